@@ -1,0 +1,81 @@
+#include <qelcore/config/ErrorManager.h>
+
+#include <qelcore/config/Exception.h>
+#include <qelcore/config/Localizer.h>
+
+#include <iostream>
+#include <locale>
+#include <optional>
+#include <sstream>
+
+namespace qelcore::config {
+namespace {
+
+// Never destroyed, since destructors that run at exit may still report.
+std::shared_ptr<ErrorManager>& InstalledManager() {
+  static auto* const manager = new std::shared_ptr<ErrorManager>;
+  return *manager;
+}
+
+// A counted copy, so that a manager may replace itself while it is being called.
+std::shared_ptr<ErrorManager> CurrentManager() {
+  return InstalledManager() ? InstalledManager() : std::make_shared<ErrorManager>();
+}
+
+struct ReplacementText {
+  std::optional<std::string> operator()(std::monostate) const { return std::nullopt; }
+
+  std::optional<std::string> operator()(const auto& value) const {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    return stream.str();
+  }
+};
+
+}  // namespace
+
+std::string FillPlaceholders(std::string text, const ReplacementValues& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string placeholder = '^' + std::to_string(i + 1);
+    const std::size_t position = text.find(placeholder);
+    if (position == text.npos) continue;
+    if (const auto replacement = std::visit(ReplacementText{}, values[i])) {
+      text.replace(position, placeholder.size(), *replacement);
+    }
+  }
+  return text;
+}
+
+void ErrorManager::ReportError(std::string_view message) {
+  std::cerr << "Exception: " << message << std::endl;
+}
+
+std::exception_ptr ErrorManager::MakeError(std::string_view text, const ReplacementValues& values) {
+  return std::make_exception_ptr(
+      qel_exception(FillPlaceholders(string::UTF16to8(Localize(text)), values)));
+}
+
+std::shared_ptr<ErrorManager> SetErrorManager(std::shared_ptr<ErrorManager> manager) {
+  return std::exchange(InstalledManager(), std::move(manager));
+}
+
+void ResetToDefaultErrorManager() { SetErrorManager(nullptr); }
+
+void ThrowError(std::string_view text, const ReplacementValues& values) {
+  std::rethrow_exception(CurrentManager()->MakeError(text, values));
+}
+
+void ReportError(std::string_view message) noexcept { CurrentManager()->ReportError(message); }
+
+void ReportCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+  } catch (...) {
+    ReportError("unknown");
+  }
+}
+
+}  // namespace qelcore::config

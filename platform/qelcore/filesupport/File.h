@@ -1,0 +1,35 @@
+#pragma once
+
+#include <qelcore/filesupport/Dir.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qelcore::filesupport {
+
+// The path of a file, which need not exist. Paths are formed as those of a Dir.
+class File {
+ public:
+  explicit File(std::u16string_view path) : mPath(Dir(path).FullPath()) {}
+  File(const Dir& folder, std::u16string_view name) : mPath(Dir(folder, name).FullPath()) {}
+
+  const UTF16String& FullPath() const { return mPath; }
+
+  // The last component, with its extension.
+  UTF16String GetName() const;
+
+  // True only of a regular file: a folder, a device or a pipe is none.
+  bool Exists() const;
+
+  // In bytes; 0 if the file does not exist.
+  std::uint64_t Size() const;
+
+  // All of the file's bytes, or nothing if it does not exist or cannot be read.
+  std::optional<std::string> Read() const;
+
+ private:
+  UTF16String mPath;
+};
+
+}  // namespace qelcore::filesupport

@@ -1,0 +1,48 @@
+#include <qelcore/string/Strings.h>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace qelcore::string {
+namespace {
+
+icu::UnicodeString ToICU(std::u16string_view text) {
+  return {text.data(), static_cast<std::int32_t>(text.size())};
+}
+
+UTF16String FromICU(const icu::UnicodeString& text) {
+  return {text.getBuffer(), static_cast<std::size_t>(text.length())};
+}
+
+}  // namespace
+
+UTF16String UTF8to16(std::string_view text) {
+  return FromICU(
+      icu::UnicodeString::fromUTF8({text.data(), static_cast<std::int32_t>(text.size())}));
+}
+
+UTF8String UTF16to8(std::u16string_view text) {
+  UTF8String result;
+  ToICU(text).toUTF8String(result);
+  return result;
+}
+
+UTF16String AsciiToUTF16(std::string_view text) {
+  UTF16String result(text.size(), u'\0');
+  std::transform(text.begin(), text.end(), result.begin(),
+                 [](unsigned char byte) { return char16_t{byte}; });
+  return result;
+}
+
+UTF16String ToUpperCase(std::u16string_view text) {
+  return FromICU(ToICU(text).toUpper(icu::Locale::getRoot()));
+}
+
+UTF16String ReplaceInString(std::u16string_view pattern, std::u16string_view argument) {
+  return FromICU(ToICU(pattern).findAndReplace(ToICU(u"@0"), ToICU(argument)));
+}
+
+}  // namespace qelcore::string

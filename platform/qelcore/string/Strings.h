@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qelcore {
+
+using UTF8String = std::string;
+using UTF16String = std::u16string;
+
+namespace string {
+
+// Ill-formed input is never an error: each bad sequence becomes U+FFFD.
+UTF16String UTF8to16(std::string_view text);
+UTF8String UTF16to8(std::u16string_view text);
+
+// Widens byte by byte, and so garbles UTF-8 text beyond ASCII.
+UTF16String AsciiToUTF16(std::string_view text);
+
+// Full Unicode case mapping, the same in every locale. The result may be longer than `text`.
+UTF16String ToUpperCase(std::u16string_view text);
+
+// Puts `argument` in place of each "@0" of `pattern`. The argument itself is not searched.
+UTF16String ReplaceInString(std::u16string_view pattern, std::u16string_view argument);
+
+}  // namespace string
+}  // namespace qelcore

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+
+namespace qelcore::utility {
+
+// The base of objects that boost::intrusive_ptr owns. References may be taken and dropped on any
+// thread, and also while the destructor runs. A constructor must not take and drop a reference to
+// its own object: that would be the last one.
+class RefCountedObject {
+ public:
+  RefCountedObject(const RefCountedObject&) = delete;
+  RefCountedObject& operator=(const RefCountedObject&) = delete;
+
+  void AddUseCount() const noexcept { mUseCount.fetch_add(1, std::memory_order_relaxed); }
+
+  void ReleaseUseCount() const noexcept {
+    if (mUseCount.fetch_sub(1, std::memory_order_acq_rel) == 1) Retire();
+  }
+
+  // Adds a reference only if there is one already.
+  [[nodiscard]] bool TryAddUseCount() const noexcept;
+
+  // Whether the last reference has gone, so that the destructor is running or about to run.
+  bool IsBeingDestroyed() const noexcept { return mUseCount.load(std::memory_order_acquire) < 0; }
+
+  friend void intrusive_ptr_add_ref(const RefCountedObject* object) { object->AddUseCount(); }
+  friend void intrusive_ptr_release(const RefCountedObject* object) { object->ReleaseUseCount(); }
+
+ protected:
+  RefCountedObject() = default;
+  virtual ~RefCountedObject();
+
+  // Called once, when the last reference has gone.
+  virtual void DeleteSelf() const noexcept { delete this; }
+
+ private:
+  void Retire() const noexcept;
+
+  mutable std::atomic<std::int32_t> mUseCount{0};
+};
+
+template <typename T, typename... Args>
+boost::intrusive_ptr<T> MakeRef(Args&&... args) {
+  return boost::intrusive_ptr<T>(new T(std::forward<Args>(args)...));
+}
+
+}  // namespace qelcore::utility
