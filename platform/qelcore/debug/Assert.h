@@ -5,8 +5,7 @@
 
 // An assertion is a report, not a stop: it is checked in every build, and the code after it runs
 // even if it failed.
-#define QEL_ASSERT(condition) \
-  ((condition) ? void() : ::qelcore::debug::DoSimpleAssert(#condition))
+#define QEL_ASSERT(condition) ((condition) ? void() : ::qelcore::debug::DoSimpleAssert(#condition))
 #define QEL_ASSERT_MESSAGE(condition, message) \
   ((condition) ? void() : ::qelcore::debug::DoSimpleAssert(#condition, (message)))
 
@@ -30,6 +29,6 @@ AssertSink SetAssertSink(AssertSink sink);
 void SetAssertWriteToStdOut(bool write);
 
 [[gnu::cold]] void DoSimpleAssert(std::string_view condition, std::string_view message = {},
-                    std::source_location location = std::source_location::current());
+                                  std::source_location location = std::source_location::current());
 
 }  // namespace qelcore::debug
