@@ -1,0 +1,12 @@
+#include <qelvesklumo/library/values/capture_allocator.hpp>
+
+namespace tamrel {
+inline namespace version_1 {
+
+constinit const new_delete_t local_new_delete_g = {
+    .allocate = [](std::size_t bytes) { return ::operator new(bytes, std::nothrow); },
+    .deallocate = [](void* block) { ::operator delete(block, std::nothrow); },
+};
+
+}  // namespace version_1
+}  // namespace tamrel

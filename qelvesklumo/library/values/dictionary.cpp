@@ -1,0 +1,224 @@
+#include <qelvesklumo/library/values/dictionary.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+namespace tamrel {
+namespace {
+
+// Each is the smallest prime above twice the one before.
+constexpr std::size_t capacities[] = {
+    3,        7,         17,        37,        79,         163,       331,      673,
+    1361,     2729,      5471,      10949,     21911,      43853,     87719,    175447,
+    350899,   701819,    1403641,   2807303,   5614657,    11229331,  22458671, 44917381,
+    89834777, 179669557, 359339171, 718678369, 1437356741, 2874713497};
+
+std::size_t capacity_for(std::size_t count) {
+  const auto* capacity = std::ranges::lower_bound(capacities, count);
+  if (capacity == std::end(capacities)) throw std::length_error("dictionary_t: too many entries");
+  return *capacity;
+}
+
+}  // namespace
+
+// The start of the block; one node for each bucket follows it. Every node is on one of the two
+// lists, and on the used list a bucket's displaced nodes directly follow its home node.
+struct dictionary_t::header_t {
+  using enum node_t::state_t;
+
+  static header_t* make(std::size_t capacity) {
+    void* block = capture_allocator().allocate(sizeof(header_t) + capacity * sizeof(node_t));
+    auto* header = ::new (block) header_t{.capacity = capacity};
+    for (node_t& node : header->nodes())
+      link_after(*header->unused.prev, *::new (&node) node_t);
+    return header;
+  }
+
+  static void link_after(link_t& position, link_t& node) noexcept {
+    node.prev = &position;
+    node.next = position.next;
+    position.next->prev = &node;
+    position.next = &node;
+  }
+
+  static void relink_after(link_t& position, link_t& node) noexcept {
+    node.prev->next = node.next;
+    node.next->prev = node.prev;
+    link_after(position, node);
+  }
+
+  static void replace_entry(node_t& node, value_type entry) noexcept {
+    std::destroy_at(&node.entry);
+    std::construct_at(&node.entry, std::move(entry));
+  }
+
+  std::span<node_t> nodes() noexcept { return {reinterpret_cast<node_t*>(this + 1), capacity}; }
+  node_t& bucket(name_t key) noexcept { return nodes()[hash_value(key) % capacity]; }
+  node_t& first_unused() const noexcept { return static_cast<node_t&>(*unused.next); }
+
+  node_t* next_in_chain(const node_t& node) const noexcept {
+    if (node.next == &used) return nullptr;
+    auto* next = static_cast<node_t*>(node.next);
+    return next->state == displaced ? next : nullptr;
+  }
+
+  node_t* find_in_chain(node_t& head, name_t key) const noexcept {
+    node_t* node = head.state == home ? &head : nullptr;
+    while (node && node->entry.first != key)
+      node = next_in_chain(*node);
+    return node;
+  }
+
+  node_t& occupy(node_t& node, node_t::state_t state, link_t& after, value_type entry) noexcept {
+    replace_entry(node, std::move(entry));
+    node.state = state;
+    relink_after(after, node);
+    ++size;
+    return node;
+  }
+
+  void release(node_t& node) noexcept {
+    node.entry.second = {};
+    node.state = free;
+    relink_after(unused, node);
+    --size;
+  }
+
+  std::size_t capacity;
+  std::size_t size = 0;
+  link_t unused;
+  link_t used;
+};
+
+dictionary_t::dictionary_t(std::initializer_list<value_type> entries) : dictionary_t() {
+  for (const value_type& entry : entries)
+    insert(entry);
+}
+
+dictionary_t::dictionary_t(const dictionary_t& other) : dictionary_t() {
+  reserve(other.size());
+  for (const value_type& entry : other)
+    insert(entry);
+}
+
+dictionary_t& dictionary_t::operator=(dictionary_t other) noexcept {
+  swap(other);
+  return *this;
+}
+
+dictionary_t::~dictionary_t() {
+  if (!header_m) return;
+  std::ranges::destroy(header_m->nodes());
+  capture_allocator().deallocate(header_m);
+}
+
+dictionary_t::iterator dictionary_t::begin() noexcept {
+  return iterator(header_m ? header_m->used.next : nullptr);
+}
+
+dictionary_t::const_iterator dictionary_t::begin() const noexcept {
+  return const_iterator(header_m ? header_m->used.next : nullptr);
+}
+
+dictionary_t::iterator dictionary_t::end() noexcept {
+  return iterator(header_m ? &header_m->used : nullptr);
+}
+
+dictionary_t::const_iterator dictionary_t::end() const noexcept {
+  return const_iterator(header_m ? &header_m->used : nullptr);
+}
+
+std::size_t dictionary_t::size() const noexcept { return header_m ? header_m->size : 0; }
+
+std::size_t dictionary_t::capacity() const noexcept { return header_m ? header_m->capacity : 0; }
+
+void dictionary_t::reserve(std::size_t count) {
+  if (count <= capacity()) return;
+  dictionary_t larger;
+  larger.header_m = header_t::make(capacity_for(count));
+  for (value_type& entry : *this)
+    larger.insert(std::move(entry));
+  swap(larger);
+}
+
+dictionary_t::node_t* dictionary_t::find_node(name_t key) const noexcept {
+  return header_m ? header_m->find_in_chain(header_m->bucket(key), key) : nullptr;
+}
+
+dictionary_t::iterator dictionary_t::find(name_t key) noexcept {
+  node_t* node = find_node(key);
+  return node ? iterator(node) : end();
+}
+
+dictionary_t::const_iterator dictionary_t::find(name_t key) const noexcept {
+  node_t* node = find_node(key);
+  return node ? const_iterator(node) : end();
+}
+
+any_regular_t& dictionary_t::operator[](name_t key) {
+  node_t* node = find_node(key);
+  return node ? node->entry.second : insert({key, any_regular_t()}).first->second;
+}
+
+std::pair<dictionary_t::iterator, bool> dictionary_t::insert(value_type entry) {
+  using enum node_t::state_t;
+
+  // Even for a key that is present: the order of iteration depends on when the table grows.
+  if (size() == capacity()) reserve(std::max<std::size_t>(2 * capacity(), 1));
+
+  header_t& table = *header_m;
+  node_t& bucket = table.bucket(entry.first);
+  if (node_t* present = table.find_in_chain(bucket, entry.first)) {
+    header_t::replace_entry(*present, std::move(entry));
+    return {iterator(present), false};
+  }
+  if (bucket.state == home) {
+    return {iterator(&table.occupy(table.first_unused(), displaced, bucket, std::move(entry))),
+            true};
+  }
+  if (bucket.state == displaced) {
+    table.occupy(table.first_unused(), displaced, bucket, std::move(bucket.entry));
+    table.release(bucket);
+  }
+  return {iterator(&table.occupy(bucket, home, table.used, std::move(entry))), true};
+}
+
+dictionary_t::iterator dictionary_t::erase(const_iterator position) noexcept {
+  auto& node = static_cast<node_t&>(*position.link_m);
+  node_t* heir = node.state == node_t::state_t::home ? header_m->next_in_chain(node) : nullptr;
+  if (heir) {
+    header_t::replace_entry(node, std::move(heir->entry));
+    header_m->release(*heir);
+    return iterator(&node);
+  }
+  const iterator following(node.next);
+  header_m->release(node);
+  return following;
+}
+
+bool dictionary_t::erase(name_t key) noexcept {
+  node_t* node = find_node(key);
+  if (node) erase(const_iterator(node));
+  return node != nullptr;
+}
+
+bool dictionary_t::operator==(const dictionary_t& other) const {
+  return size() == other.size() && std::all_of(begin(), end(), [&](const value_type& entry) {
+           const node_t* match = other.find_node(entry.first);
+           return match && match->entry.second == entry.second;
+         });
+}
+
+const any_regular_t* find_value(const dictionary_t& dictionary, name_t key) noexcept {
+  const auto found = dictionary.find(key);
+  return found == dictionary.end() ? nullptr : &found->second;
+}
+
+const any_regular_t& dictionary_get(const dictionary_t& dictionary, name_t key) {
+  if (const any_regular_t* value = find_value(dictionary, key)) return *value;
+  throw std::out_of_range(std::string("dictionary_t: key '") + key.c_str() + "' not found");
+}
+
+}  // namespace tamrel
