@@ -135,8 +135,8 @@ class vector {
   // The elements follow the header in the same block.
   struct header_t {
     capture_allocator allocator;
-    T* finish;
-    T* end_of_storage;
+    T* finish = nullptr;
+    T* end_of_storage = nullptr;
   };
 
   // Only the default allocator can be remembered without a block.
