@@ -1,0 +1,120 @@
+#pragma once
+
+#include <qelvesklumo/library/values/any_regular.hpp>
+#include <qelvesklumo/library/values/dictionary.hpp>
+#include <qelvesklumo/library/values/name.hpp>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace tamrel {
+
+namespace implementation {
+
+// These throw std::runtime_error if there is no such argument.
+any_regular_t const& unnamed_argument(array_t const& arguments, std::size_t index);
+any_regular_t const& named_argument(dictionary_t const& arguments, name_t name);
+
+// Calls a typed function with a script's values.
+template <typename Result, typename... Parameters>
+class function_pack_helper {
+ public:
+  static constexpr std::size_t arity = sizeof...(Parameters);
+
+  explicit function_pack_helper(std::function<Result(Parameters...)> function)
+      : function_m(std::move(function)) {}
+
+  // `argument(i)` gives the value for parameter i.
+  template <typename Source>
+  any_regular_t operator()(Source const& argument) const {
+    return call(argument, std::index_sequence_for<Parameters...>());
+  }
+
+ private:
+  template <typename T>
+  static T const& convert(any_regular_t const& value) {
+    if constexpr (std::is_same_v<T, any_regular_t>) {
+      return value;
+    } else {
+      return value.cast<T>();
+    }
+  }
+
+  template <typename Source, std::size_t... Index>
+  any_regular_t call([[maybe_unused]] Source const& argument, std::index_sequence<Index...>) const {
+    // Braces are evaluated in order, so the first bad argument is the one reported. The values are
+    // copied because the function may change the cell that they came from.
+    std::tuple<std::decay_t<Parameters>...> values{
+        convert<std::decay_t<Parameters>>(argument(Index))...};
+    if constexpr (std::is_void_v<Result>) {
+      std::apply(function_m, std::move(values));
+      return any_regular_t();
+    } else {
+      return any_regular_t(std::apply(function_m, std::move(values)));
+    }
+  }
+
+  std::function<Result(Parameters...)> function_m;
+};
+
+}  // namespace implementation
+
+// Ordinary typed functions, callable by name with a script's arguments. A pack fits both function
+// lookups of a machine: `machine.set_array_function_lookup(std::cref(pack))`.
+//
+// An `any_regular_t` parameter takes any value; any other must be given exactly its type, or the
+// call throws bad_cast. Surplus arguments are ignored, and a void function gives the empty value.
+// A missing argument or function throws std::runtime_error. Registering a name again replaces it.
+class function_pack_t {
+ public:
+  using named_function_t = std::function<any_regular_t(dictionary_t const&)>;
+  using unnamed_function_t = std::function<any_regular_t(array_t const&)>;
+
+  // Argument i feeds parameter i.
+  template <typename Function>
+  void register_unnamed(name_t name, Function function) {
+    implementation::function_pack_helper helper{std::function(std::move(function))};
+    register_unnamed(name, unnamed_function_t([helper](array_t const& arguments) {
+                       return helper([&](std::size_t index) -> any_regular_t const& {
+                         return implementation::unnamed_argument(arguments, index);
+                       });
+                     }));
+  }
+
+  // `function` receives all the arguments as one array.
+  void register_unnamed(name_t name, unnamed_function_t function);
+
+  // `keys` name the parameters, in order.
+  template <typename Function, typename... Keys>
+  void register_named(name_t name, Function function, Keys... keys) {
+    implementation::function_pack_helper helper{std::function(std::move(function))};
+    static_assert(sizeof...(Keys) == decltype(helper)::arity, "each parameter needs a key");
+    std::array<name_t, sizeof...(Keys)> const names{name_t(keys)...};
+    named_m[name] = [helper, names](dictionary_t const& arguments) {
+      return helper([&](std::size_t index) -> any_regular_t const& {
+        return implementation::named_argument(arguments, names[index]);
+      });
+    };
+  }
+
+  // These return copies, so that a function may replace itself or destroy the pack as it runs.
+  unnamed_function_t find_unnamed(name_t name) const;
+  named_function_t find_named(name_t name) const;
+
+  any_regular_t operator()(name_t name, array_t const& arguments) const;
+  any_regular_t operator()(name_t name, dictionary_t const& arguments) const;
+
+  // Calls the function that the entry "command" names, with the entries as its arguments.
+  any_regular_t dispatch_command(dictionary_t const& command) const;
+
+ private:
+  std::map<name_t, named_function_t> named_m;
+  std::map<name_t, unnamed_function_t> unnamed_m;
+};
+
+}  // namespace tamrel

@@ -1,0 +1,235 @@
+#include <qelvesklumo/library/expression/lex_stream.hpp>
+
+#include <qelvesklumo/library/expression/character_reader.hpp>
+#include <qelvesklumo/library/expression/stream_error.hpp>
+#include <qelvesklumo/library/expression/tokens.hpp>
+#include <qelvesklumo/library/values/string.hpp>
+
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace tamrel {
+namespace {
+
+constexpr int end_of_input = implementation::character_reader_t::end_of_input;
+
+// Unlike those of <cctype>, these classes do not follow the locale.
+bool is_blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool is_quote(int c) { return c == '"' || c == '\''; }
+
+// Returns -1 for any other character.
+int hexadecimal_digit(int c) {
+  if (is_digit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads digits and points as far as the second point. A value out of range becomes the nearest
+// finite one.
+double decimal_value(std::string const& text) {
+  double value = 0;
+  auto const result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc()) return value;
+  bool const below_one = text[text.find_first_not_of('0')] == '.';
+  return below_one ? 0 : std::numeric_limits<double>::max();
+}
+
+}  // namespace
+
+class lex_stream_t::implementation_t {
+ public:
+  implementation_t(std::istream& stream, line_position_t const& start) : input_m(stream, start) {}
+
+  lex_token_t const& get() {
+    lex_token_t& token = ring_m[next_m];
+    if (waiting_m > 0) {
+      --waiting_m;
+    } else {
+      scan(token);
+    }
+    next_m ^= 1;
+    return token;
+  }
+
+  void putback() {
+    assert(waiting_m < ring_m.size());
+    ++waiting_m;
+    next_m ^= 1;
+  }
+
+  void set_keyword_lookup(keyword_lookup_t lookup) { keyword_lookup_m = std::move(lookup); }
+
+ private:
+  void scan(lex_token_t& token) {
+    skip_blanks();
+    input_m.begin_token();
+    text_m.clear();
+    token.value_m = any_regular_t();
+    token.kind_m = scan_kind(token.value_m);
+    token.position_m = input_m.position();
+  }
+
+  // Here and below, `value` receives the token's value if it has one.
+  name_t scan_kind(any_regular_t& value) {
+    int const first = input_m.peek();
+    if (first == end_of_input) return eof_k;
+    if (is_digit(first)) return scan_number(value);
+    if (is_letter(first)) return scan_word(value);
+    if (is_quote(first)) return scan_string(value);
+
+    input_m.take();
+    if (first == '/' && input_m.take_if('/')) return scan_line_comment(value);
+    if (first == '/' && input_m.take_if('*')) return scan_block_comment(value);
+    return scan_punctuation(first);
+  }
+
+  name_t scan_number(any_regular_t& value) {
+    keep_character();
+    if (text_m == "0" && (input_m.peek() == 'x' || input_m.peek() == 'X') &&
+        hexadecimal_digit(input_m.peek(1)) >= 0) {
+      input_m.take();
+      std::uint64_t number = 0;
+      while (hexadecimal_digit(input_m.peek()) >= 0) {
+        number = number * 16 + hexadecimal_digit(input_m.take());
+      }
+      value = static_cast<double>(number);
+      return number_k;
+    }
+
+    while (is_digit(input_m.peek()) || input_m.peek() == '.') {
+      keep_character();
+    }
+    value = decimal_value(text_m);
+    return number_k;
+  }
+
+  name_t scan_word(any_regular_t& value) {
+    while (is_letter(input_m.peek()) || is_digit(input_m.peek())) {
+      keep_character();
+    }
+    name_t const word(text_m);
+    value = word;
+    bool const is_keyword = word == empty_k || word == false_k || word == true_k ||
+                            (keyword_lookup_m && keyword_lookup_m(word));
+    return is_keyword ? keyword_k : identifier_k;
+  }
+
+  // Quoted parts with only blanks between them are one string.
+  name_t scan_string(any_regular_t& value) {
+    do {
+      int const quote = input_m.take();
+      while (!input_m.take_if(quote)) {
+        if (input_m.peek() == end_of_input) fail("Unexpected EOF in string.");
+        keep_character();
+      }
+      skip_blanks();
+    } while (is_quote(input_m.peek()));
+    value = string_t(text_m);
+    return string_k;
+  }
+
+  name_t scan_line_comment(any_regular_t& value) {
+    while (input_m.peek() != end_of_input && !input_m.take_line_break()) {
+      keep_character();
+    }
+    value = string_t(text_m);
+    return trail_comment_k;
+  }
+
+  name_t scan_block_comment(any_regular_t& value) {
+    while (input_m.peek() != '*' || input_m.peek(1) != '/') {
+      if (input_m.peek() == end_of_input) fail("Unexpected EOF in comment.");
+      text_m += input_m.take_line_break() ? '\n' : static_cast<char>(input_m.take());
+    }
+    input_m.take();
+    input_m.take();
+    value = string_t(text_m);
+    return lead_comment_k;
+  }
+
+  name_t scan_punctuation(int first) {
+    switch (first) {
+      case '!': return input_m.take_if('=') ? not_equal_k : not_k;
+      case '&': return input_m.take_if('&') ? and_k : bitwise_and_k;
+      case '|': return input_m.take_if('|') ? or_k : bitwise_or_k;
+      case '-': return input_m.take_if('>') ? to_k : subtract_k;
+      case '=': return input_m.take_if('=') ? equal_k : assign_k;
+      case '<':
+        if (input_m.take_if('<')) return bitwise_lshift_k;
+        if (!input_m.take_if('=')) return less_k;
+        return input_m.take_if('=') ? is_k : less_equal_k;
+      case '>':
+        if (input_m.take_if('>')) return bitwise_rshift_k;
+        return input_m.take_if('=') ? greater_equal_k : greater_k;
+      case '+': return add_k;
+      case '*': return multiply_k;
+      case '/': return divide_k;
+      case '%': return modulus_k;
+      case '^': return bitwise_xor_k;
+      case '~': return bitwise_negate_k;
+      case '(': return open_parenthesis_k;
+      case ')': return close_parenthesis_k;
+      case '[': return open_bracket_k;
+      case ']': return close_bracket_k;
+      case '{': return open_brace_k;
+      case '}': return close_brace_k;
+      case ',': return comma_k;
+      case '.': return dot_k;
+      case ':': return colon_k;
+      case ';': return semicolon_k;
+      case '?': return question_k;
+      case '@': return at_k;
+      default: fail("Syntax Error");
+    }
+  }
+
+  void skip_blanks() {
+    while (is_blank(input_m.peek())) {
+      if (!input_m.take_line_break()) input_m.take();
+    }
+  }
+
+  void keep_character() { text_m += static_cast<char>(input_m.take()); }
+
+  [[noreturn]] void fail(char const* message) const {
+    throw_parser_exception(message, input_m.position());
+  }
+
+  implementation::character_reader_t input_m;
+  keyword_lookup_t keyword_lookup_m;
+  std::string text_m;  // Of the token being scanned.
+
+  // The last two tokens, of which `waiting_m` have been put back.
+  std::array<lex_token_t, 2> ring_m;
+  std::size_t next_m = 0;
+  std::size_t waiting_m = 0;
+};
+
+lex_stream_t::lex_stream_t(std::istream& stream, line_position_t const& start)
+    : implementation_m(std::make_unique<implementation_t>(stream, start)) {}
+
+lex_stream_t::~lex_stream_t() = default;
+
+lex_token_t const& lex_stream_t::get() { return implementation_m->get(); }
+
+void lex_stream_t::putback() { implementation_m->putback(); }
+
+line_position_t const& lex_stream_t::next_position() {
+  lex_token_t const& token = get();
+  putback();
+  return token.position_m;
+}
+
+void lex_stream_t::set_keyword_lookup(keyword_lookup_t lookup) {
+  implementation_m->set_keyword_lookup(std::move(lookup));
+}
+
+}  // namespace tamrel

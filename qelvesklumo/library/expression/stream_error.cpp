@@ -1,0 +1,83 @@
+#include <qelvesklumo/library/expression/stream_error.hpp>
+
+#include <algorithm>
+#include <new>
+#include <ostream>
+
+namespace tamrel {
+namespace {
+
+std::string zero_filled(std::streamoff number) {
+  constexpr std::size_t width = 5;
+  std::string const digits = std::to_string(number);
+  return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
+std::string position_text(line_position_t const& position) {
+  std::string line;
+  if (position.line_reader_m) {
+    line = (*position.line_reader_m)(position.file_path_m, position.line_start_m);
+  }
+  std::replace(line.begin(), line.end(), '\t', ' ');
+  std::size_t indent = line.find_first_not_of(' ');
+  if (indent == std::string::npos) indent = 0;
+  line.erase(0, indent);
+  line.erase(line.find_last_not_of('\0') + 1);
+
+  // A token that spans lines carries its last line, and so may begin before that line does.
+  std::streamoff const column =
+      position.offset_m == std::streampos(-1)
+          ? std::ssize(line)
+          : std::max<std::streamoff>(
+                position.offset_m - position.line_start_m - static_cast<std::streamoff>(indent), 0);
+
+  std::string text;
+  if (position.file_path_m) text += "File: " + std::string(position.file_path_m.c_str()) + "\n";
+  text += "Line " + zero_filled(position.line_number_m) + ": " + line + "\n";
+  text += "char " + zero_filled(column) + ": " + line.substr(0, column) + "^^^\n";
+  return text;
+}
+
+}  // namespace
+
+stream_error_t::stream_error_t(char const* message, line_position_t const& position)
+    : std::logic_error(message), positions_m{position} {}
+
+stream_error_t::stream_error_t(std::string const& message, line_position_t const& position)
+    : stream_error_t(message.c_str(), position) {}
+
+stream_error_t::stream_error_t(std::exception const& error, line_position_t const& position)
+    : std::logic_error(error.what()) {
+  try {
+    if (auto const* inner = dynamic_cast<stream_error_t const*>(&error)) {
+      positions_m = inner->positions_m;
+    }
+    positions_m.push_back(position);
+  } catch (std::bad_alloc const&) {
+    // The script's error is worth more than its last position.
+  }
+}
+
+void throw_parser_exception(char const* message, line_position_t const& position) {
+  throw stream_error_t(message, position);
+}
+
+void throw_parser_exception(char const* expected, char const* found,
+                            line_position_t const& position) {
+  throw stream_error_t(std::string("Expected \"") + expected + "\", Found \"" + found + "\"",
+                       position);
+}
+
+std::string format_stream_error(stream_error_t const& error) {
+  std::string text = std::string(error.what()) + "\n";
+  for (line_position_t const& position : error.positions()) {
+    text += position_text(position);
+  }
+  return text;
+}
+
+std::ostream& format_stream_error_text(std::ostream& out, line_position_t const& position) {
+  return out << position_text(position);
+}
+
+}  // namespace tamrel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <qelvesklumo/library/values/any_regular.hpp>
+#include <qelvesklumo/library/values/dictionary.hpp>
+#include <qelvesklumo/library/values/name.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace tamrel {
+
+using variable_lookup_t = std::function<any_regular_t(name_t)>;
+using array_function_lookup_t = std::function<any_regular_t(name_t, array_t const&)>;
+using dictionary_function_lookup_t = std::function<any_regular_t(name_t, dictionary_t const&)>;
+using named_index_lookup_t = std::function<any_regular_t(any_regular_t const&, name_t)>;
+using numeric_index_lookup_t = std::function<any_regular_t(any_regular_t const&, std::size_t)>;
+using operator_override_t =
+    std::function<any_regular_t(any_regular_t const&, any_regular_t const&)>;
+
+// Evaluates postfix token arrays on a stack of values. A name that begins with "." is an operator;
+// any other token is pushed. Every array, however malformed, gives a value or an exception, and
+// once the stack has grown, working with numbers and bools allocates nothing.
+//
+// What the machine cannot compute it asks of its hooks. A hook may evaluate on this machine and
+// may replace hooks, itself included; its arguments stay valid throughout, and what it throws
+// passes through. It must not destroy the machine or an expression that is being evaluated.
+class virtual_machine_t {
+ public:
+  // How deep evaluations may nest, through branches and hooks together: room for a chain of
+  // 1,024 cells that each read the next from within three branches.
+  static constexpr int max_nesting = 4096;
+
+  virtual_machine_t();
+  // A copy has the same hooks, overrides and stack.
+  virtual_machine_t(virtual_machine_t const& other);
+  virtual_machine_t& operator=(virtual_machine_t const& other);
+  ~virtual_machine_t();
+
+  // Returns the value of `expression`. Whether it succeeds or throws, it neither sees nor changes
+  // what is already on the stack. Throws std::runtime_error if the expression yields no value.
+  any_regular_t value_of(array_t const& expression);
+
+  // Runs `expression` on the stack, which a well-formed expression leaves with one more value.
+  // After a failure the stack keeps whatever had been pushed.
+  void evaluate(array_t const& expression);
+
+  // These throw std::runtime_error if the stack is empty.
+  any_regular_t const& back() const;
+  any_regular_t& back();
+  void pop_back();
+
+  // An empty function removes the hook. The built-in functions hide a host's of the same name; an
+  // index lookup takes over all indexing by its kind of key.
+  void set_variable_lookup(variable_lookup_t lookup);
+  void set_array_function_lookup(array_function_lookup_t lookup);
+  void set_dictionary_function_lookup(dictionary_function_lookup_t lookup);
+  void set_named_index_lookup(named_index_lookup_t lookup);
+  void set_numeric_index_lookup(numeric_index_lookup_t lookup);
+
+  // Has `function` replace the top two values wherever the operator `name` occurs, however many
+  // operands that operator ordinarily takes.
+  void override_operator(name_t name, operator_override_t function);
+
+ private:
+  class implementation_t;
+  std::unique_ptr<implementation_t> implementation_m;
+};
+
+}  // namespace tamrel
