@@ -1,0 +1,130 @@
+#include <qelvesklumo/library/layout/lumo.hpp>
+
+#include <qelvesklumo/library/layout/placeable.hpp>
+#include <qelvesklumo/library/layout/solver/forest.hpp>
+#include <qelvesklumo/library/layout/solver/passes.hpp>
+
+#include <optional>
+
+namespace tamrel {
+
+using implementation::measure_pass;
+using implementation::view_proxy_t;
+
+// Runs one layout at a time, and is the only part of the engine that calls placeables.
+class lumo_t::implementation_t {
+ public:
+  struct request_t {
+    evaluate_options_t options_m;
+    per_slice_t<int> length_m;
+    bool measures_m;
+  };
+
+  implementation::forest_t& forest() { return forest_m; }
+
+  std::pair<int, int> submit(request_t request) {
+    if (pending_m && pending_m->measures_m) request.measures_m = true;
+    pending_m = request;
+    if (!running_m) run_pending();
+
+    const place_data_t& place = forest_m.first_root()->place_m;
+    return {place.width(), place.height()};
+  }
+
+  // The placeables may be gone from now on.
+  void abandon() { abandoned_m = true; }
+
+ private:
+  // Ends the exchange with a placeable that answers each layout by asking for another.
+  static constexpr int max_consecutive_layouts = 8;
+
+  void run_pending() {
+    running_m = true;
+    try {
+      for (int count = 0; pending_m && !abandoned_m && count != max_consecutive_layouts; ++count) {
+        run(*std::exchange(pending_m, std::nullopt));
+      }
+    } catch (...) {
+      become_idle();
+      throw;
+    }
+    become_idle();
+  }
+
+  void become_idle() {
+    running_m = false;
+    pending_m.reset();
+  }
+
+  void run(const request_t& request) {
+    forest_m.update_traversals();
+
+    if (request.measures_m && !visit(forest_m.postorder(), measure_pass)) return;
+    run_slice(request, horizontal_slice);
+
+    const auto second_pass = [this](view_proxy_t& node) { measure_vertical_pass(node, scratch_m); };
+    if (!visit(forest_m.postorder(), second_pass)) return;
+    run_slice(request, vertical_slice);
+
+    visit(forest_m.preorder(), [](view_proxy_t& node) { node.placeable_m->place(node.place_m); });
+  }
+
+  void run_slice(const request_t& request, slice_index_t slice) {
+    prepare_guides(forest_m, slice);
+    solve(forest_m, slice);
+    layout(forest_m, slice, request.length_m[slice]);
+    collect_overhang(forest_m, slice);
+    finish_slice(forest_m, slice, request.options_m);
+  }
+
+  // Returns false, at once, if a placeable destroys the engine.
+  template <class Call>
+  bool visit(implementation::node_range_t nodes, Call call) {
+    for (view_proxy_t* node : nodes) {
+      call(*node);
+      if (abandoned_m) return false;
+    }
+    return true;
+  }
+
+  implementation::forest_t forest_m;
+  extents_t scratch_m;
+  std::optional<request_t> pending_m;
+  bool running_m = false;
+  bool abandoned_m = false;
+};
+
+lumo_t::lumo_t() : object_m(std::make_shared<implementation_t>()) {}
+
+lumo_t::~lumo_t() { object_m->abandon(); }
+
+lumo_t::iterator lumo_t::add_placeable(iterator parent, const layout_attributes_t& attributes,
+                                       bool is_container, poly_placeable_t& placeable,
+                                       bool reverse) {
+  view_proxy_t node{
+      .attributes_m = attributes,
+      .placeable_m = &placeable,
+      .is_twopass_m = placeable.is_dynamic_convertible_to<poly_placeable_twopass_interface>(),
+  };
+  if (!is_container) node.attributes_m.placement_m = place_none;
+
+  implementation::forest_t& forest = object_m->forest();
+  return iterator(reverse ? &forest.push_front(parent.node_m, std::move(node))
+                          : &forest.push_back(parent.node_m, std::move(node)));
+}
+
+void lumo_t::set_visible(iterator position, bool visible) {
+  if (position.node_m) object_m->forest().set_visible(*position.node_m, visible);
+}
+
+std::pair<int, int> lumo_t::evaluate(evaluate_options_t options, int width, int height) {
+  const std::shared_ptr object = object_m;
+  return object->submit({.options_m = options, .length_m = {width, height}, .measures_m = true});
+}
+
+std::pair<int, int> lumo_t::relayout(evaluate_options_t options, int width, int height) {
+  const std::shared_ptr object = object_m;
+  return object->submit({.options_m = options, .length_m = {width, height}, .measures_m = false});
+}
+
+}  // namespace tamrel
