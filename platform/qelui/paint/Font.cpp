@@ -1,0 +1,128 @@
+#include <qelui/paint/Font.h>
+
+#include <qelui/paint/QtConversions.h>
+#include <qelui/utility/ApplicationStatic.h>
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+namespace qelui::paint {
+namespace {
+
+constexpr int kLargestSize = 512;
+
+// Bounds on what is remembered. A full cache starts afresh.
+constexpr std::size_t kMostFonts = 256;
+constexpr std::size_t kMostWidths = 4096;
+constexpr std::size_t kLongestRememberedText = 128;
+
+struct TextHash : std::hash<std::u16string_view> {
+  using is_transparent = void;
+};
+
+QFont MakeFont(std::u16string_view name, bool bold, bool italic, int size) {
+  QFont font(ToQt(name));
+  font.setPixelSize(size);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+std::u16string_view TrimEnd(std::u16string_view text) {
+  return text.substr(0, text.find_last_not_of(u" \t\r\n\u2028") + 1);
+}
+
+}  // namespace
+
+struct FontP::Record {
+  explicit Record(const QFont& described) : font(described), metrics(described) {}
+
+  QFont font;
+  QFontMetricsF metrics;
+  float ascent = static_cast<float>(metrics.ascent());
+  float descent = static_cast<float>(metrics.descent());
+  std::unordered_map<std::u16string, float, TextHash, std::equal_to<>> widths;
+};
+
+FontP::FontP(std::u16string_view name, std::u16string_view style, float size) {
+  using Key = std::tuple<int, bool, bool, std::u16string>;
+  auto& fonts = utility::ApplicationStatic<std::map<Key, std::shared_ptr<Record>, std::less<>>>();
+
+  const int pixels = std::clamp(qelcore::geom::RoundToPixels(size), 1, kLargestSize);
+  const bool bold = style.find(u"Bold") != style.npos;
+  const bool italic = style.find(u"Italic") != style.npos;
+  if (const auto found = fonts.find(std::tuple(pixels, bold, italic, name)); found != fonts.end()) {
+    mRecord = found->second;
+    return;
+  }
+  if (fonts.size() == kMostFonts) fonts.clear();
+  mRecord = std::make_shared<Record>(MakeFont(name, bold, italic, pixels));
+  fonts.emplace(Key(pixels, bold, italic, name), mRecord);
+}
+
+FontP FontP::New(const SupplierInterface*, std::u16string_view name, std::u16string_view style,
+                 float size) {
+  return {name, style, size};
+}
+
+float FontP::GetAscent() const { return mRecord->ascent; }
+
+float FontP::GetDescent() const { return mRecord->descent; }
+
+float FontP::GetLineHeight() const { return GetLineBaseline() + std::round(GetDescent()); }
+
+float FontP::GetLineBaseline() const { return std::round(GetAscent()); }
+
+float FontP::GetWidth(std::u16string_view text) const {
+  auto& widths = mRecord->widths;
+  if (const auto found = widths.find(text); found != widths.end()) return found->second;
+
+  const auto width = static_cast<float>(mRecord->metrics.horizontalAdvance(ToQt(text)));
+  if (text.size() <= kLongestRememberedText) {
+    if (widths.size() == kMostWidths) widths.clear();
+    widths.emplace(text, width);
+  }
+  return width;
+}
+
+std::vector<std::u16string_view> FontP::Wrap(std::u16string_view text, float width) const {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QTextLayout layout(ToQt(text).replace(u'\n', QChar::LineSeparator), mRecord->font);
+  layout.setTextOption(option);
+
+  std::vector<std::u16string_view> lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width > 0 ? width : 0);
+    lines.push_back(TrimEnd(text.substr(line.textStart(), line.textLength())));
+  }
+  layout.endLayout();
+  if (lines.empty()) lines.push_back(text);
+  return lines;
+}
+
+float FontP::GetWrappedHeight(std::u16string_view text, float width) const {
+  return static_cast<float>(Wrap(text, width).size()) * GetLineHeight();
+}
+
+const QFont& FontP::GetQFont() const { return mRecord->font; }
+
+}  // namespace qelui::paint
+
+namespace qelui {
+
+float GetFontBaseline(const paint::FontP& font, const RectF32& rect) {
+  const float spare = std::max(0.0F, rect.height - font.GetLineHeight());
+  return rect.y + std::floor((spare + 1) / 2) + font.GetLineBaseline();
+}
+
+}  // namespace qelui

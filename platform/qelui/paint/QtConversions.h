@@ -1,0 +1,30 @@
+#pragma once
+
+#include <qelui/paint/Color.h>
+#include <qelui/paint/Geometry.h>
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <algorithm>
+#include <string_view>
+
+// Between the toolkit's values and Qt's. For the toolkit's sources only.
+namespace qelui::paint {
+
+inline QPointF ToQt(PointF32 point) { return {point.x, point.y}; }
+inline QRectF ToQt(const RectF32& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+inline QRect ToQt(const RectI32& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+inline QString ToQt(std::u16string_view text) { return QStringView(text).toString(); }
+
+inline QColor ToQt(const ColorRGBA& color) {
+  const auto unit = [](float value) { return value > 0 ? std::min(value, 1.0F) : 0.0F; };
+  return QColor::fromRgbF(unit(color.red), unit(color.green), unit(color.blue), unit(color.alpha));
+}
+
+inline ColorRGBA FromQt(const QColor& color) {
+  return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
+
+}  // namespace qelui::paint

@@ -1,0 +1,192 @@
+#include <qelui/paint/Surface.h>
+
+#include <qelui/paint/Font.h>
+#include <qelui/paint/Image.h>
+#include <qelui/paint/Path.h>
+#include <qelui/paint/QtConversions.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace qelui::paint {
+namespace {
+
+struct PathBuilder {
+  void operator()(const PathP::Move& move) { path.moveTo(ToQt(move.to)); }
+  void operator()(const PathP::Line& line) { path.lineTo(ToQt(line.to)); }
+  void operator()(const PathP::Closure&) { path.closeSubpath(); }
+  void operator()(const RectF32& rect) { path.addRect(ToQt(rect)); }
+  void operator()(const PathP::Circle& circle) {
+    path.addEllipse(ToQt(circle.center), circle.radius, circle.radius);
+  }
+
+  QPainterPath path;
+};
+
+QPainterPath ToQtPath(const PathP& path) {
+  PathBuilder builder;
+  builder.path.setFillRule(Qt::WindingFill);
+  for (const auto& element : path.GetElements()) {
+    std::visit(builder, element);
+  }
+  return builder.path;
+}
+
+QBrush ToQtBrush(const BrushP& brush) {
+  if (!brush.gradient) return ToQt(brush.color);
+  QLinearGradient gradient(ToQt(brush.gradient->start), ToQt(brush.gradient->end));
+  gradient.setColorAt(0, ToQt(brush.color));
+  gradient.setColorAt(1, ToQt(brush.gradient->endColor));
+  return gradient;
+}
+
+QPen ToQtPen(const PenP& pen) {
+  return {ToQt(pen.color), pen.width, Qt::SolidLine, Qt::FlatCap,
+          pen.join == LineJoin::kRound ? Qt::RoundJoin : Qt::MiterJoin};
+}
+
+PointF32 SnapToDevicePixel(const QPainter& painter, PointF32 point) {
+  const QTransform& toDevice = painter.deviceTransform();
+  const QPointF pixel = toDevice.map(ToQt(point));
+  const QPointF snapped =
+      toDevice.inverted().map(QPointF(std::floor(pixel.x() + 0.5), std::floor(pixel.y() + 0.5)));
+  return {static_cast<float>(snapped.x()), static_cast<float>(snapped.y())};
+}
+
+}  // namespace
+
+// The states are kept here and not in the QPainter, so that they outlast Suspend.
+struct SurfaceInterface::Impl {
+  struct State {
+    QTransform transform;
+    std::optional<QPainterPath> clip;  // In the coordinates of the device.
+    bool antialiasing = true;
+  };
+
+  State& Change() {
+    applied = false;
+    return state;
+  }
+
+  QPainter& Open() {
+    if (!painter) {
+      painter.emplace(&device);
+      painter->setRenderHint(QPainter::SmoothPixmapTransform);
+      applied = false;
+    }
+    if (!applied) Apply();
+    return *painter;
+  }
+
+  void Apply() {
+    painter->setRenderHint(QPainter::Antialiasing, state.antialiasing);
+    painter->setWorldTransform({});
+    if (state.clip) {
+      painter->setClipPath(*state.clip);
+    } else if (painter->hasClipping()) {
+      painter->setClipping(false);
+    }
+    painter->setWorldTransform(state.transform);
+    applied = true;
+  }
+
+  QPaintDevice& device;
+  std::optional<QPainter> painter;
+  State state;
+  std::vector<State> saved;
+  bool applied = false;
+};
+
+SurfaceInterface::SurfaceInterface(QPaintDevice& device) : mImpl(new Impl{device}) {}
+
+SurfaceInterface::~SurfaceInterface() = default;
+
+void SurfaceInterface::SaveState() { mImpl->saved.push_back(mImpl->state); }
+
+void SurfaceInterface::RestoreState() {
+  if (mImpl->saved.empty()) return;
+  mImpl->Change() = mImpl->saved.back();
+  mImpl->saved.pop_back();
+}
+
+void SurfaceInterface::SetAntialiasing(bool on) { mImpl->Change().antialiasing = on; }
+
+void SurfaceInterface::Transform(const ScaleMatrixT<float>& matrix) {
+  mImpl->Change()
+      .transform.translate(matrix.offset.x, matrix.offset.y)
+      .scale(matrix.scale.x, matrix.scale.y);
+}
+
+void SurfaceInterface::ClipTo(const PathP& path) {
+  auto& state = mImpl->Change();
+  const QPainterPath clip = state.transform.map(ToQtPath(path));
+  state.clip = state.clip ? state.clip->intersected(clip) : clip;
+}
+
+void SurfaceInterface::ClipTo(const RectF32& rect) { ClipTo(PathP().AddRect(rect)); }
+
+void SurfaceInterface::FillRect(const RectF32& rect, const ColorRGBA& color) {
+  if (!rect.IsEmpty()) GetQPainter().fillRect(ToQt(rect), ToQt(color));
+}
+
+void SurfaceInterface::StrokeRect(const RectF32& rect, const ColorRGBA& color, float width) {
+  if (rect.IsEmpty()) return;
+  QPainterPath frame;
+  frame.addRect(ToQt(rect));
+  if (const auto hole = rect.Inset(width); !hole.IsEmpty()) frame.addRect(ToQt(hole));
+  GetQPainter().fillPath(frame, ToQt(color));
+}
+
+void SurfaceInterface::Fill(const PathP& path, const BrushP& brush) {
+  GetQPainter().fillPath(ToQtPath(path), ToQtBrush(brush));
+}
+
+void SurfaceInterface::Stroke(const PathP& path, const PenP& pen) {
+  if (pen.width > 0) GetQPainter().strokePath(ToQtPath(path), ToQtPen(pen));
+}
+
+void SurfaceInterface::DrawImage(const ImageInterface& image, PointF32 origin, float opacity) {
+  const auto [x, y] = SnapToDevicePixel(GetQPainter(), origin);
+  const auto [width, height] = ToFloat(image.GetSize());
+  DrawImage(image, RectF32{x, y, width, height}, opacity);
+}
+
+void SurfaceInterface::DrawImage(const ImageInterface& image, const RectF32& rect, float opacity) {
+  if (rect.IsEmpty()) return;
+  QPainter& painter = GetQPainter();
+  painter.setOpacity(opacity);
+  image.Draw(painter, rect);
+  painter.setOpacity(1);
+}
+
+void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
+                                  std::u16string_view text, PointF32 origin,
+                                  TextAlignment alignment, float maximumWidth,
+                                  TextTruncation truncation) {
+  if (text.empty()) return;
+  QString shown = ToQt(text);
+  float width = font.GetWidth(text);
+  if (truncation == TextTruncation::kEllipsis && width > maximumWidth) {
+    shown = QFontMetricsF(font.GetQFont())
+                .elidedText(shown, Qt::ElideRight, maximumWidth > 0 ? maximumWidth : 0);
+    width = font.GetWidth(shown.toStdU16String());
+  }
+  if (alignment == TextAlignment::kCenter) origin.x = std::round(origin.x - width / 2);
+  if (alignment == TextAlignment::kRight) origin.x = std::floor(origin.x - width);
+
+  QPainter& painter = GetQPainter();
+  painter.setFont(font.GetQFont());
+  painter.setPen(ToQt(color));
+  painter.drawText(ToQt(origin), shown);
+}
+
+QPainter& SurfaceInterface::GetQPainter() { return mImpl->Open(); }
+
+void SurfaceInterface::Suspend() { mImpl->painter.reset(); }
+
+}  // namespace qelui::paint

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <qelui/paint/Color.h>
+#include <qelui/paint/Geometry.h>
+
+#include <memory>
+#include <string_view>
+
+class QPaintDevice;
+class QPainter;
+
+namespace qelui::paint {
+
+class FontP;
+class ImageInterface;
+class PathP;
+struct BrushP;
+struct PenP;
+
+// Which point of a text lies at the origin that it is drawn at.
+enum class TextAlignment { kLeft = 0, kCenter = 1, kRight = 2 };
+
+// What becomes of a text that is too wide.
+enum class TextTruncation { kNone = 0, kEllipsis = 2 };
+
+// Draws on a Qt paint device, in logical pixels. The device is opened by the first operation that
+// needs it, so a surface that draws nothing costs next to nothing.
+class SurfaceInterface {
+ public:
+  explicit SurfaceInterface(QPaintDevice& device);
+  ~SurfaceInterface();
+
+  // The state is the clip, the transformation and the antialiasing, which starts switched on.
+  // Prefer SurfaceStateScope to calling these two.
+  void SaveState();
+  void RestoreState();
+
+  void SetAntialiasing(bool on);
+  void Transform(const ScaleMatrixT<float>& matrix);
+  void ClipTo(const PathP& path);
+  void ClipTo(const RectF32& rect);
+
+  void FillRect(const RectF32& rect, const ColorRGBA& color);
+  // The line lies inside `rect`.
+  void StrokeRect(const RectF32& rect, const ColorRGBA& color, float width = 1);
+  void Fill(const PathP& path, const BrushP& brush);
+  void Stroke(const PathP& path, const PenP& pen);
+
+  // Draws an image at its own size, with its top left corner on the device pixel nearest `origin`.
+  void DrawImage(const ImageInterface& image, PointF32 origin, float opacity = 1);
+  void DrawImage(const ImageInterface& image, const RectF32& rect, float opacity = 1);
+
+  // Draws one line of plain text. `origin` is on its baseline.
+  void DrawString(const ColorRGBA& color, const FontP& font, std::u16string_view text,
+                  PointF32 origin, TextAlignment alignment = TextAlignment::kLeft,
+                  float maximumWidth = 0, TextTruncation truncation = TextTruncation::kNone);
+
+  // For drawing with Qt itself. Valid until Suspend; leave its clip and transformation as they are.
+  QPainter& GetQPainter();
+
+  // Closes the device so that a Qt widget can paint on it. The next operation opens it again, in
+  // the state that it had.
+  void Suspend();
+
+ private:
+  struct Impl;
+
+  std::unique_ptr<Impl> mImpl;
+};
+
+// Restores, when it ends, the state that a surface had when it began.
+class SurfaceStateScope {
+ public:
+  explicit SurfaceStateScope(SurfaceInterface& surface) : mSurface(surface) { surface.SaveState(); }
+  SurfaceStateScope(const SurfaceStateScope&) = delete;
+  SurfaceStateScope& operator=(const SurfaceStateScope&) = delete;
+  ~SurfaceStateScope() { mSurface.RestoreState(); }
+
+ private:
+  SurfaceInterface& mSurface;
+};
+
+}  // namespace qelui::paint

@@ -1,0 +1,106 @@
+#include <qelui/ui/Palettes.h>
+
+#include <qelui/paint/QtConversions.h>
+
+#include <QPalette>
+
+namespace qelui::ui {
+namespace {
+
+struct Scheme {
+  QColor window;
+  QColor button;
+  QColor field;
+  QColor text;
+  QColor disabledText;
+  QColor accent;
+  QColor link;
+};
+
+QPalette MakePalette(const Scheme& scheme) {
+  QPalette palette(scheme.button, scheme.window);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, scheme.text);
+    palette.setColor(QPalette::Disabled, role, scheme.disabledText);
+  }
+  palette.setColor(QPalette::Window, scheme.window);
+  palette.setColor(QPalette::Button, scheme.button);
+  palette.setColor(QPalette::Base, scheme.field);
+  palette.setColor(QPalette::Disabled, QPalette::Base, scheme.window);
+  palette.setColor(QPalette::AlternateBase, scheme.window);
+  palette.setColor(QPalette::PlaceholderText, scheme.disabledText);
+  palette.setColor(QPalette::Highlight, scheme.accent);
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, scheme.disabledText);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::Link, scheme.link);
+  palette.setColor(QPalette::ToolTipBase, scheme.field);
+  palette.setColor(QPalette::ToolTipText, scheme.text);
+  // A widget takes from its parent every colour that is not marked as set.
+  palette.setResolveMask(~QPalette::ResolveMask{0});
+  return palette;
+}
+
+}  // namespace
+
+QPalette MakeLightPalette() {
+  return MakePalette({.window = 0xf2f2f3,
+                      .button = 0xf2f2f3,
+                      .field = 0xffffff,
+                      .text = 0x1d1e20,
+                      .disabledText = 0xa3a5a9,
+                      .accent = 0x2a72c8,
+                      .link = 0x1a5fb4});
+}
+
+QPalette MakeDarkPalette() {
+  return MakePalette({.window = 0x333538,
+                      .button = 0x424549,
+                      .field = 0x232426,
+                      .text = 0xe9eaec,
+                      .disabledText = 0x7c7f84,
+                      .accent = 0x3679cc,
+                      .link = 0x7db4f5});
+}
+
+paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette) {
+  const auto color = [&](QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
+    return paint::FromQt(palette.color(group, role));
+  };
+  // Mixing keeps the contrast with the background the same in light and in dark palettes.
+  const auto tint = [&](QPalette::ColorRole role, float amount) {
+    return Mix(color(QPalette::Window), color(role), amount);
+  };
+
+  using enum ColorID;
+  switch (id) {
+    case kContentBackground:
+    case kCanvasBackground: return color(QPalette::Window);
+    case kPlainSelection:
+    case kPlainDropIndicator:
+    case kSelection: return color(QPalette::Highlight);
+    case kPlainHighlight:
+    case kHighlight: return tint(QPalette::Highlight, 0.35F);
+    case kPlainFaceTop: return color(QPalette::Base);
+    case kPlainFaceBottom: return color(QPalette::Button);
+    case kPlainLineShade: return color(QPalette::Light);
+    case kFace:
+    case kBorder: return tint(QPalette::WindowText, 0.3F);
+    case kPlainLine: return tint(QPalette::WindowText, 0.45F);
+    case kLine:
+    case kArrowTip:
+    case kArrowBase: return tint(QPalette::WindowText, 0.8F);
+    case kPlainLineDisabled:
+    case kLineDisabled: return tint(QPalette::WindowText, 0.2F);
+    case kArrowTipDisabled:
+    case kArrowBaseDisabled:
+    case kTextDisabled: return color(QPalette::WindowText, QPalette::Disabled);
+    case kArrowShadow:
+    case kArrowShadowRollover:
+    case kArrowShadowDown:
+    case kArrowShadowDisabled: return paint::kTransparent;
+    case kShadow: return Luminance(color(QPalette::Window)) < 0.5F ? paint::kBlack : paint::kWhite;
+    default: return color(QPalette::WindowText);
+  }
+}
+
+}  // namespace qelui::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <qelui/paint/Color.h>
+#include <qelui/ui/ColorID.h>
+
+class QPalette;
+
+namespace qelui::ui {
+
+// The palettes of the themes "light" and "dark". A host may also give them to its application.
+QPalette MakeLightPalette();
+QPalette MakeDarkPalette();
+
+// The colour that `id` stands for in a user interface drawn with `palette`.
+paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette);
+
+}  // namespace qelui::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <optional>
+
+namespace qelui::utility {
+
+// The one `T` of the Qt application: made on first use, and destroyed while Qt's fonts and images
+// are still there, which a plain static is not. For the toolkit's sources only.
+template <typename T>
+T& ApplicationStatic() {
+  static std::optional<T> instance;
+  if (!instance) {
+    instance.emplace();
+    qAddPostRoutine([] { instance.reset(); });
+  }
+  return *instance;
+}
+
+}  // namespace qelui::utility

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qelui::utility {
+
+// Finds a host's scripts and images by name and type. The type is the extension that the resource
+// would have as a file, such as "png" or "lumo".
+class ResourceManager {
+ public:
+  virtual ~ResourceManager() = default;
+
+  virtual bool HasResource(std::u16string_view name, std::u16string_view type) const = 0;
+
+  // Empty if there is no such resource.
+  virtual std::vector<std::uint8_t> ReadResource(std::u16string_view name,
+                                                 std::u16string_view type) const = 0;
+};
+
+// Serves the files in and below a folder, which may be one of Qt's resource system (":/dialogs").
+// A name that leads out of the folder finds nothing.
+class OS_ResourceManager final : public ResourceManager {
+ public:
+  explicit OS_ResourceManager(std::u16string folder);
+
+  bool HasResource(std::u16string_view name, std::u16string_view type) const override;
+  std::vector<std::uint8_t> ReadResource(std::u16string_view name,
+                                         std::u16string_view type) const override;
+
+ private:
+  std::u16string mFolder;
+};
+
+// The resources of the process: those of the manager that the host has set, and behind them the
+// toolkit's own icons, which are of type "svg". Never null.
+const ResourceManager* GetResourceManager();
+
+// `manager` is not owned, and may be null.
+void SetResourceManager(const ResourceManager* manager);
+
+}  // namespace qelui::utility
