@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The one routine through which the `localize` function of scripts passes its text. It is installed
+// and called on the thread that runs the library.
+
+namespace tamrel {
+
+using localization_routine_t = std::function<std::string(const std::string&)>;
+
+// Replaces any earlier routine, even one that is running.
+void localization_register(localization_routine_t routine);
+
+bool localization_ready();
+
+// Throws std::runtime_error if no routine is installed, and whatever the routine throws.
+std::string localization_invoke(const std::string& text);
+
+}  // namespace tamrel
