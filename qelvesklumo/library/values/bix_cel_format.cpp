@@ -35,7 +35,8 @@ void write_number(std::ostream& out, double number) {
 
   constexpr int decimals = 16;
   char text[std::numeric_limits<double>::max_exponent10 + sizeof("-1.") + decimals];
-  const auto written = std::to_chars(text, std::end(text), number, std::chars_format::fixed, decimals);
+  const auto written =
+      std::to_chars(text, std::end(text), number, std::chars_format::fixed, decimals);
   put(out, {text, written.ptr});
 
   // What a host writes to the stream afterwards is in the same notation.

@@ -18,8 +18,8 @@ bool needs_entity_escape(const string_t& text);
 // std::range_error for an unknown name.
 string_t entity_unescape(const string_t& text);
 
-// The code point of what stands between "&" and ";": a name of HTML 4.01, "apos", "tab", "lf", "cr",
-// or a number after "#" or "#x". Throws std::range_error for an unknown name.
+// The code point of what stands between "&" and ";": a name of HTML 4.01, "apos", "tab", "lf",
+// "cr", or a number after "#" or "#x". Throws std::range_error for an unknown name.
 std::uint32_t entity_name_to_code(const string_t& name);
 
 }  // namespace tamrel
