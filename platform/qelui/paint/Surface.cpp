@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <cmath>
 #include <optional>
@@ -48,6 +49,19 @@ QBrush ToQtBrush(const BrushP& brush) {
 QPen ToQtPen(const PenP& pen) {
   return {ToQt(pen.color), pen.width, Qt::SolidLine, Qt::FlatCap,
           pen.join == LineJoin::kRound ? Qt::RoundJoin : Qt::MiterJoin};
+}
+
+QString Truncate(const QString& text, const QFont& font, float width, TextTruncation truncation) {
+  if (truncation != TextTruncation::kEnd) {
+    const auto mode =
+        truncation == TextTruncation::kPathEllipsis ? Qt::ElideMiddle : Qt::ElideRight;
+    return QFontMetricsF(font).elidedText(text, mode, width);
+  }
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return text.left(line.xToCursor(width, QTextLine::CursorOnCharacter));
 }
 
 PointF32 SnapToDevicePixel(const QPainter& painter, PointF32 point) {
@@ -171,9 +185,8 @@ void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
   if (text.empty()) return;
   QString shown = ToQt(text);
   float width = font.GetWidth(text);
-  if (truncation == TextTruncation::kEllipsis && width > maximumWidth) {
-    shown = QFontMetricsF(font.GetQFont())
-                .elidedText(shown, Qt::ElideRight, maximumWidth > 0 ? maximumWidth : 0);
+  if (truncation != TextTruncation::kNone && width > maximumWidth) {
+    shown = Truncate(shown, font.GetQFont(), maximumWidth > 0 ? maximumWidth : 0, truncation);
     width = font.GetWidth(shown.toStdU16String());
   }
   if (alignment == TextAlignment::kCenter) origin.x = std::round(origin.x - width / 2);

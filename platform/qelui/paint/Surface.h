@@ -20,8 +20,9 @@ struct PenP;
 // Which point of a text lies at the origin that it is drawn at.
 enum class TextAlignment { kLeft = 0, kCenter = 1, kRight = 2 };
 
-// What becomes of a text that is too wide.
-enum class TextTruncation { kNone = 0, kEllipsis = 2 };
+// What becomes of a text that is too wide: nothing; it loses the characters that do not fit whole;
+// it ends in an ellipsis; or an ellipsis takes the place of its middle.
+enum class TextTruncation { kNone = 0, kEnd = 1, kEndEllipsis = 2, kPathEllipsis = 3 };
 
 // Draws on a Qt paint device, in logical pixels. The device is opened by the first operation that
 // needs it, so a surface that draws nothing costs next to nothing.

@@ -1,6 +1,5 @@
 #include <qelui/ui/Theme.h>
 
-#include <qelui/paint/QtConversions.h>
 #include <qelui/ui/Palettes.h>
 
 #include <QApplication>
@@ -90,11 +89,11 @@ void Theme::Initialize(Theme* theme) { sInstalledTheme = theme; }
 
 void Theme::Terminate() { sInstalledTheme = nullptr; }
 
-const Theme* Theme::GetTheme(std::string_view name) {
+const Theme* Theme::GetTheme(const ThemeName& name) {
   static const NamedTheme light(&MakeLightPalette);
   static const NamedTheme dark(&MakeDarkPalette);
-  if (name == "light") return &light;
-  if (name == "dark") return &dark;
+  if (name.ToUTF8() == "light") return &light;
+  if (name.ToUTF8() == "dark") return &dark;
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/utility/ImmutableString.h>
 #include <qelui/paint/Color.h>
 #include <qelui/ui/ColorID.h>
 
@@ -10,13 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 class QPalette;
 
 namespace qelui::ui {
 
-using ThemeName = std::string;
+using ThemeName = qelcore::utility::ImmutableString;
 
 // Chooses one of a theme's fonts. A number that names none stands for the default.
 using TextSizeID = std::uint64_t;
@@ -46,7 +46,7 @@ class Theme {
 
   // One of the themes "light" and "dark", which have fixed palettes and the fonts of Get; else
   // null.
-  static const Theme* GetTheme(std::string_view name);
+  static const Theme* GetTheme(const ThemeName& name);
 
   // Calls the theme-changed functions. The setters leave that to their caller, so that several
   // changes are announced once; a change of the application's palette or font announces itself.

@@ -1,18 +1,18 @@
 #include <qelui/utility/ImageResources.h>
 
+#include <qelcore/string/Strings.h>
 #include <qelui/utility/ResourceManager.h>
-
-#include <QString>
 
 namespace qelui::utility {
 namespace {
 
 using paint::ImageFileType;
+using qelcore::string::ToUpperCase;
+using qelcore::string::UTF16to8;
+using qelcore::string::UTF8to16;
 
 constexpr ImageFileType kTypesByPreference[] = {ImageFileType::kSVG, ImageFileType::kPNG,
                                                 ImageFileType::kJPG};
-
-QString FromUTF8(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
 }  // namespace
 
@@ -26,12 +26,10 @@ std::u16string_view GetResourceType(ImageFileType type) {
 
 ImageFileType GetFileTypeFromImageName(std::string_view name, std::string& baseName) {
   const auto dot = name.rfind('.');
-  const QString extension = dot == name.npos ? QString() : FromUTF8(name.substr(dot + 1));
+  const auto extension = ToUpperCase(UTF8to16(dot == name.npos ? "" : name.substr(dot + 1)));
   baseName = name.substr(0, dot);
   for (const auto type : kTypesByPreference) {
-    if (extension.compare(QStringView(GetResourceType(type)), Qt::CaseInsensitive) == 0) {
-      return type;
-    }
+    if (extension == ToUpperCase(GetResourceType(type))) return type;
   }
   return ImageFileType::kPNG;
 }
@@ -41,8 +39,7 @@ std::string GetResourceImageNameFromRawImageNameSimple(std::string_view name,
   if (name.find('.') == name.npos) {
     for (const auto type : kTypesByPreference) {
       if (HasResourceImage(manager, name, type)) {
-        return std::string(name) + '.' +
-               QStringView(GetResourceType(type)).toString().toStdString();
+        return std::string(name) + '.' + UTF16to8(GetResourceType(type));
       }
     }
   }
@@ -51,8 +48,7 @@ std::string GetResourceImageNameFromRawImageNameSimple(std::string_view name,
 
 bool HasResourceImage(const ResourceManager* manager, std::string_view baseName,
                       ImageFileType type) {
-  return manager &&
-         manager->HasResource(FromUTF8(baseName).toStdU16String(), GetResourceType(type));
+  return manager && manager->HasResource(UTF8to16(baseName), GetResourceType(type));
 }
 
 }  // namespace qelui::utility

@@ -1,5 +1,6 @@
 #include <qelui/utility/PainterImageResourceCache.h>
 
+#include <qelcore/string/Strings.h>
 #include <qelui/paint/QtConversions.h>
 #include <qelui/paint/Supplier.h>
 #include <qelui/svg/CSSData.h>
@@ -65,7 +66,7 @@ const ImageInterface* PainterImageResourceCache::GetImage(const ResourceManager*
                                                           const svg::ICSSData* style) const {
   if (const auto* image = FindImage(baseName, type, style)) return image;
   if (!manager) return nullptr;
-  const auto name = QString::fromUtf8(baseName.data(), std::ssize(baseName)).toStdU16String();
+  const auto name = qelcore::string::UTF8to16(baseName);
   return Keep(MakeKey(baseName, type, style), Load(*manager, supplier, name, type, style));
 }
 
