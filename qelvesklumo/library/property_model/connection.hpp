@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace tamrel {
+
+namespace sheet_detail {
+class observer_list_t;
+struct slot_t;
+}  // namespace sheet_detail
+
+// A handle to one observer of a sheet. It owns nothing: dropping it leaves the observer connected,
+// and it may outlive the sheet. Copies refer to the same observer.
+class connection_t {
+ public:
+  connection_t() = default;
+
+  // The observer is not called again, not even by an update that is under way. It is destroyed at
+  // once or, if it is running, when it returns. Does nothing if the connection has already ended.
+  void disconnect() const noexcept;
+
+  bool connected() const noexcept;
+
+ private:
+  friend class sheet_detail::observer_list_t;
+  explicit connection_t(std::weak_ptr<sheet_detail::slot_t> slot) : slot_m(std::move(slot)) {}
+
+  std::weak_ptr<sheet_detail::slot_t> slot_m;
+};
+
+}  // namespace tamrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <qelvesklumo/library/expression/line_position.hpp>
+#include <qelvesklumo/library/property_model/vesk_callback_suite.hpp>
+
+#include <iosfwd>
+
+namespace tamrel {
+
+// Reads every sheet of a property-model text, which begins at `position`, and reports their
+// declarations to `suite` in text order. Throws stream_error_t if the text is malformed, and
+// whatever the suite throws; the declarations reported until then keep their effects.
+void parse_vesk(std::istream& in, const line_position_t& position,
+                const vesk_callback_suite_t& suite);
+
+}  // namespace tamrel
