@@ -1,0 +1,17 @@
+#include <qelvesklumo/library/binding/assemblage.hpp>
+
+namespace tamrel {
+
+assemblage_t::~assemblage_t() {
+  while (!cleanups_m.empty()) {
+    const auto action = std::move(cleanups_m.back());
+    cleanups_m.pop_back();
+    action();
+  }
+}
+
+void assemblage_t::cleanup(std::function<void()> action) {
+  cleanups_m.push_back(std::move(action));
+}
+
+}  // namespace tamrel
