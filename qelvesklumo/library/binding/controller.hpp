@@ -27,7 +27,8 @@ struct poly_controller_instance : poly_state<T, poly_controller_interface> {
     if constexpr (std::is_same_v<model_type, any_regular_t>) {
       return setter;
     } else {
-      return [setter = std::move(setter)](const model_type& value) { setter(any_regular_t(value)); };
+      return
+          [setter = std::move(setter)](const model_type& value) { setter(any_regular_t(value)); };
     }
   }
 

@@ -26,7 +26,7 @@ struct number_unit_t {
   bool trailing_zeroes_m = false;
 
   double increment_m = 1.0;
-  std::pair<double, double> scale_m{1.0, 0.0};  // Factor and offset.
+  std::pair<double, double> scale_m{1.0, 0.0};              // Factor and offset.
   double min_value_m = std::numeric_limits<double>::min();  // Positive, which scripts rely on.
   double max_value_m = std::numeric_limits<double>::max();
 };
