@@ -1,0 +1,34 @@
+#pragma once
+
+#include <qelui/controls/UI_ControlView.h>
+
+namespace qelui::controls {
+
+// A control whose edits take time. It usually reports one as a begin, any number of continues, and
+// a finish or a cancel; but a step may come alone, as a turn of the wheel does.
+class UI_InteractiveControlView : public UI_ControlView {
+ public:
+  UI_InteractiveControlView() = default;
+
+  ui::Connection NotifyWhenChangedInteractively(InteractiveChangeListener listener);
+
+  // Each sends its step before it returns.
+  void BeginInteractiveChange();
+  void ContinueInteractiveChange(utility::ModKeys modKeys = {});
+  void FinishInteractiveChange();
+  void CancelInteractiveChange();
+
+  // Tells the listeners of NotifyWhenChanged that an edit is complete.
+  void FinishedUserChange() { SendValueChangedMessage(); }
+
+ protected:
+  explicit UI_InteractiveControlView(qt::PeerFactory makePeer) : UI_ControlView(makePeer) {}
+
+  // For a control whose messages say more.
+  void SendInteractiveChange(const UI_InteractiveControlChangedMessage& message);
+
+ private:
+  ui::ListenerList<const UI_InteractiveControlChangedMessage&> mInteractiveListeners;
+};
+
+}  // namespace qelui::controls

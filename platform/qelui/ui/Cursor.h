@@ -1,0 +1,19 @@
+#pragma once
+
+namespace qelui::ui {
+
+enum class Cursor {
+  kDefault = 0,
+  kCrosshair = 3,
+  kResizeHorizontal = 10,
+  kDragItem = 14,
+  kScrub = 18,
+  kMove = 22,
+  kDraw = 23,
+};
+
+// For UI_DoCursor, or for the pointer handler of a node whose UI_DoCursor answers true. The shape
+// stays until the pointer reaches a place where no node chooses one.
+void SetCursor(Cursor cursor);
+
+}  // namespace qelui::ui

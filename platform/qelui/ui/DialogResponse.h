@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qelui::ui {
+
+enum class DialogResponse { kCancel = 0, kOk = 1 };
+
+}  // namespace qelui::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <qelui/ui/Connection.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace qelui::ui {
+
+// The share of ListenerList that does not depend on what the listeners take.
+class ListenerListBase {
+ public:
+  ListenerListBase() = default;
+  ListenerListBase(const ListenerListBase&) = delete;
+  ListenerListBase& operator=(const ListenerListBase&) = delete;
+  ~ListenerListBase();
+
+ protected:
+  Connection Add(std::shared_ptr<const void> listener);
+  void ForEach(const std::function<void(const void* listener)>& call) const;
+
+ private:
+  std::vector<std::shared_ptr<Connection::Slot>> mSlots;
+};
+
+template <typename... Args>
+class ListenerList : private ListenerListBase {
+ public:
+  using Listener = std::function<void(Args...)>;
+
+  // An empty function is not added.
+  Connection Add(Listener listener) {
+    if (!listener) return {};
+    return ListenerListBase::Add(std::make_shared<const Listener>(std::move(listener)));
+  }
+
+  // Calls the listeners in the order in which they were added. One that is added meanwhile waits
+  // for the next delivery. A listener may destroy the list, which ends the delivery. What a
+  // listener throws goes to the error manager, and the others still run.
+  void Notify(Args... args) const {
+    ForEach([&](const void* listener) { (*static_cast<const Listener*>(listener))(args...); });
+  }
+};
+
+}  // namespace qelui::ui

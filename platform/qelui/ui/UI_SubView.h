@@ -1,0 +1,41 @@
+#pragma once
+
+#include <qelui/ui/UI_Container.h>
+
+namespace qelui::ui {
+
+// How a view keeps its place in a parent that lays out its children. Bound to both of two opposite
+// edges, it stretches.
+enum LayoutBindingFlag : unsigned char {
+  kBindLeft = 1 << 0,
+  kBindTop = 1 << 1,
+  kBindRight = 1 << 2,
+  kBindBottom = 1 << 3,
+  kCenterHorizontal = 1 << 4,
+  kCenterVertical = 1 << 5,
+};
+
+using LayoutBinding = qelcore::utility::Flags<unsigned char>;
+
+// A panel that draws nothing of its own; the base of everything that lies inside a window.
+class UI_SubView : public UI_Container {
+ public:
+  UI_SubView() = default;
+
+  // Whether a change of size moves and stretches the children as their bindings say.
+  void UI_SetLayoutsChildren(bool layoutsChildren) { mLayoutsChildren = layoutsChildren; }
+  void UI_SetLayoutBinding(LayoutBinding binding) { mLayoutBinding = binding; }
+
+ protected:
+  explicit UI_SubView(qt::PeerFactory makePeer) : UI_Container(makePeer) {}
+
+ private:
+  void FrameResized(PointF32 oldSize) override;
+
+  LayoutBinding mLayoutBinding;
+  bool mLayoutsChildren = false;
+};
+
+using UI_SubViewSharedPtr = boost::intrusive_ptr<UI_SubView>;
+
+}  // namespace qelui::ui
