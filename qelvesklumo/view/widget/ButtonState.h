@@ -1,0 +1,46 @@
+#pragma once
+
+#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/library/binding/modifiers.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qelvesklumo {
+
+using ButtonAction =
+    std::function<void(const any_regular_t& value, const dictionary_t& contributing)>;
+
+// What a push button shows and does while certain modifier keys are held.
+struct ButtonState {
+  std::string mName;     // Not yet localized.
+  std::string mAlt;      // The tooltip, likewise.
+  dictionary_t mImages;  // See ImageStates.h.
+  tamrel::modifiers_t mModifiers = tamrel::modifiers_t::none;
+
+  name_t mAction;      // What the host is told of a click.
+  name_t mBind;        // The cell that mValue and mContributing follow.
+  name_t mBindOutput;  // The cell that a click sets, in place of telling the host.
+  any_regular_t mValue;
+  dictionary_t mContributing;
+
+  ButtonAction mClickAction;
+};
+
+// The first is the default state.
+using ButtonStates = std::vector<ButtonState>;
+
+// `base` with what `params` give; modifiers are added to the inherited ones. A value of the wrong
+// type is ignored, except that bad modifiers throw as in modifiers_from_value.
+ButtonState ReadButtonState(const dictionary_t& params, ButtonState base = {});
+
+// The first state that has all the `pressed` modifiers within `mask`, or the end.
+ButtonStates::const_iterator FindButtonStateForModifiers(const ButtonStates& states,
+                                                         tamrel::modifiers_t pressed,
+                                                         tamrel::modifiers_t mask);
+
+// Throws std::runtime_error if there are no states.
+ButtonStates::const_iterator GetDefaultButtonState(const ButtonStates& states);
+
+}  // namespace qelvesklumo

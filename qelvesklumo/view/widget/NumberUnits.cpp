@@ -1,0 +1,24 @@
+#include <qelvesklumo/view/widget/NumberUnits.h>
+
+#include <unordered_map>
+
+namespace qelvesklumo {
+
+std::vector<tamrel::number_unit_t> ReadNumberUnits(const dictionary_t& params) {
+  const tamrel::number_unit_t inherited = tamrel::read_number_unit(params, {});
+  const any_regular_t* elements = find_value(params, "units"_name);
+  if (!elements) return {inherited};
+
+  std::vector<tamrel::number_unit_t> units;
+  std::unordered_map<name_t, int> identifierOfCell;
+  for (const any_regular_t& element : elements->cast<array_t>()) {
+    tamrel::number_unit_t unit = tamrel::read_number_unit(element.cast<dictionary_t>(), inherited);
+    unit.position_m = units.size();
+    unit.identifier_m =
+        identifierOfCell.try_emplace(unit.bind_m, static_cast<int>(units.size())).first->second;
+    units.push_back(std::move(unit));
+  }
+  return units;
+}
+
+}  // namespace qelvesklumo
