@@ -1,0 +1,16 @@
+#include <qelvesklumo/library/property_model/connection.hpp>
+
+#include <qelvesklumo/library/property_model/detail/observer_list.hpp>
+
+namespace tamrel {
+
+void connection_t::disconnect() const noexcept {
+  if (const auto slot = slot_m.lock()) slot->callback_m.reset();
+}
+
+bool connection_t::connected() const noexcept {
+  const auto slot = slot_m.lock();
+  return slot && slot->callback_m;
+}
+
+}  // namespace tamrel

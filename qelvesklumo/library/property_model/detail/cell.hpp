@@ -1,0 +1,88 @@
+#pragma once
+
+#include <qelvesklumo/library/expression/line_position.hpp>
+#include <qelvesklumo/library/property_model/detail/cell_set.hpp>
+#include <qelvesklumo/library/property_model/detail/observer_list.hpp>
+#include <qelvesklumo/library/values/any_regular.hpp>
+#include <qelvesklumo/library/values/name.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tamrel::sheet_detail {
+
+struct cell_t;
+
+// An interface declaration makes two cells of one name: the input half holds what callers set, and
+// the output half calculates what observers see.
+enum class access_specifier_t {
+  input,
+  interface_input,
+  interface_output,
+  output,
+  logic,
+  constant,
+  invariant,
+};
+
+using priority_t = std::int64_t;
+
+// An expression, and the place to which its errors are attributed.
+struct formula_t {
+  array_t expression_m;
+  line_position_t position_m;
+
+  bool empty() const noexcept { return expression_m.empty(); }
+};
+
+// One way to satisfy a relate clause: calculate `targets_m`, which are output halves, by formula.
+struct term_t {
+  std::vector<cell_t*> targets_m;
+  formula_t formula_m;
+};
+
+struct relate_clause_t {
+  formula_t condition_m;  // Empty if the clause always applies.
+  std::vector<term_t> terms_m;
+  std::vector<cell_t*> cells_m;  // The targets of all terms, each once.
+  bool resolved_m = true;        // A new clause takes no part until an update begins.
+};
+
+struct cell_t {
+  // Whether the value is given rather than calculated.
+  bool is_source() const noexcept {
+    return kind_m == access_specifier_t::input || kind_m == access_specifier_t::constant;
+  }
+
+  bool is_output() const noexcept {
+    return kind_m == access_specifier_t::interface_output || kind_m == access_specifier_t::output ||
+           kind_m == access_specifier_t::invariant;
+  }
+
+  // What every update reads and writes comes first, to share cache lines.
+  access_specifier_t kind_m;
+  bool evaluated_m = false;             // `value_m` has been calculated since the update began.
+  bool resolved_m = false;              // No further term may derive this cell in this update.
+  bool changed_m = false;               // The value observers have yet to hear of a change.
+  bool invariant_ok_m = false;          // As last told to the invariant observers.
+  bool linked_m = false;                // An input half that follows its output half.
+  std::size_t pending_relations_m = 0;  // The clauses that must be resolved before calculating.
+  const term_t* term_m = nullptr;       // The term that derives this cell in this update, if any,
+  std::size_t term_element_m = 0;       // and the cell's place among its targets.
+  cell_t* interface_input_m = nullptr;  // Of an output half; otherwise null.
+  std::vector<relate_clause_t*> relations_m;
+  any_regular_t value_m;
+  cell_set_t contributing_m;  // The input halves on which the value depends.
+  observer_list_t value_observers_m;
+  observer_list_t contributing_observers_m;
+  observer_list_t invariant_observers_m;
+  formula_t formula_m;  // The definition; of an input half, the initializer.
+
+  name_t name_m;
+  std::size_t index_m = 0;
+  priority_t priority_m = 0;
+  cell_set_t init_dependencies_m;  // The plain inputs that the initializer has ever read.
+};
+
+}  // namespace tamrel::sheet_detail

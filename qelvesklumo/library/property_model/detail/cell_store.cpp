@@ -1,0 +1,61 @@
+#include <qelvesklumo/library/property_model/detail/cell_store.hpp>
+
+#include <utility>
+
+namespace tamrel::sheet_detail {
+
+using enum access_specifier_t;
+
+cell_store_t::cell_store_t() {
+  output_order_m.reserve(8);  // The order of the keys depends on the table's first size.
+}
+
+cell_t& cell_store_t::add(cell_t cell) {
+  cell.index_m = size_m;
+  cell.evaluated_m = cell.is_source();
+  if (cell.kind_m == input) cell.init_dependencies_m.insert(cell.index_m);
+  if (cell.kind_m == interface_input) cell.contributing_m.insert(cell.index_m);
+
+  cell_t& stored = cells_m.emplace_back(std::move(cell));
+  ++size_m;
+  if (stored.kind_m != interface_input) name_index_m.emplace(stored.name_m, &stored);
+  if (stored.kind_m == invariant) invariants_m.push_back(&stored);
+  if (stored.kind_m == output) has_outputs_m = true;
+  if (stored.is_output()) {
+    output_order_m.insert({stored.name_m, {}});
+    outputs_m.reset();
+  }
+  return stored;
+}
+
+cell_t* cell_store_t::find_input(name_t name) const {
+  cell_t* cell = find(name);
+  return !cell || cell->kind_m == input ? cell : cell->interface_input_m;
+}
+
+cell_t* cell_store_t::find_output(name_t name) const {
+  cell_t* cell = find(name);
+  return cell && cell->is_output() ? cell : nullptr;
+}
+
+std::shared_ptr<const cell_store_t::cell_list_t> cell_store_t::outputs() {
+  if (!outputs_m) {
+    cell_list_t list;
+    list.reserve(output_order_m.size());
+    for (const auto& entry : output_order_m)
+      list.push_back(find(entry.first));
+    outputs_m = std::make_shared<const cell_list_t>(std::move(list));
+  }
+  return outputs_m;
+}
+
+cell_set_t cell_store_t::contributing_to_results() const {
+  const access_specifier_t result_kind = has_outputs_m ? output : interface_output;
+  cell_set_t inputs;
+  for (const cell_t& cell : cells_m) {
+    if (cell.kind_m == result_kind) inputs |= cell.contributing_m;
+  }
+  return inputs;
+}
+
+}  // namespace tamrel::sheet_detail

@@ -1,0 +1,157 @@
+#include <qelvesklumo/library/property_model/detail/monitors.hpp>
+
+#include <qelvesklumo/library/property_model/detail/errors.hpp>
+
+#include <boost/function.hpp>
+
+#include <utility>
+
+namespace tamrel::sheet_detail {
+namespace {
+
+cell_t& monitored(cell_t* cell, name_t name) {
+  if (!cell) throw_about_cell("Attempt to monitor nonexistent cell: ", name);
+  return *cell;
+}
+
+// An empty observer fails like any other empty procedure of the library.
+template <class Observer>
+Observer require_callable(Observer observer) {
+  if (!observer) throw boost::bad_function_call();
+  return observer;
+}
+
+connection_t call_and_connect(observer_list_t& observers, callback_t callback) {
+  callback();
+  return observers.connect(std::move(callback));
+}
+
+// Passes on the updates that bear on whether one input is enabled. Each filter remembers what it
+// last passed on, so an update made by an observer tells nobody the same news again.
+class enabled_filter_t {
+ public:
+  enabled_filter_t(std::size_t input, const cell_set_t& touched,
+                   sheet_t::enabled_observer_t observer)
+      : input_m(input), touched_m(touched), observer_m(std::move(observer)) {}
+
+  void tell(const input_roles_t& roles) {
+    told_m = state_under(roles);
+    observer_m(told_m.enabled_m);
+  }
+
+  void tell_if_changed(const input_roles_t& roles) {
+    if (state_under(roles) != told_m) tell(roles);
+  }
+
+ private:
+  struct state_t {
+    bool enabled_m = false;
+    bool active_m = false;
+    cell_set_t related_touched_m;
+
+    bool operator==(const state_t&) const = default;
+  };
+
+  state_t state_under(const input_roles_t& roles) const {
+    const bool active = roles.active_m.contains(input_m);
+    const cell_set_t related_touched = roles.related_m & touched_m;
+    const bool touch_matters = roles.self_read_m.contains(input_m) && !related_touched.empty();
+    return {active || touch_matters, active, related_touched};
+  }
+
+  std::size_t input_m;
+  cell_set_t touched_m;
+  sheet_t::enabled_observer_t observer_m;
+  state_t told_m;
+};
+
+}  // namespace
+
+connection_t monitors_t::monitor_value(name_t name, sheet_t::value_observer_t observer) {
+  cell_t& cell = monitored(cells_m.find_output(name), name);
+  auto tell = [&cell, observer = require_callable(std::move(observer))] {
+    const any_regular_t value = cell.value_m;  // The observer may replace the cell's own.
+    observer(value);
+  };
+  return call_and_connect(cell.value_observers_m, std::move(tell));
+}
+
+connection_t monitors_t::monitor_enabled(name_t name, std::span<const name_t> touched,
+                                         sheet_t::enabled_observer_t observer) {
+  const cell_t& cell = monitored(cells_m.find_input(name), name);
+  cell_set_t touched_inputs;
+  for (name_t each : touched) {
+    touched_inputs.insert(monitored(cells_m.find_input(each), each).index_m);
+  }
+  enabled_filter_t filter(cell.index_m, touched_inputs, require_callable(std::move(observer)));
+  filter.tell(reported_m);
+  return enabled_observers_m.connect(
+      [this, filter = std::move(filter)]() mutable { filter.tell_if_changed(newest_m); });
+}
+
+connection_t monitors_t::monitor_contributing(name_t name, const dictionary_t& mark,
+                                              sheet_t::contributing_observer_t observer) {
+  cell_t& cell = monitored(cells_m.find_output(name), name);
+  auto tell = [this, &cell, mark, observer = require_callable(std::move(observer))] {
+    observer(contributing_set(mark, cell.contributing_m));
+  };
+  return call_and_connect(cell.contributing_observers_m, std::move(tell));
+}
+
+connection_t monitors_t::monitor_invariant_dependent(name_t name,
+                                                     sheet_t::invariant_observer_t observer) {
+  cell_t& cell = monitored(cells_m.find_output(name), name);
+  auto tell = [&cell, observer = require_callable(std::move(observer))] {
+    observer(cell.invariant_ok_m);
+  };
+  return call_and_connect(cell.invariant_observers_m, std::move(tell));
+}
+
+void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_roles_t& roles) {
+  newest_m = roles;
+  for (cell_t* cell : outputs)
+    report(*cell);
+  enabled_observers_m.notify();
+  reported_m = newest_m;
+}
+
+// Each piece of news is marked as delivered before its observers run, since they may update.
+void monitors_t::report(cell_t& cell) const {
+  const bool ok = !cell.contributing_m.intersects(newest_m.invalid_m);
+  if (std::exchange(cell.invariant_ok_m, ok) != ok) cell.invariant_observers_m.notify();
+  if (std::exchange(cell.changed_m, false)) cell.value_observers_m.notify();
+  cell.contributing_observers_m.notify();
+}
+
+void monitors_t::disconnect_all() noexcept {
+  for (cell_t& cell : cells_m) {
+    cell.value_observers_m.disconnect_all();
+    cell.contributing_observers_m.disconnect_all();
+    cell.invariant_observers_m.disconnect_all();
+  }
+  enabled_observers_m.disconnect_all();
+}
+
+dictionary_t monitors_t::contributing_set(const dictionary_t& mark,
+                                          const cell_set_t& inputs) const {
+  dictionary_t result;
+  dictionary_t unchanged_but_related;
+  bool mark_is_incomplete = false;
+  for (const cell_t& cell : cells_m) {
+    if (!inputs.contains(cell.index_m)) continue;
+    const any_regular_t* marked = find_value(mark, cell.name_m);
+    if (!marked) mark_is_incomplete = true;
+    if (!marked || *marked != cell.value_m) {
+      result.insert({cell.name_m, cell.value_m});
+    } else if (reported_m.related_m.contains(cell.index_m)) {
+      unchanged_but_related.insert({cell.name_m, cell.value_m});
+    }
+  }
+  if (mark_is_incomplete) {
+    for (const auto& entry : unchanged_but_related)
+      result.insert(entry);
+  }
+  return result;
+}
+
+}  // namespace tamrel::sheet_detail
