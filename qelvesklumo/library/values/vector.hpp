@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace tamrel {
@@ -99,7 +100,15 @@ class vector {
     return insert(position, std::move_iterator(&element), std::move_iterator(&element + 1));
   }
 
+  T* insert(const T* position, size_type count, const T& element) {
+    vector copies(capture_allocator(), count);
+    while (copies.size() != count) copies.push_back(element);
+    return insert(position, std::move_iterator(copies.begin()), std::move_iterator(copies.end()));
+  }
+
+  // If copying an element throws, the vector keeps the elements that it had.
   template <class Iterator>
+    requires requires { typename std::iterator_traits<Iterator>::iterator_category; }
   T* insert(const T* position, Iterator first, Iterator last) {
     const std::ptrdiff_t index = position - begin();
     const size_type old_size = size();
@@ -154,10 +163,7 @@ class vector {
 
   template <class Iterator>
   void append_in_place(Iterator first, Iterator last) {
-    for (; first != last; ++first) {
-      ::new (header_m->finish) T(*first);
-      ++header_m->finish;
-    }
+    if (header_m) header_m->finish = std::uninitialized_copy(first, last, header_m->finish);
   }
 
   void truncate(T* new_end) noexcept {
