@@ -1,0 +1,48 @@
+#include <qelcore/string/Numbers.h>
+#include <qelcore/string/Strings.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace qelcore::string {
+namespace {
+
+TEST(Strings, ConvertAllOfUnicodeAndReplaceWhatIsIllFormed) {
+  const UTF8String narrow("é\0😀", 7);
+  const UTF16String wide(u"é\0😀", 4);
+  EXPECT_EQ(UTF8to16(narrow), wide);
+  EXPECT_EQ(UTF16to8(wide), narrow);
+  EXPECT_EQ(UTF8to16({}), u"");
+  EXPECT_EQ(UTF16to8({}), "");
+
+  EXPECT_EQ(UTF8to16("a\xFFz"), u"a\uFFFDz");
+  EXPECT_EQ(UTF16to8(UTF16String(1, 0xD800)), "\uFFFD");
+  EXPECT_EQ(AsciiToUTF16("\xE9"), u"é");
+}
+
+TEST(Strings, EditText) {
+  EXPECT_EQ(ToUpperCase(u"größe i"), u"GRÖSSE I");
+  EXPECT_EQ(ReplaceInString(u"@0 and @0", u"<@0>"), u"<@0> and <@0>");
+  EXPECT_EQ(ReplaceInString(u"[@0]", {}), u"[]");
+}
+
+TEST(Numbers, AreWrittenWithFixedDecimals) {
+  EXPECT_EQ(NumberToString(1234.567, 2), u"1234.57");
+  EXPECT_EQ(NumberToString(-0.004, 2), u"0.00");
+  EXPECT_EQ(NumberToString(-7, -1), u"-7");
+  EXPECT_EQ(NumberToString(NAN, 2), u"");
+  EXPECT_EQ(NumberToString(std::numeric_limits<double>::lowest(), 1000).size(), 1u + 309 + 1 + 31);
+}
+
+TEST(Numbers, AreReadFromTheStartOfAText) {
+  EXPECT_EQ(StringToNumber(u" +12.5 px"), 12.5);
+  EXPECT_EQ(StringToNumber(u"-.5em"), -0.5);
+  for (const char16_t* text : {u"", u"  ", u"px", u"nan", u"inf", u"1e999"}) {
+    EXPECT_EQ(StringToNumber(text, -1), -1) << UTF16to8(text);
+  }
+}
+
+}  // namespace
+}  // namespace qelcore::string
