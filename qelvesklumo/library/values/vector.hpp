@@ -102,7 +102,8 @@ class vector {
 
   T* insert(const T* position, size_type count, const T& element) {
     vector copies(capture_allocator(), count);
-    while (copies.size() != count) copies.push_back(element);
+    while (copies.size() != count)
+      copies.push_back(element);
     return insert(position, std::move_iterator(copies.begin()), std::move_iterator(copies.end()));
   }
 
