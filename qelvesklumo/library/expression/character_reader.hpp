@@ -14,7 +14,7 @@ class character_reader_t {
  public:
   static constexpr int end_of_input = std::istream::traits_type::eof();
 
-  character_reader_t(std::istream& stream, line_position_t const& start)
+  character_reader_t(std::istream& stream, const line_position_t& start)
       : stream_m(stream), position_m(start) {
     stream.unsetf(std::ios_base::skipws);
   }
@@ -28,7 +28,7 @@ class character_reader_t {
   }
 
   int take() {
-    int const character = peek();
+    const int character = peek();
     if (character != end_of_input) {
       ahead_m[0] = ahead_m[1];
       --waiting_m;
@@ -45,8 +45,8 @@ class character_reader_t {
 
   // Takes and counts a line break of any of the three conventions.
   bool take_line_break() {
-    bool const carriage_return = take_if('\r');
-    bool const line_feed = take_if('\n');
+    const bool carriage_return = take_if('\r');
+    const bool line_feed = take_if('\n');
     if (!carriage_return && !line_feed) return false;
     ++position_m.line_number_m;
     position_m.line_start_m = offset_m;
@@ -56,7 +56,7 @@ class character_reader_t {
   void begin_token() { position_m.offset_m = offset_m; }
 
   // The offset at which the token began, on the line that has been reached since.
-  line_position_t const& position() const { return position_m; }
+  const line_position_t& position() const { return position_m; }
 
  private:
   std::istream& stream_m;

@@ -18,7 +18,7 @@ struct binary_operator_t {
   name_t name_m;
   int precedence_m;  // The higher binds tighter. All associate to the left.
   right_operand_t right_operand_m = right_operand_t::immediate;
-  char const* missing_operand_m = "Primary required.";
+  const char* missing_operand_m = "Primary required.";
 };
 
 constexpr binary_operator_t binary_operators[] = {
@@ -43,9 +43,9 @@ constexpr binary_operator_t binary_operators[] = {
 };
 
 // Consumes the next token if it is an operator that binds at least so tightly.
-binary_operator_t const* accept_binary_operator(lex_stream_t& lexer, int min_precedence) {
-  name_t const kind = lexer.get().kind_m;
-  for (binary_operator_t const& candidate : binary_operators) {
+const binary_operator_t* accept_binary_operator(lex_stream_t& lexer, int min_precedence) {
+  const name_t kind = lexer.get().kind_m;
+  for (const binary_operator_t& candidate : binary_operators) {
     if (candidate.name_m == kind && candidate.precedence_m >= min_precedence) return &candidate;
   }
   lexer.putback();
@@ -68,15 +68,15 @@ class expression_parser::nesting_t {
     if (depth_m == max_nesting) parser.throw_exception("Expression nested too deeply.");
     ++depth_m;
   }
-  nesting_t(nesting_t const&) = delete;
-  nesting_t& operator=(nesting_t const&) = delete;
+  nesting_t(const nesting_t&) = delete;
+  nesting_t& operator=(const nesting_t&) = delete;
   ~nesting_t() { --depth_m; }
 
  private:
   int& depth_m;
 };
 
-expression_parser::expression_parser(std::istream& stream, line_position_t const& start)
+expression_parser::expression_parser(std::istream& stream, const line_position_t& start)
     : lexer_m(stream, start) {}
 
 // expression = binary ["?" expression ":" expression]
@@ -96,7 +96,7 @@ void expression_parser::require_expression(array_t& tokens) {
 }
 
 void expression_parser::require_branch(array_t& tokens) {
-  nesting_t const nesting(*this);
+  const nesting_t nesting(*this);
   array_t branch;
   require_expression(branch);
   tokens.emplace_back(std::move(branch));
@@ -105,8 +105,8 @@ void expression_parser::require_branch(array_t& tokens) {
 // binary = unary {operator unary}
 bool expression_parser::is_binary_expression(array_t& tokens, int min_precedence) {
   if (!is_unary_expression(tokens)) return false;
-  while (binary_operator_t const* found = accept_binary_operator(lexer_m, min_precedence)) {
-    bool const is_deferred = found->right_operand_m == right_operand_t::deferred;
+  while (const binary_operator_t* found = accept_binary_operator(lexer_m, min_precedence)) {
+    const bool is_deferred = found->right_operand_m == right_operand_t::deferred;
     array_t deferred;
     if (!is_binary_expression(is_deferred ? deferred : tokens, found->precedence_m + 1)) {
       throw_exception(found->missing_operand_m);
@@ -119,12 +119,12 @@ bool expression_parser::is_binary_expression(array_t& tokens, int min_precedence
 
 // unary = ("+" | "-" | "!" | "~") unary | postfix
 bool expression_parser::is_unary_expression(array_t& tokens) {
-  name_t const kind = lexer_m.get().kind_m;
+  const name_t kind = lexer_m.get().kind_m;
   if (kind != add_k && kind != subtract_k && kind != not_k && kind != bitwise_negate_k) {
     lexer_m.putback();
     return is_postfix_expression(tokens);
   }
-  nesting_t const nesting(*this);
+  const nesting_t nesting(*this);
   if (!is_unary_expression(tokens)) throw_exception("Unary expression required.");
   if (kind != add_k) append_operator(tokens, kind == subtract_k ? name_t(unary_negate_k) : kind);
   return true;
@@ -135,7 +135,7 @@ bool expression_parser::is_postfix_expression(array_t& tokens) {
   if (!is_primary_expression(tokens)) return false;
   while (true) {
     if (is_token(open_bracket_k)) {
-      nesting_t const nesting(*this);
+      const nesting_t nesting(*this);
       require_expression(tokens);
       require_token(close_bracket_k);
     } else if (is_token(dot_k)) {
@@ -150,7 +150,7 @@ bool expression_parser::is_postfix_expression(array_t& tokens) {
 // primary = "(" expression ")" | variable_or_function | literal | name | array | dictionary
 bool expression_parser::is_primary_expression(array_t& tokens) {
   if (is_token(open_parenthesis_k)) {
-    nesting_t const nesting(*this);
+    const nesting_t nesting(*this);
     require_expression(tokens);
     require_token(close_parenthesis_k);
     return true;
@@ -187,7 +187,7 @@ bool expression_parser::is_name(array_t& tokens) {
 // array = "[" [argument_list] "]"
 bool expression_parser::is_array(array_t& tokens) {
   if (!is_token(open_bracket_k)) return false;
-  nesting_t const nesting(*this);
+  const nesting_t nesting(*this);
   if (!is_argument_list(tokens)) tokens.emplace_back(array_t());
   require_token(close_bracket_k);
   return true;
@@ -196,7 +196,7 @@ bool expression_parser::is_array(array_t& tokens) {
 // dictionary = "{" [named_argument_list] "}"
 bool expression_parser::is_dictionary(array_t& tokens) {
   if (!is_token(open_brace_k)) return false;
-  nesting_t const nesting(*this);
+  const nesting_t nesting(*this);
   if (!is_named_argument_list(tokens)) tokens.emplace_back(dictionary_t());
   require_token(close_brace_k);
   return true;
@@ -206,9 +206,9 @@ bool expression_parser::is_dictionary(array_t& tokens) {
 bool expression_parser::is_variable_or_function(array_t& tokens) {
   name_t name;
   if (!is_identifier(name)) return false;
-  bool const is_call = is_token(open_parenthesis_k);
+  const bool is_call = is_token(open_parenthesis_k);
   if (is_call) {
-    nesting_t const nesting(*this);
+    const nesting_t nesting(*this);
     if (!is_named_argument_list(tokens) && !is_argument_list(tokens)) {
       tokens.emplace_back(array_t());
     }
@@ -254,15 +254,15 @@ bool expression_parser::is_named_argument(array_t& tokens) {
   return true;
 }
 
-lex_token_t const* expression_parser::accept(name_t kind) {
-  lex_token_t const& token = lexer_m.get();
+const lex_token_t* expression_parser::accept(name_t kind) {
+  const lex_token_t& token = lexer_m.get();
   if (token.kind_m == kind) return &token;
   lexer_m.putback();
   return nullptr;
 }
 
-lex_token_t const& expression_parser::expect(name_t kind) {
-  lex_token_t const& token = lexer_m.get();
+const lex_token_t& expression_parser::expect(name_t kind) {
+  const lex_token_t& token = lexer_m.get();
   if (token.kind_m != kind) {
     throw_parser_exception(kind.c_str(), token.kind_m.c_str(), next_position());
   }
@@ -272,7 +272,7 @@ lex_token_t const& expression_parser::expect(name_t kind) {
 bool expression_parser::is_token(name_t kind) { return accept(kind) != nullptr; }
 
 bool expression_parser::is_token(name_t kind, any_regular_t& value) {
-  lex_token_t const* token = accept(kind);
+  const lex_token_t* token = accept(kind);
   if (token) value = token->value_m;
   return token != nullptr;
 }
@@ -284,7 +284,7 @@ void expression_parser::require_token(name_t kind, any_regular_t& value) {
 }
 
 bool expression_parser::is_keyword(name_t word) {
-  lex_token_t const& token = lexer_m.get();
+  const lex_token_t& token = lexer_m.get();
   if (token.kind_m == keyword_k && token.value_m.cast<name_t>() == word) return true;
   lexer_m.putback();
   return false;
@@ -292,26 +292,26 @@ bool expression_parser::is_keyword(name_t word) {
 
 void expression_parser::require_keyword(name_t word) {
   if (is_keyword(word)) return;
-  lex_token_t const& token = lexer_m.get();
-  bool const is_word = token.kind_m == keyword_k || token.kind_m == identifier_k;
-  name_t const found = is_word ? token.value_m.cast<name_t>() : token.kind_m;
+  const lex_token_t& token = lexer_m.get();
+  const bool is_word = token.kind_m == keyword_k || token.kind_m == identifier_k;
+  const name_t found = is_word ? token.value_m.cast<name_t>() : token.kind_m;
   throw_parser_exception(word.c_str(), found.c_str(), next_position());
 }
 
 bool expression_parser::is_identifier(name_t& name) {
-  lex_token_t const* token = accept(identifier_k);
+  const lex_token_t* token = accept(identifier_k);
   if (token) name = token->value_m.cast<name_t>();
   return token != nullptr;
 }
 
 bool expression_parser::is_lead_comment(string_t& text) {
-  lex_token_t const* token = accept(lead_comment_k);
+  const lex_token_t* token = accept(lead_comment_k);
   if (token) text = token->value_m.cast<string_t>();
   return token != nullptr;
 }
 
 bool expression_parser::is_trail_comment(string_t& text) {
-  lex_token_t const* token = accept(trail_comment_k);
+  const lex_token_t* token = accept(trail_comment_k);
   if (token) text = token->value_m.cast<string_t>();
   return token != nullptr;
 }
@@ -320,9 +320,9 @@ void expression_parser::set_keyword_lookup(keyword_lookup_t lookup) {
   lexer_m.set_keyword_lookup(std::move(lookup));
 }
 
-line_position_t const& expression_parser::next_position() { return lexer_m.next_position(); }
+const line_position_t& expression_parser::next_position() { return lexer_m.next_position(); }
 
-void expression_parser::throw_exception(char const* message) {
+void expression_parser::throw_exception(const char* message) {
   throw_parser_exception(message, next_position());
 }
 

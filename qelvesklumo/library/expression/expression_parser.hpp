@@ -22,7 +22,7 @@ class expression_parser {
   static constexpr int max_nesting = 256;
 
   // `stream` must outlive the parser.
-  expression_parser(std::istream& stream, line_position_t const& start);
+  expression_parser(std::istream& stream, const line_position_t& start);
 
   // These append to `tokens`. Named arguments (`a: 1, b: 2`) evaluate to a dictionary.
   bool is_expression(array_t& tokens);
@@ -45,10 +45,10 @@ class expression_parser {
   void set_keyword_lookup(keyword_lookup_t lookup);
 
   // Copy the result to keep it past the next token.
-  line_position_t const& next_position();
+  const line_position_t& next_position();
 
   // Reports `message` at the next token.
-  [[noreturn]] void throw_exception(char const* message);
+  [[noreturn]] void throw_exception(const char* message);
 
  private:
   class nesting_t;
@@ -67,8 +67,8 @@ class expression_parser {
   void require_branch(array_t& tokens);
 
   // Consumes the next token if it is of this kind; otherwise returns null.
-  lex_token_t const* accept(name_t kind);
-  lex_token_t const& expect(name_t kind);
+  const lex_token_t* accept(name_t kind);
+  const lex_token_t& expect(name_t kind);
 
   lex_stream_t lexer_m;
   int nesting_m = 0;

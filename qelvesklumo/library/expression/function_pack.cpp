@@ -7,10 +7,10 @@ namespace tamrel {
 namespace {
 
 template <typename Function>
-Function find_function(std::map<name_t, Function> const& functions, name_t name,
+Function find_function(const std::map<name_t, Function>& functions, name_t name,
                        std::string_view caller) {
   if (!name) throw std::runtime_error("find_named: no function name specified");
-  auto const found = functions.find(name);
+  const auto found = functions.find(name);
   if (found == functions.end()) {
     throw std::runtime_error(std::string(caller) + ": function '" + name.c_str() + "' not found");
   }
@@ -19,13 +19,13 @@ Function find_function(std::map<name_t, Function> const& functions, name_t name,
 
 }  // namespace
 
-any_regular_t const& implementation::unnamed_argument(array_t const& arguments, std::size_t index) {
+const any_regular_t& implementation::unnamed_argument(const array_t& arguments, std::size_t index) {
   if (index < arguments.size()) return arguments[index];
   throw std::runtime_error("No value for unnamed argument " + std::to_string(index + 1));
 }
 
-any_regular_t const& implementation::named_argument(dictionary_t const& arguments, name_t name) {
-  if (any_regular_t const* value = find_value(arguments, name)) return *value;
+const any_regular_t& implementation::named_argument(const dictionary_t& arguments, name_t name) {
+  if (const any_regular_t* value = find_value(arguments, name)) return *value;
   throw std::runtime_error(std::string("No value for named argument '") + name.c_str() + "'");
 }
 
@@ -41,15 +41,15 @@ function_pack_t::named_function_t function_pack_t::find_named(name_t name) const
   return find_function(named_m, name, "find_named");
 }
 
-any_regular_t function_pack_t::operator()(name_t name, array_t const& arguments) const {
+any_regular_t function_pack_t::operator()(name_t name, const array_t& arguments) const {
   return find_unnamed(name)(arguments);
 }
 
-any_regular_t function_pack_t::operator()(name_t name, dictionary_t const& arguments) const {
+any_regular_t function_pack_t::operator()(name_t name, const dictionary_t& arguments) const {
   return find_named(name)(arguments);
 }
 
-any_regular_t function_pack_t::dispatch_command(dictionary_t const& command) const {
+any_regular_t function_pack_t::dispatch_command(const dictionary_t& command) const {
   return (*this)(value_or<name_t>(command, "command"_name), command);
 }
 

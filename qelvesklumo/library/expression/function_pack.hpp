@@ -17,8 +17,8 @@ namespace tamrel {
 namespace implementation {
 
 // These throw std::runtime_error if there is no such argument.
-any_regular_t const& unnamed_argument(array_t const& arguments, std::size_t index);
-any_regular_t const& named_argument(dictionary_t const& arguments, name_t name);
+const any_regular_t& unnamed_argument(const array_t& arguments, std::size_t index);
+const any_regular_t& named_argument(const dictionary_t& arguments, name_t name);
 
 // Calls a typed function with a script's values.
 template <typename Result, typename... Parameters>
@@ -31,13 +31,13 @@ class function_pack_helper {
 
   // `argument(i)` gives the value for parameter i.
   template <typename Source>
-  any_regular_t operator()(Source const& argument) const {
+  any_regular_t operator()(const Source& argument) const {
     return call(argument, std::index_sequence_for<Parameters...>());
   }
 
  private:
   template <typename T>
-  static T const& convert(any_regular_t const& value) {
+  static const T& convert(const any_regular_t& value) {
     if constexpr (std::is_same_v<T, any_regular_t>) {
       return value;
     } else {
@@ -46,7 +46,7 @@ class function_pack_helper {
   }
 
   template <typename Source, std::size_t... Index>
-  any_regular_t call([[maybe_unused]] Source const& argument, std::index_sequence<Index...>) const {
+  any_regular_t call([[maybe_unused]] const Source& argument, std::index_sequence<Index...>) const {
     // Braces are evaluated in order, so the first bad argument is the one reported. The values are
     // copied because the function may change the cell that they came from.
     std::tuple<std::decay_t<Parameters>...> values{
@@ -72,15 +72,15 @@ class function_pack_helper {
 // A missing argument or function throws std::runtime_error. Registering a name again replaces it.
 class function_pack_t {
  public:
-  using named_function_t = std::function<any_regular_t(dictionary_t const&)>;
-  using unnamed_function_t = std::function<any_regular_t(array_t const&)>;
+  using named_function_t = std::function<any_regular_t(const dictionary_t&)>;
+  using unnamed_function_t = std::function<any_regular_t(const array_t&)>;
 
   // Argument i feeds parameter i.
   template <typename Function>
   void register_unnamed(name_t name, Function function) {
     implementation::function_pack_helper helper{std::function(std::move(function))};
-    register_unnamed(name, unnamed_function_t([helper](array_t const& arguments) {
-                       return helper([&](std::size_t index) -> any_regular_t const& {
+    register_unnamed(name, unnamed_function_t([helper](const array_t& arguments) {
+                       return helper([&](std::size_t index) -> const any_regular_t& {
                          return implementation::unnamed_argument(arguments, index);
                        });
                      }));
@@ -94,9 +94,9 @@ class function_pack_t {
   void register_named(name_t name, Function function, Keys... keys) {
     implementation::function_pack_helper helper{std::function(std::move(function))};
     static_assert(sizeof...(Keys) == decltype(helper)::arity, "each parameter needs a key");
-    std::array<name_t, sizeof...(Keys)> const names{name_t(keys)...};
-    named_m[name] = [helper, names](dictionary_t const& arguments) {
-      return helper([&](std::size_t index) -> any_regular_t const& {
+    const std::array<name_t, sizeof...(Keys)> names{name_t(keys)...};
+    named_m[name] = [helper, names](const dictionary_t& arguments) {
+      return helper([&](std::size_t index) -> const any_regular_t& {
         return implementation::named_argument(arguments, names[index]);
       });
     };
@@ -106,11 +106,11 @@ class function_pack_t {
   unnamed_function_t find_unnamed(name_t name) const;
   named_function_t find_named(name_t name) const;
 
-  any_regular_t operator()(name_t name, array_t const& arguments) const;
-  any_regular_t operator()(name_t name, dictionary_t const& arguments) const;
+  any_regular_t operator()(name_t name, const array_t& arguments) const;
+  any_regular_t operator()(name_t name, const dictionary_t& arguments) const;
 
   // Calls the function that the entry "command" names, with the entries as its arguments.
-  any_regular_t dispatch_command(dictionary_t const& command) const;
+  any_regular_t dispatch_command(const dictionary_t& command) const;
 
  private:
   std::map<name_t, named_function_t> named_m;

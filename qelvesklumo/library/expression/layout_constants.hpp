@@ -26,7 +26,7 @@ inline constexpr std::array<name_t, 10> layout_constant_names{
     align_right_k,  align_top_k,    place_column_k, place_overlay_k, place_row_k};
 
 inline bool is_layout_constant(name_t name) {
-  for (name_t const constant : layout_constant_names) {
+  for (const name_t constant : layout_constant_names) {
     if (constant == name) return true;
   }
   return false;

@@ -34,11 +34,11 @@ int hexadecimal_digit(int c) {
 
 // Reads digits and points as far as the second point. A value out of range becomes the nearest
 // finite one.
-double decimal_value(std::string const& text) {
+double decimal_value(const std::string& text) {
   double value = 0;
-  auto const result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec == std::errc()) return value;
-  bool const below_one = text[text.find_first_not_of('0')] == '.';
+  const bool below_one = text[text.find_first_not_of('0')] == '.';
   return below_one ? 0 : std::numeric_limits<double>::max();
 }
 
@@ -46,9 +46,9 @@ double decimal_value(std::string const& text) {
 
 class lex_stream_t::implementation_t {
  public:
-  implementation_t(std::istream& stream, line_position_t const& start) : input_m(stream, start) {}
+  implementation_t(std::istream& stream, const line_position_t& start) : input_m(stream, start) {}
 
-  lex_token_t const& get() {
+  const lex_token_t& get() {
     lex_token_t& token = ring_m[next_m];
     if (waiting_m > 0) {
       --waiting_m;
@@ -79,7 +79,7 @@ class lex_stream_t::implementation_t {
 
   // Here and below, `value` receives the token's value if it has one.
   name_t scan_kind(any_regular_t& value) {
-    int const first = input_m.peek();
+    const int first = input_m.peek();
     if (first == end_of_input) return eof_k;
     if (is_digit(first)) return scan_number(value);
     if (is_letter(first)) return scan_word(value);
@@ -115,9 +115,9 @@ class lex_stream_t::implementation_t {
     while (is_letter(input_m.peek()) || is_digit(input_m.peek())) {
       keep_character();
     }
-    name_t const word(text_m);
+    const name_t word(text_m);
     value = word;
-    bool const is_keyword = word == empty_k || word == false_k || word == true_k ||
+    const bool is_keyword = word == empty_k || word == false_k || word == true_k ||
                             (keyword_lookup_m && keyword_lookup_m(word));
     return is_keyword ? keyword_k : identifier_k;
   }
@@ -125,7 +125,7 @@ class lex_stream_t::implementation_t {
   // Quoted parts with only blanks between them are one string.
   name_t scan_string(any_regular_t& value) {
     do {
-      int const quote = input_m.take();
+      const int quote = input_m.take();
       while (!input_m.take_if(quote)) {
         if (input_m.peek() == end_of_input) fail("Unexpected EOF in string.");
         keep_character();
@@ -199,7 +199,7 @@ class lex_stream_t::implementation_t {
 
   void keep_character() { text_m += static_cast<char>(input_m.take()); }
 
-  [[noreturn]] void fail(char const* message) const {
+  [[noreturn]] void fail(const char* message) const {
     throw_parser_exception(message, input_m.position());
   }
 
@@ -213,17 +213,17 @@ class lex_stream_t::implementation_t {
   std::size_t waiting_m = 0;
 };
 
-lex_stream_t::lex_stream_t(std::istream& stream, line_position_t const& start)
+lex_stream_t::lex_stream_t(std::istream& stream, const line_position_t& start)
     : implementation_m(std::make_unique<implementation_t>(stream, start)) {}
 
 lex_stream_t::~lex_stream_t() = default;
 
-lex_token_t const& lex_stream_t::get() { return implementation_m->get(); }
+const lex_token_t& lex_stream_t::get() { return implementation_m->get(); }
 
 void lex_stream_t::putback() { implementation_m->putback(); }
 
-line_position_t const& lex_stream_t::next_position() {
-  lex_token_t const& token = get();
+const line_position_t& lex_stream_t::next_position() {
+  const lex_token_t& token = get();
   putback();
   return token.position_m;
 }

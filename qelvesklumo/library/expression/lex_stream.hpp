@@ -24,16 +24,16 @@ using keyword_lookup_t = std::function<bool(name_t)>;
 class lex_stream_t {
  public:
   // `stream` must outlive the tokenizer. Its skipws flag is cleared.
-  lex_stream_t(std::istream& stream, line_position_t const& start);
+  lex_stream_t(std::istream& stream, const line_position_t& start);
   ~lex_stream_t();
 
   // The reference is valid until two further tokens have been scanned.
-  lex_token_t const& get();
+  const lex_token_t& get();
 
   // Makes `get` return the last token again. At most two tokens can be waiting.
   void putback();
 
-  line_position_t const& next_position();
+  const line_position_t& next_position();
 
   // Tokens that are already waiting keep their kind.
   void set_keyword_lookup(keyword_lookup_t lookup);

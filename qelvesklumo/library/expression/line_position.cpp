@@ -9,7 +9,7 @@ namespace tamrel {
 line_reader_t make_line_reader(std::string text) {
   return std::make_shared<line_reader_t::element_type>(
       [text = std::move(text)](name_t, std::streampos line_start) -> std::string {
-        auto const first = static_cast<std::size_t>(std::max<std::streamoff>(line_start, 1) - 1);
+        const auto first = static_cast<std::size_t>(std::max<std::streamoff>(line_start, 1) - 1);
         if (first > text.size()) return "<<< buffer not big enough >>>";
         return text.substr(first, text.find('\n', first) - first);
       });
@@ -23,7 +23,7 @@ line_position_t::line_position_t(name_t file_path, line_reader_t reader, int lin
       file_path_m(file_path),
       line_reader_m(std::move(reader)) {}
 
-line_position_t::line_position_t(char const* file_path, int line_index)
+line_position_t::line_position_t(const char* file_path, int line_index)
     : line_number_m(line_index + 1), file_path_m(file_path) {}
 
 }  // namespace tamrel

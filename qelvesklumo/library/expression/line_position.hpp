@@ -11,7 +11,7 @@ namespace tamrel {
 
 // Given a source's name and the offset at which a line starts, returns that line without its
 // line break. Called only to format an error, which may be long after the parse. May be null.
-using line_reader_t = std::shared_ptr<std::function<std::string(name_t, std::streampos)> const>;
+using line_reader_t = std::shared_ptr<const std::function<std::string(name_t, std::streampos)>>;
 
 // A reader that owns `text`, and so stays usable for as long as any position refers to it.
 line_reader_t make_line_reader(std::string text);
@@ -22,7 +22,7 @@ struct line_position_t {
   line_position_t(name_t file_path, line_reader_t reader, int line_number = 1,
                   std::streampos line_start = 0, std::streampos offset = -1);
   // `line_index` counts from 0.
-  explicit line_position_t(char const* file_path, int line_index = 0);
+  explicit line_position_t(const char* file_path, int line_index = 0);
 
   int line_number_m = 1;
   std::streampos line_start_m = 0;

@@ -84,7 +84,7 @@ consteval static_name_t operator_name(operator_t code) {
 
 inline operator_t find_operator(name_t name) noexcept {
   using implementation::operator_spellings;
-  std::uintptr_t const offset = reinterpret_cast<std::uintptr_t>(name.c_str()) -
+  const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(name.c_str()) -
                                 reinterpret_cast<std::uintptr_t>(&operator_spellings);
   if (offset < sizeof operator_spellings) {
     return static_cast<operator_t>(offset / sizeof operator_spellings[0]);

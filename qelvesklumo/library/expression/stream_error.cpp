@@ -9,11 +9,11 @@ namespace {
 
 std::string zero_filled(std::streamoff number) {
   constexpr std::size_t width = 5;
-  std::string const digits = std::to_string(number);
+  const std::string digits = std::to_string(number);
   return std::string(width - std::min(width, digits.size()), '0') + digits;
 }
 
-std::string position_text(line_position_t const& position) {
+std::string position_text(const line_position_t& position) {
   std::string line;
   if (position.line_reader_m) {
     line = (*position.line_reader_m)(position.file_path_m, position.line_start_m);
@@ -25,7 +25,7 @@ std::string position_text(line_position_t const& position) {
   line.erase(line.find_last_not_of('\0') + 1);
 
   // A token that spans lines carries its last line, and so may begin before that line does.
-  std::streamoff const column =
+  const std::streamoff column =
       position.offset_m == std::streampos(-1)
           ? std::ssize(line)
           : std::max<std::streamoff>(
@@ -40,43 +40,43 @@ std::string position_text(line_position_t const& position) {
 
 }  // namespace
 
-stream_error_t::stream_error_t(char const* message, line_position_t const& position)
+stream_error_t::stream_error_t(const char* message, const line_position_t& position)
     : std::logic_error(message), positions_m{position} {}
 
-stream_error_t::stream_error_t(std::string const& message, line_position_t const& position)
+stream_error_t::stream_error_t(const std::string& message, const line_position_t& position)
     : stream_error_t(message.c_str(), position) {}
 
-stream_error_t::stream_error_t(std::exception const& error, line_position_t const& position)
+stream_error_t::stream_error_t(const std::exception& error, const line_position_t& position)
     : std::logic_error(error.what()) {
   try {
-    if (auto const* inner = dynamic_cast<stream_error_t const*>(&error)) {
+    if (const auto* inner = dynamic_cast<const stream_error_t*>(&error)) {
       positions_m = inner->positions_m;
     }
     positions_m.push_back(position);
-  } catch (std::bad_alloc const&) {
+  } catch (const std::bad_alloc&) {
     // The script's error is worth more than its last position.
   }
 }
 
-void throw_parser_exception(char const* message, line_position_t const& position) {
+void throw_parser_exception(const char* message, const line_position_t& position) {
   throw stream_error_t(message, position);
 }
 
-void throw_parser_exception(char const* expected, char const* found,
-                            line_position_t const& position) {
+void throw_parser_exception(const char* expected, const char* found,
+                            const line_position_t& position) {
   throw stream_error_t(std::string("Expected \"") + expected + "\", Found \"" + found + "\"",
                        position);
 }
 
-std::string format_stream_error(stream_error_t const& error) {
+std::string format_stream_error(const stream_error_t& error) {
   std::string text = std::string(error.what()) + "\n";
-  for (line_position_t const& position : error.positions()) {
+  for (const line_position_t& position : error.positions()) {
     text += position_text(position);
   }
   return text;
 }
 
-std::ostream& format_stream_error_text(std::ostream& out, line_position_t const& position) {
+std::ostream& format_stream_error_text(std::ostream& out, const line_position_t& position) {
   return out << position_text(position);
 }
 

@@ -9,14 +9,17 @@
 #include <memory>
 
 namespace tamrel {
+namespace implementation {
+class evaluator_t;
+}
 
 using variable_lookup_t = std::function<any_regular_t(name_t)>;
-using array_function_lookup_t = std::function<any_regular_t(name_t, array_t const&)>;
-using dictionary_function_lookup_t = std::function<any_regular_t(name_t, dictionary_t const&)>;
-using named_index_lookup_t = std::function<any_regular_t(any_regular_t const&, name_t)>;
-using numeric_index_lookup_t = std::function<any_regular_t(any_regular_t const&, std::size_t)>;
+using array_function_lookup_t = std::function<any_regular_t(name_t, const array_t&)>;
+using dictionary_function_lookup_t = std::function<any_regular_t(name_t, const dictionary_t&)>;
+using named_index_lookup_t = std::function<any_regular_t(const any_regular_t&, name_t)>;
+using numeric_index_lookup_t = std::function<any_regular_t(const any_regular_t&, std::size_t)>;
 using operator_override_t =
-    std::function<any_regular_t(any_regular_t const&, any_regular_t const&)>;
+    std::function<any_regular_t(const any_regular_t&, const any_regular_t&)>;
 
 // Evaluates postfix token arrays on a stack of values. A name that begins with "." is an operator;
 // any other token is pushed. Every array, however malformed, gives a value or an exception, and
@@ -33,20 +36,20 @@ class virtual_machine_t {
 
   virtual_machine_t();
   // A copy has the same hooks, overrides and stack.
-  virtual_machine_t(virtual_machine_t const& other);
-  virtual_machine_t& operator=(virtual_machine_t const& other);
+  virtual_machine_t(const virtual_machine_t& other);
+  virtual_machine_t& operator=(const virtual_machine_t& other);
   ~virtual_machine_t();
 
   // Returns the value of `expression`. Whether it succeeds or throws, it neither sees nor changes
   // what is already on the stack. Throws std::runtime_error if the expression yields no value.
-  any_regular_t value_of(array_t const& expression);
+  any_regular_t value_of(const array_t& expression);
 
   // Runs `expression` on the stack, which a well-formed expression leaves with one more value.
   // After a failure the stack keeps whatever had been pushed.
-  void evaluate(array_t const& expression);
+  void evaluate(const array_t& expression);
 
   // These throw std::runtime_error if the stack is empty.
-  any_regular_t const& back() const;
+  const any_regular_t& back() const;
   any_regular_t& back();
   void pop_back();
 
@@ -63,8 +66,7 @@ class virtual_machine_t {
   void override_operator(name_t name, operator_override_t function);
 
  private:
-  class implementation_t;
-  std::unique_ptr<implementation_t> implementation_m;
+  std::unique_ptr<implementation::evaluator_t> evaluator_m;
 };
 
 }  // namespace tamrel

@@ -1,0 +1,91 @@
+#include <qelvesklumo/library/expression/value_operators.hpp>
+
+#include <qelvesklumo/library/values/dictionary.hpp>
+#include <qelvesklumo/library/values/to_integer.hpp>
+
+#include <cassert>
+#include <cstdint>
+#include <iterator>
+
+namespace tamrel::implementation {
+namespace {
+
+constexpr int max_value_nesting = 1024;
+
+std::uint32_t low_bits(double number) {
+  return static_cast<std::uint32_t>(to_integer<std::int64_t>(number));
+}
+
+// `depth` containers enclose `value`.
+void check_nesting(const any_regular_t& value, int depth) {
+  if (depth > max_value_nesting) throw std::runtime_error("Expression nested too deeply.");
+  if (const auto* array = value.get_if<array_t>()) {
+    for (const any_regular_t& element : *array) {
+      check_nesting(element, depth + 1);
+    }
+  } else if (const auto* dictionary = value.get_if<dictionary_t>()) {
+    for (const auto& [key, element] : *dictionary) {
+      check_nesting(element, depth + 1);
+    }
+  }
+}
+
+std::span<any_regular_t> container_contents(value_stack_t& stack, std::size_t count) {
+  const auto values = stack.top(count);
+  for (const any_regular_t& value : values) {
+    check_nesting(value, 1);
+  }
+  return values;
+}
+
+}  // namespace
+
+double integer_remainder(double left, double right) {
+  // In 64 bits, the lowest dividend can be divided by -1.
+  const std::int64_t dividend = to_integer<std::int32_t>(left);
+  const std::int64_t divisor = to_integer<std::int32_t>(right);
+  if (divisor == 0) throw std::runtime_error("modulus: division by zero");
+  return static_cast<double>(dividend % divisor);
+}
+
+double bitwise_result(operator_t code, double left, double right) {
+  const std::uint32_t a = low_bits(left);
+  const std::uint32_t b = low_bits(right);
+  switch (code) {
+    case operator_t::bitwise_and: return a & b;
+    case operator_t::bitwise_xor: return a ^ b;
+    case operator_t::bitwise_or: return a | b;
+    case operator_t::bitwise_lshift: return a << (b % 32);
+    default: assert(code == operator_t::bitwise_rshift); return a >> (b % 32);
+  }
+}
+
+double bitwise_complement(double operand) { return ~low_bits(operand); }
+
+void equality_operator(value_stack_t& stack, bool wanted) {
+  const auto operands = stack.top(2);
+  stack.replace(2, (operands[0] == operands[1]) == wanted);
+}
+
+std::size_t pop_count(value_stack_t& stack) {
+  const int count = to_integer<int>(stack.pop_as<double>());
+  if (count < 0) throw_invalid_expression();
+  return static_cast<std::size_t>(count);
+}
+
+void array_operator(value_stack_t& stack, std::size_t count) {
+  const auto elements = container_contents(stack, count);
+  stack.replace(count,
+                array_t(std::move_iterator(elements.begin()), std::move_iterator(elements.end())));
+}
+
+void dictionary_operator(value_stack_t& stack, std::size_t count) {
+  const auto values = container_contents(stack, 2 * count);
+  dictionary_t dictionary;
+  for (std::size_t key = 0; key < values.size(); key += 2) {
+    dictionary.insert({values[key].cast<name_t>(), std::move(values[key + 1])});
+  }
+  stack.replace(values.size(), std::move(dictionary));
+}
+
+}  // namespace tamrel::implementation
