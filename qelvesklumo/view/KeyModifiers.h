@@ -1,0 +1,11 @@
+#pragma once
+
+#include <qelui/utility/ModKeys.h>
+#include <qelvesklumo/library/binding/modifiers.hpp>
+
+namespace qelvesklumo {
+
+// The toolkit's modifier keys, as key handlers and button states know them.
+tamrel::modifiers_t ConvertKeyModifiers(qelui::utility::ModKeys keys);
+
+}  // namespace qelvesklumo

@@ -1,0 +1,40 @@
+#include <qelvesklumo/view/ScriptErrors.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/library/expression/stream_error.hpp>
+
+#include <istream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace qelvesklumo {
+namespace {
+
+// Works on the stream's buffer, so that the stream's own state stays as it is.
+std::string CopyRemainingText(std::istream& stream) {
+  QEL_ASSERT(stream.good());
+  if (!stream) return {};
+
+  std::streambuf& buffer = *stream.rdbuf();
+  const std::streampos start = buffer.pubseekoff(0, std::ios::cur, std::ios::in);
+  const bool canRewind =
+      start != std::streampos(-1) && buffer.pubseekpos(start, std::ios::in) == start;
+  if (!canRewind) return {};
+
+  std::string text(std::istreambuf_iterator<char>(&buffer), {});
+  buffer.pubseekpos(start, std::ios::in);
+  return text;
+}
+
+}  // namespace
+
+tamrel::line_position_t make_stream_error_formatter(std::istream& stream, std::string_view name) {
+  return {tamrel::name_t(name), tamrel::make_line_reader(CopyRemainingText(stream))};
+}
+
+void ThrowFormatted(const tamrel::stream_error_t& error) {
+  throw std::runtime_error(tamrel::format_stream_error(error));
+}
+
+}  // namespace qelvesklumo

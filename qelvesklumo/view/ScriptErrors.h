@@ -1,0 +1,23 @@
+#pragma once
+
+#include <qelvesklumo/library/expression/line_position.hpp>
+
+#include <iosfwd>
+#include <string_view>
+
+namespace tamrel {
+class stream_error_t;
+}
+
+namespace qelvesklumo {
+
+// The position at which a parse of `stream` starts. It owns a copy of the rest of the text, so that
+// a cell's error can show its source line long after the stream has gone. The stream is left as it
+// was; one that cannot seek is parsed all the same, but its lines cannot be shown.
+tamrel::line_position_t make_stream_error_formatter(std::istream& stream, std::string_view name);
+
+// Throws the form in which hosts get a script's error: a std::runtime_error with the message, and
+// each position's source line and caret.
+[[noreturn]] void ThrowFormatted(const tamrel::stream_error_t& error);
+
+}  // namespace qelvesklumo

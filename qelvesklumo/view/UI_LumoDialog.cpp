@@ -1,0 +1,113 @@
+#include <qelvesklumo/view/UI_LumoDialog.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelui/ui/UI_NodeManager.h>
+#include <qelvesklumo/view/KeyModifiers.h>
+#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/library/binding/keyboard.hpp>
+
+#include <utility>
+
+namespace qelvesklumo {
+
+using qelui::PointF32;
+using qelui::RectF32;
+using qelui::ui::KeyboardEvent;
+
+UI_LumoDialog::UI_LumoDialog(const qelui::ui::DialogOptions& options)
+    : UI_LumoDialogBase(options) {}
+
+void UI_LumoDialog::SetSizeChangedNotify(SizeChangedNotify notify) {
+  mSizeChangedNotify = std::move(notify);
+}
+
+void UI_LumoDialog::SetOnReturnKeyNotify(std::function<void()> notify) {
+  mOnReturnKeyNotify = std::move(notify);
+}
+
+void UI_LumoDialog::SetOnHandlePostClosedFxn(PostClosedFunction function) {
+  GetViewContainer()->SetPostCloseCallback(std::move(function));
+}
+
+UI_QELLumoRoot* UI_LumoDialog::GetQELLumoRoot() const { return mView.Lock() ? mRoot : nullptr; }
+
+void UI_LumoDialog::SetQELLumoRoot(UI_QELLumoRoot* root) {
+  QEL_ASSERT_MESSAGE(!GetQELLumoRoot(), "Root should not be set more than once.");
+  mRoot = root;
+  mView = ViewHandle(root);
+}
+
+bool UI_LumoDialog::UI_DoKeyboardEvent(qelui::ui::UI_Node* target, const KeyboardEvent& event) {
+  const bool isOffered = event.GetType() != KeyboardEvent::Type::kCharacter && !event.IsRepeat();
+  bool handled = false;
+  if (const auto view = mView.Lock(); isOffered) {
+    handled = tamrel::keyboard_t::get().dispatch(event.GetOSCode(), event.IsKeyDown(),
+                                                 ConvertKeyModifiers(event.GetModKey()),
+                                                 any_regular_t(this));
+  }
+  mKeyWasHandled = handled;
+  return UI_Dialog::UI_DoKeyboardEvent(target, event);
+}
+
+void UI_LumoDialog::OnReturnKey() {
+  if (const auto notify = mOnReturnKeyNotify) {
+    notify();
+  } else if (!mKeyWasHandled) {
+    UI_Dialog::OnReturnKey();
+  }
+}
+
+void UI_LumoDialog::OnEscapeKey() {
+  if (mAllowCancel && !mKeyWasHandled) UI_Dialog::OnEscapeKey();
+}
+
+void UI_LumoDialog::UI_SizeChanged(const RectF32& area) {
+  // A layout sizes the content first and the window second, and must not set off another.
+  const bool followsLayout = GetViewContainer()->UI_GetLocalRectF(false) == area;
+  NotifySizeChanged(area);
+  if (mBypassLumoAdjustOnResize) {
+    if (mResizeChildren) ResizeChildren(area);
+  } else if (UI_QELLumoRoot* root = GetQELLumoRoot(); root && !followsLayout) {
+    root->AdjustTo(area);
+  }
+}
+
+void UI_LumoDialog::NotifySizeChanged(const RectF32& area) {
+  if (const auto notify = mSizeChangedNotify) {
+    const PointF32 oldSize = GetViewContainer()->UI_GetLocalRectF(false).Size();
+    GetViewContainer()->UI_SetLocalRectF(area);
+    notify(area.Size() - oldSize);
+  }
+}
+
+void UI_LumoDialog::ResizeChildren(const RectF32& area) {
+  GetViewContainer()->UI_SetLocalRectF(area);
+  const ChildList children = GetViewContainer()->Children();
+  for (const auto& child : children) {
+    child->UI_SetLocalRectF(area);
+  }
+}
+
+DialogQELLumoRoot::DialogQELLumoRoot(UI_LumoDialog& dialog, std::string name,
+                                     const FactoryToken& token)
+    : UI_QELLumoRoot(std::move(name), token), mDialog(&dialog) {}
+
+void DialogQELLumoRoot::Show() {
+  if (const auto dialog = GetDialog()) {
+    qelui::ui::UI_NodeManager::Get().PushModalWindow(dialog.get());
+    dialog->RunModal();
+  }
+}
+
+void DialogQELLumoRoot::SetInitialFocus() {
+  if (const auto dialog = GetDialog())
+    qelui::ui::UI_NodeManager::Get().PushModalWindow(dialog.get());
+  UI_QELLumoRoot::SetInitialFocus();
+}
+
+// Hiding also ends a modal run, which no button of the view could do any more.
+void DialogQELLumoRoot::ViewReleased() {
+  if (const auto dialog = GetDialog()) dialog->UI_Show(false);
+}
+
+}  // namespace qelvesklumo

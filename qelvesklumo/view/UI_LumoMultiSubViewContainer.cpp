@@ -1,0 +1,50 @@
+#include <qelvesklumo/view/UI_LumoMultiSubViewContainer.h>
+
+#include <qelcore/debug/Assert.h>
+
+#include <utility>
+
+namespace qelvesklumo {
+namespace {
+
+void ShowView(const ViewHandle& view, bool show) {
+  UI_QELLumoRoot* root = view.GetRoot();
+  if (const auto container = root ? root->GetRootContainer() : nullptr) container->UI_Show(show);
+}
+
+}  // namespace
+
+UI_LumoMultiSubViewContainer::UI_LumoMultiSubViewContainer() { UI_SetNodeID("lumoMultiSubView"); }
+
+void UI_LumoMultiSubViewContainer::InsertSubView(const qelui::utility::ResourceManager* resources,
+                                                 const qelcore::UTF16String& layoutName) {
+  QEL_ASSERT(mLumoViews.find(layoutName) == mLumoViews.end());
+  if (mLumoViews.contains(layoutName)) return;
+
+  const auto self = UI_Retain();
+  SetIdentifier(layoutName);
+  ScopedView newView(CreateSubView(resources, layoutName));
+  QEL_ASSERT(newView->GetRoot());
+  if (!newView->GetRoot()) return;
+
+  ShowView(*newView, false);
+  mLumoViews.emplace(layoutName, std::move(newView));
+}
+
+void UI_LumoMultiSubViewContainer::ActivateSubView(const qelcore::UTF16String& layoutName) {
+  ShowView(mActiveView, false);
+
+  const UI_QELLumoRoot* activeView = GetSubView(layoutName);
+  QEL_ASSERT(activeView);
+  mActiveView = ViewHandle(activeView);
+  SetIdentifier(layoutName);
+  ShowView(mActiveView, true);
+}
+
+UI_QELLumoRoot* UI_LumoMultiSubViewContainer::GetSubView(
+    const qelcore::UTF16String& layoutName) const {
+  const auto entry = mLumoViews.find(layoutName);
+  return entry == mLumoViews.end() ? nullptr : entry->second->GetRoot();
+}
+
+}  // namespace qelvesklumo

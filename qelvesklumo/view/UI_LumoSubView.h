@@ -1,0 +1,30 @@
+#pragma once
+
+#include <qelui/ui/UI_SubView.h>
+
+namespace qelvesklumo {
+
+// The panel of a "subview" widget. Its setters do not redraw it.
+class UI_LumoSubView : public qelui::ui::UI_SubView {
+ public:
+  // `supplier` may be null, for the parent's.
+  explicit UI_LumoSubView(const qelui::paint::SupplierInterface* supplier)
+      : mDrawSupplier(supplier) {}
+
+  bool GetDrawOutline() const { return mDrawOutline; }
+  void SetDrawOutline(bool draw) { mDrawOutline = draw; }
+  void SetDrawBackground(bool draw) { mDrawBackground = draw; }
+  void SetWantsKeyboardFocus(bool wantsFocus) { mWantsKeyboardFocus = wantsFocus; }
+
+  void UI_Draw(qelui::paint::Painter* painter) const override;
+  const qelui::paint::SupplierInterface* UI_GetDrawSupplier() const override;
+  bool UI_WantsKeyboardFocus() const override { return mWantsKeyboardFocus; }
+
+ private:
+  const qelui::paint::SupplierInterface* mDrawSupplier;
+  bool mWantsKeyboardFocus = true;
+  bool mDrawOutline = false;
+  bool mDrawBackground = false;
+};
+
+}  // namespace qelvesklumo

@@ -1,0 +1,104 @@
+#include <qelvesklumo/view/UI_LumoSubViewContainer.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelcore/utility/StrictCast.h>
+#include <qelui/utility/ResourceManager.h>
+#include <qelvesklumo/view/UI_LumoSubView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+namespace qelvesklumo {
+namespace {
+
+using qelcore::UTF16String;
+using qelui::utility::ResourceManager;
+
+std::istringstream OpenScript(const ResourceManager& resources, const UTF16String& name,
+                              std::u16string_view type) {
+  const auto bytes = resources.ReadResource(name, type);
+  return std::istringstream(std::string(bytes.begin(), std::ranges::find(bytes, 0)));
+}
+
+}  // namespace
+
+UI_LumoSubViewContainer::UI_LumoSubViewContainer() : UI_Lumo(nullptr) {
+  UI_SetNodeID("lumoSubView");
+}
+
+UI_LumoSubViewContainer::~UI_LumoSubViewContainer() { mActiveView.Release(); }
+
+void UI_LumoSubViewContainer::ParseScript(const ResourceManager* resources,
+                                          const UTF16String& layoutName) {
+  const auto self = UI_Retain();
+  Discard(mActiveView);
+  mActiveView = CreateSubView(resources, layoutName);
+  QEL_ASSERT(mActiveView.GetRoot());
+
+  Layout(UI_GetLocalRectF(false));
+  if (UI_QELLumoRoot* root = mActiveView.GetRoot()) root->Show();
+}
+
+ViewHandle UI_LumoSubViewContainer::CreateSubView(const ResourceManager* resourceManagerP,
+                                                  const UTF16String& layoutName) {
+  QEL_ASSERT(resourceManagerP);
+  if (!resourceManagerP) return {};
+
+  auto layout = OpenScript(*resourceManagerP, layoutName, kLumoResourceType);
+  SheetSharedPtr sheet;
+  if (!layoutName.empty() && resourceManagerP->HasResource(layoutName, kVeskResourceType)) {
+    auto model = OpenScript(*resourceManagerP, layoutName, kVeskResourceType);
+    sheet = ParseVeskScript(model, nullptr, "property model description");
+    sheet->update();
+  }
+
+  UI_QELLumoRoot* lumoRoot = ParseLumoScript(layout, sheet, nullptr);
+  QEL_ASSERT(lumoRoot);
+  if (!lumoRoot) {
+    ReleaseLumoResources();
+    return {};
+  }
+
+  const ViewHandle view(lumoRoot);
+  try {
+    ChildPushBack(lumoRoot->GetRootContainer());
+    InitializeSubView(view.GetRoot());
+  } catch (...) {
+    Discard(view);
+    throw;
+  }
+  return view;
+}
+
+void UI_LumoSubViewContainer::InitializeSubView(UI_QELLumoRoot* root) {
+  if (!root) return;
+  auto& panel = qelcore::utility::StrictCast<UI_LumoSubView>(root->GetRootContainer().get());
+  panel.SetDrawOutline(false);
+  panel.SetDrawBackground(false);
+
+  const qelui::RectF32 area = panel.UI_GetLocalRectF(false);
+  mMinWidth = std::max(mMinWidth, area.width);
+  mMinHeight = std::max(mMinHeight, area.height);
+}
+
+void UI_LumoSubViewContainer::Discard(const ViewHandle& view) {
+  if (UI_QELLumoRoot* root = view.GetRoot()) ChildRemove(root->GetRootContainer());
+  view.Release();
+}
+
+void UI_LumoSubViewContainer::Layout(const qelui::RectF32& area) {
+  if (UI_QELLumoRoot* root = mActiveView.GetRoot()) root->AdjustTo(area);
+}
+
+void UI_LumoSubViewContainer::UI_SizeChanged(const qelui::RectF32& area) {
+  UI_SubView::UI_SizeChanged(area);
+  Layout(area);
+}
+
+void UI_LumoSubViewContainer::UI_NodeChanged(qelui::ui::NodeChange change) {
+  if (change == qelui::ui::NodeChange::kAttached) SetDrawSupplier(UI_GetDrawSupplier());
+  UI_SubView::UI_NodeChanged(change);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <qelcore/filesupport/Dir.h>
+#include <qelui/ui/UI_Node.h>
+#include <qelvesklumo/view/HostSettings.h>
+#include <qelvesklumo/view/InitialFocus.h>
+#include <qelvesklumo/view/ViewHandle.h>
+#include <qelvesklumo/library/binding/assemblage.hpp>
+#include <qelvesklumo/library/layout/lumo.hpp>
+#include <qelvesklumo/view/visible_change_queue.hpp>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace qelui::utility {
+class PainterImageResourceCache;
+}
+
+namespace qelvesklumo {
+
+class UI_LumoNodeAdapterBase;
+
+// Owns all that one view consists of: its adapters, root, layout engine and bindings, and a share
+// of its sheets and controls. The manager makes it and keeps it until the view is released. An
+// adapter may keep a plain reference to its own holder; everybody else keeps a ViewHandle.
+class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder> {
+ public:
+  // `params` has both of its sheets. A parent node is registered as a control, under `identifier`.
+  UI_LumoViewHolder(qelcore::UTF16String identifier, ParserParams params, const HostSettings& host,
+                    std::shared_ptr<tamrel::behavior_t> rootBehavior);
+  UI_LumoViewHolder(const UI_LumoViewHolder&) = delete;
+  UI_LumoViewHolder& operator=(const UI_LumoViewHolder&) = delete;
+  ~UI_LumoViewHolder();
+
+  const qelcore::UTF16String& GetIdentifier() const { return mIdentifier; }
+  ViewHandle GetHandle() { return ViewHandle(weak_from_this()); }
+  bool IsReleased() const { return mReleased; }
+
+  const SheetSharedPtr& GetVeskSheet() const { return mParams.mVeskSheet; }
+  const SheetSharedPtr& GetLayoutSheet() const { return mParams.mLayoutSheet; }
+  bool GetUseVantorPolicy() const { return mParams.mUseVantorPolicy; }
+  void SetUseVantorPolicy(bool use) { mParams.mUseVantorPolicy = use; }
+
+  const qelui::paint::SupplierInterface* GetDrawSupplier() const { return mDrawSupplier; }
+  void SetDrawSupplier(const qelui::paint::SupplierInterface* supplier) {
+    mDrawSupplier = supplier;
+  }
+  qelui::ui::UI_Node* GetTopLevelParent() const { return mTopLevelParent; }
+  QWidget* GetPlatformWindow() const { return mPlatformWindow; }
+  const qelcore::utility::ImmutableString& GetRootThemeName() const { return mRootThemeName; }
+  const qelcore::filesupport::Dir& GetResourceDir() const { return mResourceDir; }
+  qelui::utility::PainterImageResourceCache& GetImageResourceCache() {
+    return *mImageResourceCache;
+  }
+
+  // Keeps `adapter` until the view is destroyed. Adapters are destroyed in the order of insertion,
+  // after the assemblage has cut their bindings.
+  template <typename Adapter>
+  Adapter& InsertAdapter(std::unique_ptr<Adapter> adapter) {
+    Adapter& inserted = *adapter;
+    AdoptAdapter(std::move(adapter));
+    return inserted;
+  }
+
+  // An identifier that is taken already is reported and keeps its node.
+  void InsertControl(const qelcore::UTF16String& identifier, qelui::ui::UI_NodeSharedPtr node);
+  qelui::ui::UI_NodeSharedPtr GetControl(const qelcore::UTF16String& identifier) const;
+
+  // Makes `node` the last child of the nearest container at or above `parent`, if there is one.
+  void AddToParent(const WidgetNode& parent, const qelui::ui::UI_NodeSharedPtr& node) const;
+
+  // The claims to the keyboard focus; see InitialFocus.
+  void SetFocusedNode(qelui::ui::UI_NodeSharedPtr node) { mFocus.Claim(std::move(node)); }
+  void SetFocusedNodeDefault(qelui::ui::UI_NodeSharedPtr node, bool isDefault) {
+    mFocus.Offer(std::move(node), isDefault);
+  }
+  const qelui::ui::UI_NodeSharedPtr& GetFocusedNode() const { return mFocus.GetNode(); }
+
+  // The prefix of the identifiers of an included layout: the names of all includes under way,
+  // joined by "_". Restoring undoes the latest append.
+  void AppendToChildrenLayoutIdentifier(const qelcore::UTF16String& name);
+  void RestorePreviousChildrenLayoutIdentifier();
+  const qelcore::UTF16String& GetChildrenLayoutIdentifier() const {
+    return mChildrenLayoutIdentifiers.back();
+  }
+
+  // Sets the root, and from it the layout theme if the view has none yet. A second root is reported
+  // and used. The second form is for a root that one of this view's adapters owns.
+  void SetQELLumoRoot(std::unique_ptr<UI_QELLumoRoot> root);
+  void SetQELLumoRoot(UI_QELLumoRoot& root);
+  UI_QELLumoRoot* GetQELLumoRoot() const { return mQELLumoRoot; }
+
+  // Reports a view without a root, and returns null for it.
+  qelui::ui::UI_NodeSharedPtr GetRootContainer() const;
+
+  // The name under which UI_LayoutTheme has this view's metrics; empty for none.
+  name_t GetLayoutTheme() const { return mLayoutTheme; }
+  void SetLayoutTheme(name_t theme) { mLayoutTheme = theme; }
+
+  // Measures and places every widget, at the natural width and, for 0, the natural height. Holds a
+  // lock on the view, and does nothing once it has been released.
+  void Evaluate(int height = 0);
+
+  // Whoever lays the view out through the engine itself must hold a lock on the view.
+  tamrel::lumo_t& GetLumoEngine() { return mLumoEngine; }
+  tamrel::assemblage_t& GetAssemblage() { return *mAssemblage; }
+  tamrel::visible_change_queue_t& GetVisibleChangeQueue() { return mVisibleChangeQueue; }
+
+  // Shared by all views. Running it carries out their queued visibility changes.
+  tamrel::behavior_t& GetRootBehavior() const { return *mRootBehavior; }
+
+  // Lays the view out again, at its present height, if the toolkit's font has changed.
+  void HandleThemeChange();
+
+ private:
+  friend class UI_LumoManager;
+
+  struct Font {
+    static Font Current();
+    bool operator==(const Font&) const = default;
+
+    qelcore::UTF16String mName;
+    float mSize = 0;
+  };
+
+  // The first step of a view's end: from here on nothing outside calls into it.
+  void MarkReleased();
+  void AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter);
+
+  qelcore::UTF16String mIdentifier;
+  ParserParams mParams;
+  const qelui::paint::SupplierInterface* mDrawSupplier;
+  qelui::ui::UI_Node* mTopLevelParent;
+  QWidget* mPlatformWindow;
+  qelcore::utility::ImmutableString mRootThemeName;
+  qelcore::filesupport::Dir mResourceDir;
+  std::unique_ptr<qelui::utility::PainterImageResourceCache> mImageResourceCache;
+
+  std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
+  std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
+  InitialFocus mFocus;
+  std::vector<std::unique_ptr<UI_QELLumoRoot>> mOwnedRoots;
+  UI_QELLumoRoot* mQELLumoRoot = nullptr;
+  std::vector<std::unique_ptr<UI_LumoNodeAdapterBase>> mNodeAdapters;
+  std::unique_ptr<tamrel::assemblage_t> mAssemblage;
+
+  name_t mLayoutTheme;
+  tamrel::lumo_t mLumoEngine;
+  tamrel::visible_change_queue_t mVisibleChangeQueue;
+  std::shared_ptr<tamrel::behavior_t> mRootBehavior;
+  tamrel::behavior_t::verb_token_t mUpdateVerbPosition;
+
+  Font mFont = Font::Current();
+  std::shared_ptr<std::function<void()>> mThemeChangeCallback;
+  bool mReleased = false;
+};
+
+}  // namespace qelvesklumo
