@@ -98,6 +98,10 @@ struct operand_t {
   std::string text;
   std::size_t container_depth = 0;
   bool is_conditional = false;
+
+  // The "(" that the text still lacks at its start. Inserting each at once would make a long chain
+  // of operators take quadratic time.
+  std::size_t owed_parentheses = 0;
 };
 
 // A stack machine over text: a literal pushes its source, and an operator combines the sources of
@@ -149,9 +153,11 @@ class expression_formatter_t {
 
   operand_t format_binary(std::string_view symbol) {
     const operand_t right = pop();
-    operand_t left = pop();
-    return {'(' + std::move(left.text) + ' ' + std::string(symbol) + ' ' + right.text + ')',
-            std::max(left.container_depth, right.container_depth)};
+    operand_t left = pop_unfinished();
+    left.text.append(" ").append(symbol).append(" ").append(right.text).append(")");
+    return {.text = std::move(left.text),
+            .container_depth = std::max(left.container_depth, right.container_depth),
+            .owed_parentheses = left.owed_parentheses + 1};
   }
 
   operand_t format_ifelse() {
@@ -236,6 +242,12 @@ class expression_formatter_t {
   }
 
   operand_t pop() {
+    operand_t top = pop_unfinished();
+    top.text.insert(0, std::exchange(top.owed_parentheses, 0), '(');
+    return top;
+  }
+
+  operand_t pop_unfinished() {
     if (stack_m.empty()) throw_invalid();
     operand_t top = std::move(stack_m.back());
     stack_m.pop_back();

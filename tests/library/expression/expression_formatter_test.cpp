@@ -104,6 +104,12 @@ TEST(ExpressionFormatter, RefusesMalformedTokenArrays) {
             "Type not serializable.");
 }
 
+TEST(ExpressionFormatter, FlatChainsHaveNoLimit) {
+  constexpr int count = 20'000;
+  EXPECT_TRUE(format_expression(tokens_of("a" + repeated("+b", count + 1))) ==
+              string_t(repeated("(", count) + "a" + repeated(" + b)", count) + " + b"));
+}
+
 TEST(ExpressionFormatter, NestsAsDeepAsTheParserAndNoDeeper) {
   constexpr int limit = expression_parser::max_nesting;
   const array_t branches =
