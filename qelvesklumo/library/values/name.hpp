@@ -21,8 +21,8 @@ class name_t {
   explicit name_t(const char* text);
   explicit name_t(std::string_view text);
 
-  // Keeps the pointer: `text` must outlive the name and all its copies.
-  constexpr name_t(const char* text, dont_copy_t) noexcept : ptr_m(text ? text : empty_text) {}
+  // Keeps the pointer: `text` must not be null, and must outlive the name and all its copies.
+  constexpr name_t(const char* text, dont_copy_t) noexcept : ptr_m(text) {}
 
   constexpr const char* c_str() const noexcept { return ptr_m; }
   constexpr std::string_view view() const noexcept { return ptr_m; }
