@@ -182,8 +182,8 @@ class expression_formatter_t {
     const operand_t index = pop();
     operand_t object = pop();
 
-    std::string text = std::move(object.text);
-    if (text.starts_with('-') || text.starts_with('!')) text = '(' + text + ')';
+    const bool is_unary = object.text.starts_with('-') || object.text.starts_with('!');
+    std::string text = is_unary ? '(' + object.text + ')' : std::move(object.text);
 
     const std::string_view key = index.text;
     if (key.starts_with('@') && implementation::is_identifier(key.substr(1))) {
