@@ -1,33 +1,20 @@
 #include <qelvesklumo/library/expression/expression_formatter.hpp>
 
-#include <tests/support/ErrorText.h>
-#include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
+#include <tests/support/ErrorText.h>
+#include <tests/support/expressions.hpp>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 
 namespace tamrel {
 namespace {
 
 using test_support::ErrorText;
-
-array_t tokens_of(const std::string& text) {
-  std::istringstream stream(text);
-  array_t tokens;
-  expression_parser(stream, line_position_t()).require_expression(tokens);
-  return tokens;
-}
-
-std::string repeated(const std::string& text, int count) {
-  std::string result;
-  while (count-- != 0)
-    result += text;
-  return result;
-}
+using test_support::parse_expression;
+using test_support::repeated;
 
 std::string format_error(const array_t& tokens) {
   return ErrorText<std::runtime_error>([&] { format_expression(tokens); });
@@ -58,9 +45,9 @@ TEST(ExpressionFormatter, WritesTextThatParsesToTheSameTokens) {
       {"a ? [1] : 2", "a ? [\n        1\n    ] : 2"},
   };
   for (const auto& [source, expected] : cases) {
-    const string_t text = format_expression(tokens_of(source));
+    const string_t text = format_expression(parse_expression(source));
     EXPECT_EQ(text.view(), expected);
-    EXPECT_TRUE(tokens_of(text.str()) == tokens_of(source)) << source;
+    EXPECT_TRUE(parse_expression(text.str()) == parse_expression(source)) << source;
   }
 }
 
@@ -98,7 +85,7 @@ TEST(ExpressionFormatter, RefusesMalformedTokenArrays) {
     EXPECT_EQ(format_error(tokens), "Expression invalid.") << "case " << &tokens - invalid;
   }
   EXPECT_EQ(format_error({1, 2}), "Invalid expression token stream");
-  EXPECT_EQ(ErrorText<std::logic_error>([] { format_expression(tokens_of("a & b")); }),
+  EXPECT_EQ(ErrorText<std::logic_error>([] { format_expression(parse_expression("a & b")); }),
             "static_table key not found");
   EXPECT_EQ(ErrorText<std::logic_error>([] { format_expression({any_regular_t(std::byte())}); }),
             "Type not serializable.");
@@ -113,10 +100,10 @@ TEST(ExpressionFormatter, FlatChainsHaveNoLimit) {
 TEST(ExpressionFormatter, NestsAsDeepAsTheParserAndNoDeeper) {
   constexpr int limit = expression_parser::max_nesting;
   const array_t branches =
-      tokens_of(repeated("a || b && (", limit) + "c || d && e" + repeated(")", limit));
+      parse_expression(repeated("a || b && (", limit) + "c || d && e" + repeated(")", limit));
   EXPECT_NO_THROW(format_expression(branches));
 
-  array_t containers = tokens_of(repeated("[", limit) + "1" + repeated("]", limit));
+  array_t containers = parse_expression(repeated("[", limit) + "1" + repeated("]", limit));
   EXPECT_NO_THROW(format_expression(containers));
   containers.push_back(1);
   containers.push_back(array_k);

@@ -1,0 +1,186 @@
+#include <qelvesklumo/library/expression/virtual_machine.hpp>
+
+#include <tests/support/AllocationCounter.h>
+#include <tests/support/ErrorText.h>
+#include <tests/support/expressions.hpp>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tamrel {
+namespace {
+
+using test_support::ErrorText;
+using test_support::parse_expression;
+using test_support::repeated;
+
+class VirtualMachine : public testing::Test {
+ protected:
+  any_regular_t value_of(const std::string& text) {
+    return machine.value_of(parse_expression(text));
+  }
+  std::string failure_of(const array_t& tokens) {
+    return ErrorText<std::exception>([&] { machine.value_of(tokens); });
+  }
+
+  virtual_machine_t machine;
+};
+
+TEST_F(VirtualMachine, KnowsOperatorsByTheirText) {
+  EXPECT_EQ(machine.value_of({1, 2, name_t(".add")}), 3);
+  EXPECT_EQ(machine.value_of({".add"}), ".add");
+  EXPECT_EQ(machine.value_of({0, array_k}), array_t());
+  EXPECT_EQ(failure_of({1, 2, at_k}), "static_table key not found");
+}
+
+TEST_F(VirtualMachine, HookArgumentsSurviveTheStacksGrowth) {
+  int length = 8;
+  const auto answer = [&](const auto&... arguments) {
+    length *= 2;
+    value_of("[" + repeated("0,", length) + "0]");
+    return array_t{arguments...};
+  };
+  machine.set_array_function_lookup(answer);
+  machine.set_dictionary_function_lookup(answer);
+  machine.set_named_index_lookup(answer);
+  machine.set_numeric_index_lookup(answer);
+  machine.override_operator(add_k, answer);
+
+  EXPECT_EQ(value_of("f(max(1, 2))"), value_of("[@f, [2]]"));
+  EXPECT_EQ(value_of("max(a: 1)"), value_of("[@max, {a: 1}]"));
+  EXPECT_EQ(value_of("{a: 1}.a"), value_of("[{a: 1}, @a]"));
+  EXPECT_EQ(value_of("'text'[2.5]"), value_of("['text', 2]"));
+  EXPECT_EQ(value_of("'a' + 'b'"), value_of("['a', 'b']"));
+}
+
+TEST_F(VirtualMachine, AnOverrideAlwaysTakesTwoValues) {
+  machine.override_operator(not_k, [](auto& a, auto& b) { return array_t{a, b}; });
+  machine.override_operator(and_k, [](auto&, auto& right) { return right; });
+  machine.override_operator(add_k, {});
+
+  EXPECT_EQ(machine.value_of({1, 2, not_k}), (array_t{1, 2}));
+  EXPECT_EQ(value_of("false && 7"), array_t{7});
+  EXPECT_EQ(failure_of({1, 2, add_k}), "call to empty boost::function");
+}
+
+TEST_F(VirtualMachine, AHookMayReplaceItself) {
+  machine.set_variable_lookup([this, captured = array_t{1}](name_t) {
+    machine.set_variable_lookup([](name_t) { return 10; });
+    return captured[0];
+  });
+  EXPECT_EQ(value_of("a + a"), 11);
+}
+
+TEST_F(VirtualMachine, WhatAHookEvaluatesCannotTouchTheOuterOperands) {
+  machine.set_variable_lookup([&](name_t) {
+    EXPECT_ANY_THROW(machine.evaluate({1, add_k}));
+    return 0;
+  });
+  EXPECT_EQ(value_of("10 + a"), 10);
+}
+
+TEST_F(VirtualMachine, CopiesAreIndependent) {
+  machine.set_variable_lookup([](name_t) { return 1; });
+  machine.evaluate({5});
+  virtual_machine_t copy = machine;
+  machine = virtual_machine_t();
+
+  copy.evaluate({"x"_name, variable_k, add_k});
+  EXPECT_EQ(copy.back(), 6);
+  EXPECT_THROW(machine.back(), std::runtime_error);
+  EXPECT_THROW(value_of("x"), std::logic_error);
+}
+
+TEST_F(VirtualMachine, RefusesTokensThatNeedMoreValuesThanTheyPush) {
+  machine.evaluate({1, 1});
+  const array_t cases[] = {
+      {},
+      {1, add_k},
+      {variable_k},
+      {1, 2, array_k},
+      {-1, array_k},
+      {1e300, dictionary_k},
+      {true, array_t(), and_k},
+      {array_t{1}, array_t{1}, ifelse_k},
+      {1, array_k, "max"_name, function_k},
+  };
+  for (const array_t& tokens : cases) {
+    EXPECT_EQ(failure_of(tokens), "Expression invalid.");
+  }
+  EXPECT_EQ(machine.back(), 1);
+}
+
+TEST_F(VirtualMachine, ShortcutsAgreeWithSingleStepsOnArbitraryTokens) {
+  const array_t vocabulary = {
+      0,          1,       2,        true,          false,        "max"_name, array_t(),
+      array_t{1}, and_k,   ifelse_k, array_t{true}, array_k,      function_k, variable_k,
+      or_k,       index_k, add_k,    bitwise_or_k,  dictionary_k, equal_k,    array_t{add_k}};
+  machine.set_variable_lookup([](name_t) { return 1; });
+  virtual_machine_t stepwise = machine;
+  stepwise.override_operator(".unused"_name, {});
+
+  std::minstd_rand random;
+  for (int run = 0; run < 5000; ++run) {
+    array_t tokens = {2, 1, true};
+    for (int i = 0; i < 3; ++i) {
+      tokens.push_back(vocabulary[random() % vocabulary.size()]);
+    }
+    any_regular_t fast, slow;
+    ASSERT_EQ(ErrorText<std::exception>([&] { fast = machine.value_of(tokens); }),
+              ErrorText<std::exception>([&] { slow = stepwise.value_of(tokens); }));
+    ASSERT_EQ(fast, slow);
+  }
+}
+
+TEST_F(VirtualMachine, LimitsNestedEvaluations) {
+  const array_t expression = parse_expression("true ? (true && (false || next)) : false");
+  int links = 0;
+  machine.set_variable_lookup(
+      [&](name_t) { return --links == 0 ? true : machine.value_of(expression); });
+
+  links = 1025;
+  EXPECT_EQ(failure_of(expression), "Expression nested too deeply.");
+  links = 1024;
+  EXPECT_EQ(machine.value_of(expression), true);
+
+  machine.set_variable_lookup([&](name_t) { return value_of("next"); });
+  EXPECT_EQ(ErrorText<std::exception>([&] { value_of("next"); }), "Expression nested too deeply.");
+}
+
+TEST_F(VirtualMachine, LimitsTheNestingOfValues) {
+  array_t tokens = {0};
+  for (int depth = 0; depth < 1024; ++depth) {
+    tokens.push_back(1);
+    tokens.push_back(array_k);
+  }
+  const any_regular_t deepest = machine.value_of(tokens);
+  EXPECT_EQ(failure_of({deepest, 1, array_k}), "Expression nested too deeply.");
+  EXPECT_EQ(failure_of({"a"_name, deepest, 1, dictionary_k}), "Expression nested too deeply.");
+}
+
+TEST_F(VirtualMachine, StopsComputedCodeThatDoublesAtEachLevel) {
+  // "xxx" is code that runs "xx" twice.
+  machine.set_variable_lookup([](name_t name) {
+    const name_t shorter(name.view().substr(1));
+    if (!shorter) return array_t{0};
+    return array_t{0, shorter, variable_k, bitwise_or_k, shorter, variable_k, bitwise_or_k};
+  });
+  EXPECT_EQ(ErrorText<std::exception>([&] { value_of("1 << " + repeated("x", 60)); }), "Expression too complex.");
+  EXPECT_EQ(value_of("1 << xxx"), 1);
+}
+
+TEST_F(VirtualMachine, NumericExpressionsAllocateNothing) {
+  machine.set_variable_lookup([](name_t) { return 3; });
+  const array_t expression =
+      parse_expression("x > 1 && !(x == 2) ? max(x & 6, round(x / 2), -x) << 1 : [1, 2][0]");
+  machine.value_of(expression);
+
+  const test_support::AllocationCounter allocations;
+  const any_regular_t result = machine.value_of(expression);
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(result, 4);
+}
+
+}  // namespace
+}  // namespace tamrel
