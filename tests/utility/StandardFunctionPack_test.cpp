@@ -49,7 +49,8 @@ TEST(StandardFunctionPack, GivesScriptsTheValueUtilities) {
 }
 
 TEST(StandardFunctionPack, ValuesSurviveTokensAndText) {
-  const any_regular_t value = evaluate_text("{a: [1.5, '\"<', @b, empty, []], c: {d: {}, e: true}}");
+  const any_regular_t value =
+      evaluate_text("{a: [1.5, '\"<', @b, empty, []], c: {d: {}, e: true}}");
   EXPECT_EQ(evaluate_token_stream(tokenize_regular(value)), value);
   EXPECT_EQ(evaluate_serialization(serialize_regular(value)), value);
 }

@@ -1,8 +1,8 @@
 #include <qelvesklumo/library/expression/expression_formatter.hpp>
 
+#include <tests/support/ErrorText.h>
 #include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
-#include <tests/support/ErrorText.h>
 #include <tests/support/expressions.hpp>
 
 #include <gtest/gtest.h>

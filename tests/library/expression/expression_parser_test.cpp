@@ -1,7 +1,7 @@
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 
-#include <qelvesklumo/library/expression/stream_error.hpp>
 #include <tests/support/ErrorText.h>
+#include <qelvesklumo/library/expression/stream_error.hpp>
 #include <tests/support/expressions.hpp>
 
 #include <gtest/gtest.h>
@@ -108,14 +108,23 @@ TEST(ExpressionParser, ServesADeclarationGrammar) {
 
 TEST(ExpressionParser, LimitsNestingButNotLength) {
   const std::pair<const char*, const char*> constructs[] = {
-      {"(", ")"},     {"[", "]"},      {"a[", "]"},   {"{a:", "}"},
-      {"f(", ")"},    {"f(a:", ")"},   {"-", ""},     {"+", ""},
-      {"a?", ":1"},   {"a?1:", ""},    {"a||a&&a|a^a&a==a<a<<a+a*(", ")"},
+      {"(", ")"},
+      {"[", "]"},
+      {"a[", "]"},
+      {"{a:", "}"},
+      {"f(", ")"},
+      {"f(a:", ")"},
+      {"-", ""},
+      {"+", ""},
+      {"a?", ":1"},
+      {"a?1:", ""},
+      {"a||a&&a|a^a&a==a<a<<a+a*(", ")"},
   };
   for (const auto& construct : constructs) {
     const auto error_at = [&](int depth) {
       return ErrorText<stream_error_t>([&] {
-        parse_expression(repeated(construct.first, depth) + "1" + repeated(construct.second, depth));
+        parse_expression(repeated(construct.first, depth) + "1" +
+                         repeated(construct.second, depth));
       });
     };
     EXPECT_EQ(error_at(256), "(nothing thrown)") << construct.first;

@@ -56,7 +56,9 @@ TEST_F(FunctionPack, DispatchesCommandsToTheLatestRegistration) {
 
   EXPECT_TRUE(pack.dispatch_command({{"command"_name, "pair"_name}}).empty());
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(ErrorText<std::exception>([&] { pack.dispatch_command({{"command"_name, "pair"}}); }),
+  EXPECT_EQ(ErrorText<std::exception>([&] {
+              pack.dispatch_command({{"command"_name, "pair"}});
+            }),
             "find_named: no function name specified");
 }
 

@@ -38,13 +38,14 @@ TEST(LexStream, SplitsTextIntoTokens) {
       {"1" + std::string(400, '0'), "number=1.79769e+308"},
       {"0." + std::string(400, '0') + "1", "number=0"},
       {"true false empty _a1", "keyword=true keyword=false keyword=empty identifier=_a1"},
-      {"<== <= << < >>= >=", ".is .less_equal .bitwise_lshift .less .bitwise_rshift assign "
-                             ".greater_equal"},
-      {"-> === !!= &&& |||",
-       ".to .equal assign .not .not_equal .and .bitwise_and .or .bitwise_or"},
+      {"<== <= << < >>= >=",
+       ".is .less_equal .bitwise_lshift .less .bitwise_rshift assign "
+       ".greater_equal"},
+      {"-> === !!= &&& |||", ".to .equal assign .not .not_equal .and .bitwise_and .or .bitwise_or"},
       {"'a\"\\' \n \"b'\"", "string=a\"\\b'"},
       {"'a' /**/ '\xC3\xFF'", "string=a lead_comment= string=\xC3\xFF"},
-      {"/*a\r\nb\rc**/ / //d\r\n//e", "lead_comment=a\nb\nc* .divide trail_comment=d trail_comment=e"},
+      {"/*a\r\nb\rc**/ / //d\r\n//e",
+       "lead_comment=a\nb\nc* .divide trail_comment=d trail_comment=e"},
   };
   for (const auto& [text, tokens] : cases) {
     EXPECT_EQ(scan(text), tokens);

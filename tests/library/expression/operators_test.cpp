@@ -1,5 +1,5 @@
-#include <qelvesklumo/library/values/localization.hpp>
 #include <tests/support/ErrorText.h>
+#include <qelvesklumo/library/values/localization.hpp>
 #include <tests/support/expressions.hpp>
 
 #include <gtest/gtest.h>
@@ -101,10 +101,8 @@ TEST_P(Operators, ReportTheirErrors) {
 
 TEST_P(Operators, LeaveTheirOperandsAfterAFailure) {
   const std::pair<const char*, array_t> top_first[] = {
-      {"1 + true", {true, 1}},
-      {"1 ? 2 : 3", {1}},
-      {"[5][1]", {1, array_t{5}}},
-      {"1 + min(2, 'a')", {array_t{2, "a"}, 1}},
+      {"1 + true", {true, 1}},       {"1 ? 2 : 3", {1}},
+      {"[5][1]", {1, array_t{5}}},   {"1 + min(2, 'a')", {array_t{2, "a"}, 1}},
       {"1 + f(2)", {array_t{2}, 1}},
   };
   for (const auto& [text, leftovers] : top_first) {

@@ -166,7 +166,8 @@ TEST_F(VirtualMachine, StopsComputedCodeThatDoublesAtEachLevel) {
     if (!shorter) return array_t{0};
     return array_t{0, shorter, variable_k, bitwise_or_k, shorter, variable_k, bitwise_or_k};
   });
-  EXPECT_EQ(ErrorText<std::exception>([&] { value_of("1 << " + repeated("x", 60)); }), "Expression too complex.");
+  EXPECT_EQ(ErrorText<std::exception>([&] { value_of("1 << " + repeated("x", 60)); }),
+            "Expression too complex.");
   EXPECT_EQ(value_of("1 << xxx"), 1);
 }
 

@@ -1,0 +1,33 @@
+# Reads Google Benchmark's JSON, which has a field on each line, and prints the time of `Ours` over
+# that of each `Ours_Peer`. Of several repetitions the fastest counts. Fails if a benchmark did.
+
+BEGIN {
+  FS = "\""
+  nanoseconds["ns"] = 1; nanoseconds["us"] = 1e3; nanoseconds["ms"] = 1e6; nanoseconds["s"] = 1e9
+}
+
+$2 == "run_name" { name = $4 }
+$2 == "run_type" { is_measured = $4 == "iteration" }
+$2 == "cpu_time" { time = substr($3, 2) + 0 }
+
+$2 == "error_message" {
+  print name " failed: " $4
+  is_measured = 0
+  failed = 1
+}
+
+$2 == "time_unit" && is_measured {
+  time *= nanoseconds[$4]
+  if (!(name in best)) names[++count] = name
+  if (!(name in best) || time < best[name]) best[name] = time
+}
+
+END {
+  for (i = 1; i <= count; ++i) {
+    ours = peer = names[i]
+    if (sub(/_[^\/]*/, "", ours) && (ours in best)) {
+      printf "%-28s %6.2f x the time of %s\n", ours, best[ours] / best[peer], peer
+    }
+  }
+  exit failed
+}
