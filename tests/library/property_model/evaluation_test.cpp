@@ -96,6 +96,14 @@ TEST(SheetEvaluation, ALongChainOfDeepExpressionsIsAnError) {
             "Expression nested too deeply.");
 }
 
+TEST(SheetEvaluation, ValuesCannotNestWithoutLimit) {
+  test_sheet_t sheet("interface: a : 0 <== " + repeat(64, "[{k: ") + "a" + repeat(64, "}]") + ";");
+  for (int updates = 1; updates != 8; ++updates)
+    sheet.update();
+  EXPECT_EQ(error_of<stream_error_t>([&] { sheet.update(); }), "Expression nested too deeply.");
+  EXPECT_NO_THROW(sheet.edit("a"_name, 0));
+}
+
 TEST(SheetEvaluation, ALookupMayAnswerForACellThatFails) {
   test_sheet_t sheet;
   sheet.vm_m.set_variable_lookup([&](name_t name) -> any_regular_t {

@@ -9,7 +9,7 @@
 
 namespace tamrel::sheet_detail {
 
-// How deep reads of cells, or updates made by observers, may nest before they count as a cycle.
+// How deep anything in a sheet may nest: reads of cells, updates made by observers, and values.
 inline constexpr std::size_t max_nesting = 1024;
 
 // `before`, the cell's name, then `after`.

@@ -5,9 +5,26 @@
 #include <qelvesklumo/library/property_model/detail/scoped_value.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace tamrel::sheet_detail {
+namespace {
+
+// Values are copied, compared and destroyed recursively, and cells that wrap one another, or a
+// linked cell that wraps itself on each update, could otherwise nest one without limit.
+void require_shallow(const any_regular_t& value, std::size_t depth = 0) {
+  if (depth > max_nesting) throw std::runtime_error("Expression nested too deeply.");
+  if (const auto* array = value.get_if<array_t>()) {
+    for (const any_regular_t& element : *array)
+      require_shallow(element, depth + 1);
+  } else if (const auto* dictionary = value.get_if<dictionary_t>()) {
+    for (const auto& entry : *dictionary)
+      require_shallow(entry.second, depth + 1);
+  }
+}
+
+}  // namespace
 
 any_regular_t evaluator_t::get(name_t name) {
   if (initializing_m) return get_initial(name);
@@ -114,7 +131,9 @@ any_regular_t evaluator_t::calculate_term(const term_t& term, std::size_t elemen
 
 any_regular_t evaluator_t::calculate_expression(const formula_t& formula) {
   try {
-    return machine_m.value_of(formula.expression_m);
+    any_regular_t value = machine_m.value_of(formula.expression_m);
+    require_shallow(value);
+    return value;
   } catch (const std::exception& error) {
     throw stream_error_t(error, formula.position_m);
   }
