@@ -29,4 +29,16 @@ bool ReadImageParameter(const dictionary_t& params, dictionary_t& images) {
   return ReadImageSet(images);
 }
 
+std::string GetImageNameForState(const dictionary_t& images, qelui::controls::ControlState state,
+                                 qelui::ui::IconType iconType) {
+  static constexpr name_t kKeys[2][2][2] = {
+      {{"normal"_name, "rollover"_name}, {"down"_name, "down_rollover"_name}},
+      {{"dark_normal"_name, "dark_rollover"_name}, {"dark_down"_name, "dark_down_rollover"_name}}};
+
+  const bool dark = iconType == qelui::ui::IconType::kForDarkTheme;
+  const bool down = state.Test(qelui::controls::kStateDown);
+  const bool rollover = state.Test(qelui::controls::kStateRollover);
+  return value_or<std::string>(images, kKeys[dark][down][rollover]);
+}
+
 }  // namespace qelvesklumo
