@@ -1,0 +1,169 @@
+#include <tests/library/layout/scripted_layout.hpp>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+
+namespace tamrel {
+namespace {
+
+using test_support::layout_of;
+using test_support::scripted_layout_t;
+
+// The rectangles are worked out by hand: "name left,top widthxheight", from the top level's corner.
+struct case_t {
+  const char* name;
+  int width;  // 0 for the natural one.
+  const char* view;
+  const char* rectangles;
+
+  friend void PrintTo(const case_t& c, std::ostream* out) { *out << c.view; }
+};
+
+constexpr case_t cases[] = {
+    {"MarginsBorderAndGapsAddUp", 0,
+     R"(row(margin: [1, 5, 2, 7], border: [2, 3], spacing: 10) {
+          a(size: [10, 5]); b(size: [20, 6]); c(size: [30, 7]); })",
+     "row 0,0 97x10; a 7,1 10x5; b 27,1 20x6; c 57,1 30x7"},
+    {"IndentActsOnlyAcrossARow", 0, "row() { a(size: [10, 5]); b(size: [20, 6], indent: 9); }",
+     "row 0,0 30x15; a 0,0 10x5; b 10,9 20x6"},
+    {"LastGapRepeats", 0,
+     R"(column(spacing: [4, 6]) {
+          a(size: [9, 10]); b(size: [9, 10]); c(size: [9, 10]); d(size: [9, 10]); })",
+     "column 0,0 9x56; a 0,0 9x10; b 0,14 9x10; c 0,30 9x10; d 0,46 9x10"},
+    {"ReversedChildren", 0,
+     "row(reverse: true, spacing: [1, 2]) { a(size: [10, 1]); b(size: [20, 1]); c(size: [30, 1]); }",
+     "row 0,0 63x1; a 53,0 10x1; b 31,0 20x1; c 0,0 30x1"},
+    {"HiddenSubtreeTakesNoRoomGapOrShare", 50,
+     R"(row(spacing: [3, 7], child_horizontal: align_fill) {
+          column(hidden: true) { x(size: [99, 99]); } a(size: [10, 1]); b(size: [10, 1]); })",
+     "row 0,0 50x1; column 0,0 0x0; x 0,0 0x0; a 0,0 23x1; b 26,0 24x1"},
+    {"ContainerKeepsItsOwnLargerSize", 0,
+     "overlay(size: [50, 5], margin: 1) { a(size: [10, 20]); b(size: [9, 4], vertical: align_bottom); }",
+     "overlay 0,0 50x22; a 1,1 10x20; b 1,17 9x4"},
+
+    {"EachAlignmentAcrossAColumn", 100,
+     R"(column(child_horizontal: align_center) {
+          a(size: [20, 1], horizontal: align_left, indent: 8);
+          b(size: [20, 1], horizontal: align_right, indent: 4);
+          c(size: [31, 1], indent: 9);
+          d(size: [20, 1], horizontal: align_fill, indent: 6);
+          e(size: [20, 1], fill_end: true, indent: 6);
+          f(size: [20, 1], horizontal: align_proportional); })",
+     "column 0,0 100x6; a 8,0 20x1; b 76,1 20x1; c 34,2 31x1; d 6,3 94x1; e 0,4 94x1; f 40,5 20x1"},
+    {"CentredAndFillingChildrenShareTheExtra", 170,
+     R"(row() { a(size: [30, 1]); b(size: [40, 1], horizontal: align_center);
+                c(size: [50, 1], horizontal: align_fill); })",
+     "row 0,0 170x1; a 0,0 30x1; b 42,0 40x1; c 95,0 75x1"},
+    {"LastSharerGetsTheRemainder", 40,
+     "row(child_horizontal: align_fill) { a(size: [10, 1]); b(size: [10, 1]); c(size: [10, 1]); }",
+     "row 0,0 40x1; a 0,0 13x1; b 13,0 13x1; c 26,0 14x1"},
+    {"ShortageIsSharedToo", 20,
+     "row(child_horizontal: align_fill) { a(size: [10, 1]); b(size: [10, 1]); c(size: [10, 1]); }",
+     "row 0,0 20x1; a 0,0 7x1; b 7,0 7x1; c 14,0 6x1"},
+    {"LengthsAreNotClamped", 5,
+     "row() { a(size: [30, 1]); b(size: [10, 1], horizontal: align_fill); }",
+     "row 0,0 5x1; a 0,0 30x1; b 30,0 -25x1"},
+    {"TrailingRunPacksAgainstTheEnd", 100,
+     R"(row(spacing: 5, margin: [0, 0, 0, 2], child_horizontal: align_right) {
+          a(size: [10, 1], horizontal: align_left); b(size: [20, 1]); c(size: [30, 1]); })",
+     "row 0,0 100x1; a 0,0 10x1; b 43,0 20x1; c 68,0 30x1"},
+    {"TrailingRunTakesItsShareFirst", 31,
+     "row() { a(size: [10, 1], horizontal: align_fill); b(size: [10, 1], fill_end: true); }",
+     "row 0,0 31x1; a 0,0 16x1; b 16,0 15x1"},
+    {"ProportionalChildIsAThirdIntoItsShare", 102,
+     "row() { a(size: [20, 1]); b(size: [10, 1], horizontal: align_proportional); c(size: [40, 1]); }",
+     "row 0,0 102x1; a 0,0 20x1; b 31,0 10x1; c 62,0 40x1"},
+    {"LoneProportionalChildStaysAtTheStart", 100,
+     "row() { a(size: [10, 1], horizontal: align_proportional); }", "row 0,0 100x1; a 0,0 10x1"},
+    {"TextWrapsToItsFinalWidth", 100,
+     "column() { text(size: [50, 99], area: 1000, horizontal: align_fill); b(size: [5, 5]); }",
+     "column 0,0 100x15; text 0,0 100x10; b 0,10 5x5"},
+
+    {"LabelsAlignAndCentredOnesDoNot", 0,
+     R"(column() { a(size: [50, 1], labels: [20]); b(size: [40, 1], labels: [30]);
+                   c(size: [50, 1], labels: [45], horizontal: align_center); })",
+     "column 0,0 60x3; a 10,0 50x1; b 0,1 40x1; c 5,2 50x1"},
+    {"LabelsAlignAcrossContainers", 0,
+     R"(column() { row() { a(size: [50, 1], labels: [20]); x(size: [10, 1]); }
+                   row(indent: 2, border: [3, 0]) { b(size: [40, 1], labels: [30]); } })",
+     "column 0,0 75x2; row 0,0 75x1; a 15,0 50x1; x 65,0 10x1; row 2,1 43x1; b 5,1 40x1"},
+    {"MaskedContainerKeepsItsLabelsToItself", 0,
+     R"(column() { a(size: [50, 1], labels: [20]);
+                   row(guide_mask: [@guide_label]) { b(size: [40, 1], labels: [30]); } })",
+     "column 0,0 50x2; a 0,0 50x1; row 0,1 40x1; b 0,1 40x1"},
+    {"FirstGuidePushesTheSecond", 0,
+     R"(column() { row() { a(size: [30, 1], labels: [10]); b(size: [30, 1], labels: [20]); }
+                   row() { c(size: [50, 1], labels: [20]); d(size: [30, 1], labels: [5]); } })",
+     "column 0,0 85x2; row 0,0 70x1; a 10,0 30x1; b 40,0 30x1; row 0,1 85x1; c 0,1 50x1; "
+     "d 55,1 30x1"},
+    {"BaselinesAlignAcrossContainers", 0,
+     R"(row() { a(size: [10, 20], baselines: [15]);
+                column() { b(size: [10, 10], baselines: [5]); c(size: [10, 10], baselines: [5]); } })",
+     "row 0,0 20x30; a 0,0 10x20; column 10,0 10x30; b 10,10 10x10; c 10,20 10x10"},
+    {"RightAlignedLeavesAlignFromTheRight", 120,
+     R"(column(child_horizontal: align_right) {
+          a(size: [100, 1], labels: [10, 60]); b(size: [50, 1], labels: [40]); })",
+     "column 0,0 120x2; a 20,0 100x1; b 40,1 50x1"},
+    {"RightAlignedRowsAlignFromTheRight", 100,
+     R"(column(child_horizontal: align_right) {
+          row(child_horizontal: align_right) { a(size: [30, 1], labels: [10]); }
+          row(child_horizontal: align_right, spacing: 4) {
+            x(size: [6, 1]); b(size: [20, 1], labels: [15]); } })",
+     "column 0,0 100x2; row 70,0 30x1; a 70,0 30x1; row 55,1 45x1; x 55,1 6x1; b 65,1 20x1"},
+    {"BalanceSpreadsGuidesByTheLargestStep", 0,
+     R"(row(guide_balance: [@guide_label]) {
+          a(size: [10, 1], labels: [0]); b(size: [20, 1], labels: [0]);
+          c(size: [5, 1], labels: [0]); d(size: [5, 1], labels: [0]); })",
+     "row 0,0 65x1; a 0,0 10x1; b 20,0 20x1; c 40,0 5x1; d 60,0 5x1"},
+    {"LeafStaysOnItsGuideUnderAGrownSibling", 100,
+     "row() { a(size: [10, 1], horizontal: align_fill); b(size: [10, 1], labels: [5]); }",
+     "row 0,0 100x1; a 0,0 90x1; b 10,0 10x1"},
+    {"LeafAlignsItsOwnGuidesButNotItsChildrens", 0,
+     R"(column() { a(size: [50, 10], labels: [40]);
+                   leaf(size: [20, 10], labels: [10], margin: 2, placement: place_row) {
+                     x(size: [10, 4], labels: [5, 7, 9]); y(size: [12, 4], labels: [1]); } })",
+     "column 0,0 50x20; a 0,0 50x10; leaf 30,10 20x10; x 32,12 10x4; y 32,12 12x4"},
+
+    {"HugeMarginsSaturate", 0, "column(margin: 2000000000) { row(margin: 2000000000) { a(size: [10, 10]); } }",
+     "column 0,0 2147483647x2147483647; row 2000000000,2000000000 2147483647x2147483647; "
+     "a 2147483647,2147483647 10x10"},
+    {"HugeSumsThatFitAreExact", 0,
+     R"(row(spacing: [0, -2000000000]) {
+          a(size: [2000000000, 1]); b(size: [2000000000, 1]); c(size: [-1000000000, 1]); })",
+     "row 0,0 1000000000x1; a 0,0 2000000000x1; b 2000000000,0 2000000000x1; "
+     "c 2000000000,0 -1000000000x1"},
+};
+
+std::string rectangles_of(scripted_layout_t& layout) {
+  std::ostringstream out;
+  const char* separator = "";
+  for (const scripted_layout_t::widget_t& widget : layout.widgets()) {
+    const place_data_t& placed = widget.placed_m;
+    out << std::exchange(separator, "; ") << widget.name_m << ' ' << placed.left() << ','
+        << placed.top() << ' ' << placed.width() << 'x' << placed.height();
+  }
+  return out.str();
+}
+
+using Rectangles = testing::TestWithParam<case_t>;
+
+TEST_P(Rectangles, AreAsWorkedOutAndStaySo) {
+  const case_t& expected = GetParam();
+  scripted_layout_t layout(layout_of(expected.view));
+
+  for (const auto run : {&lumo_t::evaluate, &lumo_t::evaluate, &lumo_t::relayout}) {
+    const auto size = (layout.engine().*run)(lumo_t::evaluate_absolute, expected.width, 0);
+    ASSERT_EQ(rectangles_of(layout), expected.rectangles);
+
+    const place_data_t& root = layout.widgets().front().placed_m;
+    EXPECT_EQ(size, std::pair(root.width(), root.height()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, Rectangles, testing::ValuesIn(cases),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tamrel
