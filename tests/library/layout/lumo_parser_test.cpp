@@ -64,7 +64,8 @@ std::string error_of(const std::string& script) {
 
 std::string nested_rows(int levels) {
   std::string view;
-  for (int i = 0; i != levels; ++i) view += "row() {\n";
+  for (int i = 0; i != levels; ++i)
+    view += "row() {\n";
   return layout_of(view + std::string(levels, '}'));
 }
 
@@ -114,7 +115,8 @@ TEST(LumoParser, MalformedTextIsReportedWithItsLine) {
       {"layout s { view a();\nb(); }", "Expected \"close_brace\", Found \"identifier\" @2"},
       {"layout s { view a() {\n}", "Expected \"close_brace\", Found \"eof\" @2"},
   };
-  for (const auto& [script, error] : cases) EXPECT_EQ(error_of(script), error);
+  for (const auto& [script, error] : cases)
+    EXPECT_EQ(error_of(script), error);
 }
 
 TEST(LumoParser, ErrorOfAViewGainsOnlyThatViewsPosition) {

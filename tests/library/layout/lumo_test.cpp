@@ -1,7 +1,7 @@
 #include <qelvesklumo/library/layout/lumo.hpp>
 
-#include <tests/library/layout/scripted_layout.hpp>
 #include <tests/support/AllocationCounter.h>
+#include <tests/library/layout/scripted_layout.hpp>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,8 @@ TEST(Lumo, ContainerLosesItsGuidesWithItsLastVisibleChild) {
 
 TEST(Lumo, ImpossibleLayoutsThrowAndPlaceNothing) {
   lumo_t empty;
-  EXPECT_EQ(failure_of(empty), "lumo_t::implementation_t::solve: failing to make forward progress.");
+  EXPECT_EQ(failure_of(empty),
+            "lumo_t::implementation_t::solve: failing to make forward progress.");
 
   scripted_layout_t layout(layout_of("column() { a(vertical: align_bottom); b(); }"));
   std::string log;
@@ -145,7 +146,8 @@ TEST(Lumo, DepthCostsNoStack) {
 
   lumo_t engine;
   lumo_t::iterator parent;
-  for (int i = 0; i <= 50'000; ++i) parent = engine.add_placeable(parent, attributes, true, holder);
+  for (int i = 0; i <= 50'000; ++i)
+    parent = engine.add_placeable(parent, attributes, true, holder);
   EXPECT_EQ(engine.evaluate(), std::pair(100'000, 100'000));
 }
 

@@ -33,14 +33,16 @@ constexpr case_t cases[] = {
           a(size: [9, 10]); b(size: [9, 10]); c(size: [9, 10]); d(size: [9, 10]); })",
      "column 0,0 9x56; a 0,0 9x10; b 0,14 9x10; c 0,30 9x10; d 0,46 9x10"},
     {"ReversedChildren", 0,
-     "row(reverse: true, spacing: [1, 2]) { a(size: [10, 1]); b(size: [20, 1]); c(size: [30, 1]); }",
+     "row(reverse: true, spacing: [1, 2]) { a(size: [10, 1]); b(size: [20, 1]); c(size: [30, 1]); "
+     "}",
      "row 0,0 63x1; a 53,0 10x1; b 31,0 20x1; c 0,0 30x1"},
     {"HiddenSubtreeTakesNoRoomGapOrShare", 50,
      R"(row(spacing: [3, 7], child_horizontal: align_fill) {
           column(hidden: true) { x(size: [99, 99]); } a(size: [10, 1]); b(size: [10, 1]); })",
      "row 0,0 50x1; column 0,0 0x0; x 0,0 0x0; a 0,0 23x1; b 26,0 24x1"},
     {"ContainerKeepsItsOwnLargerSize", 0,
-     "overlay(size: [50, 5], margin: 1) { a(size: [10, 20]); b(size: [9, 4], vertical: align_bottom); }",
+     "overlay(size: [50, 5], margin: 1) { a(size: [10, 20]); b(size: [9, 4], vertical: "
+     "align_bottom); }",
      "overlay 0,0 50x22; a 1,1 10x20; b 1,17 9x4"},
 
     {"EachAlignmentAcrossAColumn", 100,
@@ -73,7 +75,8 @@ constexpr case_t cases[] = {
      "row() { a(size: [10, 1], horizontal: align_fill); b(size: [10, 1], fill_end: true); }",
      "row 0,0 31x1; a 0,0 16x1; b 16,0 15x1"},
     {"ProportionalChildIsAThirdIntoItsShare", 102,
-     "row() { a(size: [20, 1]); b(size: [10, 1], horizontal: align_proportional); c(size: [40, 1]); }",
+     "row() { a(size: [20, 1]); b(size: [10, 1], horizontal: align_proportional); c(size: [40, "
+     "1]); }",
      "row 0,0 102x1; a 0,0 20x1; b 31,0 10x1; c 62,0 40x1"},
     {"LoneProportionalChildStaysAtTheStart", 100,
      "row() { a(size: [10, 1], horizontal: align_proportional); }", "row 0,0 100x1; a 0,0 10x1"},
@@ -126,7 +129,8 @@ constexpr case_t cases[] = {
                      x(size: [10, 4], labels: [5, 7, 9]); y(size: [12, 4], labels: [1]); } })",
      "column 0,0 50x20; a 0,0 50x10; leaf 30,10 20x10; x 32,12 10x4; y 32,12 12x4"},
 
-    {"HugeMarginsSaturate", 0, "column(margin: 2000000000) { row(margin: 2000000000) { a(size: [10, 10]); } }",
+    {"HugeMarginsSaturate", 0,
+     "column(margin: 2000000000) { row(margin: 2000000000) { a(size: [10, 10]); } }",
      "column 0,0 2147483647x2147483647; row 2000000000,2000000000 2147483647x2147483647; "
      "a 2147483647,2147483647 10x10"},
     {"HugeSumsThatFitAreExact", 0,
