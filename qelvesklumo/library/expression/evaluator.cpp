@@ -132,22 +132,30 @@ void evaluator_t::step(const any_regular_t& token) {
 
 inline std::size_t evaluator_t::advance(tokens_t tokens) {
   const any_regular_t& token = tokens.front();
-  if (const name_t* name = token.get_if<name_t>()) {
-    const operator_t code = find_operator(*name);
-    if (code == operator_t::array) return advance_over_array(tokens);
-    if (code != operator_t::none) {
-      apply(code);
-      return 1;
-    }
-    if (operator_at(tokens, 1) == operator_t::variable) {
-      push_variable(*name);
-      return 2;
-    }
-  } else if (token.holds<array_t>()) {
-    return advance_over_code(tokens);
+  if (token.holds<array_t>()) return advance_over_code(tokens);
+
+  const operator_t code = operator_of(token);
+  if (code == operator_t::array) return advance_over_array(tokens);
+  if (code != operator_t::none) {
+    apply(code);
+    return 1;
   }
+
+  const operator_t next = operator_at(tokens, 1);
+  if (next == operator_t::variable && token.holds<name_t>()) {
+    any_regular_t value = look_up(token.cast<name_t>());
+    if (absorbs(operator_at(tokens, 2), value)) return 3;
+    stack_m.push(std::move(value));
+    return 2;
+  }
+  if (absorbs(next, token)) return 2;
   stack_m.push(token);
   return 1;
+}
+
+// Arithmetic takes its right operand without that ever being pushed.
+inline bool evaluator_t::absorbs(operator_t code, const any_regular_t& right) {
+  return code != operator_t::none && right.holds<double>() && !stack_m.empty() && try_arithmetic(code, stack_m.top(), right.cast<double>());
 }
 
 // A nested array that the next operator would evaluate is evaluated where it lies.
@@ -193,7 +201,7 @@ std::size_t evaluator_t::advance_over_array(tokens_t tokens) {
 void evaluator_t::apply(operator_t code) {
   using enum operator_t;
   switch (code) {
-    case variable: return push_variable(stack_m.pop_as<name_t>());
+    case variable: return stack_m.push(look_up(stack_m.pop_as<name_t>()));
     case ifelse: return ifelse_operator();
     case logical_and:
     case logical_or: return logical_operator(code);
@@ -203,15 +211,15 @@ void evaluator_t::apply(operator_t code) {
     case dictionary: return dictionary_operator(stack_m, pop_count(stack_m));
     case logical_not: return unary_operator<bool>(stack_m, std::logical_not());
     case unary_negate: return unary_operator<double>(stack_m, std::negate());
-    case add: return numeric_operator(stack_m, std::plus());
-    case subtract: return numeric_operator(stack_m, std::minus());
-    case multiply: return numeric_operator(stack_m, std::multiplies());
-    case divide: return numeric_operator(stack_m, std::divides());
-    case modulus: return numeric_operator(stack_m, integer_remainder);
-    case less: return numeric_operator(stack_m, std::less());
-    case greater: return numeric_operator(stack_m, std::greater());
-    case less_equal: return numeric_operator(stack_m, std::less_equal());
-    case greater_equal: return numeric_operator(stack_m, std::greater_equal());
+    case add:
+    case subtract:
+    case multiply:
+    case divide:
+    case modulus:
+    case less:
+    case greater:
+    case less_equal:
+    case greater_equal: return numeric_operator(stack_m, code);
     case equal:
     case not_equal: return equality_operator(stack_m, code == equal);
     case bitwise_and:
@@ -225,9 +233,9 @@ void evaluator_t::apply(operator_t code) {
   }
 }
 
-void evaluator_t::push_variable(name_t name) {
+inline any_regular_t evaluator_t::look_up(name_t name) {
   if (!hooks_m->variable_m) throw std::logic_error("No variable lookup installed.");
-  stack_m.push(call_hook(hooks_m->variable_m, name));
+  return call_hook(hooks_m->variable_m, name);
 }
 
 array_t evaluator_t::pop_code() {

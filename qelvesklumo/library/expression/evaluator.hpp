@@ -48,6 +48,7 @@ class evaluator_t {
   std::size_t advance(tokens_t tokens);
   std::size_t advance_over_code(tokens_t tokens);
   std::size_t advance_over_array(tokens_t tokens);
+  bool absorbs(operator_t code, const any_regular_t& right);
 
   void ifelse_operator();
   void logical_operator(operator_t code);
@@ -56,10 +57,11 @@ class evaluator_t {
   void function_operator();
 
   // The rest of those operators, once the operands that are passed are off the stack.
-  void push_variable(name_t name);
   void finish_ifelse(const array_t& then_branch, const array_t& else_branch);
   void finish_logical(operator_t code, const array_t& right);
   void finish_bitwise(operator_t code);
+
+  any_regular_t look_up(name_t name);
 
   // Removes an array that is about to be evaluated.
   array_t pop_code();

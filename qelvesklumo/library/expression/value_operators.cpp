@@ -38,14 +38,22 @@ std::span<any_regular_t> container_contents(value_stack_t& stack, std::size_t co
   return values;
 }
 
-}  // namespace
-
 double integer_remainder(double left, double right) {
   // In 64 bits, the lowest dividend can be divided by -1.
   const std::int64_t dividend = to_integer<std::int32_t>(left);
   const std::int64_t divisor = to_integer<std::int32_t>(right);
   if (divisor == 0) throw std::runtime_error("modulus: division by zero");
   return static_cast<double>(dividend % divisor);
+}
+
+}  // namespace
+
+void numeric_operator(value_stack_t& stack, operator_t code) {
+  const auto operands = stack.top(2);
+  const double left = operands[0].cast<double>();
+  const double right = operands[1].cast<double>();
+  if (!try_arithmetic(code, operands[0], right)) operands[0] = integer_remainder(left, right);
+  stack.drop();
 }
 
 double bitwise_result(operator_t code, double left, double right) {

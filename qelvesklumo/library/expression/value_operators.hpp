@@ -16,19 +16,27 @@ void unary_operator(value_stack_t& stack, Operation operation) {
   operand = operation(operand);
 }
 
-// `operation` takes two doubles and returns a double or a bool.
-template <typename Operation>
-void numeric_operator(value_stack_t& stack, Operation operation) {
-  const auto operands = stack.top(2);
-  const double left = operands[0].cast<double>();
-  const double right = operands[1].cast<double>();
-  operands[0] = operation(left, right);
-  stack.drop();
+// If `code` is plain arithmetic or an order comparison and `left` is a number, makes `left` the
+// result and returns true. Otherwise does nothing.
+inline bool try_arithmetic(operator_t code, any_regular_t& left, double right) {
+  double* const number = left.get_if<double>();
+  if (!number) return false;
+  switch (code) {
+    case operator_t::add: *number += right; return true;
+    case operator_t::subtract: *number -= right; return true;
+    case operator_t::multiply: *number *= right; return true;
+    case operator_t::divide: *number /= right; return true;
+    case operator_t::less: left = *number < right; return true;
+    case operator_t::greater: left = *number > right; return true;
+    case operator_t::less_equal: left = *number <= right; return true;
+    case operator_t::greater_equal: left = *number >= right; return true;
+    default: return false;
+  }
 }
 
-// Of the operands as 32-bit integers, with the sign of `left`. Throws std::runtime_error if
-// `right` is then zero.
-double integer_remainder(double left, double right);
+// Those of try_arithmetic, and `.modulus`. That works on 32-bit integers, gives the sign of its left
+// operand, and throws std::runtime_error if the right one is zero.
+void numeric_operator(value_stack_t& stack, operator_t code);
 
 // These work on the low 32 bits of their operands, and give an unsigned result.
 double bitwise_result(operator_t code, double left, double right);

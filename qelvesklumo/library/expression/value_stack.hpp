@@ -47,6 +47,8 @@ class value_stack_t {
     return *this;
   }
 
+  bool empty() const { return values_m.size() <= floor_m; }
+
   // The deepest comes first.
   std::span<any_regular_t> top(std::size_t count) {
     if (values_m.size() < floor_m + count) throw_invalid_expression();
