@@ -93,7 +93,7 @@ TEST(ExpressionFormatter, RefusesMalformedTokenArrays) {
 
 TEST(ExpressionFormatter, FlatChainsHaveNoLimit) {
   constexpr int count = 20'000;
-  EXPECT_TRUE(format_expression(tokens_of("a" + repeated("+b", count + 1))) ==
+  EXPECT_TRUE(format_expression(parse_expression("a" + repeated("+b", count + 1))) ==
               string_t(repeated("(", count) + "a" + repeated(" + b)", count) + " + b"));
 }
 
