@@ -13,22 +13,18 @@ namespace {
 
 using arguments_t = std::span<const any_regular_t>;
 
-[[noreturn]] void throw_parameter_error(const char* function) {
-  throw std::runtime_error(std::string(function) + ": parameter error");
-}
-
 bool compare_numbers(const any_regular_t& a, const any_regular_t& b) {
   const double left = a.cast<double>();
   return left < b.cast<double>();
 }
 
-const string_t& sole_string(arguments_t arguments, const char* function) {
-  if (arguments.size() != 1 || !arguments[0].holds<string_t>()) throw_parameter_error(function);
+const string_t& sole_string(arguments_t arguments, const char* error) {
+  if (arguments.size() != 1 || !arguments[0].holds<string_t>()) throw std::runtime_error(error);
   return arguments[0].cast<string_t>();
 }
 
 any_regular_t typeof_function(arguments_t arguments) {
-  if (arguments.empty()) throw_parameter_error("typeof");
+  if (arguments.empty()) throw std::runtime_error("typeof: parameter error");
   const any_regular_t& value = arguments[0];
   if (value.holds<double>()) return "number"_name;
   if (value.holds<bool>()) return "boolean"_name;
@@ -41,32 +37,32 @@ any_regular_t typeof_function(arguments_t arguments) {
 }
 
 any_regular_t min_function(arguments_t arguments) {
-  if (arguments.empty()) throw_parameter_error("min");
+  if (arguments.empty()) throw std::runtime_error("min: parameter error");
   return *std::min_element(arguments.begin(), arguments.end(), compare_numbers);
 }
 
 any_regular_t max_function(arguments_t arguments) {
-  if (arguments.empty()) throw_parameter_error("max");
+  if (arguments.empty()) throw std::runtime_error("max: parameter error");
   return *std::max_element(arguments.begin(), arguments.end(), compare_numbers);
 }
 
 any_regular_t round_function(arguments_t arguments) {
-  if (arguments.empty()) throw_parameter_error("round");
+  if (arguments.empty()) throw std::runtime_error("round: parameter error");
   return std::round(arguments[0].cast<double>());
 }
 
 any_regular_t localize_function(arguments_t arguments) {
-  if (arguments.size() != 1) throw_parameter_error("localize");
+  if (arguments.size() != 1) throw std::runtime_error("localize: parameter error");
   const std::string text = arguments[0].cast<std::string>();
   return localization_ready() ? localization_invoke(text) : text;
 }
 
 any_regular_t xml_escape_function(arguments_t arguments) {
-  return entity_escape(sole_string(arguments, "xml_escape"));
+  return entity_escape(sole_string(arguments, "xml_escape: parameter error"));
 }
 
 any_regular_t xml_unescape_function(arguments_t arguments) {
-  return entity_unescape(sole_string(arguments, "xml_unescape"));
+  return entity_unescape(sole_string(arguments, "xml_unescape: parameter error"));
 }
 
 any_regular_t any_function(arguments_t arguments) {

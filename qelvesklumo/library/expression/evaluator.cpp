@@ -155,7 +155,8 @@ inline std::size_t evaluator_t::advance(tokens_t tokens) {
 
 // Arithmetic takes its right operand without that ever being pushed.
 inline bool evaluator_t::absorbs(operator_t code, const any_regular_t& right) {
-  return code != operator_t::none && right.holds<double>() && !stack_m.empty() && try_arithmetic(code, stack_m.top(), right.cast<double>());
+  return code != operator_t::none && right.holds<double>() && !stack_m.empty() &&
+         try_arithmetic(code, stack_m.top(), right.cast<double>());
 }
 
 // A nested array that the next operator would evaluate is evaluated where it lies.

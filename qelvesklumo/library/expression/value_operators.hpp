@@ -34,8 +34,8 @@ inline bool try_arithmetic(operator_t code, any_regular_t& left, double right) {
   }
 }
 
-// Those of try_arithmetic, and `.modulus`. That works on 32-bit integers, gives the sign of its left
-// operand, and throws std::runtime_error if the right one is zero.
+// Those of try_arithmetic, and `.modulus`. That works on 32-bit integers, gives the sign of its
+// left operand, and throws std::runtime_error if the right one is zero.
 void numeric_operator(value_stack_t& stack, operator_t code);
 
 // These work on the low 32 bits of their operands, and give an unsigned result.

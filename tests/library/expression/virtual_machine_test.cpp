@@ -112,10 +112,28 @@ TEST_F(VirtualMachine, RefusesTokensThatNeedMoreValuesThanTheyPush) {
 }
 
 TEST_F(VirtualMachine, ShortcutsAgreeWithSingleStepsOnArbitraryTokens) {
-  const array_t vocabulary = {
-      0,          1,       2,        true,          false,        "max"_name, array_t(),
-      array_t{1}, and_k,   ifelse_k, array_t{true}, array_k,      function_k, variable_k,
-      or_k,       index_k, add_k,    bitwise_or_k,  dictionary_k, equal_k, less_k, array_t{add_k}};
+  const array_t vocabulary = {0,
+                              1,
+                              2,
+                              true,
+                              false,
+                              "max"_name,
+                              array_t(),
+                              array_t{1},
+                              and_k,
+                              ifelse_k,
+                              array_t{true},
+                              array_k,
+                              function_k,
+                              variable_k,
+                              or_k,
+                              index_k,
+                              add_k,
+                              bitwise_or_k,
+                              dictionary_k,
+                              equal_k,
+                              less_k,
+                              array_t{add_k}};
   machine.set_variable_lookup([](name_t) { return 1; });
   virtual_machine_t stepwise = machine;
   stepwise.override_operator(".unused"_name, {});
