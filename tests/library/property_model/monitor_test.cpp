@@ -109,6 +109,24 @@ TEST(SheetMonitor, AFalseInvariantTaintsTheCellsThatShareItsInputs) {
   EXPECT_EQ(b, (flags_t{false, true}));
 }
 
+TEST(SheetMonitor, TellsApartInputsThroughoutAFullSheet) {
+  test_sheet_t sheet("interface: tied : true;" + repeat(511, "c# : 0;") +
+                     "logic: when (tied) relate { c300 <== c301; c301 <== c300; }"
+                     "output: out <== c0 + c510;");
+  flags_t enabled;
+  sheet.monitor_enabled("c1"_name, std::array{"c300"_name, "c400"_name}, record(enabled));
+  sheet.monitor_enabled("c2"_name, std::array{"c400"_name}, record(enabled));
+  sheet.edit("tied"_name, false);
+  EXPECT_EQ(enabled, (flags_t{true, false, false}));
+
+  test_sheet_t checked("interface: " + repeat(510, "c# : 0;") + "invariant: rule <== c509 < 5;");
+  flags_t valid;
+  checked.monitor_invariant_dependent("c477"_name, record(valid));
+  checked.monitor_invariant_dependent("c509"_name, record(valid));
+  checked.edit("c509"_name, 9);
+  EXPECT_EQ(valid, (flags_t{true, true, false}));
+}
+
 TEST(SheetContributing, FollowsTheOutputsOrElseTheInterfaceCells) {
   test_sheet_t sheet("input: plain : 0; interface: a : 1; b : 2; logic: inner <== a + plain;");
   EXPECT_EQ(sheet.contributing(), (dictionary_t{{"a"_name, 1}, {"b"_name, 2}}));

@@ -1,12 +1,16 @@
 #pragma once
 
-#include <bitset>
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 namespace tamrel::sheet_detail {
 
-// A set of cell indexes. Its size is fixed, so tracking dependencies never allocates.
+// A set of cell indexes. Its size is fixed, so tracking dependencies never allocates. Every read of
+// a cell unites sets that are mostly empty or hold only low indexes, so unlike std::bitset it looks
+// at no word beyond its highest member.
 class cell_set_t {
  public:
   static constexpr std::size_t capacity = 1024;
@@ -17,31 +21,50 @@ class cell_set_t {
 
   void insert(std::size_t index) {
     require_room_for(index);
-    bits_m[index] = true;
+    words_m[index / word_bits] |= bit_of(index);
+    used_m = std::max(used_m, index / word_bits + 1);
   }
 
   bool contains(std::size_t index) const {
     if (index >= capacity) throw std::out_of_range("bitset test argument out of range");
-    return bits_m[index];
+    return (words_m[index / word_bits] & bit_of(index)) != 0;
   }
 
-  bool empty() const noexcept { return bits_m.none(); }
-  bool intersects(const cell_set_t& other) const noexcept { return !(*this & other).empty(); }
+  bool empty() const noexcept { return used_m == 0; }
+
+  bool intersects(const cell_set_t& other) const noexcept {
+    for (std::size_t i = 0, count = std::min(used_m, other.used_m); i != count; ++i) {
+      if ((words_m[i] & other.words_m[i]) != 0) return true;
+    }
+    return false;
+  }
 
   cell_set_t& operator|=(const cell_set_t& other) noexcept {
-    bits_m |= other.bits_m;
+    for (std::size_t i = 0, count = other.used_m; i != count; ++i)
+      words_m[i] |= other.words_m[i];
+    used_m = std::max(used_m, other.used_m);
     return *this;
   }
 
   friend cell_set_t operator&(cell_set_t a, const cell_set_t& b) noexcept {
-    a.bits_m &= b.bits_m;
+    for (std::size_t i = 0; i != a.used_m; ++i)
+      a.words_m[i] &= b.words_m[i];
+    while (a.used_m != 0 && a.words_m[a.used_m - 1] == 0)
+      --a.used_m;
     return a;
   }
 
   friend bool operator==(const cell_set_t&, const cell_set_t&) = default;
 
  private:
-  std::bitset<capacity> bits_m;
+  static constexpr std::size_t word_bits = 64;
+
+  static std::uint64_t bit_of(std::size_t index) noexcept {
+    return std::uint64_t{1} << index % word_bits;
+  }
+
+  std::size_t used_m = 0;  // The words up to the last that is not zero.
+  std::array<std::uint64_t, capacity / word_bits> words_m{};
 };
 
 }  // namespace tamrel::sheet_detail
