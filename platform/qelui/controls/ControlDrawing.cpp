@@ -1,0 +1,84 @@
+#include <qelui/controls/ControlDrawing.h>
+
+#include <qelui/paint/Image.h>
+#include <qelui/paint/QtConversions.h>
+#include <qelui/skins/SkinUtilities.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qelui::controls {
+namespace {
+
+bool ShowsMnemonic(const TextLine& line) {
+  return line.mnemonic >= 0 && line.mnemonic < std::ssize(line.text) &&
+         QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut);
+}
+
+void UnderlineMnemonic(paint::SurfaceInterface& surface, const paint::FontP& font,
+                       const TextLine& line, PointF32 origin) {
+  const auto index = static_cast<std::size_t>(line.mnemonic);
+  float start = font.GetWidth(line.text.substr(0, index));
+  const float width = font.GetWidth(line.text.substr(index, 1));
+  if (QStringView(line.text).isRightToLeft()) start = font.GetWidth(line.text) - start - width;
+  surface.FillRect({std::round(origin.x + start), origin.y + 1, std::round(width), 1}, line.color);
+}
+
+}  // namespace
+
+void DrawTextLine(paint::SurfaceInterface& surface, const paint::FontP& font, const TextLine& line,
+                  const RectF32& rect, float baseline) {
+  const float spare = rect.width - font.GetWidth(line.text);
+  PointF32 origin{rect.x, baseline};
+  if (spare > 0 && line.alignment == ControlAlignment::kCenter) origin.x += std::round(spare / 2);
+  if (spare > 0 && line.alignment == ControlAlignment::kRight) origin.x += std::floor(spare);
+
+  surface.DrawString(line.color, font, line.text, origin, paint::TextAlignment::kLeft, rect.width,
+                     line.truncation);
+  if (spare >= 0 && ShowsMnemonic(line)) UnderlineMnemonic(surface, font, line, origin);
+}
+
+void DrawImageInside(paint::SurfaceInterface& surface, const paint::ImageInterface* image,
+                     const RectF32& rect, float opacity) {
+  if (!image || rect.IsEmpty()) return;
+  const auto [width, height] = ToFloat(image->GetSize());
+  const float scale = std::min({1.0F, rect.width / width, rect.height / height});
+  const PointF32 origin = rect.Center() - PointF32{width * scale / 2, height * scale / 2};
+  if (scale == 1) {
+    surface.DrawImage(*image, origin, opacity);
+  } else {
+    surface.DrawImage(*image, RectF32{origin.x, origin.y, width * scale, height * scale}, opacity);
+  }
+}
+
+void DrawFocusRing(paint::SurfaceInterface& surface, const RectF32& rect,
+                   const paint::ColorRGBA& color) {
+  constexpr qreal kRadius = 2;
+  QPainter& painter = surface.GetQPainter();
+  painter.setPen(paint::ToQt(color));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(paint::ToQt(rect.Inset(0.5F)), kRadius, kRadius);
+}
+
+RectI32 WithRoomForLine(RectI32 geometry, const paint::FontP& font) {
+  if (!geometry.IsEmpty()) {
+    geometry.height = std::max(geometry.height, qelcore::geom::ToPixels(font.GetLineHeight()));
+  }
+  return geometry;
+}
+
+float GetImageOpacity(ControlState state) {
+  return state.Test(kStateDisabled) ? skins::utilities::GetDefaultDisabledImageAlphaColor().alpha
+                                    : 1;
+}
+
+paint::ColorRGBA GetLabelColor(const UI_ControlView& control) {
+  return paint::FromQt(control.UI_GetPlatformView()->palette().color(QPalette::WindowText));
+}
+
+}  // namespace qelui::controls

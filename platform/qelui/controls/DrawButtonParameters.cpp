@@ -1,0 +1,171 @@
+#include <qelui/controls/DrawButtonParameters.h>
+
+#include <qelui/controls/ControlDrawing.h>
+#include <qelui/paint/Painter.h>
+#include <qelui/paint/Path.h>
+#include <qelui/paint/QtConversions.h>
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace qelui::controls {
+namespace {
+
+using paint::ColorRGBA;
+using paint::kBlack;
+using paint::kTransparent;
+using paint::kWhite;
+using paint::ToQt;
+using Chrome = ButtonComponents::ButtonChromeTypes;
+using StaticColor = ButtonComponents::StaticColor;
+using Variant = ButtonComponents::Variant;
+
+constexpr float kCornerRadius = 2.5F;
+constexpr ColorRGBA kRed{0.78F, 0.2F, 0.18F, 1};
+
+struct FlatColors {
+  ColorRGBA fill;
+  ColorRGBA outline;
+};
+
+ColorRGBA PaletteColor(const DrawButtonParameters& button, QPalette::ColorRole role) {
+  const auto group = button.state.Test(kStateDisabled) ? QPalette::Disabled : QPalette::Active;
+  return paint::FromQt(button.control.UI_GetPlatformView()->palette().color(group, role));
+}
+
+bool IsOverBackground(const ButtonComponents& look) {
+  return look.chromeType == Chrome::kOverBackground ||
+         look.chromeType == Chrome::kOverBackgroundQuiet;
+}
+
+// The colour that sets a button apart from ordinary ones. A disabled button has none.
+std::optional<ColorRGBA> GetTint(const DrawButtonParameters& button) {
+  const ButtonComponents& look = button.components;
+  if (button.state.Test(kStateDisabled)) return std::nullopt;
+  if (look.staticColor == StaticColor::kBlack) return kBlack;
+  if (look.staticColor == StaticColor::kWhite || IsOverBackground(look)) return kWhite;
+  if (look.variant == Variant::kNegative || look.chromeType == Chrome::kNegative ||
+      look.chromeType == Chrome::kNegativeQuiet) {
+    return kRed;
+  }
+  if (look.variant == Variant::kAccent || look.chromeType == Chrome::kCallToAction ||
+      button.defaultAppearance || (look.isEmphasized && look.isSelected)) {
+    return PaletteColor(button, QPalette::Highlight);
+  }
+  return std::nullopt;
+}
+
+// Whether a tint covers the panel, and does not just colour its outline and its text.
+bool IsFilled(const DrawButtonParameters& button) {
+  const ButtonComponents& look = button.components;
+  return button.drawContainer && look.style == ButtonComponents::Style::kFill &&
+         !IsOverBackground(look) && (!look.isQuiet || look.isSelected);
+}
+
+ColorRGBA Contrasting(const ColorRGBA& color) { return Luminance(color) > 0.6F ? kBlack : kWhite; }
+
+// How far the panel departs from its colour at rest.
+float GetEmphasis(const DrawButtonParameters& button) {
+  if (button.state.Test(kStateDown)) return 0.2F;
+  return button.state.Test(kStateRollover) ? 0.1F : 0;
+}
+
+FlatColors GetTintedColors(const DrawButtonParameters& button, const ColorRGBA& tint) {
+  if (!IsFilled(button)) return {{tint.red, tint.green, tint.blue, GetEmphasis(button)}, tint};
+  const ColorRGBA away = button.state.Test(kStateDown) && tint != kBlack ? kBlack : Contrasting(tint);
+  return {Mix(tint, away, GetEmphasis(button)), Mix(tint, kBlack, 0.25F)};
+}
+
+FlatColors GetPlainColors(const DrawButtonParameters& button) {
+  const ColorRGBA face = PaletteColor(button, QPalette::Button);
+  const ColorRGBA text = PaletteColor(button, QPalette::ButtonText);
+  const float emphasis = button.components.isSelected ? 0.2F : GetEmphasis(button);
+  return {Mix(face, text, emphasis), Mix(face, text, 0.3F)};
+}
+
+void DrawFlatPanel(paint::SurfaceInterface& surface, const RectF32& rect, const ButtonShape& shape,
+                   const FlatColors& colors) {
+  const float radius = shape.cornerRadius.value_or(kCornerRadius);
+  QPainter& painter = surface.GetQPainter();
+  painter.setPen(ToQt(shape.outerBevel ? colors.outline : kTransparent));
+  painter.setBrush(ToQt(colors.fill));
+  painter.drawRoundedRect(ToQt(rect.Inset(0.5F)), radius, radius);
+}
+
+void DrawStyledPanel(paint::SurfaceInterface& surface, const RectF32& rect,
+                     const DrawButtonParameters& button) {
+  const QWidget* widget = button.control.UI_GetPlatformView();
+  const bool down = button.state.Test(kStateDown) || button.components.isSelected;
+  QStyleOptionButton option;
+  option.initFrom(widget);
+  option.rect = ToQt(RoundOutward(rect));
+  option.state &= QStyle::State_Active;
+  option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
+  option.state.setFlag(QStyle::State_Enabled, !button.state.Test(kStateDisabled));
+  option.state.setFlag(QStyle::State_MouseOver, button.state.Test(kStateRollover));
+
+  QPainter& painter = surface.GetQPainter();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  widget->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, widget);
+  painter.restore();
+}
+
+void DrawContainer(paint::SurfaceInterface& surface, const DrawButtonParameters& button) {
+  const ButtonShape& shape = button.shape;
+  RectF32 rect = button.rect.Inset(shape.inset ? 1 : 0);
+
+  const paint::SurfaceStateScope scope(surface);
+  if (shape.semiRounded) {
+    constexpr float kHiddenWidth = 8;
+    surface.ClipTo(rect);
+    rect.x -= kHiddenWidth;
+    rect.width += kHiddenWidth;
+  }
+
+  if (const auto tint = GetTint(button)) {
+    DrawFlatPanel(surface, rect, shape, GetTintedColors(button, *tint));
+  } else if (shape.cornerRadius || !shape.innerBevel || !shape.outerBevel) {
+    DrawFlatPanel(surface, rect, shape, GetPlainColors(button));
+  } else {
+    DrawStyledPanel(surface, rect, button);
+  }
+}
+
+void DrawHoldIcon(paint::SurfaceInterface& surface, const DrawButtonParameters& button) {
+  constexpr float kSide = 4;
+  const PointF32 corner{button.rect.Right() - 2, button.rect.Bottom() - 2};
+  paint::PathP mark;
+  mark.MoveTo(corner).LineTo(corner - PointF32{kSide, 0}).LineTo(corner - PointF32{0, kSide});
+  surface.Fill(mark.Close(), {GetButtonTextColor(button)});
+}
+
+}  // namespace
+
+void DrawButtonPanel(const DrawButtonParameters& parameters, paint::Painter& painter) {
+  if (parameters.rect.IsEmpty()) return;
+  auto& surface = painter.GetSurface();
+  if (parameters.drawContainer) DrawContainer(surface, parameters);
+  if (parameters.components.hasHoldIcon) DrawHoldIcon(surface, parameters);
+  if (!parameters.drawFocus) return;
+
+  if (parameters.drawContainer && GetTint(parameters)) {
+    DrawFocusRing(surface, parameters.rect.Inset(2), GetButtonTextColor(parameters));
+  } else {
+    DrawFocusRing(surface, parameters.rect, PaletteColor(parameters, QPalette::Highlight));
+  }
+}
+
+ColorRGBA GetButtonTextColor(const DrawButtonParameters& parameters) {
+  const ColorRGBA plain = PaletteColor(
+      parameters, parameters.drawContainer ? QPalette::ButtonText : QPalette::WindowText);
+  const auto tint = GetTint(parameters);
+  if (!tint) return plain;
+  if (IsFilled(parameters)) return Contrasting(*tint);
+  // A hue is easier to read on the window when it leans toward the colour of text.
+  return *tint == kBlack || *tint == kWhite ? *tint : Mix(*tint, plain, 0.3F);
+}
+
+}  // namespace qelui::controls

@@ -1,0 +1,47 @@
+#include <qelui/controls/UI_TextControlBase.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace qelui::controls {
+
+void UI_TextControlBase::SetFontSizeId(ui::TextSizeID id) {
+  if (std::exchange(mFontSizeId, id) != id) FontChanged();
+}
+
+void UI_TextControlBase::SetFontSize(float size) {
+  mFontSize = size > 0 ? std::optional(size) : std::nullopt;
+  FontChanged();
+}
+
+void UI_TextControlBase::SetFontName(qelcore::UTF16String name) {
+  if (name == mFontName) return;
+  mFontName = std::move(name);
+  FontChanged();
+}
+
+qelcore::UTF16String UI_TextControlBase::GetFontName() const {
+  return mFontName.empty() ? ui::GetFontName(mFontSizeId) : mFontName;
+}
+
+void UI_TextControlBase::SetFontStyleName(qelcore::UTF16String style) {
+  if (style == mFontStyleName) return;
+  mFontStyleName = std::move(style);
+  FontChanged();
+}
+
+void UI_TextControlBase::SetMeasureCharacters(int count) {
+  constexpr int kMostCharacters = 10'000;
+  mMeasureCharacters = std::clamp(count, 0, kMostCharacters);
+}
+
+float UI_TextControlBase::GetTextBaselineExplicit(const paint::SupplierInterface*,
+                                                  const RectF32& rect, float size) const {
+  return GetFontBaseline(GetFontOfSize(size), rect);
+}
+
+paint::FontP UI_TextControlBase::GetFontOfSize(float size) const {
+  return {GetFontName(), mFontStyleName, size};
+}
+
+}  // namespace qelui::controls
