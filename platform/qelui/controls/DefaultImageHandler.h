@@ -17,7 +17,8 @@ class DefaultImageHandler {
   // picture. The function is called while the control draws, and should change nothing.
   ui::Connection SetImageSupplyFunction(PictureSupplyFunction function);
 
-  // The picture for the control's present state and the keys that are held, or null. Use it at once.
+  // The picture for the control's present state and the keys that are held, or null. Use it at
+  // once.
   virtual const paint::ImageInterface* GetImage() const;
 
   // The picture's size, at (0, 0). Empty if there is none.

@@ -74,7 +74,8 @@ float GetEmphasis(const DrawButtonParameters& button) {
 
 FlatColors GetTintedColors(const DrawButtonParameters& button, const ColorRGBA& tint) {
   if (!IsFilled(button)) return {{tint.red, tint.green, tint.blue, GetEmphasis(button)}, tint};
-  const ColorRGBA away = button.state.Test(kStateDown) && tint != kBlack ? kBlack : Contrasting(tint);
+  const ColorRGBA away =
+      button.state.Test(kStateDown) && tint != kBlack ? kBlack : Contrasting(tint);
   return {Mix(tint, away, GetEmphasis(button)), Mix(tint, kBlack, 0.25F)};
 }
 

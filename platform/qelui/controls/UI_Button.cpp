@@ -64,9 +64,10 @@ void UI_Button::Trigger(utility::ModKeys modKeys) {
 
 void UI_Button::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
   const QAbstractButton& peer = GetButtonPeer();
-  const bool namedByToolTip = peer.text().isEmpty() &&
-                              (peer.accessibleName().isEmpty() ||
-                               peer.accessibleName() == QStringView(UI_ControlView::UI_GetToolTip()));
+  const bool namedByToolTip =
+      peer.text().isEmpty() &&
+      (peer.accessibleName().isEmpty() ||
+       peer.accessibleName() == QStringView(UI_ControlView::UI_GetToolTip()));
   UI_ControlView::UI_SetToolTip(text, width);
   if (namedByToolTip && !text.empty()) UI_SetAccessibleName(text);
 }

@@ -26,9 +26,9 @@ void DrawSwitch(const QStyleOptionButton& option, QPainter& painter) {
   };
   const bool on = option.state.testFlag(QStyle::State_On);
   const bool enabled = option.state.testFlag(QStyle::State_Enabled);
-  const auto track = on && enabled ? paint::FromQt(option.palette.color(QPalette::Active,
-                                                                        QPalette::Highlight))
-                                   : Mix(color(QPalette::Window), color(QPalette::WindowText), 0.4F);
+  const auto track =
+      on && enabled ? paint::FromQt(option.palette.color(QPalette::Active, QPalette::Highlight))
+                    : Mix(color(QPalette::Window), color(QPalette::WindowText), 0.4F);
   const float pressure = option.state.testFlag(QStyle::State_Sunken) ? 0.2F : 0;
   const float position = on ? 1 : option.state.testFlag(QStyle::State_NoChange) ? 0.5F : 0;
 

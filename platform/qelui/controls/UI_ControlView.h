@@ -16,6 +16,10 @@ class UI_ControlView : public ui::UI_SubView {
   // A control that draws nothing and takes no focus until told otherwise.
   UI_ControlView() = default;
 
+  // The font of a control that has been given no other.
+  static constexpr ui::TextSizeID DefaultTextSizeId() { return ui::kTextSizeDefault; }
+  static float DefaultTextSize() { return ui::GetFontSize(DefaultTextSizeId()); }
+
   // Calls `listener` once for each edit by the user, after the value has changed.
   ui::Connection NotifyWhenChanged(ChangeListener listener);
   // Calls `listener` when the pointer comes over the control, and when it leaves.

@@ -29,7 +29,8 @@ class UI_TextControlBase {
 
   paint::FontP GetFont() const { return GetFontOfSize(GetFontSize()); }
 
-  // Has DoMeasure reserve the width of `count` digits, at most 10,000, in place of that of the text.
+  // Has DoMeasure reserve the width of `count` digits, at most 10,000, in place of that of the
+  // text.
   void SetMeasureCharacters(int count);
   int GetMeasureCharacters() const { return mMeasureCharacters; }
 
