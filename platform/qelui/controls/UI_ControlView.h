@@ -55,7 +55,8 @@ class UI_ControlView : public ui::UI_SubView {
 
   // In `text`, "&" marks the next character as the mnemonic, and "&&" is an ampersand. Gives the
   // text to show, and has Option with that character call Trigger. The text also names the control
-  // to screen readers, unless its peer is a button, which has a text of its own.
+  // to screen readers, unless its peer is a button, which has a text of its own; such a peer must
+  // not keep the shortcut that Qt derives from that text.
   qelcore::UTF16String UI_ProcessStringAndSetMnemonic(std::u16string_view text);
   // The mnemonic's index in the text to show, or kNoMnemonic.
   int GetMnemonicLocation() const { return mMnemonicLocation; }
@@ -82,7 +83,6 @@ class UI_ControlView : public ui::UI_SubView {
   ui::ListenerList<const UI_ControlMessage&> mChangeListeners;
   ui::ListenerList<const UI_HoverMessage&> mHoverListeners;
   int mMnemonicLocation = kNoMnemonic;
-  int mMnemonicShortcut = 0;
   bool mValueUnknown = false;
   bool mDown = false;
   bool mHovered = false;

@@ -23,6 +23,8 @@
 #include <memory>
 #include <utility>
 
+class QSinglePointEvent;
+
 namespace qelui::qt {
 
 // The link between a widget and its node, and the one place where Qt's events become calls of the
@@ -54,6 +56,7 @@ class PeerBase {
 
   // Gives `event` to the stock widget.
   virtual bool WidgetEvent(QEvent& event) = 0;
+  virtual QSize WidgetSizeHint() const = 0;
 
   // For the node.
   void Attach(ui::UI_Node& node) { mNode = &node; }
@@ -62,9 +65,11 @@ class PeerBase {
   void LetWidgetDraw(paint::Painter& painter);
 
   bool Route(ui::UI_Node& node, QEvent& event);
-  bool DeliverInput(ui::UI_Node& node, QEvent& event);
+  bool DeliverPointer(ui::UI_Node& node, QSinglePointEvent& event);
+  bool DeliverKey(ui::UI_Node& node, QKeyEvent& event);
+  template <typename Hook>
+  bool Deliver(QEvent& event, Hook hook);
   bool Draw(const ui::UI_Node& node, QEvent& event);
-  bool TriggerMnemonic(ui::UI_Node& node, QEvent& event);
 
   QWidget& mWidget;
   ui::UI_Node* mNode = nullptr;
@@ -89,6 +94,7 @@ class Peer final : public Stock, public PeerBase {
  private:
   bool event(QEvent* event) override { return Dispatch(*event); }
   bool WidgetEvent(QEvent& event) override { return Stock::event(&event); }
+  QSize WidgetSizeHint() const override { return Stock::sizeHint(); }
 };
 
 template <typename Stock>

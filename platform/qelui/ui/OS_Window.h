@@ -27,6 +27,7 @@ class OS_Window : public UI_Container {
   void UI_Activate();
 
   void UI_Show(bool show) override;
+  void UI_HandlePlatformViewDisposedEvent() override { UI_Show(false); }
   const paint::SupplierInterface* UI_GetDrawSupplier() const override;
 
  protected:
@@ -34,7 +35,6 @@ class OS_Window : public UI_Container {
 
   // `supplier` may be null, for the default one; otherwise it must outlive the window.
   OS_Window(Kind kind, const paint::SupplierInterface* supplier);
-  ~OS_Window() override;
 
   // A window that gives way to one that it owns, or that has been hidden, is not told. A popup is
   // also deactivated when its owner's window is hidden.
@@ -42,12 +42,18 @@ class OS_Window : public UI_Container {
   // The user has asked the window system to close the window. This version hides it.
   virtual void OnCloseBox() { UI_Show(false); }
 
+  // Limits a geometry to what the window system can find memory for.
+  static RectI32 LimitSize(RectI32 geometry);
+
+  void PlacePeer(const RectI32& geometry) override;
   bool IsWindow() const final { return true; }
 
  private:
   class Widget;
 
   Widget& GetWidget() const;
+  void Open();
+  void Withdraw();
   void DeactivateOwnedPopups();
 
   Kind mKind;

@@ -42,12 +42,15 @@ class UI_Container : public UI_Node {
   // The widget in which the children's peers lie: the peer, or a part of it such as a viewport.
   virtual QWidget* GetChildArea() const { return UI_GetPlatformView(); }
 
+  bool FocusChild(FocusReason reason);
+
   void MatrixChanged() override;
 
  private:
   friend class UI_Node;
 
   static void Announce(UI_Node& node, NodeChange change);
+  static void LetGo(UI_Node& child);
 
   ChildList mChildren;
 };

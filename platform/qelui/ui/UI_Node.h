@@ -218,6 +218,7 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   virtual bool FollowsPeer() const { return mParent == nullptr; }
   // Gives the peer its geometry, in pixels.
   virtual void PlacePeer(const RectI32& geometry);
+  void SyncPeerGeometry();
   virtual bool IsWindow() const { return false; }
 
   // For containers: the frame has gone from `oldSize` to its present size; the matrix has changed.
@@ -237,6 +238,7 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   void StoreFrame(const RectF32& frame, bool placePeer);
   void AdoptPeerGeometry();
   void ShowPeer();
+  void OrphanChildPeers();
 
   qt::PeerFactory mMakePeer;
   // Cleared by the peer when Qt destroys it.

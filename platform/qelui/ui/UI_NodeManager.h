@@ -56,13 +56,15 @@ class UI_NodeManager {
   bool OfferToFilters(UI_Node* target, const MouseEvent& event) const;
   bool OfferToFilters(UI_Node* target, const KeyboardEvent& event) const;
 
-  void TellCaptureOfModKeys(utility::ModKeys modKeys);
+  void ModKeysChanged(utility::ModKeys modKeys);
   void DeliverTimer(UI_Node& node, TimerID id);
 
   boost::intrusive_ptr<InputCapture> mCapture;
   std::vector<qelcore::utility::WeakPtr<OS_Window>> mModalWindows;
   Filters<MouseEvent> mMouseFilters;
   Filters<KeyboardEvent> mKeyboardFilters;
+  // Global, as of the latest pointer event.
+  PointF32 mPointerPosition;
   TimerID mLastTimerID = 0;
 };
 

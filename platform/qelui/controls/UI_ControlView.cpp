@@ -1,0 +1,139 @@
+#include <qelui/controls/UI_ControlView.h>
+
+#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Peer.h>
+
+#include <QAbstractButton>
+#include <QShortcut>
+
+#include <utility>
+
+namespace qelui::controls {
+namespace {
+
+struct MarkedText {
+  qelcore::UTF16String text;
+  int mnemonic = kNoMnemonic;
+};
+
+// An ampersand at the end, or before a space, is meant as one.
+MarkedText ParseMnemonic(std::u16string_view source) {
+  MarkedText result;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (source[i] == u'&' && i + 1 < source.size() && source[i + 1] != u' ') {
+      if (source[++i] != u'&' && result.mnemonic == kNoMnemonic) {
+        result.mnemonic = static_cast<int>(result.text.size());
+      }
+    }
+    result.text += source[i];
+  }
+  return result;
+}
+
+// The shortcut is made for the first mnemonic that the control is given.
+void SetMnemonicKey(UI_ControlView& control, const QKeySequence& key) {
+  QWidget& widget = qt::PeerOf(control);
+  const QString name = QStringLiteral("mnemonic");
+  auto* shortcut = widget.findChild<QShortcut*>(name, Qt::FindDirectChildrenOnly);
+  if (!shortcut) {
+    shortcut = new QShortcut(&widget);
+    shortcut->setObjectName(name);
+    shortcut->setAutoRepeat(false);
+    qt::Connect(control, *shortcut, &QShortcut::activated, [&control] { control.Trigger({}); });
+    // Controls that share a mnemonic get the focus in turn.
+    qt::Connect(control, *shortcut, &QShortcut::activatedAmbiguously,
+                [&control] { control.UI_GainKeyboardFocus(ui::FocusReason::kTabForward); });
+  }
+  shortcut->setKey(key);
+}
+
+}  // namespace
+
+ui::Connection UI_ControlView::NotifyWhenChanged(ChangeListener listener) {
+  return mChangeListeners.Add(std::move(listener));
+}
+
+ui::Connection UI_ControlView::NotifyHover(HoverListener listener) {
+  return mHoverListeners.Add(std::move(listener));
+}
+
+void UI_ControlView::SendValueChangedMessage(utility::ModKeys modKeys) {
+  if (SilentScope::IsActive()) return;
+  if (mValueUnknown) SetValueKnown();
+  SendControlMessages(mChangeListeners, UI_ControlMessage(*this, modKeys));
+}
+
+void UI_ControlView::SendHover(const ui::PointerEvent& event) {
+  const bool hovered = !event.IsAction(ui::PointerAction::kLeave);
+  if (hovered == mHovered || (hovered && IsDisabled())) return;
+  mHovered = hovered;
+  UI_Invalidate();
+  SendControlMessages(mHoverListeners, UI_HoverMessage(*this, event));
+}
+
+void UI_ControlView::SetValueUnknown() {
+  if (!std::exchange(mValueUnknown, true)) UI_Invalidate();
+}
+
+void UI_ControlView::SetValueKnown() {
+  if (std::exchange(mValueUnknown, false)) UI_Invalidate();
+}
+
+void UI_ControlView::SetDownState(bool down) {
+  if (std::exchange(mDown, down) != down) UI_Invalidate();
+}
+
+ControlState UI_ControlView::GetControlState() const {
+  const bool disabled = IsDisabled();
+  return ControlState()
+      .Set(kStateDown, mDown)
+      .Set(kStateRollover, mHovered && !disabled)
+      .Set(kStateDisabled, disabled);
+}
+
+void UI_ControlView::SetWantsKeyboardFocus(bool wantsFocus) {
+  QWidget& widget = qt::PeerOf(*this);
+  const bool takesText = widget.testAttribute(Qt::WA_InputMethodEnabled);
+  widget.setFocusPolicy(wantsFocus ? Qt::StrongFocus : takesText ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+bool UI_ControlView::UI_WantsKeyboardFocus() const {
+  return (qt::PeerOf(*this).focusPolicy() & Qt::TabFocus) != 0;
+}
+
+bool UI_ControlView::UI_GainKeyboardFocus(ui::FocusReason reason) {
+  return UI_Node::UI_GainKeyboardFocus(reason) || FocusChild(reason);
+}
+
+void UI_ControlView::SetSuppressFocusDrawing(bool suppress) {
+  mSuppressFocusDrawing = suppress;
+  UI_Invalidate();
+}
+
+// As in Qt's own styles, the frame is for those who use the keyboard.
+bool UI_ControlView::ShouldDrawFocus() const {
+  const QWidget& widget = qt::PeerOf(*this);
+  return !mSuppressFocusDrawing && widget.hasFocus() &&
+         widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+qelcore::UTF16String UI_ControlView::UI_ProcessStringAndSetMnemonic(std::u16string_view text) {
+  MarkedText marked = ParseMnemonic(text);
+  const int previous = std::exchange(mMnemonicLocation, marked.mnemonic);
+  if (marked.mnemonic != kNoMnemonic) {
+    const QChar character(marked.text[static_cast<std::size_t>(marked.mnemonic)]);
+    SetMnemonicKey(*this, QKeySequence::mnemonic(QString(u'&') + character));
+  } else if (previous != kNoMnemonic) {
+    SetMnemonicKey(*this, {});
+  }
+
+  const auto* button = qobject_cast<const QAbstractButton*>(UI_GetPlatformView());
+  if (!button) UI_SetAccessibleName(marked.text);
+  return std::move(marked.text);
+}
+
+void UI_ControlView::Trigger(utility::ModKeys) {
+  UI_GainKeyboardFocus(ui::FocusReason::kTabForward);
+}
+
+}  // namespace qelui::controls

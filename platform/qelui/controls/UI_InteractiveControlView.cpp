@@ -1,0 +1,33 @@
+#include <qelui/controls/UI_InteractiveControlView.h>
+
+#include <utility>
+
+namespace qelui::controls {
+
+ui::Connection UI_InteractiveControlView::NotifyWhenChangedInteractively(
+    InteractiveChangeListener listener) {
+  return mInteractiveListeners.Add(std::move(listener));
+}
+
+void UI_InteractiveControlView::BeginInteractiveChange() {
+  SendInteractiveChange({*this, InteractiveChange::kBegin});
+}
+
+void UI_InteractiveControlView::ContinueInteractiveChange(utility::ModKeys modKeys) {
+  SendInteractiveChange({*this, InteractiveChange::kContinue, modKeys});
+}
+
+void UI_InteractiveControlView::FinishInteractiveChange() {
+  SendInteractiveChange({*this, InteractiveChange::kFinish});
+}
+
+void UI_InteractiveControlView::CancelInteractiveChange() {
+  SendInteractiveChange({*this, InteractiveChange::kCancel});
+}
+
+void UI_InteractiveControlView::SendInteractiveChange(
+    const UI_InteractiveControlChangedMessage& message) {
+  SendControlMessages(mInteractiveListeners, message);
+}
+
+}  // namespace qelui::controls

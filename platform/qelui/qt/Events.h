@@ -1,0 +1,23 @@
+#pragma once
+
+#include <qelui/ui/KeyboardEvent.h>
+#include <qelui/ui/PointerEvent.h>
+
+#include <QtCore/qnamespace.h>
+
+class QKeyEvent;
+class QSinglePointEvent;
+
+// From Qt's input events to the toolkit's.
+namespace qelui::qt {
+
+utility::ModKeys ToModKeys(Qt::KeyboardModifiers modifiers);
+ui::MouseButton ToMouseButton(Qt::MouseButton button);
+
+// Leaves the position to be filled in for each node.
+ui::PointerEvent ToPointerEvent(const QSinglePointEvent& event);
+
+ui::KeyboardEvent ToKeyboardEvent(const QKeyEvent& event);
+bool IsModifierKey(const QKeyEvent& event);
+
+}  // namespace qelui::qt

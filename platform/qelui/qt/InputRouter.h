@@ -1,0 +1,51 @@
+#pragma once
+
+#include <qelui/ui/UI_Node.h>
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+class QInputEvent;
+class QSinglePointEvent;
+
+namespace qelui::qt {
+
+// The application's one event filter. Before a widget gets input, it offers that to the capture, to
+// the filter nodes and to the ancestors of the widget's node. It thereby also reaches the parts of
+// stock widgets, and the widgets of the host.
+class InputRouter : public QObject {
+ public:
+  static void Install();
+  static void Uninstall();
+
+  // Whether the event that a widget is just being given is one that a child did not want.
+  static bool IsPassingOn();
+
+  // Has the nodes at a global position choose the cursor.
+  static void ChooseCursor(const QWidget* widget, PointF32 position, utility::ModKeys modKeys);
+
+ private:
+  // Qt passes an event on to a parent as a copy, which only its contents give away.
+  struct Sighting {
+    QEvent::Type type = QEvent::None;
+    quint64 timestamp = 0;
+    QPoint position;
+    int key = 0;
+
+    friend bool operator==(const Sighting&, const Sighting&) = default;
+  };
+
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+
+  bool Route(QObject& receiver, QEvent& event);
+  bool RouteInput(QWidget& receiver, QInputEvent& event);
+  static bool RoutePointer(QWidget& receiver, const QSinglePointEvent& event);
+  static bool RouteKey(QWidget& receiver, const QKeyEvent& event);
+
+  Sighting mLastEvent;
+  QPointer<QWidget> mLastReceiver;
+  bool mPassingOn = false;
+};
+
+}  // namespace qelui::qt

@@ -1,0 +1,136 @@
+#include <qelui/ui/Application.h>
+
+#include <qelcore/utility/DeleteOnMainThread.h>
+#include <qelui/qt/Accessibility.h>
+#include <qelui/qt/InputRouter.h>
+#include <qelui/qt/Peer.h>
+#include <qelui/ui/Cursor.h>
+#include <qelui/ui/UI_NodeManager.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include <stdexcept>
+#include <vector>
+
+namespace qelui::ui {
+namespace {
+
+bool gStarted = false;
+
+// Lives until StopApplication, or else as long as the process: Qt does not survive being taken
+// down among static destructors.
+QApplication* gOwnApplication = nullptr;
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+
+[[noreturn]] void ThrowNoDisplay() {
+  throw std::runtime_error(
+      "Cannot open a display. Set DISPLAY or WAYLAND_DISPLAY to one that is running, or set "
+      "QT_QPA_PLATFORM=offscreen to run without one.");
+}
+
+// The platform plug-ins that Qt would try, separated by semicolons.
+QByteArray WantedPlatforms() {
+  if (QByteArray named = qgetenv("QT_QPA_PLATFORM"); !named.isEmpty()) return named;
+  if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return "wayland;xcb";
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) return "xcb";
+  ThrowNoDisplay();
+}
+
+// Qt aborts if no platform starts. So it is given a last one that always does, and ending up on
+// that one is the sign of failure.
+QApplication* MakeApplication() {
+  // The application refers to its arguments for all of its life.
+  static char program[] = "qelui";
+  static char option[] = "-platform";
+  static std::string platforms;
+  static char* arguments[4];
+  static int count;
+
+  const QByteArray wanted = WantedPlatforms();
+  platforms = wanted.toStdString() + ";offscreen";
+  arguments[0] = program;
+  arguments[1] = option;
+  arguments[2] = platforms.data();
+  count = 3;
+
+  auto application = std::make_unique<QApplication>(count, arguments);
+  if (QApplication::platformName() == u"offscreen" && !wanted.contains("offscreen")) {
+    ThrowNoDisplay();
+  }
+  return application.release();
+}
+
+#else
+
+QApplication* MakeApplication() {
+  static char program[] = "qelui";
+  static char* arguments[] = {program, nullptr};
+  static int count = 1;
+  return new QApplication(count, arguments);
+}
+
+#endif
+
+void PostToMainThread(std::function<void()> task) {
+  QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+}
+
+void Stop() {
+  if (!gStarted) return;
+  {
+    const UI_Node::SilentScope silent;
+    UI_NodeManager::Get().EndInputCapture(/*cancel=*/true);
+  }
+  SetCursor(Cursor::kDefault);
+  qelcore::utility::SetMainThreadPoster(nullptr);
+  qt::InputRouter::Uninstall();
+  FlushDeferredDeletes();
+  gStarted = false;
+}
+
+// No widget may be touched once the application has gone, so a node that outlives it loses its
+// peer.
+void ApplicationEnding() {
+  std::vector<QPointer<QWidget>> peers;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (dynamic_cast<qt::PeerBase*>(widget)) peers.emplace_back(widget);
+  }
+  for (const auto& peer : peers) {
+    delete peer.data();
+  }
+  Stop();
+}
+
+}  // namespace
+
+void StartApplication() {
+  if (gStarted) return;
+  if (!QCoreApplication::instance()) {
+    gOwnApplication = MakeApplication();
+  } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    throw std::runtime_error("The host's Qt application must be a QApplication.");
+  }
+  qelcore::utility::SetMainThreadPoster(PostToMainThread);
+  qt::InputRouter::Install();
+  qt::InstallAccessibility();
+  qRemovePostRoutine(ApplicationEnding);
+  qAddPostRoutine(ApplicationEnding);
+  gStarted = true;
+}
+
+bool IsApplicationStarted() { return gStarted; }
+
+void StopApplication() {
+  delete std::exchange(gOwnApplication, nullptr);
+  Stop();
+}
+
+void FlushDeferredDeletes() {
+  if (QCoreApplication::instance()) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace qelui::ui

@@ -1,0 +1,28 @@
+#include <qelui/ui/ListenerList.h>
+
+#include <qelcore/config/ErrorManager.h>
+
+namespace qelui::ui {
+
+ListenerListBase::~ListenerListBase() {
+  // A delivery that is under way still holds the slots.
+  for (const auto& slot : mSlots) {
+    slot->reset();
+  }
+}
+
+Connection ListenerListBase::Add(std::shared_ptr<const void> listener) {
+  std::erase_if(mSlots, [](const auto& slot) { return !*slot; });
+  return Connection(mSlots.emplace_back(std::make_shared<Connection::Slot>(std::move(listener))));
+}
+
+void ListenerListBase::ForEach(const std::function<void(const void*)>& call) const {
+  const auto slots = mSlots;
+  for (const auto& slot : slots) {
+    if (const Connection::Slot listener = *slot) {
+      qelcore::config::ExecuteTopLevelFunction([&] { call(listener.get()); });
+    }
+  }
+}
+
+}  // namespace qelui::ui
