@@ -1,0 +1,26 @@
+#include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
+#include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
+#include <qelvesklumo/view/widget/WidgetFactory.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+constexpr WidgetTableEntry kWidgets[] = {
+    {"checkbox"_name, QEL_CheckboxAdapterFactory},
+    {"column"_name, QEL_ColumnAdapterFactory},
+    {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
+    {"overlay"_name, QEL_OverlayAdapterFactory},
+    {"row"_name, QEL_RowAdapterFactory},
+    {"static_text"_name, QEL_StaticTextAdapterFactory},
+};
+
+static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));
+
+}  // namespace
+
+std::span<const WidgetTableEntry> GetWidgetFactoryTable() { return kWidgets; }
+
+}  // namespace qelvesklumo

@@ -1,0 +1,68 @@
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/ThemeMetrics.h>
+
+#include <algorithm>
+
+// The adapter base's share of measuring and placing.
+
+namespace qelvesklumo {
+
+using qelui::PointF32;
+
+void UI_LumoNodeAdapterBase::MeasureControl(tamrel::extents_t& extents, PointF32 size,
+                                            float fontSize) {
+  SetLengths(extents, size);
+  CalculateBaselines(extents, size, fontSize);
+}
+
+void UI_LumoNodeAdapterBase::CalculateBaselines(tamrel::extents_t& extents, PointF32 size,
+                                                float fontSize) {
+  extents.horizontal().guide_set_m.clear();
+  if (!mLabel.GetImage()) {
+    size.y = std::min(size.y, GetDefaultStandardHeightForBaseline());
+    extents.vertical().guide_set_m = {CeilToPixels(GetControlBaseline(size, fontSize))};
+  }
+  if (HasLabel()) {
+    const ThemeMetrics metrics(mViewHolder.GetLayoutTheme(), name_t(), mSpacingOverride);
+    mLabel.Measure(extents, metrics.GetLabelGap());
+  }
+}
+
+float UI_LumoNodeAdapterBase::GetControlBaseline(PointF32 size, float fontSize) const {
+  if (const auto own = mInstalled ? mInstalled->UI_GetBaseline(size.y) : std::nullopt) return *own;
+  return qelui::GetFontBaseline(GetUIFont(fontSize), {0, 0, size.x, size.y});
+}
+
+qelui::RectF32 UI_LumoNodeAdapterBase::PlaceLabel(const tamrel::place_data_t& place) const {
+  mLabel.Place(place);
+  qelui::RectF32 frame = GetPlacedRect(place);
+  const auto taken = static_cast<float>(mLabel.GetRoom(place));
+  frame.x += taken;
+  frame.width -= taken;
+  return frame;
+}
+
+void UI_LumoNodeAdapterBase::place(const tamrel::place_data_t& place) {
+  const qelui::RectF32 frame = PlaceLabel(place);
+  if (mInstalled) mInstalled->UI_SetLocalRectF(frame);
+}
+
+int UI_LumoNodeAdapterBase::GetLayoutThemeAndSpacingValues(tamrel::layout_attributes_t& attributes,
+                                                           name_t container) const {
+  const ThemeMetrics metrics(mViewHolder.GetLayoutTheme(), container, mSpacingOverride);
+  metrics.ApplySpacing(attributes);
+  metrics.ApplyMargins(attributes);
+  return metrics.GetLabelGap();
+}
+
+bool UI_LumoNodeAdapterBase::ShouldRelayout(int newWidth, int oldWidth) const {
+  return mDialogResize == DialogResize::kAlways ||
+         (mDialogResize == DialogResize::kIfNewNameLarger && newWidth > oldWidth);
+}
+
+void UI_LumoNodeAdapterBase::ReEvaluateLumoView() const { mViewHolder.Evaluate(); }
+
+}  // namespace qelvesklumo

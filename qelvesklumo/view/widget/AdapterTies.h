@@ -1,0 +1,60 @@
+#pragma once
+
+#include <qelui/ui/Connection.h>
+#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/view/ViewHandle.h>
+#include <qelvesklumo/library/binding/assemblage.hpp>
+#include <qelvesklumo/library/binding/controller.hpp>
+#include <qelvesklumo/library/binding/view.hpp>
+#include <qelvesklumo/library/property_model/connection.hpp>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tamrel {
+class sheet_t;
+}
+
+namespace qelvesklumo {
+
+// Every way into one adapter, from controls and from sheets. Both may outlive the adapter, and all
+// these ways end when it goes, also if its constructor throws.
+//
+// Whatever comes in through a tie runs under a lock on the view. An adapter is therefore still
+// there after it has called out, even if the call released its view.
+class AdapterTies {
+ public:
+  explicit AdapterTies(ViewHandle view) : mView(std::make_shared<ViewHandle>(std::move(view))) {}
+
+  // Wraps `function` so that it runs under a lock on the view, and not at all once the view has
+  // been released or the adapter has gone. Its result is dropped.
+  template <typename Function>
+  auto Guard(Function function) const {
+    return [tie = std::weak_ptr(mView), function = std::move(function)](auto&&... arguments) {
+      const auto view = tie.lock();
+      if (const auto lock = view ? view->Lock() : nullptr) {
+        std::invoke(function, std::forward<decltype(arguments)>(arguments)...);
+      }
+    };
+  }
+
+  // Ends the connection when the adapter goes.
+  void Keep(qelui::ui::Connection connection) { mListeners.emplace_back(std::move(connection)); }
+  void Keep(tamrel::connection_t connection);
+
+  // Shows the cell in `view`, now and after each change. Throws std::logic_error unless the cell is
+  // an output or interface cell.
+  void AttachView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view);
+
+  // Gives `controller` a setter that sets the cell and updates the sheet, and has it follow the
+  // cell's enabled state. Throws std::logic_error unless the cell is an input or interface cell.
+  void AttachController(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_controller_t controller);
+
+ private:
+  std::shared_ptr<const ViewHandle> mView;
+  std::vector<qelui::ui::ScopedConnection> mListeners;
+  tamrel::assemblage_t mBindings;
+};
+
+}  // namespace qelvesklumo

@@ -1,0 +1,49 @@
+#include <qelvesklumo/view/widget/CellBinding.h>
+
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/library/binding/cell_attachment.hpp>
+#include <qelvesklumo/library/binding/touch_list.hpp>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+namespace qelvesklumo {
+namespace {
+
+void touch_and_set(tamrel::sheet_t& sheet, name_t cell, const any_regular_t& value,
+                   std::span<const name_t> touched, tamrel::behavior_t& rootBehavior) {
+  if (!touched.empty()) sheet.touch(touched);
+  tamrel::sheet_set_and_update(sheet, cell, value);
+  rootBehavior();
+}
+
+}  // namespace
+
+void connect_controller(AdapterTies& ties, const WidgetRequest& request, tamrel::sheet_t& sheet,
+                        name_t cell, tamrel::poly_controller_t controller) {
+  const auto kept = std::make_shared<tamrel::poly_controller_t>(std::move(controller));
+  const std::vector<name_t> touched = tamrel::read_touch_list(request.params);
+
+  const auto enable = [kept](bool enabled) { kept->enable(enabled); };
+  ties.Keep(sheet.monitor_enabled(cell, touched, ties.Guard(enable)));
+
+  tamrel::behavior_t& rootBehavior = request.View().GetRootBehavior();
+  kept->monitor(ties.Guard([&sheet, cell, touched, &rootBehavior](const any_regular_t& value) {
+    touch_and_set(sheet, cell, value, touched, rootBehavior);
+  }));
+}
+
+void bind_cells(AdapterTies& ties, const WidgetRequest& request, name_t bindKey,
+                tamrel::poly_view_t view, tamrel::poly_controller_t controller) {
+  const auto both = value_or<name_t>(request.params, bindKey);
+  const auto cellFor = [&](name_t key) {
+    return both ? both : value_or<name_t>(request.params, key);
+  };
+
+  if (const name_t cell = cellFor("bind_controller"_name)) {
+    connect_controller(ties, request, *request.token.SheetOf(cell), cell, std::move(controller));
+  }
+  if (const name_t cell = cellFor("bind_view"_name)) {
+    ties.AttachView(*request.token.SheetOf(cell), cell, std::move(view));
+  }
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,46 @@
+#include <qelvesklumo/view/widget/ClientWidgetFactory.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+
+namespace qelvesklumo {
+namespace {
+
+// Takes no keys itself: it is the place under which the handlers of the widget's children go.
+struct KeyHandlerAnchor {
+  static bool handle_key(tamrel::key_code_t, bool, tamrel::modifiers_t) { return false; }
+  any_regular_t handler_target() const { return any_regular_t(mAdapter->GetContainer().get()); }
+
+  UI_QELClientWidgetLumoAdapter* mAdapter;
+};
+
+void OfferRoot(UI_QELClientWidgetLumoAdapter& adapter, UI_LumoViewHolder& view) {
+  if (view.GetQELLumoRoot()) return;
+  UI_QELLumoRoot* qellumoRoot = adapter.GetQELLumoRoot();
+  QEL_ASSERT(qellumoRoot != NULL);
+  if (qellumoRoot) view.SetQELLumoRoot(*qellumoRoot);
+}
+
+}  // namespace
+
+WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumoAdapter> made,
+                                          const WidgetRequest& request) {
+  UI_LumoViewHolder& view = request.View();
+  UI_QELClientWidgetLumoAdapter& adapter = view.InsertAdapter(std::move(made));
+  if (!view.GetControl(adapter.GetIdentifier())) {
+    view.InsertControl(adapter.GetIdentifier(), adapter.GetContainer());
+  }
+  adapter.SetWidgetName(request.widget);
+  OfferRoot(adapter, view);
+
+  auto attributes = ContainerAttributes(tamrel::place_column, 1);
+  ApplyThemeToLayoutAttributes(adapter, request.widget, attributes);
+  WidgetNode node = adapter.GetIsContainer() ? AddContainer(request, adapter, attributes)
+                                             : AddLeaf(request, adapter, attributes);
+  node.mKeyboardPosition =
+      tamrel::attach_key_handler(view.GetAssemblage(), request.parent.mKeyboardPosition,
+                                 tamrel::poly_key_handler_t(KeyHandlerAnchor{&adapter}));
+  return node;
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/CellBinding.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetRequest.h>
+#include <qelvesklumo/library/layout/layout_attributes.hpp>
+#include <qelvesklumo/library/layout/placeable.hpp>
+
+#include <memory>
+
+// The steps that widget factories are made of: create the adapter, add it to the layout, bind it.
+
+namespace qelvesklumo {
+
+// A new adapter, which the view owns.
+template <typename Adapter, typename... Arguments>
+Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
+  return request.View().InsertAdapter(
+      std::make_unique<Adapter>(request, std::forward<Arguments>(arguments)...));
+}
+
+// Refers to `adapter`; in two passes if it has a measure_vertical().
+template <typename Adapter>
+tamrel::poly_placeable_t MakePlaceable(Adapter& adapter) {
+  if constexpr (requires { &Adapter::measure_vertical; }) {
+    return tamrel::placeable_twopass(&adapter);
+  } else {
+    return tamrel::placeable(&adapter);
+  }
+}
+
+// Adds `placeable` to the layout, under the request's parent. The widget's own layout parameters
+// override `attributes`. The children's controls go into the control called `identifier`.
+WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t placeable,
+                                tamrel::layout_attributes_t attributes, bool isContainer,
+                                const qelcore::UTF16String& identifier);
+
+template <typename Adapter>
+WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter,
+                   const tamrel::layout_attributes_t& attributes) {
+  return add_widget_placeable(request, MakePlaceable(adapter), attributes, /*isContainer=*/false,
+                              adapter.GetIdentifier());
+}
+
+template <typename Adapter>
+WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter) {
+  return AddLeaf(request, adapter, adapter.GetDefaultLayoutAttributes());
+}
+
+template <typename Adapter>
+WidgetNode AddContainer(const WidgetRequest& request, Adapter& adapter,
+                        const tamrel::layout_attributes_t& attributes) {
+  return add_widget_placeable(request, MakePlaceable(adapter), attributes, /*isContainer=*/true,
+                              adapter.GetIdentifier());
+}
+
+tamrel::layout_attributes_t ContainerAttributes(tamrel::layout_placement_t placement,
+                                                int margin = 0);
+
+// Takes the spacing and, for a widget that creates a container, the margins from the view's layout
+// theme; then applies the widget's named "spacing" and its "indentSteps". A widget that creates no
+// container is left alone, unless the Vantor policy or the host's preference says otherwise. Throws
+// std::runtime_error if the theme has no entry for `container`.
+void ApplyThemeToLayoutAttributes(const UI_LumoNodeAdapterBase& adapter, name_t container,
+                                  tamrel::layout_attributes_t& attributes);
+
+// The whole factory of a leaf that shows and sets the cells of its standard binding keys.
+template <typename Adapter>
+WidgetNode MakeBoundWidget(const WidgetRequest& request) {
+  auto& adapter = CreateAdapter<Adapter>(request);
+  WidgetNode node = AddLeaf(request, adapter);
+  bind_widget_cells(adapter, request);
+  return node;
+}
+
+// The whole factory of a leaf that only shows the cell under `key`.
+template <typename Adapter>
+WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_name) {
+  auto& adapter = CreateAdapter<Adapter>(request);
+  WidgetNode node = AddLeaf(request, adapter);
+  bind_view_cell(adapter, request, key);
+  return node;
+}
+
+template <typename Adapter>
+WidgetNode MakeUnboundWidget(const WidgetRequest& request) {
+  return AddLeaf(request, CreateAdapter<Adapter>(request));
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,32 @@
+#include <qelvesklumo/view/widget/FactoryToken.h>
+
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+namespace qelvesklumo {
+namespace {
+
+bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell) {
+  return sheet.has_input(cell) && sheet.has_output(cell);
+}
+
+}  // namespace
+
+const SheetSharedPtr& FactoryToken::SheetOf(name_t cell) const {
+  return HasInterfaceCell(*mLayoutSheet, cell) ? mLayoutSheet : mVeskSheet;
+}
+
+const SheetSharedPtr& FactoryToken::FindSheet(name_t cell) const {
+  const SheetSharedPtr* candidate = &mLayoutSheet;
+  for (const SheetSharedPtr& next : mExtraSheets) {
+    if (HasInterfaceCell(**candidate, cell)) break;
+    if (next) candidate = &next;
+  }
+  return *candidate;
+}
+
+void FactoryToken::SetFocusedNode(qelui::ui::UI_NodeSharedPtr node) const {
+  mViewHolder->SetFocusedNode(std::move(node));
+}
+
+}  // namespace qelvesklumo

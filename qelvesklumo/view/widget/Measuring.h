@@ -1,0 +1,41 @@
+#pragma once
+
+#include <qelui/paint/Font.h>
+#include <qelui/paint/Geometry.h>
+#include <qelvesklumo/library/layout/extents.hpp>
+#include <qelvesklumo/library/layout/place_data.hpp>
+
+#include <string_view>
+
+// The arithmetic that the adapters' measure() operations share. Pixel counts are limited so that a
+// few of them can be added without overflow, whatever a script asks for.
+
+namespace qelvesklumo {
+
+int CeilToPixels(float length);
+
+// The toolkit's own typeface.
+qelui::paint::FontP GetUIFont(float size, std::u16string_view style = {});
+
+// The room for `count` characters, which is taken to be that of twice as many zeros. The count is
+// limited to 0..10,000.
+float GetSampleWidth(const qelui::paint::FontP& font, int count);
+int ConvertCharWidthToPixelWidth(int count, float fontSize);
+
+// Rounded up.
+float MeasureStringWidth(std::u16string_view text, std::u16string_view fontName,
+                         std::u16string_view style, float size);
+
+// A control that is taller than this has its baseline where one of this height would.
+float GetDefaultStandardHeightForBaseline();
+
+// Sets both lengths, rounded up.
+void SetLengths(tamrel::extents_t& extents, qelui::PointF32 size);
+
+// All that the layout gave a widget. A negative position counts as 0.
+qelui::RectF32 GetPlacedRect(const tamrel::place_data_t& place);
+
+// Grows `slice` to cover `other` too, when their first guides coincide. Each must have a guide.
+void AlignSlices(tamrel::extents_t::slice_t& slice, const tamrel::extents_t::slice_t& other);
+
+}  // namespace qelvesklumo

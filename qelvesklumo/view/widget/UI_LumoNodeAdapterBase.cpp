@@ -1,0 +1,136 @@
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelcore/utility/Guid.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/Localization.h>
+
+// Construction, and the installation of the control. Labels, layout and images each have a file.
+
+namespace qelvesklumo {
+namespace {
+
+using qelcore::UTF16String;
+using qelui::controls::UI_ControlView;
+
+constexpr name_t kHoverCell = "hover"_name;
+
+UTF16String MakeIdentifier(const dictionary_t& params, const UI_LumoViewHolder& view) {
+  UTF16String given = ReadText(params, "identifier"_name);
+  if (given.empty()) return qelcore::utility::Guid::CreateUnique().AsString();
+  const UTF16String& prefix = view.GetChildrenLayoutIdentifier();
+  return prefix.empty() ? given : prefix + u'_' + given;
+}
+
+}  // namespace
+
+UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
+                                               const FactoryToken& token, bool fitImageSize)
+    : CommonParameters(params, token.mUseVantorPolicy, fitImageSize),
+      mViewHolder(*token.mViewHolder),
+      mResourceManager(token.mResourceManager),
+      mIdentifier(MakeIdentifier(params, mViewHolder)),
+      mTies(mViewHolder.GetHandle()) {
+  FollowText(params, "name"_name, token, &UI_LumoNodeAdapterBase::SetDynamicName);
+  if (const auto* theme = tamrel::get_if<name_t>(params, "layout_theme"_name)) {
+    mViewHolder.SetLayoutTheme(*theme);
+  }
+  if (params.contains("value_hover"_name)) {
+    mTies.AttachController(*token.SheetOf(kHoverCell), kHoverCell, MakeController(mHoverMonitor));
+  }
+  if (FollowText(params, "label"_name, token, &UI_LumoNodeAdapterBase::SetDynamicLabel)) {
+    QEL_ASSERT_MESSAGE(
+        mLabelString.length(),
+        "Label won't be created and further updated unless the initial label string is non-empty");
+  }
+}
+
+UI_LumoNodeAdapterBase::~UI_LumoNodeAdapterBase() = default;
+
+bool UI_LumoNodeAdapterBase::FollowText(const dictionary_t& params, name_t key,
+                                        const FactoryToken& token, TextHandler handler) {
+  const any_regular_t* text = tamrel::find_value(params, key);
+  if (!text) return false;
+
+  const auto show = [this, handler](const any_regular_t& value) { (this->*handler)(value); };
+  if (const auto* cell = text->get_if<name_t>()) {
+    mTies.AttachView(*token.mVeskSheet, *cell, MakeView(show));
+  } else {
+    show(*text);
+  }
+  return true;
+}
+
+const qelui::paint::SupplierInterface* UI_LumoNodeAdapterBase::GetDrawSupplier() const {
+  return mViewHolder.GetDrawSupplier();
+}
+
+bool UI_LumoNodeAdapterBase::GetUseVantorPolicy() const { return mViewHolder.GetUseVantorPolicy(); }
+
+void UI_LumoNodeAdapterBase::enable(bool enabled) {
+  if (mInstalled) mInstalled->UI_SetDisabled(!enabled);
+}
+
+qelui::ui::UI_NodeSharedPtr UI_LumoNodeAdapterBase::AskNodeFactory(const WidgetRequest& request) {
+  const auto& [widget, params, parent, token] = request;
+  const ClientWidgetNodeFactory& factory = token.mClientWidgetNodeFactory;
+  return factory ? factory(widget, params, parent, token) : nullptr;
+}
+
+void UI_LumoNodeAdapterBase::ReportUnfitNode(name_t widget) {
+  qelcore::debug::DoSimpleAssert(
+      "control", "The host's node for \"" + std::string(widget.view()) + "\" is of another class.");
+}
+
+void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI_SubView& control) {
+  mInstalled = &control;
+  SetTooltip(control);
+  if (auto* hoverable = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*hoverable);
+  if (GetUseVantorPolicy()) {
+    control.UI_SetLayoutsChildren(mLayoutChildren);
+    control.UI_SetLayoutBinding(mLayoutBinding);
+  }
+  if (!mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
+  AddToView(request, control, mIdentifier);
+}
+
+void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
+                                       const UTF16String& identifier) const {
+  node.UI_SetNodeID(qelcore::string::UTF16to8(identifier));
+  mViewHolder.AddToParent(request.parent, &node);
+  mViewHolder.InsertControl(identifier, &node);
+  node.UI_Show(true);
+}
+
+void UI_LumoNodeAdapterBase::SetTooltip(qelui::ui::UI_Node& node) const {
+  if (!mAlt.empty()) node.UI_SetToolTip(Localized(mAlt));
+}
+
+void UI_LumoNodeAdapterBase::SetupHover(UI_ControlView& control) {
+  if (mValueHover.empty()) return;
+  mTies.Keep(control.NotifyHover(mTies.Guard([this](const qelui::controls::UI_HoverMessage& hover) {
+    mHoverMonitor(hover.IsAction(qelui::ui::PointerAction::kLeave) ? string_t() : mValueHover);
+  })));
+}
+
+void UI_LumoNodeAdapterBase::SetupFocus(UI_ControlView& control) const {
+  control.SetWantsKeyboardFocus(mWantsFocus);
+  if (mSetDefaultFocus) mViewHolder.SetFocusedNode(&control);
+}
+
+void UI_LumoNodeAdapterBase::SetupFont(qelui::controls::UI_TextControlBase& control,
+                                       const dictionary_t& params) const {
+  if (mThemeFontSize) control.SetFontSizeId(*mThemeFontSize);
+  if (float size = 0; tamrel::get_value(params, "font_size"_name, size)) control.SetFontSize(size);
+}
+
+void UI_LumoNodeAdapterBase::CommonInit(const dictionary_t& params) const {
+  const qelui::ui::UI_NodeSharedPtr node = GetControlAsNode();
+  std::string theme;
+  if (node && tamrel::get_value_strictly(params, "theme_name"_name, theme)) {
+    node->SetThemeName(qelui::ui::ThemeName(std::move(theme)));
+  }
+}
+
+}  // namespace qelvesklumo

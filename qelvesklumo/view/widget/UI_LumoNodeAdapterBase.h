@@ -1,0 +1,194 @@
+#pragma once
+
+#include <qelui/controls/UI_ControlView.h>
+#include <qelui/controls/UI_InteractiveControlView.h>
+#include <qelvesklumo/view/widget/AdapterTies.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
+#include <qelvesklumo/view/widget/ImageLookup.h>
+#include <qelvesklumo/view/widget/WidgetLabel.h>
+#include <qelvesklumo/view/widget/WidgetRequest.h>
+#include <qelvesklumo/library/layout/layout_attributes.hpp>
+#include <qelvesklumo/library/layout/place_data.hpp>
+
+namespace qelvesklumo {
+
+// Turns one widget of a layout into a control, and keeps that in step with the sheets. Its view
+// owns it, and outlives it.
+//
+// A derived constructor gets its control from AdoptOrCreate, configures it, listens to it, and ends
+// with Install. The layout engine and the sheets then call members that they find by name:
+// measure, measure_vertical and place; display, monitor and enable.
+class UI_LumoNodeAdapterBase : protected CommonParameters {
+ public:
+  // Binds a "name" or "label" that names a cell of the property model, and "value_hover" to the
+  // cell "hover". Throws bad_cast if "name" or "label" is neither a string nor a name.
+  UI_LumoNodeAdapterBase(const dictionary_t& params, const FactoryToken& token,
+                         bool fitImageSize = true);
+  explicit UI_LumoNodeAdapterBase(const WidgetRequest& request, bool fitImageSize = true)
+      : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {}
+
+  UI_LumoNodeAdapterBase(const UI_LumoNodeAdapterBase&) = delete;
+  UI_LumoNodeAdapterBase& operator=(const UI_LumoNodeAdapterBase&) = delete;
+  virtual ~UI_LumoNodeAdapterBase();
+
+  // The widget's "identifier", behind that of the layouts that include it; or else a unique one.
+  const qelcore::UTF16String& GetIdentifier() const { return mIdentifier; }
+  const qelcore::UTF16String& GetName() const { return mName; }
+  const CommonParameters& GetCommonParameters() const { return *this; }
+  UI_LumoViewHolder& GetViewHolder() const { return mViewHolder; }
+  const qelui::paint::SupplierInterface* GetDrawSupplier() const;
+  bool GetUseVantorPolicy() const;
+  AdapterTies& GetTies() { return mTies; }
+
+  // The control that was installed, or null.
+  virtual qelui::ui::UI_NodeSharedPtr GetControlAsNode() const { return mInstalled; }
+
+  // What the widget asks of the layout where its parameters are silent.
+  virtual tamrel::layout_attributes_t GetDefaultLayoutAttributes() const { return {}; }
+
+  // These act on the installed control.
+  void place(const tamrel::place_data_t& place);
+  void enable(bool enabled);
+
+ protected:
+  // The node that the host's node factory gives for the widget, or null. One of another class is
+  // reported and dropped.
+  template <typename Control>
+  static boost::intrusive_ptr<Control> Adopt(const WidgetRequest& request) {
+    const qelui::ui::UI_NodeSharedPtr node = AskNodeFactory(request);
+    boost::intrusive_ptr<Control> control = dynamic_cast<Control*>(node.get());
+    if (node && !control) ReportUnfitNode(request.widget);
+    return control;
+  }
+
+  template <typename Control, typename... Arguments>
+  static boost::intrusive_ptr<Control> AdoptOrCreate(const WidgetRequest& request,
+                                                     Arguments&&... arguments) {
+    if (auto control = Adopt<Control>(request)) return control;
+    return new Control(std::forward<Arguments>(arguments)...);
+  }
+
+  // Makes `control` the widget's: gives it the identifier, the tooltip, the hover value, the layout
+  // binding and the scale, shows it, adds it to its parent and registers it with the view.
+  void Install(const WidgetRequest& request, qelui::ui::UI_SubView& control);
+
+  // The parts of Install, for a widget that has further nodes.
+  void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
+                 const qelcore::UTF16String& identifier) const;
+  void SetTooltip(qelui::ui::UI_Node& node) const;
+  void SetupHover(qelui::controls::UI_ControlView& control);
+
+  // Applies "wants_focus" and "set_default_focus".
+  void SetupFocus(qelui::controls::UI_ControlView& control) const;
+
+  // Applies "theme_font_size" and "font_size".
+  void SetupFont(qelui::controls::UI_TextControlBase& control, const dictionary_t& params) const;
+
+  // Gives the control the theme that "theme_name" names. Throws bad_cast if that is no string.
+  void CommonInit(const dictionary_t& params) const;
+
+  // Has `control` call `handler`, with the message if it takes one, for as long as this adapter
+  // lives. See AdapterTies.
+  template <typename Adapter, typename... Message>
+  void Listen(qelui::controls::UI_ControlView& control, void (Adapter::*handler)(Message...)) {
+    mTies.Keep(control.NotifyWhenChanged(MakeListener(handler)));
+  }
+  template <typename Adapter, typename... Message>
+  void ListenInteractively(qelui::controls::UI_InteractiveControlView& control,
+                           void (Adapter::*handler)(Message...)) {
+    mTies.Keep(control.NotifyWhenChangedInteractively(MakeListener(handler)));
+  }
+
+  // A new text from the cell that "name" or "label" names. Both throw bad_cast unless it is a
+  // string. The first call comes from this constructor, and so does not reach an override.
+  virtual void SetDynamicName(const any_regular_t& value);
+  virtual void SetDynamicLabel(const any_regular_t& value);
+
+  bool ShouldRelayout(int newWidth, int oldWidth) const;
+  void ReEvaluateLumoView() const;
+
+  // Puts a label to the left of the control, unless `text` is empty. With "is_image_label" the text
+  // names a picture. Make the label before installing the control, so that it comes first for a
+  // screen reader. Answers whether there is a label now.
+  bool CreateLabel(const WidgetRequest& request, const qelcore::UTF16String& text);
+  bool CreateLocalizedLabel(const WidgetRequest& request, const qelcore::UTF16String& text);
+
+  // As CreateLabel, for a label that belongs to `control`: it shows the control's mnemonic, whose
+  // marker is taken out of `text`, passes on clicks, dims with it and follows a "name" cell.
+  void InitControlLabel(const WidgetRequest& request, qelcore::UTF16String& text,
+                        qelui::controls::UI_ControlView& control);
+
+  // Ignores an empty text. Does not lay the view out.
+  void UpdateLabel(qelcore::UTF16String text);
+  bool HasLabel() const { return mLabel.GetNode() != nullptr; }
+
+  // Sets the lengths of `extents` to those of a control of that size, and calculates the baselines.
+  void MeasureControl(tamrel::extents_t& extents, qelui::PointF32 size, float fontSize);
+
+  // Replaces the guides by the control's baseline, and adds the label to the lengths and guides.
+  void CalculateBaselines(tamrel::extents_t& extents, qelui::PointF32 size, float fontSize);
+
+  // The installed control's own answer, or else that for a line of text centred in the height.
+  virtual float GetControlBaseline(qelui::PointF32 size, float fontSize) const;
+
+  // Places the label, and answers what is left of `place` for the control.
+  qelui::RectF32 PlaceLabel(const tamrel::place_data_t& place) const;
+
+  // Takes the margins and the spacing from the view's layout theme, and answers the theme's gap
+  // between a label and its control: 0 without a theme.
+  int GetLayoutThemeAndSpacingValues(tamrel::layout_attributes_t& attributes,
+                                     name_t container) const;
+
+  // Has `control` get its pictures from GetImage.
+  void SupplyImages(qelui::controls::DefaultImageHandler& control);
+
+  // Answer a request for a picture: from the widget's "image", and from its "label".
+  virtual void GetImage(qelui::controls::UI_PictureSupplyMessage& message) const;
+  virtual void GetLabelImage(qelui::controls::UI_PictureSupplyMessage& message) const;
+  void AnswerWithImage(qelui::controls::UI_PictureSupplyMessage& message, std::string name,
+                       DarkVariant dark = DarkVariant::kNone) const;
+
+  // See FindImage.
+  virtual const qelui::paint::ImageInterface* LoadImage(const std::string& name,
+                                                        const qelui::svg::ICSSData* style) const;
+
+  qelcore::UTF16String mName;         // Localized.
+  qelcore::UTF16String mLabelString;  // Not localized.
+  WidgetLabel mLabel;
+
+ private:
+  static qelui::ui::UI_NodeSharedPtr AskNodeFactory(const WidgetRequest& request);
+  static void ReportUnfitNode(name_t widget);
+
+  template <typename Adapter, typename... Message>
+  auto MakeListener(void (Adapter::*handler)(Message...)) {
+    return mTies.Guard([adapter = static_cast<Adapter*>(this), handler](const auto& message) {
+      if constexpr (sizeof...(Message) == 0) {
+        (adapter->*handler)();
+      } else {
+        (adapter->*handler)(message);
+      }
+    });
+  }
+
+  // Hands `handler` the text under `key`, or each value of the cell named there.
+  using TextHandler = void (UI_LumoNodeAdapterBase::*)(const any_regular_t&);
+  bool FollowText(const dictionary_t& params, name_t key, const FactoryToken& token,
+                  TextHandler handler);
+
+  WidgetLabel MakeTextLabel(const qelcore::UTF16String& text) const;
+  WidgetLabel MakeImageLabel();
+  void UpdateLabelAndMnemonic(const qelcore::UTF16String& text);
+  void OnLabelClick();
+  void WidgetStateChanged();
+
+  UI_LumoViewHolder& mViewHolder;
+  const qelui::utility::ResourceManager* mResourceManager;
+  qelcore::UTF16String mIdentifier;
+  qelui::ui::UI_SubViewSharedPtr mInstalled;
+  qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
+  tamrel::setter_t<> mHoverMonitor;
+  AdapterTies mTies;
+};
+
+}  // namespace qelvesklumo

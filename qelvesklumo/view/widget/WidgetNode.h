@@ -1,0 +1,28 @@
+#pragma once
+
+#include <qelcore/string/Strings.h>
+#include <qelvesklumo/library/binding/keyboard.hpp>
+#include <qelvesklumo/library/layout/lumo.hpp>
+
+#include <memory>
+
+namespace qelvesklumo {
+
+// Where the children of a widget go. A factory returns one, and the factories of the widget's
+// children get it as their parent. The default node is the top level of a view.
+struct WidgetNode {
+  tamrel::keyboard_t::position_t mKeyboardPosition{};
+  tamrel::lumo_t::iterator mLayoutPosition;
+
+  // Each child is laid out in front of its earlier siblings.
+  bool mReverse = false;
+
+  // The control registered under `mIdentifier` holds the children's controls. If not, they go to
+  // the nearest ancestor for which this is set.
+  bool mCreatesContainer = false;
+  qelcore::UTF16String mIdentifier;
+
+  std::shared_ptr<const WidgetNode> mParent;
+};
+
+}  // namespace qelvesklumo
