@@ -1,5 +1,7 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
 
@@ -11,10 +13,13 @@ namespace {
 constexpr WidgetTableEntry kWidgets[] = {
     {"checkbox"_name, QEL_CheckboxAdapterFactory},
     {"column"_name, QEL_ColumnAdapterFactory},
+    {"dialog"_name, QEL_DialogAdapterFactory},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
     {"overlay"_name, QEL_OverlayAdapterFactory},
     {"row"_name, QEL_RowAdapterFactory},
     {"static_text"_name, QEL_StaticTextAdapterFactory},
+    {"subview"_name, QEL_SubviewAdapterFactory},
+    {"subview_root"_name, QEL_SubviewAdapterFactory},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));

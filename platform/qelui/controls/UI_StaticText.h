@@ -35,7 +35,7 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
   // Whether a press ends here. Otherwise it also reaches the parent, such as a row or a button.
   void SetEnableControlEvents(bool enable) { mConsumesPresses = enable; }
   // Whether DoMeasure gives the end of the text as a horizontal guide.
-  void UI_SetEmitLabelGuide(bool emit) { mEmitsLabelGuide = emit; }
+  void UI_SetEmitLabelGuide(bool emits) { mEmitsLabelGuide = emits; }
 
   float GetTextBaselineExplicit(const paint::SupplierInterface* supplier, const RectF32& rect,
                                 float size) const override;

@@ -1,0 +1,92 @@
+#include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
+
+#include <qelvesklumo/view/widget/FactorySteps.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+constexpr int kMinWidth = 100;
+constexpr int kVantorMinWidth = 400;
+constexpr int kMinHeight = 50;
+
+constexpr int kMargin = 10;
+constexpr int kSpacing = 20;
+
+}  // namespace
+
+UI_LumoDialogAdapter::UI_LumoDialogAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mMinWidth(value_or(request.params, "useVantorMinWidth"_name, false) ? kVantorMinWidth
+                                                                          : kMinWidth) {
+  const bool grow = value_or(request.params, "grow"_name, false);
+  const bool resizeChildren =
+      GetUseVantorPolicy() ? value_or<std::string>(request.params, "resizeChildren"_name) == "true"
+                           : grow;
+
+  mQelDialog = AdoptOrCreate<UI_LumoDialog>(request, MakeDialogOptions(grow));
+  mQelDialog->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifier()));
+  mQelDialog->SetBypassLumoAdjustOnResize(GetUseVantorPolicy());
+  mQelDialog->SetResizeChildren(resizeChildren);
+
+  UI_LumoViewHolder& view = request.View();
+  if (!view.GetQELLumoRoot()) {
+    view.SetQELLumoRoot(std::make_unique<DialogQELLumoRoot>(*mQelDialog, "dialog", request.token));
+  }
+  mQelDialog->SetQELLumoRoot(view.GetQELLumoRoot());
+  view.InsertControl(GetIdentifier(), mQelDialog->GetViewContainer());
+}
+
+UI_LumoDialogAdapter::~UI_LumoDialogAdapter() { mQelDialog->GetViewContainer()->DeleteChildren(); }
+
+qelui::ui::DialogOptions UI_LumoDialogAdapter::MakeDialogOptions(bool resizable) const {
+  return {.supplier = GetDrawSupplier(),
+          .title = GetName(),
+          .size = qelcore::geom::ToFloat(qelui::PointI32{mMinWidth, kMinHeight}),
+          .resizable = resizable,
+          .hostWindow = GetViewHolder().GetPlatformWindow(),
+          .parentNode = GetViewHolder().GetTopLevelParent()};
+}
+
+tamrel::layout_attributes_t UI_LumoDialogAdapter::GetDefaultLayoutAttributes() const {
+  auto attributes =
+      ContainerAttributes(GetUseVantorPolicy() ? tamrel::place_column : tamrel::place_row, kMargin);
+  attributes.set_spacing(kSpacing);
+  ApplyThemeToLayoutAttributes(*this, "dialog"_name, attributes);
+  return attributes;
+}
+
+void UI_LumoDialogAdapter::measure(tamrel::extents_t& extents) const {
+  extents.width() = mMinWidth;
+  extents.height() = kMinHeight;
+}
+
+// Under the Vantor policy the window follows every layout. Otherwise it is sized only when it has
+// to be, and stays where it was first put.
+void UI_LumoDialogAdapter::place(const tamrel::place_data_t& place) {
+  const qelui::RectF32 content = qelcore::geom::ToFloat(
+      qelui::RectI32{place.left(), place.top(), std::max(place.width(), mMinWidth),
+                     std::max(place.height(), kMinHeight)});
+  mQelDialog->GetViewContainer()->UI_SetLocalRectF(content);
+
+  if (GetUseVantorPolicy()) {
+    mQelDialog->SetMinimumSize(content.Size());
+  } else if (mQelDialog->UI_GetLocalRectF(false) == content) {
+    return;
+  }
+  mQelDialog->SetContentSize(content.Size());
+  if (!std::exchange(mPositioned, true) || GetUseVantorPolicy()) mQelDialog->Position();
+}
+
+WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request) {
+  auto& adapter = CreateAdapter<UI_LumoDialogAdapter>(request);
+  WidgetNode node = AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+
+  // Only a handler at the keyboard's top level can be the target of a dispatch.
+  node.mKeyboardPosition = tamrel::attach_key_handler(request.View().GetAssemblage(), /*parent=*/{},
+                                                      tamrel::poly_key_handler_t(&adapter));
+  return node;
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,131 @@
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelui/ui/Theme.h>
+#include <qelui/ui/UI_Container.h>
+#include <qelui/utility/PainterImageResourceCache.h>
+#include <qelvesklumo/view/UI_QELLumoRoot.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetNode.h>
+
+#include <utility>
+
+namespace qelvesklumo {
+
+using qelui::ui::UI_NodeSharedPtr;
+
+UI_LumoViewHolder::UI_LumoViewHolder(qelcore::UTF16String identifier, ParserParams params,
+                                     const HostSettings& host,
+                                     std::shared_ptr<tamrel::behavior_t> rootBehavior)
+    : mIdentifier(std::move(identifier)),
+      mParams(std::move(params)),
+      mDrawSupplier(host.mDrawSupplier),
+      mTopLevelParent(host.mParentNode),
+      mPlatformWindow(host.mPlatformWindow),
+      mRootThemeName(host.mRootThemeName),
+      mResourceDir(host.mResourceDirectory),
+      mImageResourceCache(std::make_unique<qelui::utility::PainterImageResourceCache>()),
+      mAssemblage(std::make_unique<tamrel::assemblage_t>()),
+      mVisibleChangeQueue([this] { Evaluate(); }),
+      mRootBehavior(std::move(rootBehavior)),
+      mThemeChangeCallback(
+          std::make_shared<std::function<void()>>([this] { HandleThemeChange(); })) {
+  QEL_ASSERT(mParams.mVeskSheet.get());
+  QEL_ASSERT(mParams.mLayoutSheet.get());
+
+  if (mTopLevelParent) InsertControl(mIdentifier, mTopLevelParent);
+  qelui::ui::InstallThemeChangedFunction(mThemeChangeCallback);
+  mUpdateVerbPosition = mRootBehavior->insert([this] {
+    if (const auto lock = GetHandle().Lock()) mVisibleChangeQueue.update();
+  });
+}
+
+// The bindings go first, so that no sheet can reach an adapter that is gone, whatever the adapters'
+// destructors do. The roots and the controls outlast the adapters.
+UI_LumoViewHolder::~UI_LumoViewHolder() {
+  MarkReleased();
+  mAssemblage.reset();
+  for (auto& adapter : mNodeAdapters) {
+    adapter.reset();
+  }
+}
+
+void UI_LumoViewHolder::MarkReleased() {
+  if (std::exchange(mReleased, true)) return;
+  mRootBehavior->erase(mUpdateVerbPosition);
+  mThemeChangeCallback.reset();
+  if (mQELLumoRoot) mQELLumoRoot->ViewReleased();
+}
+
+void UI_LumoViewHolder::AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter) {
+  mNodeAdapters.push_back(std::move(adapter));
+}
+
+void UI_LumoViewHolder::InsertControl(const qelcore::UTF16String& inIdentifier,
+                                      UI_NodeSharedPtr node) {
+  QEL_ASSERT(mControlMap.find(inIdentifier) == mControlMap.end());
+  mControlMap.try_emplace(inIdentifier, std::move(node));
+}
+
+UI_NodeSharedPtr UI_LumoViewHolder::GetControl(const qelcore::UTF16String& identifier) const {
+  const auto entry = mControlMap.find(identifier);
+  return entry == mControlMap.end() ? nullptr : entry->second;
+}
+
+void UI_LumoViewHolder::AddToParent(const WidgetNode& parent, const UI_NodeSharedPtr& node) const {
+  const WidgetNode* owner = &parent;
+  while (owner && !owner->mCreatesContainer)
+    owner = owner->mParent.get();
+  if (!owner) return;
+
+  if (auto* container =
+          dynamic_cast<qelui::ui::UI_Container*>(GetControl(owner->mIdentifier).get())) {
+    container->ChildPushBack(node);
+  }
+}
+
+void UI_LumoViewHolder::AppendToChildrenLayoutIdentifier(const qelcore::UTF16String& name) {
+  const bool isOutermost = mChildrenLayoutIdentifiers.size() == 1;
+  mChildrenLayoutIdentifiers.push_back(isOutermost ? name
+                                                   : GetChildrenLayoutIdentifier() + u'_' + name);
+}
+
+void UI_LumoViewHolder::RestorePreviousChildrenLayoutIdentifier() {
+  if (mChildrenLayoutIdentifiers.size() > 1) mChildrenLayoutIdentifiers.pop_back();
+}
+
+void UI_LumoViewHolder::SetQELLumoRoot(std::unique_ptr<UI_QELLumoRoot> root) {
+  SetQELLumoRoot(*mOwnedRoots.emplace_back(std::move(root)));
+}
+
+void UI_LumoViewHolder::SetQELLumoRoot(UI_QELLumoRoot& root) {
+  QEL_ASSERT_MESSAGE(mQELLumoRoot == NULL, "Root should not be set more than once.");
+  mQELLumoRoot = &root;
+  if (mLayoutTheme.empty()) mLayoutTheme = root.GetDefaultLayoutTheme();
+}
+
+UI_NodeSharedPtr UI_LumoViewHolder::GetRootContainer() const {
+  QEL_ASSERT_MESSAGE(mQELLumoRoot, "FATAL : mQELLumoRoot not set.");
+  return mQELLumoRoot ? mQELLumoRoot->GetRootContainer() : nullptr;
+}
+
+void UI_LumoViewHolder::Evaluate(int height) {
+  if (const auto lock = GetHandle().Lock()) {
+    mLumoEngine.evaluate(tamrel::lumo_t::evaluate_relative, 0, height);
+  }
+}
+
+UI_LumoViewHolder::Font UI_LumoViewHolder::Font::Current() {
+  return {qelui::ui::GetFontName(), qelui::ui::GetFontSize()};
+}
+
+void UI_LumoViewHolder::HandleThemeChange() {
+  if (!mQELLumoRoot) return;
+  const Font font = Font::Current();
+  if (std::exchange(mFont, font) == font) return;
+
+  const UI_NodeSharedPtr container = GetRootContainer();
+  Evaluate(container ? qelcore::geom::ToPixels(container->UI_GetLocalRectF(false).height) : 0);
+}
+
+}  // namespace qelvesklumo
