@@ -33,6 +33,10 @@ endfunction()
 function(qelvesklumo_library name include_root)
   add_library(${name} SHARED ${ARGN})
   add_library(qelvesklumo::${name} ALIAS ${name})
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
+    INSTALL_RPATH "$ORIGIN")
   target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_root}>")
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_compile_options(${name} PRIVATE -fno-semantic-interposition)

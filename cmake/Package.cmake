@@ -1,0 +1,23 @@
+# What `cmake --install` gives: the libraries, their public headers and a CMake package.
+
+include(CMakePackageConfigHelpers)
+include(GNUInstallDirs)
+
+set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/qelvesklumo")
+
+install(TARGETS qelcore qelskin qelui tamrel qelvesklumo
+  EXPORT qelvesklumoTargets
+  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+
+# Folders with these names are private: the toolkit's Qt side and the engines' internals.
+install(DIRECTORY platform/ qelvesklumo
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+  FILES_MATCHING REGEX "\\.(h|hpp)$"
+  PATTERN "qt" EXCLUDE
+  PATTERN "detail" EXCLUDE)
+
+install(EXPORT qelvesklumoTargets NAMESPACE qelvesklumo:: DESTINATION "${package_dir}")
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/qelvesklumoConfigVersion.cmake"
+  COMPATIBILITY SameMinorVersion)
+install(FILES cmake/qelvesklumoConfig.cmake "${PROJECT_BINARY_DIR}/qelvesklumoConfigVersion.cmake"
+  DESTINATION "${package_dir}")
