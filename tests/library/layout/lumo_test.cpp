@@ -110,11 +110,19 @@ TEST(Lumo, ContainerLosesItsGuidesWithItsLastVisibleChild) {
   EXPECT_EQ(layout["b"].placed_m.left(), 0);
 }
 
-TEST(Lumo, ImpossibleLayoutsThrowAndPlaceNothing) {
+TEST(Lumo, SolverGivesUpOnGuidesThatNeverSettle) {
+  const std::string message = "lumo_t::implementation_t::solve: failing to make forward progress.";
   lumo_t empty;
-  EXPECT_EQ(failure_of(empty),
-            "lumo_t::implementation_t::solve: failing to make forward progress.");
+  EXPECT_EQ(failure_of(empty), message);
 
+  // Each column grows to reach its guide, which widens the step that the row balances by.
+  scripted_layout_t layout(layout_of(R"(row(guide_balance: [@guide_label]) {
+      column() { a(size: [10, 1], labels: [0]); } column() { b(size: [20, 1], labels: [0]); }
+      column() { c(size: [5, 1], labels: [0]); } })"));
+  EXPECT_EQ(failure_of(layout.engine()), message);
+}
+
+TEST(Lumo, EndAlignedChildBeforeAnotherThrowsAndNothingIsPlaced) {
   scripted_layout_t layout(layout_of("column() { a(vertical: align_bottom); b(); }"));
   std::string log;
   log_calls(layout, log);

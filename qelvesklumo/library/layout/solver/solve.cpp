@@ -1,17 +1,29 @@
 #include <qelvesklumo/library/layout/solver/passes.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tamrel::implementation {
+namespace {
+
+bool has_balanced_container(const forest_t& forest, slice_index_t slice) {
+  const node_range_t parents = forest.parents();
+  return std::any_of(parents.begin(), parents.end(), [slice](const view_proxy_t* node) {
+    return node->attributes_m.slice_m[slice].balance_m;
+  });
+}
+
+}  // namespace
 
 void solve(const forest_t& forest, slice_index_t slice) {
-  measure_containers(forest, slice);
   for (std::size_t round = 0; round != forest.size(); ++round) {
-    const bool moved = align_guides(forest, slice);
-
-    // Needed even if nothing moved: the leaves of a balanced container have yet to follow it.
     measure_containers(forest, slice);
-    if (!moved) return;
+    if (align_guides(forest, slice)) continue;
+
+    // Balancing moves guides after their container has been measured, so only there can measuring
+    // once more find anything new.
+    if (has_balanced_container(forest, slice)) measure_containers(forest, slice);
+    return;
   }
   throw std::logic_error("lumo_t::implementation_t::solve: failing to make forward progress.");
 }
