@@ -15,7 +15,7 @@ enum layout_alignment_t : std::uint32_t {
   align_proportional,  // In a sequence, as far into its share as it is into its parent.
   align_fill,          // Stretched, with its guides aligned from the leading edge.
   align_fill_end,      // Stretched, with its guides aligned from the trailing edge.
-  align_inherit,       // Replaced, for good, by the parent's child alignment at the first layout.
+  align_inherit,       // As the parent's child alignment says.
 
   align_top = align_left,
   align_bottom = align_right,

@@ -70,11 +70,25 @@ class lumo_t::implementation_t {
   }
 
   void run_slice(const request_t& request, slice_index_t slice) {
-    prepare_guides(forest_m, slice);
-    solve(forest_m, slice);
-    layout(forest_m, slice, request.length_m[slice]);
-    collect_overhang(forest_m, slice);
-    finish_slice(forest_m, slice, request.options_m);
+    build_boxes(forest_m, slice, tree_m);
+    prepare_guides(tree_m);
+    solve(tree_m, forest_m.size());
+    size_first_root(request.length_m[slice]);
+    layout(tree_m);
+    collect_overhang(tree_m);
+    finish_slice(tree_m, request.options_m);
+  }
+
+  // A hidden root has no box, but its size is still what the caller is told.
+  void size_first_root(int length) {
+    view_proxy_t& root = *forest_m.first_root();
+    const slice_index_t slice = tree_m.slice_m;
+    if (!tree_m.boxes_m.empty() && tree_m.boxes_m.front().node_m == &root) {
+      implementation::box_t& box = tree_m.boxes_m.front();
+      box.length_m = length != 0 ? length : box.natural_length_m;
+    } else {
+      root.place_m.slice_m[slice].length_m = length != 0 ? length : root.natural_length_m[slice];
+    }
   }
 
   // Returns false, at once, if a placeable destroys the engine.
@@ -88,6 +102,7 @@ class lumo_t::implementation_t {
   }
 
   implementation::forest_t forest_m;
+  implementation::box_tree_t tree_m;
   extents_t scratch_m;
   std::optional<request_t> pending_m;
   bool running_m = false;

@@ -6,45 +6,45 @@ namespace {
 
 // Stops at the first child whose guides move: its length is about to change, and with it the place
 // of those before it.
-bool align_from_trailing_edge(box_t parent) {
-  if (parent.guides(side_t::trailing).empty()) return false;
+bool align_from_trailing_edge(const box_t& parent) {
+  if (parent.guides(trailing).empty()) return false;
 
-  guide_cursor_t cursor(parent, side_t::trailing);
-  distance_t offset = parent.inset(side_t::trailing);
-  for (box_t child : parent.children_from(side_t::trailing)) {
+  guide_cursor_t cursor(parent, trailing);
+  distance_t offset = parent.inset_m[trailing];
+  for (const box_t& child : reversed(parent.children_m)) {
     const guide_match_t match = cursor.next(child);
     offset = match.offset(offset);
     if (match.follow_parent(offset)) return true;
-    offset += child.natural_length() + child.spacing_before();
+    offset += distance_t{child.natural_length_m} + child.spacing_before_m;
   }
   return false;
 }
 
-bool align_from_leading_edge(box_t parent) {
-  if (parent.guides(side_t::leading).empty()) return false;
+bool align_from_leading_edge(const box_t& parent) {
+  if (parent.guides(leading).empty()) return false;
 
   bool moved = false;
-  guide_cursor_t cursor(parent, side_t::leading);
-  distance_t offset = parent.inset(side_t::leading);
-  for (box_t child : parent.children()) {
+  guide_cursor_t cursor(parent, leading);
+  distance_t offset = parent.inset_m[leading];
+  for (const box_t& child : parent.children_m) {
     const guide_match_t match = cursor.next(child);
-    offset = match.offset(offset + child.spacing_before());
+    offset = match.offset(offset + child.spacing_before_m);
     moved |= match.follow_parent(offset);
-    offset += child.natural_length();
+    offset += child.natural_length_m;
   }
   return moved;
 }
 
 // The forward guides wait for a round in which the reverse ones stand still.
-bool align_sequential(box_t parent) {
+bool align_sequential(const box_t& parent) {
   return align_from_trailing_edge(parent) || align_from_leading_edge(parent);
 }
 
-bool align_parallel(box_t parent) {
+bool align_parallel(const box_t& parent) {
   bool moved = false;
-  for (const side_t side : {side_t::leading, side_t::trailing}) {
+  for (const side_t side : {leading, trailing}) {
     if (parent.guides(side).empty()) continue;
-    for (box_t child : parent.children()) {
+    for (const box_t& child : parent.children_m) {
       moved |=
           parallel_match(parent, child, side).follow_parent(parallel_offset(parent, child, side));
     }
@@ -54,11 +54,10 @@ bool align_parallel(box_t parent) {
 
 }  // namespace
 
-bool align_guides(const forest_t& forest, slice_index_t slice) {
+bool align_guides(box_tree_t& tree) {
   bool moved = false;
-  for (view_proxy_t* node : forest.parents()) {
-    const box_t parent(*node, slice);
-    moved |= parent.is_sequential() ? align_sequential(parent) : align_parallel(parent);
+  for (const box_t* parent : tree.parents_m) {
+    moved |= parent->is_sequential_m ? align_sequential(*parent) : align_parallel(*parent);
   }
   return moved;
 }

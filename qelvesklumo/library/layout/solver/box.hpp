@@ -3,124 +3,84 @@
 #include <qelvesklumo/library/layout/solver/distance.hpp>
 #include <qelvesklumo/library/layout/solver/view_proxy.hpp>
 
+#include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 namespace tamrel::implementation {
 
 // Most rules hold for both edges of a slice, as mirror images.
-enum class side_t { leading, trailing };
+enum side_t : std::size_t { leading, trailing };
 
-// A node seen in one slice, which is all that a pass looks at. Like a pointer it is cheap to copy,
-// and gives access to the node even when it is const.
-class box_t {
- public:
-  class children_t;
+template <class T>
+using per_side_t = std::array<T, 2>;
 
-  box_t(view_proxy_t& node, slice_index_t slice) : node_m(&node), slice_m(slice) {}
-
-  view_proxy_t& node() const { return *node_m; }
-  layout_attributes_t::slice_t& request() const { return attributes().slice_m[slice_m]; }
-  extents_t::slice_t& measured() const { return attributes().extents_m.slice_m[slice_m]; }
-  place_data_t::slice_t& placed() const { return node_m->place_m.slice_m[slice_m]; }
-
-  distance_t natural_length() const { return node_m->natural_length_m[slice_m]; }
-  distance_t content_length() const { return node_m->content_length_m[slice_m]; }
-  distance_t spacing_before() const { return node_m->spacing_before_m; }
-  distance_t length() const { return placed().length_m; }
-  distance_t position() const { return placed().position_m; }
-
-  void set_content_length(distance_t length) const {
-    node_m->content_length_m[slice_m] = saturate(length);
-    raise_to(node_m->natural_length_m[slice_m], length);
-  }
-
-  // The visible children. The second form starts with the one nearest to `side`.
-  children_t children() const;
-  children_t children_from(side_t side) const;
-  bool has_children() const { return !node_m->visible_children_m.empty(); }
-
-  bool is_leaf() const { return attributes().placement_m == place_none; }
-
-  // Whether the children follow one another in this slice, rather than lie in parallel.
-  bool is_sequential() const {
-    return attributes().placement_m == (slice_m == horizontal_slice ? place_row : place_column);
-  }
-
-  layout_alignment_t alignment() const { return request().alignment_m; }
-  bool fills() const { return alignment() == align_fill || alignment() == align_fill_end; }
-  bool floats() const { return alignment() == align_center || alignment() == align_proportional; }
+// A visible node in the slice that is being solved: all that the passes read and write.
+struct box_t {
+  bool fills() const { return alignment_m == align_fill || alignment_m == align_fill_end; }
+  bool floats() const { return alignment_m == align_center || alignment_m == align_proportional; }
 
   bool is_anchored_at(side_t side) const {
-    return side == side_t::leading ? alignment() == align_left || alignment() == align_fill
-                                   : alignment() == align_right || alignment() == align_fill_end;
+    return side == leading ? alignment_m == align_left || alignment_m == align_fill
+                           : alignment_m == align_right || alignment_m == align_fill_end;
   }
 
-  // The room that a container keeps between its edge and its children.
-  distance_t inset(side_t side) const {
-    const side_pair_t margin = request().margin_m;
-    const side_pair_t border = measured().border_m;
-    return side == side_t::leading ? distance_t{margin.first} + border.first
-                                   : distance_t{margin.second} + border.second;
+  distance_t indent(side_t side) const { return is_anchored_at(side) ? indent_m : 0; }
+
+  // Distances from the edge at `side`, nearest first. A leaf has its measured guides in the list of
+  // the edge that it is anchored at; a container's lists gather those of its children.
+  std::span<int> guides(side_t side) const {
+    return {guide_lists_m + (side == leading ? 0 : guide_count_m[leading]), guide_count_m[side]};
   }
 
-  distance_t indent(side_t side) const { return is_anchored_at(side) ? attributes().indent_m : 0; }
-
-  guide_set_t& guides(side_t side) const {
-    guide_lists_t& lists = node_m->guide_lists_m[slice_m];
-    return side == side_t::leading ? lists.forward_m : lists.reverse_m;
+  // How many guides align with the parent's from `side`: all of that list, or none.
+  std::size_t shared_guide_count(side_t side) const {
+    return shares_guides_m[side] ? guide_count_m[side] : 0;
   }
 
-  // The guides that align with the parent's from `side`: all of that list, or none.
-  std::span<int> shared_guides(side_t side) const {
-    guide_set_t& own = guides(side);
-    if (own.empty() || request().guide_mask_m || !(is_anchored_at(side) || fills())) return {};
-    return own;
-  }
+  view_proxy_t* node_m = nullptr;
+  std::span<box_t> children_m;
 
- private:
-  layout_attributes_t& attributes() const { return node_m->attributes_m; }
+  layout_alignment_t alignment_m = align_inherit;
+  bool is_leaf_m = false;
+  bool is_sequential_m = false;  // Whether the children follow one another, or lie in parallel.
+  bool is_balanced_m = false;
+  per_side_t<bool> shares_guides_m{};
+  per_side_t<distance_t> inset_m{};  // Margin and border.
+  int indent_m = 0;
+  int spacing_before_m = 0;
 
-  view_proxy_t* node_m;
-  slice_index_t slice_m;
+  int* guide_lists_m = nullptr;  // The leading edge's list, then the trailing edge's.
+  per_side_t<std::size_t> guide_count_m{};
+
+  int natural_length_m = 0;  // What it takes when it gets no share of extra length.
+  int content_length_m = 0;  // What its children, gaps and insets need.
+  int length_m = 0;
+  int position_m = 0;
+  side_pair_t overhang_m;
 };
 
-class box_t::children_t {
+// The solver's working copy of one slice of the visible forest. It is small and contiguous, because
+// every pass sweeps it, and it is reused so that a layout need not allocate.
+struct box_tree_t {
+  slice_index_t slice_m = horizontal_slice;
+  std::vector<box_t> boxes_m;      // Level by level, so a box comes before its children.
+  std::vector<box_t*> parents_m;   // Those with children, in the same order.
+  std::vector<int> guide_store_m;  // What each box's guide lists are a part of.
+};
+
+// For a range-based loop that starts at the end.
+template <class Range>
+class reversed {
  public:
-  class iterator {
-   public:
-    iterator(const children_t& range, std::size_t index) : range_m(&range), index_m(index) {}
+  explicit reversed(Range& range) : range_m(range) {}
 
-    box_t operator*() const { return (*range_m)[index_m]; }
-    void operator++() { ++index_m; }
-    bool operator==(const iterator& other) const { return index_m == other.index_m; }
-
-   private:
-    const children_t* range_m;
-    std::size_t index_m;
-  };
-
-  children_t(std::span<view_proxy_t* const> nodes, slice_index_t slice, side_t from)
-      : nodes_m(nodes), slice_m(slice), from_m(from) {}
-
-  std::size_t size() const { return nodes_m.size(); }
-
-  box_t operator[](std::size_t index) const {
-    return {*nodes_m[from_m == side_t::leading ? index : size() - 1 - index], slice_m};
-  }
-
-  iterator begin() const { return {*this, 0}; }
-  iterator end() const { return {*this, size()}; }
+  auto begin() const { return range_m.rbegin(); }
+  auto end() const { return range_m.rend(); }
 
  private:
-  std::span<view_proxy_t* const> nodes_m;
-  slice_index_t slice_m;
-  side_t from_m;
+  Range& range_m;
 };
-
-inline box_t::children_t box_t::children() const { return children_from(side_t::leading); }
-
-inline box_t::children_t box_t::children_from(side_t side) const {
-  return {node_m->visible_children_m, slice_m, side};
-}
 
 }  // namespace tamrel::implementation

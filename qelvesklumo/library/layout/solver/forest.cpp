@@ -42,28 +42,29 @@ void forest_t::set_visible(view_proxy_t& node, bool visible) {
 void forest_t::update_traversals() {
   if (!traversals_are_stale_m) return;
 
-  // With room for every node, `children_m` cannot move under the spans that point into it.
-  for (auto* list : {&preorder_m, &postorder_m, &parents_m, &children_m}) {
+  first_root_m = top_level_m.first_child_m;
+  for (auto* list : {&preorder_m, &postorder_m, &level_order_m})
     list->clear();
-    list->reserve(size());
+
+  for (view_proxy_t* node = skip_hidden(first_root_m); node;) {
+    preorder_m.push_back(node);
+    view_proxy_t* child = skip_hidden(node->first_child_m);
+    node = child ? child : leave(*node);
   }
 
-  for (view_proxy_t* node = skip_hidden(first_root()); node;) {
-    enter(*node);
-    node = node->visible_children_m.empty() ? leave(*node) : node->visible_children_m.front();
-  }
+  list_children(top_level_m);
+  for (std::size_t i = 0; i != level_order_m.size(); ++i)
+    list_children(*level_order_m[i]);
+
   traversals_are_stale_m = false;
 }
 
-void forest_t::enter(view_proxy_t& node) {
-  const std::size_t first = children_m.size();
-  for (view_proxy_t* child = node.first_child_m; child; child = child->next_sibling_m) {
-    if (child->visible_m) children_m.push_back(child);
+void forest_t::list_children(view_proxy_t& parent) {
+  const std::size_t before = level_order_m.size();
+  for (view_proxy_t* child = parent.first_child_m; child; child = child->next_sibling_m) {
+    if (child->visible_m) level_order_m.push_back(child);
   }
-  node.visible_children_m = node_range_t(children_m).subspan(first);
-
-  preorder_m.push_back(&node);
-  if (!node.visible_children_m.empty()) parents_m.push_back(&node);
+  parent.visible_child_count_m = level_order_m.size() - before;
 }
 
 // Leaves `node` and each ancestor that ends with it. Returns the next node to enter, if any.

@@ -12,8 +12,8 @@ namespace tamrel::implementation {
 using node_range_t = std::span<view_proxy_t* const>;
 
 // Owns the nodes, which never move, and lists the visible ones in the orders that the passes want.
-// The lists, each node's `visible_children_m` among them, change only in update_traversals(), so
-// nodes may be added, shown and hidden while one is being walked.
+// The lists, the first root and the counts of visible children change only in update_traversals(),
+// so nodes may be added, shown and hidden while one is being walked.
 class forest_t {
  public:
   forest_t() = default;
@@ -26,31 +26,34 @@ class forest_t {
 
   void set_visible(view_proxy_t& node, bool visible);
 
-  // Both count hidden nodes too. An empty forest has no first root.
+  // Hidden nodes included.
   std::size_t size() const { return nodes_m.size(); }
-  view_proxy_t* first_root() const { return top_level_m.first_child_m; }
 
   void update_traversals();
+
+  // Even if it is hidden. Null in an empty forest.
+  view_proxy_t* first_root() const { return first_root_m; }
 
   node_range_t preorder() const { return preorder_m; }
   node_range_t postorder() const { return postorder_m; }
 
-  // The nodes that have visible children, in preorder.
-  node_range_t parents() const { return parents_m; }
+  // The roots, and then the children of each listed node in turn.
+  node_range_t level_order() const { return level_order_m; }
+  std::size_t visible_root_count() const { return top_level_m.visible_child_count_m; }
 
  private:
   view_proxy_t& adopt(view_proxy_t* parent, view_proxy_t&& node);
-  void enter(view_proxy_t& node);
+  void list_children(view_proxy_t& parent);
   view_proxy_t* leave(view_proxy_t& node);
 
   std::deque<view_proxy_t> nodes_m;
-  view_proxy_t top_level_m;  // Only its links are used.
+  view_proxy_t top_level_m;  // Stands in as the parent of the roots.
 
   bool traversals_are_stale_m = false;
+  view_proxy_t* first_root_m = nullptr;
   std::vector<view_proxy_t*> preorder_m;
   std::vector<view_proxy_t*> postorder_m;
-  std::vector<view_proxy_t*> parents_m;
-  std::vector<view_proxy_t*> children_m;  // What each `visible_children_m` is a part of.
+  std::vector<view_proxy_t*> level_order_m;
 };
 
 }  // namespace tamrel::implementation

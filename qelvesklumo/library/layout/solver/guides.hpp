@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/library/layout/solver/box.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -11,8 +12,10 @@ namespace tamrel::implementation {
 class guide_match_t {
  public:
   // The first of `parent_guides` is the one for the child's first guide.
-  guide_match_t(box_t child, side_t side, std::span<int> parent_guides)
-      : own_m(child.shared_guides(side)), parents_m(parent_guides), is_leaf_m(child.is_leaf()) {}
+  guide_match_t(const box_t& child, side_t side, std::span<int> parent_guides)
+      : own_m(child.guides(side).first(child.shared_guide_count(side))),
+        parents_m(parent_guides),
+        is_leaf_m(child.is_leaf_m) {}
 
   std::size_t size() const { return own_m.size(); }
 
@@ -48,9 +51,10 @@ class guide_match_t {
 // Children in sequence each have their own entries of the parent's list, one child after another.
 class guide_cursor_t {
  public:
-  guide_cursor_t(box_t parent, side_t side) : remaining_m(parent.guides(side)), side_m(side) {}
+  guide_cursor_t(const box_t& parent, side_t side)
+      : remaining_m(parent.guides(side)), side_m(side) {}
 
-  guide_match_t next(box_t child) {
+  guide_match_t next(const box_t& child) {
     const guide_match_t match(child, side_m, remaining_m);
     remaining_m = remaining_m.subspan(match.size());
     return match;
@@ -62,19 +66,19 @@ class guide_cursor_t {
 };
 
 // Children in parallel all share the parent's list from its start.
-inline guide_match_t parallel_match(box_t parent, box_t child, side_t side) {
+inline guide_match_t parallel_match(const box_t& parent, const box_t& child, side_t side) {
   return {child, side, parent.guides(side)};
 }
 
 // How far a child in parallel is from its parent's edge at `side`.
-inline distance_t parallel_offset(box_t parent, box_t child, side_t side) {
-  return parallel_match(parent, child, side).offset(parent.inset(side) + child.indent(side));
+inline distance_t parallel_offset(const box_t& parent, const box_t& child, side_t side) {
+  return parallel_match(parent, child, side).offset(parent.inset_m[side] + child.indent(side));
 }
 
 // Turns distances from one edge of `length` into distances from the other, again nearest first.
-inline void mirror_guides(const guide_set_t& guides, distance_t length, guide_set_t& result) {
-  result.assign(guides.rbegin(), guides.rend());
-  for (int& guide : result)
+inline void mirror_guides(std::span<int> guides, distance_t length) {
+  std::reverse(guides.begin(), guides.end());
+  for (int& guide : guides)
     guide = saturate(length - guide);
 }
 

@@ -8,26 +8,26 @@
 namespace tamrel::implementation {
 namespace {
 
-void put(box_t child, distance_t position, distance_t length) {
-  child.placed().position_m = saturate(position);
-  child.placed().length_m = saturate(length);
+void put(box_t& child, distance_t position, distance_t length) {
+  child.position_m = saturate(position);
+  child.length_m = saturate(length);
 }
 
-void layout_parallel(box_t parent) {
-  const distance_t first = parent.inset(side_t::leading);
-  const distance_t last = parent.length() - parent.inset(side_t::trailing);
+void layout_parallel(const box_t& parent) {
+  const distance_t first = parent.inset_m[leading];
+  const distance_t last = parent.length_m - parent.inset_m[trailing];
 
-  for (box_t child : parent.children()) {
-    const distance_t natural = child.natural_length();
-    if (child.is_anchored_at(side_t::leading)) {
-      const distance_t start = parallel_offset(parent, child, side_t::leading);
+  for (box_t& child : parent.children_m) {
+    const distance_t natural = child.natural_length_m;
+    if (child.is_anchored_at(leading)) {
+      const distance_t start = parallel_offset(parent, child, leading);
       put(child, start, child.fills() ? last - start : natural);
-    } else if (child.is_anchored_at(side_t::trailing)) {
-      const distance_t end = parent.length() - parallel_offset(parent, child, side_t::trailing);
+    } else if (child.is_anchored_at(trailing)) {
+      const distance_t end = parent.length_m - parallel_offset(parent, child, trailing);
       const distance_t length = child.fills() ? end - first : natural;
       put(child, end - length, length);
     } else {
-      put(child, child.floats() ? (first + last - natural) / 2 : child.position(), natural);
+      put(child, child.floats() ? (first + last - natural) / 2 : child.position_m, natural);
     }
   }
 }
@@ -36,12 +36,13 @@ void layout_parallel(box_t parent) {
 // Those that come last get what the division leaves over.
 class extra_length_t {
  public:
-  explicit extra_length_t(box_t parent) : left_m(parent.length() - parent.content_length()) {
-    for (box_t child : parent.children())
+  explicit extra_length_t(const box_t& parent)
+      : left_m(distance_t{parent.length_m} - parent.content_length_m) {
+    for (const box_t& child : parent.children_m)
       sharers_m += takes_share(child);
   }
 
-  distance_t take_share(box_t child) {
+  distance_t take_share(const box_t& child) {
     if (!takes_share(child)) return 0;
     const distance_t share = left_m / sharers_m--;
     left_m -= share;
@@ -49,7 +50,7 @@ class extra_length_t {
   }
 
  private:
-  static bool takes_share(box_t child) { return child.fills() || child.floats(); }
+  static bool takes_share(const box_t& child) { return child.fills() || child.floats(); }
 
   distance_t left_m;
   distance_t sharers_m = 0;
@@ -57,10 +58,11 @@ class extra_length_t {
 
 // How far into its `share` a child goes whose slot begins at `start`: the same fraction of the way
 // as that slot is along its parent.
-distance_t proportional_shift(box_t parent, box_t child, distance_t start, distance_t share) {
-  const distance_t before = start - parent.inset(side_t::leading);
-  const distance_t around = parent.length() - parent.inset(side_t::leading) -
-                            parent.inset(side_t::trailing) - share - child.natural_length();
+distance_t proportional_shift(const box_t& parent, const box_t& child, distance_t start,
+                              distance_t share) {
+  const distance_t before = start - parent.inset_m[leading];
+  const distance_t around = parent.length_m - parent.inset_m[leading] - parent.inset_m[trailing] -
+                            share - child.natural_length_m;
   if (around == 0) return 0;
 
   constexpr double limit = 0x1p60;
@@ -70,33 +72,31 @@ distance_t proportional_shift(box_t parent, box_t child, distance_t start, dista
 }
 
 // Packs the children at the end that are anchored there. Returns how many they are.
-std::size_t layout_trailing_run(box_t parent, extra_length_t& extra) {
+std::size_t layout_trailing_run(const box_t& parent, extra_length_t& extra) {
   std::size_t count = 0;
-  guide_cursor_t cursor(parent, side_t::trailing);
-  distance_t offset = parent.inset(side_t::trailing);
-  for (box_t child : parent.children_from(side_t::trailing)) {
-    if (!child.is_anchored_at(side_t::trailing)) break;
+  guide_cursor_t cursor(parent, trailing);
+  distance_t offset = parent.inset_m[trailing];
+  for (box_t& child : reversed(parent.children_m)) {
+    if (!child.is_anchored_at(trailing)) break;
 
-    const distance_t length = child.natural_length() + extra.take_share(child);
+    const distance_t length = child.natural_length_m + extra.take_share(child);
     offset = cursor.next(child).offset(offset) + length;
-    put(child, parent.length() - offset, length);
-    offset += child.spacing_before();
+    put(child, parent.length_m - offset, length);
+    offset += child.spacing_before_m;
     ++count;
   }
   return count;
 }
 
-void layout_leading_run(box_t parent, std::size_t count, extra_length_t& extra) {
-  const box_t::children_t children = parent.children();
-  guide_cursor_t cursor(parent, side_t::leading);
-  distance_t end = parent.inset(side_t::leading);
-  for (std::size_t i = 0; i != count; ++i) {
-    const box_t child = children[i];
-    const distance_t natural = child.natural_length();
+void layout_leading_run(const box_t& parent, std::size_t count, extra_length_t& extra) {
+  guide_cursor_t cursor(parent, leading);
+  distance_t end = parent.inset_m[leading];
+  for (box_t& child : parent.children_m.first(count)) {
+    const distance_t natural = child.natural_length_m;
     const distance_t share = extra.take_share(child);
-    const distance_t start = cursor.next(child).offset(end + child.spacing_before());
+    const distance_t start = cursor.next(child).offset(end + child.spacing_before_m);
 
-    switch (child.alignment()) {
+    switch (child.alignment_m) {
       case align_left:
       case align_fill: put(child, start, natural + share); break;
       case align_center: put(child, start + share / 2, natural); break;
@@ -105,30 +105,26 @@ void layout_leading_run(box_t parent, std::size_t count, extra_length_t& extra) 
         break;
       case align_right:
       case align_fill_end: throw std::logic_error("Right align item before other item.");
-      default: put(child, child.position(), natural);
+      default: put(child, child.position_m, natural);
     }
     end = start + natural + share;
   }
 }
 
-void layout_sequential(box_t parent) {
+void layout_sequential(const box_t& parent) {
   extra_length_t extra(parent);
-  const std::size_t trailing = layout_trailing_run(parent, extra);
-  layout_leading_run(parent, parent.children().size() - trailing, extra);
+  const std::size_t packed = layout_trailing_run(parent, extra);
+  layout_leading_run(parent, parent.children_m.size() - packed, extra);
 }
 
 }  // namespace
 
-void layout(const forest_t& forest, slice_index_t slice, int length) {
-  if (view_proxy_t* root = forest.first_root()) {
-    root->place_m.slice_m[slice].length_m = length != 0 ? length : root->natural_length_m[slice];
-  }
-  for (view_proxy_t* node : forest.parents()) {
-    const box_t parent(*node, slice);
-    if (parent.is_sequential()) {
-      layout_sequential(parent);
+void layout(box_tree_t& tree) {
+  for (const box_t* parent : tree.parents_m) {
+    if (parent->is_sequential_m) {
+      layout_sequential(*parent);
     } else {
-      layout_parallel(parent);
+      layout_parallel(*parent);
     }
   }
 }

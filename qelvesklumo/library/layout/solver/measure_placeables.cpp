@@ -33,7 +33,6 @@ void measure_pass(view_proxy_t& node) {
   for (place_data_t::slice_t& slice : node.place_m.slice_m)
     reset(slice);
   node.natural_length_m = {};
-  node.content_length_m = {};
 
   node.placeable_m->measure(extents);
   seed_from_measurement(node, horizontal_slice);

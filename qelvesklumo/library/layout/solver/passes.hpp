@@ -1,11 +1,12 @@
 #pragma once
 
 #include <qelvesklumo/library/layout/lumo.hpp>
+#include <qelvesklumo/library/layout/solver/box.hpp>
 #include <qelvesklumo/library/layout/solver/forest.hpp>
 
-// The passes of a layout, in the order in which they run. Those that take a slice run for the
-// horizontal one first and, after measure_vertical_pass(), for the vertical one. They see visible
-// nodes only, and allocate only when a guide list has to be longer than it ever was.
+// The passes of a layout, in the order in which they run. Those from build_boxes() on run for the
+// horizontal slice and then, after measure_vertical_pass(), for the vertical one. They allocate
+// only when some list has to be longer than it ever was.
 
 namespace tamrel::implementation {
 
@@ -15,28 +16,30 @@ void measure_pass(view_proxy_t& node);
 // Lets a two-pass placeable measure its height for the width it got. `scratch` is working storage.
 void measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
 
-// Settles alignments and gaps, fills the guide lists of leaves, and gives each container zeroed
-// lists that are long enough for its children's shared guides. The later passes rely on that.
-void prepare_guides(const forest_t& forest, slice_index_t slice);
+// Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
+void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 
-// Alternates the next two until the guides stand still. Throws std::logic_error if that takes more
-// rounds than the forest has nodes.
-void solve(const forest_t& forest, slice_index_t slice);
+// Fills the guide lists of leaves, and gives each container zeroed lists that are long enough for
+// its children's shared guides. The later passes rely on that.
+void prepare_guides(box_tree_t& tree);
+
+// Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
+// `max_rounds` finds them so.
+void solve(box_tree_t& tree, std::size_t max_rounds);
 
 // Bottom up: pushes each container's guides out to its children's, and finds the length it needs.
-void measure_containers(const forest_t& forest, slice_index_t slice);
+void measure_containers(box_tree_t& tree);
 
 // Top down: moves the children's guides onto their container's. Returns whether any moved.
-bool align_guides(const forest_t& forest, slice_index_t slice);
+bool align_guides(box_tree_t& tree);
 
-// Gives the first root `length`, or for 0 its natural one, and every child its length and its
-// position within its parent.
-void layout(const forest_t& forest, slice_index_t slice, int length);
+// Gives every child its length and its position within its parent, from the lengths of the roots.
+void layout(box_tree_t& tree);
 
 // Grows each container's overhang to cover what its children draw beyond its edges.
-void collect_overhang(const forest_t& forest, slice_index_t slice);
+void collect_overhang(box_tree_t& tree);
 
-// Puts guides and positions into the form that placeables receive.
-void finish_slice(const forest_t& forest, slice_index_t slice, lumo_t::evaluate_options_t options);
+// Writes the results back to the nodes, in the form that placeables receive.
+void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options);
 
 }  // namespace tamrel::implementation

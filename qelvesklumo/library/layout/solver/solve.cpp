@@ -6,23 +6,21 @@
 namespace tamrel::implementation {
 namespace {
 
-bool has_balanced_container(const forest_t& forest, slice_index_t slice) {
-  const node_range_t parents = forest.parents();
-  return std::any_of(parents.begin(), parents.end(), [slice](const view_proxy_t* node) {
-    return node->attributes_m.slice_m[slice].balance_m;
-  });
+bool has_balanced_container(const box_tree_t& tree) {
+  return std::any_of(tree.parents_m.begin(), tree.parents_m.end(),
+                     [](const box_t* parent) { return parent->is_balanced_m; });
 }
 
 }  // namespace
 
-void solve(const forest_t& forest, slice_index_t slice) {
-  for (std::size_t round = 0; round != forest.size(); ++round) {
-    measure_containers(forest, slice);
-    if (align_guides(forest, slice)) continue;
+void solve(box_tree_t& tree, std::size_t max_rounds) {
+  for (std::size_t round = 0; round != max_rounds; ++round) {
+    measure_containers(tree);
+    if (align_guides(tree)) continue;
 
     // Balancing moves guides after their container has been measured, so only there can measuring
     // once more find anything new.
-    if (has_balanced_container(forest, slice)) measure_containers(forest, slice);
+    if (has_balanced_container(tree)) measure_containers(tree);
     return;
   }
   throw std::logic_error("lumo_t::implementation_t::solve: failing to make forward progress.");
