@@ -103,7 +103,8 @@ constexpr case_t cases[] = {
      "d 55,1 30x1"},
     {"BaselinesAlignAcrossContainers", 0,
      R"(row() { a(size: [10, 20], baselines: [15]);
-                column() { b(size: [10, 10], baselines: [5]); c(size: [10, 10], baselines: [5]); } })",
+                column() { b(size: [10, 10], baselines: [5]);
+                           c(size: [10, 10], baselines: [5]); } })",
      "row 0,0 20x30; a 0,0 10x20; column 10,0 10x30; b 10,10 10x10; c 10,20 10x10"},
     {"RightAlignedLeavesAlignFromTheRight", 120,
      R"(column(child_horizontal: align_right) {
