@@ -7,8 +7,9 @@ namespace qelui::controls {
 
 // A field for a number. While the user types, each text that is a number becomes the value as it
 // is, and continues the edit; any other text sends nothing. When the edit finishes, a typed value
-// is constrained (see UI_NumberData), and the text shows the value again. The up and down arrows,
-// and the wheel while the field has the focus, step the value, each step a whole edit.
+// is constrained (see UI_NumberData), and the text shows the value again; an edit in which no
+// number was typed ends as cancelled. The up and down arrows, and the wheel while the field has the
+// focus, step the value, each step a whole edit.
 //
 // The field does not scrub: that is for a parent, with IncrementValue.
 class UI_NumberEdit : public UI_TextEdit {
@@ -64,7 +65,7 @@ class UI_NumberEdit : public UI_TextEdit {
   bool AcceptsEdit(const qelcore::UTF16String& text) const override;
   void EditBeginning() override;
   bool TextEdited() override;
-  void EditFinishing() override;
+  bool EditFinishing() override;
   void RevertEdit(const qelcore::UTF16String& textBefore) override;
 
  private:
@@ -74,7 +75,8 @@ class UI_NumberEdit : public UI_TextEdit {
   qelcore::UTF16String mInlineUnit;
   double mValueBeforeEdit = 0;
   float mWheelRemainder = 0;
-  bool mValueIsTyped = false;
+  bool mNumberWasTyped = false;  // At some time in this edit.
+  bool mValueIsTyped = false;    // And the program has not set another since.
   bool mAllowsEmpty = false;
   bool mNumericInput = false;
 };

@@ -41,6 +41,7 @@ class UI_TextEdit : public UI_InteractiveControlView,
   void SetValueUnknown() override;
 
   bool IsEditing() const { return mTextBeforeEdit.has_value(); }
+  bool IsReadOnly() const { return mReadOnly; }
   void SelectAll();
 
   // Refuses the user's changes that lengthen the text beyond `count` characters; 0 is no limit.
@@ -73,13 +74,16 @@ class UI_TextEdit : public UI_InteractiveControlView,
   virtual void EditBeginning() {}
   // Answers whether the new text is news to the listeners.
   virtual bool TextEdited() { return true; }
-  virtual void EditFinishing() {}
+  // Answers whether anything was entered. If not, the edit is cancelled.
+  virtual bool EditFinishing() { return true; }
   virtual void RevertEdit(const qelcore::UTF16String& textBefore) { SetValue(textBefore); }
+
+  // Whether the listeners are being told of a change, so that what is set now is their answer.
+  bool IsReportingChange() const { return mReportingChange; }
 
   // Fills the field behind its text with `color`, a bright one, in place of the theme's.
   void SetHighlightColor(const std::optional<paint::ColorRGBA>& color);
 
-  float GetDefaultFontSize() const override;
   void FontChanged() override;
 
  private:
@@ -88,6 +92,7 @@ class UI_TextEdit : public UI_InteractiveControlView,
   qt::TextField& Field() const;
   bool Allows(const qelcore::UTF16String& text) const;
   void UserChangedText(qelcore::UTF16String text);
+  void RefuseChange(const qelcore::UTF16String& text);
   void CancelEdit();
   void UpdateColors();
 
@@ -98,6 +103,7 @@ class UI_TextEdit : public UI_InteractiveControlView,
   bool mMultiLine;
   bool mReadOnly;
   bool mQuiet = false;
+  bool mReportingChange = false;
 };
 
 }  // namespace qelui::controls

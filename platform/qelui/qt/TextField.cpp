@@ -1,0 +1,206 @@
+#include <qelui/qt/TextField.h>
+
+#include <qelui/qt/Peer.h>
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QValidator>
+
+#include <algorithm>
+#include <limits>
+
+namespace qelui::qt {
+namespace {
+
+using namespace controls;
+
+class LineField : public QLineEdit, public TextField {
+ public:
+  LineField() : TextField(static_cast<QWidget&>(*this)) {
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { ReportChange(now); });
+  }
+
+  void Configure(TextEditFlags flags) override {
+    if (flags.Test(kTextEditReadOnly)) setReadOnly(true);
+  }
+
+  qsizetype GetCaret() const override { return cursorPosition(); }
+  void ShowText(const QString& text, std::optional<qsizetype> caret) override {
+    setText(text);
+    mParkedAtStart = !caret && !hasFocus();
+    if (caret || mParkedAtStart) setCursorPosition(static_cast<int>(caret.value_or(0)));
+  }
+  void SelectAll() override { selectAll(); }
+
+  void SetPlaceholder(const QString& text) override { setPlaceholderText(text); }
+  void SetHasFrame(bool hasFrame) override { setFrame(hasFrame); }
+  void ScreenEdits() override {
+    if (!validator()) setValidator(new Screen(*this));
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    if (std::exchange(mParkedAtStart, false) && !hasSelectedText()) end(/*mark=*/false);
+    QLineEdit::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    ReportFocusLoss(event->reason());
+  }
+
+ private:
+  class Screen : public QValidator {
+   public:
+    explicit Screen(LineField& field) : QValidator(&field), mField(field) {}
+    State validate(QString& text, int&) const override {
+      return mField.NodeAllows(text) ? Acceptable : Invalid;
+    }
+
+   private:
+    LineField& mField;
+  };
+
+  bool mParkedAtStart = false;
+};
+
+// QLineEdit masks a password when a screen reader asks for it, yet spells it out in the events that
+// announce changes. While one of these exists, those events are dropped.
+class SecretScope {
+ public:
+  SecretScope() {
+    if (sDepth++ == 0) sNext = QAccessible::installUpdateHandler(Filter);
+  }
+  SecretScope(const SecretScope&) = delete;
+  SecretScope& operator=(const SecretScope&) = delete;
+  ~SecretScope() {
+    if (--sDepth == 0) QAccessible::installUpdateHandler(sNext);
+  }
+
+ private:
+  static bool RevealsPassword(const QAccessibleEvent& event) {
+    const auto* field = qobject_cast<const QLineEdit*>(event.object());
+    return field && field->echoMode() == QLineEdit::Password &&
+           (event.type() == QAccessible::TextInserted || event.type() == QAccessible::TextRemoved ||
+            event.type() == QAccessible::TextUpdated);
+  }
+
+  static void Filter(QAccessibleEvent* event) {
+    if (RevealsPassword(*event)) return;
+    QAccessible::installUpdateHandler(sNext);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(Filter);
+  }
+
+  static inline int sDepth = 0;
+  static inline QAccessible::UpdateHandler sNext = nullptr;
+};
+
+class PasswordField : public LineField {
+ public:
+  PasswordField() { setEchoMode(Password); }
+
+  void ShowText(const QString& text, std::optional<qsizetype> caret) override {
+    const SecretScope secret;
+    LineField::ShowText(text, caret);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    const SecretScope secret;
+    return LineField::event(event);
+  }
+};
+
+class BlockField : public QPlainTextEdit, public TextField {
+ public:
+  BlockField() : TextField(static_cast<QWidget&>(*this)) {
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(kInset - frameWidth());
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { ReportChange(GetText()); });
+  }
+
+  void Configure(TextEditFlags flags) override {
+    setReadOnly(flags.Test(kTextEditReadOnly));
+    setVerticalScrollBarPolicy(flags.Test(kTextEditScrollBar) ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
+  }
+
+  qsizetype GetCaret() const override { return textCursor().position(); }
+  void ShowText(const QString& text, std::optional<qsizetype> caret) override {
+    setPlainText(text);
+    mParkedAtStart = !caret && !hasFocus();
+    if (mParkedAtStart) return;
+    const qsizetype end = document()->characterCount() - 1;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(static_cast<int>(std::min(caret.value_or(end), end)));
+    setTextCursor(cursor);
+  }
+  void SelectAll() override { selectAll(); }
+
+  void SetPlaceholder(const QString& text) override { setPlaceholderText(text); }
+  void SetHasFrame(bool hasFrame) override {
+    setFrameShape(hasFrame ? StyledPanel : NoFrame);
+    document()->setDocumentMargin(kInset - frameWidth());
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool parked = std::exchange(mParkedAtStart, false) && !textCursor().hasSelection();
+    if (parked && !isReadOnly() && event->reason() != Qt::MouseFocusReason) {
+      moveCursor(QTextCursor::End);
+    }
+    QPlainTextEdit::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    ReportFocusLoss(event->reason());
+  }
+
+ private:
+  // toPlainText would also turn no-break spaces into plain ones.
+  QString GetText() const {
+    return document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
+  }
+
+  bool mParkedAtStart = false;
+};
+
+}  // namespace
+
+PeerFactory TextField::GetPeerFactory(TextEditFlags flags) {
+  if (flags.Test(kTextEditPassword)) return MakePeer<PasswordField>;
+  return flags.Test(kTextEditMultiLine) ? MakePeer<BlockField> : MakePeer<LineField>;
+}
+
+template <typename Action>
+void TextField::WithNode(Action action) const {
+  if (ui::UI_Node::SilentScope::IsActive()) return;
+  // A widget that is being built or destroyed is no peer.
+  const auto* peer = dynamic_cast<const PeerBase*>(&mWidget);
+  if (const auto node = peer ? peer->RetainNode() : nullptr) {
+    qelcore::config::ExecuteTopLevelFunction([&] { action(static_cast<UI_TextEdit&>(*node)); });
+  }
+}
+
+bool TextField::NodeAllows(const QString& text) const {
+  bool allowed = true;
+  WithNode([&](const UI_TextEdit& node) { allowed = node.Allows(text.toStdU16String()); });
+  return allowed;
+}
+
+void TextField::ReportChange(const QString& text) const {
+  WithNode([&](UI_TextEdit& node) { node.UserChangedText(text.toStdU16String()); });
+}
+
+void TextField::ReportFocusLoss(Qt::FocusReason reason) const {
+  // The field's own context menu is part of the edit.
+  if (reason != Qt::PopupFocusReason) WithNode([](UI_TextEdit& node) { node.UI_CommitEdit(); });
+}
+
+}  // namespace qelui::qt
