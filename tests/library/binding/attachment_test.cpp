@@ -1,0 +1,89 @@
+#include <qelvesklumo/library/binding/assemblage.hpp>
+#include <qelvesklumo/library/binding/cell_attachment.hpp>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tamrel {
+namespace {
+
+template <class T>
+struct field_t {
+  using model_type = T;
+
+  void display(const T& value) { shown_m.push_back(value); }
+  void monitor(setter_t<T> setter) { setter_m = std::move(setter); }
+  void enable(bool enabled) { enabled_m = enabled; }
+
+  std::vector<T> shown_m;
+  setter_t<T> setter_m;
+  std::optional<bool> enabled_m;
+};
+
+TEST(Assemblage, CleansUpNewestFirst) {
+  std::string order;
+  {
+    assemblage_t assemblage;
+    assemblage.cleanup([&] { order += 'a'; });
+    auto& owned = assemblage.emplace<assemblage_t>();
+    owned.cleanup([&] { order += 'b'; });
+    assemblage.cleanup([&] { order += 'c'; });
+  }
+  EXPECT_EQ(order, "cba");
+}
+
+TEST(View, RefusesAValueThatIsNotOfItsModelType) {
+  field_t<std::string> field;
+  poly_view_t view(std::ref(field));
+  view.display("text");
+  EXPECT_THROW(view.display("name"_name), bad_cast);
+  EXPECT_THROW(view.display({}), bad_cast);
+  EXPECT_EQ(field.shown_m, std::vector<std::string>{"text"});
+}
+
+class CellAttachment : public testing::Test {
+ protected:
+  CellAttachment() {
+    sheet_m->add_interface("count"_name, 2.9);
+    sheet_m->update();
+  }
+
+  void attach(name_t cell) {
+    attach_cell_controller(*assemblage_m, *sheet_m, cell, poly_controller_t(&field_m));
+    attach_cell_view(*assemblage_m, *sheet_m, cell, poly_view_t(&field_m));
+  }
+
+  field_t<int> field_m;
+  std::optional<sheet_t> sheet_m{std::in_place};
+  std::optional<assemblage_t> assemblage_m{std::in_place};
+};
+
+TEST_F(CellAttachment, TiesAFieldToItsCellForTheLifeOfTheAssemblage) {
+  attach("count"_name);
+  EXPECT_TRUE(field_m.enabled_m.has_value());
+
+  field_m.setter_m(5);
+  EXPECT_EQ(sheet_m->get("count"_name), 5.0);
+
+  assemblage_m.reset();
+  sheet_set_and_update(*sheet_m, "count"_name, 6);
+  EXPECT_EQ(field_m.shown_m, (std::vector{2, 5}));
+}
+
+TEST_F(CellAttachment, AnUnknownCellIsAnError) {
+  EXPECT_THROW(attach("cuont"_name), std::logic_error);
+}
+
+TEST_F(CellAttachment, TheSheetMayGoFirst) {
+  attach("count"_name);
+  sheet_m.reset();
+  assemblage_m.reset();
+}
+
+}  // namespace
+}  // namespace tamrel
