@@ -2,6 +2,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
 
@@ -17,6 +18,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
     {"overlay"_name, QEL_OverlayAdapterFactory},
     {"row"_name, QEL_RowAdapterFactory},
+    {"slider"_name, QEL_SliderAdapterFactory},
     {"static_text"_name, QEL_StaticTextAdapterFactory},
     {"subview"_name, QEL_SubviewAdapterFactory},
     {"subview_root"_name, QEL_SubviewAdapterFactory},

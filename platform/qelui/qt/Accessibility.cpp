@@ -1,6 +1,7 @@
 #include <qelui/qt/Accessibility.h>
 
 #include <qelui/qt/Peer.h>
+#include <qelui/ui/AccessibleRange.h>
 
 #include <QAccessibleWidget>
 
@@ -33,11 +34,49 @@ QAccessible::Role ToQt(ui::AccessibleRole role) {
   return QAccessible::Client;
 }
 
+class RangeInterface final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Value ? QString::number(Read().value)
+                                      : QAccessibleWidget::text(kind);
+  }
+
+  QVariant currentValue() const override { return Read().value; }
+  QVariant minimumValue() const override { return Read().minimum; }
+  QVariant maximumValue() const override { return Read().maximum; }
+  QVariant minimumStepSize() const override { return Read().step; }
+
+  void setCurrentValue(const QVariant& value) override {
+    const auto node = NodeOf(widget());
+    auto* range = dynamic_cast<ui::AccessibleRange*>(node.get());
+    if (!range || node->UI_IsDisabled()) return;
+    qelcore::config::ExecuteTopLevelFunction([&] { range->SetAccessibleValue(value.toDouble()); });
+  }
+
+ private:
+  ui::AccessibleRange::Reading Read() const {
+    const auto node = NodeOf(widget());
+    const auto* range = dynamic_cast<const ui::AccessibleRange*>(node.get());
+    return range ? range->GetAccessibleReading() : ui::AccessibleRange::Reading{};
+  }
+};
+
 QAccessibleInterface* MakeInterface(const QString& /*className*/, QObject* object) {
   const auto* peer = dynamic_cast<PeerBase*>(object);
   const auto node = peer ? peer->RetainNode() : nullptr;
   if (!node || node->UI_GetAccessibleRole() == ui::AccessibleRole::kOfWidget) return nullptr;
-  return new QAccessibleWidget(&peer->Widget(), ToQt(node->UI_GetAccessibleRole()));
+  const QAccessible::Role role = ToQt(node->UI_GetAccessibleRole());
+  if (dynamic_cast<const ui::AccessibleRange*>(node.get())) {
+    return new RangeInterface(&peer->Widget(), role);
+  }
+  return new QAccessibleWidget(&peer->Widget(), role);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <qelui/controls/UI_Slider.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+namespace qelvesklumo {
+
+// "slider": shows a number cell, and sets it to a multiple of "interval" as the thumb moves.
+class UI_LumoSliderAdapter : public UI_LumoValueAdapter<double> {
+ public:
+  explicit UI_LumoSliderAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ protected:
+  // Configures `slider` from the parameters, and neither listens to it nor installs it. Throws
+  // std::logic_error or bad_cast for malformed "ticks_pos" or "segments".
+  UI_LumoSliderAdapter(const WidgetRequest& request, qelui::controls::UI_SliderSharedPtr slider,
+                       float defaultLength);
+
+  static qelui::controls::SliderDirection GetSliderDirection(const dictionary_t& params);
+
+  // Labels the slider with "label", or else with "name", and installs it.
+  void InstallSlider(const WidgetRequest& request);
+
+  void Show(const double& value) override { mSlider->SetValue(value); }
+
+  qelui::controls::UI_SliderSharedPtr mSlider;
+
+ private:
+  void BindRange(const WidgetRequest& request);
+  void SetMinMax(const any_regular_t& value);
+  void ConfigureTicks(const dictionary_t& params);
+  void AddSegments(const dictionary_t& params);
+  void ChangeNotifier();
+
+  double mInterval;
+};
+
+WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request);
+
+}  // namespace qelvesklumo
