@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_Button.h>
 
 #include <qelui/qt/Peer.h>
+#include <qelui/qt/TabOrder.h>
 
 #include <QPushButton>
 
@@ -36,6 +37,8 @@ void UI_Button::SetSpringLoaded(bool springLoaded) {
   mSpringLoaded = springLoaded;
   UpdatePeer();
 }
+
+void UI_Button::SetTabWeight(int weight) { qt::SetTabWeight(GetButtonPeer(), weight); }
 
 void UI_Button::SetValueUnknown() {
   UI_ControlView::SetValueUnknown();

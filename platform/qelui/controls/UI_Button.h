@@ -37,8 +37,12 @@ class UI_Button : public UI_ControlView, public SizedComponent {
   bool ShouldDisplayBorderAlways() const { return mBorderAlways; }
   bool ShouldDisplayBorderNever() const { return mBorderNever; }
 
-  // The look of the button that Return stands for.
+  // The look of the button that Return stands for; see UI_DialogViewContainer.
   void SetDefaultAppearance(bool isDefault) { Restyle(mDefaultAppearance, isDefault); }
+  bool HasDefaultAppearance() const { return mDefaultAppearance; }
+
+  // The Tab key visits the controls of a window from the lightest to the heaviest. All start at 0.
+  void SetTabWeight(int weight);
 
   // See ButtonComponents.
   ButtonComponents GetButtonComponents() const;

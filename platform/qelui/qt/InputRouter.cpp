@@ -2,6 +2,7 @@
 
 #include <qelui/qt/Events.h>
 #include <qelui/qt/Peer.h>
+#include <qelui/qt/TabOrder.h>
 #include <qelui/ui/Cursor.h>
 #include <qelui/ui/UI_NodeManager.h>
 
@@ -152,7 +153,12 @@ bool InputRouter::RouteKey(QWidget& receiver, const QKeyEvent& event) {
     manager.EndInputCapture(/*cancel=*/true);
     return true;
   }
-  if (IsModifierKey(event)) manager.ModKeysChanged(key.modKeys);
+  if (IsModifierKey(event)) {
+    manager.ModKeysChanged(key.modKeys);
+    // A button's text or picture may depend on the keys.
+    if (target) target->UI_GetRootNode()->UI_Invalidate();
+  }
+  if (key.IsKeyDown() && key.code == ui::KeyboardCode::kTab) ApplyTabWeights(*receiver.window());
 
   if (manager.OfferToFilters(target.get(), key)) return true;
   if (isShortcut) {

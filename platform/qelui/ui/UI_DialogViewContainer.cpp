@@ -1,5 +1,7 @@
 #include <qelui/ui/UI_DialogViewContainer.h>
 
+#include <qelui/controls/UI_Button.h>
+
 namespace qelui::ui {
 namespace {
 
@@ -9,9 +11,21 @@ bool Press(const controls::UI_ControlViewSharedPtr& button) {
   return true;
 }
 
+controls::UI_Button* FindDefaultButton(const UI_Container& container) {
+  for (const UI_NodeSharedPtr& child : container.Children()) {
+    if (!child->UI_IsShown()) continue;
+    if (auto* button = dynamic_cast<controls::UI_Button*>(child.get())) {
+      if (button->HasDefaultAppearance()) return button;
+    } else if (const auto* inner = dynamic_cast<const UI_Container*>(child.get())) {
+      if (auto* found = FindDefaultButton(*inner)) return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-bool UI_DialogViewContainer::PressOkButton() { return Press(mOkButton.Lock()); }
+bool UI_DialogViewContainer::PressOkButton() { return Press(mOkButton.Lock()) || Press(FindDefaultButton(*this)); }
 
 bool UI_DialogViewContainer::PressCancelButton() { return Press(mCancelButton.Lock()); }
 
