@@ -1,0 +1,49 @@
+#include <qelvesklumo/adaptors/buttons/ButtonAction.h>
+
+#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/view/widget/FactoryToken.h>
+
+namespace qelvesklumo {
+namespace {
+
+struct HandleButtonAction {
+  void operator()(const any_regular_t& value, const dictionary_t& contributing) const {
+    if (mBindOutput) {
+      SetOutput(value);
+    } else if (mHandler) {
+      mHandler(mAction, mBind ? MakePayload(value, contributing) : value);
+    }
+  }
+
+  void SetOutput(const any_regular_t& value) const {
+    if (mLayoutSheet->has_input(mBindOutput) && mLayoutSheet->has_output(mBindOutput)) {
+      mLayoutSheet->set(mBindOutput, value);
+    } else {
+      mVeskSheet->set(mBindOutput, value);
+      mVeskSheet->update();
+    }
+  }
+
+  any_regular_t MakePayload(const any_regular_t& value, const dictionary_t& contributing) const {
+    return dictionary_t{{"value"_name, value},
+                        {"contributing"_name, contributing},
+                        {"layout_state"_name, mLayoutSheet->contributing()}};
+  }
+
+  ActionHandler mHandler;
+  SheetSharedPtr mVeskSheet;
+  SheetSharedPtr mLayoutSheet;
+  name_t mBind;
+  name_t mBindOutput;
+  name_t mAction;
+};
+
+}  // namespace
+
+ButtonAction BindButtonAction(const FactoryToken& token, name_t bind, name_t bindOutput,
+                              name_t action) {
+  return HandleButtonAction{
+      token.mActionHandler, token.mVeskSheet, token.mLayoutSheet, bind, bindOutput, action};
+}
+
+}  // namespace qelvesklumo

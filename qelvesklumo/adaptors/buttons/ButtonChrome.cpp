@@ -1,0 +1,87 @@
+#include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
+
+#include <qelui/controls/UI_PictureButton.h>
+#include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using Chrome = ButtonComponents::ButtonChromeTypes;
+using Variant = ButtonComponents::Variant;
+using Style = ButtonComponents::Style;
+using StaticColor = ButtonComponents::StaticColor;
+
+template <typename T>
+using Word = std::pair<std::string_view, T>;
+
+constexpr Word<Chrome> kChromeTypes[] = {
+    {"call to action", Chrome::kCallToAction},   {"primary", Chrome::kPrimary},
+    {"secondary", Chrome::kSecondary},           {"negative", Chrome::kNegative},
+    {"overbackground", Chrome::kOverBackground}, {"action", Chrome::kAction},
+};
+constexpr Word<Variant> kVariants[] = {
+    {"action", Variant::kAction}, {"primary", Variant::kPrimary},
+    {"secondary", Variant::kSecondary}, {"accent", Variant::kAccent},
+    {"negative", Variant::kNegative},
+};
+constexpr Word<Style> kStyles[] = {{"fill", Style::kFill}, {"outline", Style::kOutline}};
+constexpr Word<StaticColor> kStaticColors[] = {{"black", StaticColor::kBlack},
+                                               {"white", StaticColor::kWhite}};
+
+template <typename T, std::size_t N>
+std::optional<T> ReadWord(const dictionary_t& params, name_t key, const Word<T> (&words)[N]) {
+  const auto given = value_or<std::string>(params, key);
+  for (const auto& [word, meaning] : words) {
+    if (word == given) return meaning;
+  }
+  return std::nullopt;
+}
+
+Chrome DefaultChrome(bool commitAppearance, bool isDefault) {
+  if (!qelui::skins::IsRunningV7OrBeyond()) return Chrome::kPrimary;
+  if (!commitAppearance) return Chrome::kAction;
+  return isDefault ? Chrome::kCallToAction : Chrome::kSecondaryQuiet;
+}
+
+Chrome QuietFormOf(Chrome chrome) {
+  switch (chrome) {
+    case Chrome::kPrimary: return Chrome::kPrimaryQuiet;
+    case Chrome::kSecondary: return Chrome::kSecondaryQuiet;
+    case Chrome::kNegative: return Chrome::kNegativeQuiet;
+    case Chrome::kOverBackground: return Chrome::kOverBackgroundQuiet;
+    case Chrome::kAction: return Chrome::kActionQuiet;
+    default: return chrome;
+  }
+}
+
+}  // namespace
+
+void ApplyButtonChrome(const dictionary_t& params, UI_Button& button, bool commitAppearance) {
+  const bool isDefault = value_or(params, "default"_name, false);
+  const bool isQuiet = value_or(params, "is_quiet"_name, false);
+  const Chrome chrome = ReadWord(params, "chrome_type"_name, kChromeTypes)
+                            .value_or(DefaultChrome(commitAppearance, isDefault));
+
+  button.SetButtonChromeType(isQuiet ? QuietFormOf(chrome) : chrome);
+  button.SetDesiredSizeVariation(GetComponentSize(params, SizeVariation::kSmall));
+  if (isDefault) button.SetDefaultAppearance(true);
+  if (isQuiet || dynamic_cast<UI_PictureButton*>(&button)) button.SetIsQuiet(true);
+
+  // What is not given stays as a host's node factory made it, but an action button starts plain.
+  const ButtonComponents made = button.GetButtonComponents();
+  const bool keeps = chrome != Chrome::kAction;
+  button.SetIsEmphasized(value_or(params, "is_emphasized"_name, keeps && made.isEmphasized));
+  button.SetIsSelected(value_or(params, "is_selected"_name, keeps && made.isSelected));
+  button.SetVariant(ReadWord(params, "variant"_name, kVariants).value_or(made.variant));
+  button.SetStyle(ReadWord(params, "style"_name, kStyles).value_or(made.style));
+  button.SetStaticColor(
+      ReadWord(params, "static_color"_name, kStaticColors).value_or(made.staticColor));
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,143 @@
+#include <qelvesklumo/adaptors/buttons/UI_LumoButtonAdapter.h>
+
+#include <qelui/controls/UI_PictureSupplyMessage.h>
+#include <qelui/ui/KeyboardEvent.h>
+#include <qelvesklumo/adaptors/buttons/ButtonAction.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/view/KeyModifiers.h>
+#include <qelvesklumo/view/UI_LumoDialog.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/ImageStates.h>
+#include <qelvesklumo/view/widget/Localization.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+ButtonStates ReadItemStates(const dictionary_t& params, const ButtonState& inherited) {
+  ButtonStates states;
+  for (const any_regular_t& item : value_or<array_t>(params, "items"_name)) {
+    states.push_back(ReadButtonState(item.cast<dictionary_t>(), inherited));
+  }
+  return states;
+}
+
+// Works on a copy, since the action may change the cell that the state follows.
+void RunClickAction(const ButtonState state) {
+  if (state.mClickAction) state.mClickAction(state.mValue, state.mContributing);
+}
+
+}  // namespace
+
+UI_LumoButtonAdapter::UI_LumoButtonAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mIsDefault(value_or(request.params, "default"_name, false)),
+      mIsCancel(value_or(request.params, "cancel"_name, false)),
+      mIsMenuItem(value_or(request.params, "menu_item"_name, false)),
+      mInvariantImmune(value_or(request.params, "invariant_immune"_name, false)) {
+  const ButtonState own = ReadButtonState(request.params);
+  mStates = ReadItemStates(request.params, own);
+  if (mStates.empty()) mStates.push_back(own);
+  for (const ButtonState& state : mStates) {
+    mModifierUnion |= state.mModifiers;
+  }
+
+  const ButtonState& first = *GetDefaultButtonState(mStates);
+  if (first.mName != own.mName) mName = Localized(first.mName);
+  mAlt = qelcore::string::UTF8to16(first.mAlt);
+  CreateLocalizedLabel(request, mLabelString);
+}
+
+void UI_LumoButtonAdapter::InstallButton(const WidgetRequest& request) {
+  UI_Button& button = GetControl();
+  SetupFocus(button);
+  Listen(button, &UI_LumoButtonAdapter::ChangeNotifier);
+  Install(request, button);
+}
+
+void UI_LumoButtonAdapter::RegisterItems(const dictionary_t& params,
+                                         const ItemVisitor& more) const {
+  array_t items;
+  get_value_strictly(params, "items"_name, items);
+  for (const any_regular_t& element : items) {
+    const auto& item = element.cast<dictionary_t>();
+    const any_regular_t* modifiers = find_value(item, "modifiers"_name);
+    const auto keys = modifiers ? ToModKeys(tamrel::modifiers_from_value(*modifiers))
+                                : qelui::utility::ModKeys();
+    GetControl().InsertModifiedToolTip(keys, ReadLocalizedText(item, "alt"_name));
+    if (more) more(keys, item);
+  }
+}
+
+void UI_LumoButtonAdapter::ConnectButtonStates(const FactoryToken& token) {
+  for (ButtonState& state : mStates) {
+    state.mClickAction = BindButtonAction(token, state.mBind, state.mBindOutput, state.mAction);
+    if (state.mBind) ConnectButtonState(state, *token.mVeskSheet);
+  }
+}
+
+void UI_LumoButtonAdapter::ConnectButtonState(ButtonState& state, tamrel::sheet_t& sheet) {
+  AdapterTies& ties = GetTies();
+  if (!mInvariantImmune) {
+    ties.Keep(sheet.monitor_invariant_dependent(
+        state.mBind, ties.Guard([this](bool satisfied) { enable(satisfied); })));
+  }
+  ties.Keep(sheet.monitor_value(state.mBind,
+                                [&state](const any_regular_t& value) { state.mValue = value; }));
+  ties.Keep(sheet.monitor_contributing(
+      state.mBind, sheet.contributing(),
+      [&state](const dictionary_t& contributing) { state.mContributing = contributing; }));
+}
+
+const ButtonState& UI_LumoButtonAdapter::StateFor(tamrel::modifiers_t modifiers) const {
+  const auto found = FindButtonStateForModifiers(mStates, modifiers, mModifierUnion);
+  return found != mStates.end() ? *found : *GetDefaultButtonState(mStates);
+}
+
+void UI_LumoButtonAdapter::ChangeNotifier(const UI_ButtonChangedMessage& message) {
+  RunClickAction(StateFor(ConvertKeyModifiers(message.GetModKeys())));
+}
+
+bool UI_LumoButtonAdapter::handle_key(tamrel::key_code_t key, bool pressed,
+                                      tamrel::modifiers_t modifiers) {
+  const ButtonState& state = StateFor(modifiers);
+  ShowState(state);
+  if (!pressed || !AnswersTo(key) || GetControl().IsDisabled()) return false;
+
+  RunClickAction(state);
+  return true;
+}
+
+bool UI_LumoButtonAdapter::AnswersTo(tamrel::key_code_t key) const {
+  switch (key) {
+    case qelui::ui::kOSKeyReturn:
+    case qelui::ui::kOSKeyEnter: return mIsDefault;
+    case qelui::ui::kOSKeyEscape: return mIsCancel;
+    default: return false;
+  }
+}
+
+void UI_LumoButtonAdapter::ShowState(const ButtonState& state) {
+  if (!state.mAlt.empty()) GetControl().UI_SetToolTip(Localized(state.mAlt));
+  GetControl().UI_Invalidate();
+}
+
+void UI_LumoButtonAdapter::GetImage(UI_PictureSupplyMessage& message) const {
+  const dictionary_t& images = StateFor(ConvertKeyModifiers(message.GetModKeys())).mImages;
+  AnswerWithImage(message, GetImageNameForState(images, message.GetStateFlags(), message.GetIconType()));
+}
+
+qelui::PointF32 UI_LumoButtonAdapter::AtLeastRequested(qelui::PointF32 size) const {
+  return {std::max(size.x, static_cast<float>(mRequestedWidth)),
+          std::max(size.y, static_cast<float>(mRequestedHeight))};
+}
+
+boost::intrusive_ptr<qelui::ui::UI_Dialog> UI_LumoButtonAdapter::GetDialog() const {
+  const auto* root = dynamic_cast<DialogQELLumoRoot*>(GetViewHolder().GetQELLumoRoot());
+  return root ? root->GetDialog() : nullptr;
+}
+
+}  // namespace qelvesklumo

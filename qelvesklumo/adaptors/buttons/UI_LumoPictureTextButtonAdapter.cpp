@@ -1,0 +1,56 @@
+#include <qelvesklumo/adaptors/buttons/UI_LumoPictureTextButtonAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+// Lets a picture at the left use some of the padding, which is meant for text.
+constexpr qelui::PointF32 kLeftImageOffset{-4, 0};
+
+}  // namespace
+
+UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter(const WidgetRequest& request)
+    : UI_LumoTitledButtonAdapter(request),
+      mPictureTextButtonP(AdoptOrCreate<UI_PictureTextButton>(request)) {
+  if (const auto* alignment = tamrel::get_if<name_t>(request.params, "text_alignment"_name)) {
+    ApplyAlignment(*alignment);
+  }
+  SupplyImages(*mPictureTextButtonP);
+  InstallTextButton(request, *mPictureTextButtonP);
+}
+
+void UI_LumoPictureTextButtonAdapter::ApplyAlignment(name_t alignment) const {
+  using enum qelui::paint::TextAlignment;
+  if (alignment == "left"_name) {
+    mPictureTextButtonP->SetImageAndTextAlignment(kLeft);
+    mPictureTextButtonP->SetImageOffsetAdjustment(kLeftImageOffset);
+  } else if (alignment == "right"_name) {
+    mPictureTextButtonP->SetImageAndTextAlignment(kRight);
+  } else {
+    QEL_ASSERT_MESSAGE(alignment == "center"_name || alignment == "default"_name,
+                       "UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter() - "
+                       "Unknown alignment specified");
+    mPictureTextButtonP->SetImageAndTextAlignment(kCenter);
+  }
+}
+
+void UI_LumoPictureTextButtonAdapter::measure(tamrel::extents_t& extents) {
+  const UI_PictureTextButton& button = *mPictureTextButtonP;
+
+  // The default state's picture, whatever keys are held.
+  UI_PictureSupplyMessage picture(button, button.GetControlState());
+  GetImage(picture);
+
+  const auto sizeFor = [&](std::u16string_view title) {
+    return UI_PictureTextButton::UI_GetRecommendedSize(
+        GetDrawSupplier(), picture.GetImage(), title, button.GetFontSize(),
+        UI_PictureTextButton::GetDefaultSpacing(), button.GetFontStyleName(),
+        button.GetButtonComponents());
+  };
+  MeasureControl(extents, GetTextButtonSize(sizeFor, mCommitButton), button.GetFontSize());
+}
+
+}  // namespace qelvesklumo

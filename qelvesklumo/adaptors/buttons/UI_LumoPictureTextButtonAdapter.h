@@ -1,0 +1,25 @@
+#pragma once
+
+#include <qelui/controls/UI_PictureTextButton.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoTitledButtonAdapter.h>
+
+namespace qelvesklumo {
+
+// A push button with a picture beside its name. "text_alignment" says where the two stand.
+class UI_LumoPictureTextButtonAdapter final : public UI_LumoTitledButtonAdapter {
+ public:
+  explicit UI_LumoPictureTextButtonAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents) override;
+
+ private:
+  qelui::controls::UI_PictureTextButton& GetControl() const override {
+    return *mPictureTextButtonP;
+  }
+
+  void ApplyAlignment(name_t alignment) const;
+
+  boost::intrusive_ptr<qelui::controls::UI_PictureTextButton> mPictureTextButtonP;
+};
+
+}  // namespace qelvesklumo

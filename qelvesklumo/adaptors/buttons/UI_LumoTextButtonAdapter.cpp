@@ -1,0 +1,46 @@
+#include <qelvesklumo/adaptors/buttons/UI_LumoTextButtonAdapter.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+using qelui::controls::UI_TextButton;
+
+constexpr int kDefaultMinCharacters = 8;
+
+int ReadMinCharacters(const dictionary_t& params) {
+  const int count = value_or(params, "min_characters"_name, kDefaultMinCharacters);
+  return std::clamp(count, 0, tamrel::max_sample_count);
+}
+
+}  // namespace
+
+UI_LumoTextButtonAdapter::UI_LumoTextButtonAdapter(const WidgetRequest& request)
+    : UI_LumoTitledButtonAdapter(request),
+      mTextButton(AdoptOrCreate<UI_TextButton>(request)),
+      mMinCharacters(ReadMinCharacters(request.params)),
+      mAutoFit(value_or(request.params, "auto_fit"_name, false)) {
+  InstallTextButton(request, *mTextButton);
+}
+
+void UI_LumoTextButtonAdapter::measure(tamrel::extents_t& extents) {
+  const float fontSize = mTextButton->GetFontSize();
+  const auto sizeFor = [&](std::u16string_view title) {
+    return UI_TextButton::UI_GetRecommendedSize(GetDrawSupplier(), title, fontSize,
+                                                mTextButton->GetFontStyleName(),
+                                                mTextButton->GetButtonComponents());
+  };
+
+  qelui::PointF32 size = GetTextButtonSize(sizeFor, mCommitButton && !mAutoFit);
+  size.x = std::max(size.x, sizeFor(qelcore::UTF16String(mMinCharacters, u'0')).x);
+  MeasureControl(extents, size, fontSize);
+}
+
+void UI_LumoTextButtonAdapter::SetDynamicName(const any_regular_t& value) {
+  UI_LumoTitledButtonAdapter::SetDynamicName(value);
+  ShowTitle(mName);
+  ReEvaluateLumoView();
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <qelui/controls/UI_TextButton.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoTitledButtonAdapter.h>
+
+namespace qelvesklumo {
+
+// The ordinary push button. It is at least "min_characters" digits wide, and follows a "name" cell.
+class UI_LumoTextButtonAdapter final : public UI_LumoTitledButtonAdapter {
+ public:
+  explicit UI_LumoTextButtonAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents) override;
+
+ private:
+  qelui::controls::UI_TextButton& GetControl() const override { return *mTextButton; }
+  void SetDynamicName(const any_regular_t& value) override;
+
+  boost::intrusive_ptr<qelui::controls::UI_TextButton> mTextButton;
+  int mMinCharacters;
+  bool mAutoFit;  // A commit button may be smaller than others of its kind.
+};
+
+}  // namespace qelvesklumo
