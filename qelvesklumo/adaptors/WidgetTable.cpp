@@ -1,4 +1,7 @@
+#include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
+#include <qelvesklumo/adaptors/containers/LayoutScript.h>
+#include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
@@ -12,10 +15,17 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
+    {"button"_name, QEL_ButtonAdapterFactory},
+    {"cancel_row"_name, QEL_CancelRowAdapterFactory},
     {"checkbox"_name, QEL_CheckboxAdapterFactory},
     {"column"_name, QEL_ColumnAdapterFactory},
     {"dialog"_name, QEL_DialogAdapterFactory},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
+    {"layout_script"_name, QEL_LayoutScriptAdapterFactory},
+    {"link_button"_name, QEL_LinkButtonAdapterFactory},
+    {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory},
+    {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory},
+    {"ok_row"_name, QEL_OkRowAdapterFactory},
     {"overlay"_name, QEL_OverlayAdapterFactory},
     {"row"_name, QEL_RowAdapterFactory},
     {"slider"_name, QEL_SliderAdapterFactory},

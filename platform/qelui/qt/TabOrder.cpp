@@ -17,7 +17,8 @@ bool IsLighter(const QWidget* a, const QWidget* b) {
 
 std::vector<QWidget*> GetTabStops(QWidget& window) {
   std::vector<QWidget*> stops;
-  for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
+  for (QWidget* next = window.nextInFocusChain(); next != &window;
+       next = next->nextInFocusChain()) {
     if ((next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()) stops.push_back(next);
   }
   return stops;

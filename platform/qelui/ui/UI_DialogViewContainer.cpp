@@ -25,7 +25,9 @@ controls::UI_Button* FindDefaultButton(const UI_Container& container) {
 
 }  // namespace
 
-bool UI_DialogViewContainer::PressOkButton() { return Press(mOkButton.Lock()) || Press(FindDefaultButton(*this)); }
+bool UI_DialogViewContainer::PressOkButton() {
+  return Press(mOkButton.Lock()) || Press(FindDefaultButton(*this));
+}
 
 bool UI_DialogViewContainer::PressCancelButton() { return Press(mCancelButton.Lock()); }
 

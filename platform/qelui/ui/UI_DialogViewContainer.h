@@ -20,8 +20,8 @@ class UI_DialogViewContainer : public OS_ViewContainer {
   void SetOkButton(const controls::UI_ControlViewSharedPtr& button) { mOkButton = button; }
   void SetCancelButton(const controls::UI_ControlViewSharedPtr& button) { mCancelButton = button; }
 
-  // Trigger the button unless it is disabled. Answer whether there is one and it is showing. Without
-  // such an OK button, the first showing button that has the default appearance stands in.
+  // Trigger the button unless it is disabled. Answer whether there is one and it is showing.
+  // Without such an OK button, the first showing button that has the default appearance stands in.
   bool PressOkButton();
   bool PressCancelButton();
 

@@ -1,7 +1,7 @@
 #include <qelvesklumo/adaptors/buttons/ButtonAction.h>
 
-#include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/view/widget/FactoryToken.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 namespace qelvesklumo {
 namespace {

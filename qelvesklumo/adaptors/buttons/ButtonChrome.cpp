@@ -26,7 +26,7 @@ constexpr Word<Chrome> kChromeTypes[] = {
     {"overbackground", Chrome::kOverBackground}, {"action", Chrome::kAction},
 };
 constexpr Word<Variant> kVariants[] = {
-    {"action", Variant::kAction}, {"primary", Variant::kPrimary},
+    {"action", Variant::kAction},       {"primary", Variant::kPrimary},
     {"secondary", Variant::kSecondary}, {"accent", Variant::kAccent},
     {"negative", Variant::kNegative},
 };

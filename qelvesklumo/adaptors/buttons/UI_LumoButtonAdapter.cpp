@@ -3,12 +3,12 @@
 #include <qelui/controls/UI_PictureSupplyMessage.h>
 #include <qelui/ui/KeyboardEvent.h>
 #include <qelvesklumo/adaptors/buttons/ButtonAction.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/view/KeyModifiers.h>
 #include <qelvesklumo/view/UI_LumoDialog.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>
 
@@ -65,8 +65,8 @@ void UI_LumoButtonAdapter::RegisterItems(const dictionary_t& params,
   for (const any_regular_t& element : items) {
     const auto& item = element.cast<dictionary_t>();
     const any_regular_t* modifiers = find_value(item, "modifiers"_name);
-    const auto keys = modifiers ? ToModKeys(tamrel::modifiers_from_value(*modifiers))
-                                : qelui::utility::ModKeys();
+    const auto keys =
+        modifiers ? ToModKeys(tamrel::modifiers_from_value(*modifiers)) : qelui::utility::ModKeys();
     GetControl().InsertModifiedToolTip(keys, ReadLocalizedText(item, "alt"_name));
     if (more) more(keys, item);
   }
@@ -127,7 +127,8 @@ void UI_LumoButtonAdapter::ShowState(const ButtonState& state) {
 
 void UI_LumoButtonAdapter::GetImage(UI_PictureSupplyMessage& message) const {
   const dictionary_t& images = StateFor(ConvertKeyModifiers(message.GetModKeys())).mImages;
-  AnswerWithImage(message, GetImageNameForState(images, message.GetStateFlags(), message.GetIconType()));
+  AnswerWithImage(message,
+                  GetImageNameForState(images, message.GetStateFlags(), message.GetIconType()));
 }
 
 qelui::PointF32 UI_LumoButtonAdapter::AtLeastRequested(qelui::PointF32 size) const {

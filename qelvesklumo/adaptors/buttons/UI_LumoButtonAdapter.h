@@ -1,9 +1,9 @@
 #pragma once
 
 #include <qelui/controls/UI_Button.h>
-#include <qelvesklumo/library/binding/key_handler.hpp>
 #include <qelvesklumo/view/widget/ButtonState.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/library/binding/key_handler.hpp>
 
 namespace qelui::ui {
 class UI_Dialog;

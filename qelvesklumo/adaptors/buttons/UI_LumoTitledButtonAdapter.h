@@ -11,8 +11,8 @@ class UI_TextButton;
 
 namespace qelvesklumo {
 
-// The base of the push buttons that show their name. They leave room for the name of every state, so
-// that a modifier key never changes their size.
+// The base of the push buttons that show their name. They leave room for the name of every state,
+// so that a modifier key never changes their size.
 class UI_LumoTitledButtonAdapter : public UI_LumoButtonAdapter {
  protected:
   explicit UI_LumoTitledButtonAdapter(const WidgetRequest& request);

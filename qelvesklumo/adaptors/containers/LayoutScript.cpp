@@ -1,0 +1,87 @@
+#include <qelvesklumo/adaptors/containers/LayoutScript.h>
+
+#include <qelcore/debug/CodeProfiler.h>
+#include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
+#include <qelvesklumo/view/ScriptErrors.h>
+#include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/library/layout/lumo_parser.hpp>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace qelvesklumo {
+namespace {
+
+constexpr int kMaxNesting = 64;
+
+// One level of inclusion, during which the view prefixes new identifiers with `name`.
+class Inclusion {
+ public:
+  Inclusion(UI_LumoViewHolder& view, const qelcore::UTF16String& name) : mView(view) {
+    if (sNesting == kMaxNesting) throw std::runtime_error("layout_script: nesting too deep.");
+    mView.AppendToChildrenLayoutIdentifier(name);
+    ++sNesting;
+  }
+  Inclusion(const Inclusion&) = delete;
+  Inclusion& operator=(const Inclusion&) = delete;
+  ~Inclusion() {
+    --sNesting;
+    mView.RestorePreviousChildrenLayoutIdentifier();
+  }
+
+ private:
+  static inline int sNesting = 0;
+
+  UI_LumoViewHolder& mView;
+};
+
+qelcore::UTF16String ReadLayoutId(const dictionary_t& params) {
+  int id = 0;
+  if (!get_value(params, "layoutId"_name, id)) return {};
+  return qelcore::string::UTF8to16(std::to_string(id));
+}
+
+boost::shared_array<char> FetchLayout(const qelcore::UTF16String& name) {
+  const auto* host = UI_LumoManager::Instance()->GetSignalCallbackSuite();
+  if (!host) throw std::bad_function_call();
+  return host->mGetLayoutStream(name);
+}
+
+void ParseInPlace(const char* layout, const WidgetRequest& request) {
+  tamrel::sheet_t& sheet = *request.token.mLayoutSheet;
+
+  tamrel::virtual_machine_t machine;
+  machine.set_variable_lookup([&](name_t name) {
+    const any_regular_t* parameter = find_value(request.params, name);
+    return parameter ? *parameter : tamrel::lumo_variable_lookup(sheet, name);
+  });
+
+  const auto createWidget =
+      [&request, factory = UI_LumoManager::Instance()->GetDefaultWidgetFactory()](
+          const boost::any& parent, name_t widget, const dictionary_t& params) {
+        return CreateWidgetCallback(request.token, parent, widget, params, factory);
+      };
+
+  std::istringstream stream(layout);
+  tamrel::parse_lumo(stream, make_stream_error_formatter(stream, {}), request.parent,
+                     tamrel::make_layout_callback_suite(createWidget, sheet, machine));
+}
+
+}  // namespace
+
+WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
+  const qelcore::debug::CodeProfiler profile("qelvesklumo::QEL_LayoutScriptAdapterFactory()", 8);
+
+  const qelcore::UTF16String name = ReadText(request.params, "identifier"_name);
+  const Inclusion inclusion(request.View(), name + ReadLayoutId(request.params));
+  if (const auto layout = FetchLayout(name)) {
+    ParseInPlace(layout.get(), request);
+    request.View().Evaluate();
+  }
+  return {};
+}
+
+}  // namespace qelvesklumo
