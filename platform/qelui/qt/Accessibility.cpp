@@ -34,18 +34,30 @@ QAccessible::Role ToQt(ui::AccessibleRole role) {
   return QAccessible::Client;
 }
 
-class RangeInterface final : public QAccessibleWidget, public QAccessibleValueInterface {
+ui::AccessibleRole RoleOf(const QObject* object) {
+  const auto* peer = dynamic_cast<const PeerBase*>(object);
+  return peer && peer->Node() ? peer->Node()->UI_GetAccessibleRole()
+                              : ui::AccessibleRole::kOfWidget;
+}
+
+// Qt keeps the first interface that it makes of a widget, which may be before the node is complete.
+// So this one asks the node anew each time.
+class NodeInterface final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   using QAccessibleWidget::QAccessibleWidget;
 
+  QAccessible::Role role() const override { return ToQt(RoleOf(object())); }
+
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::ValueInterface && Range()) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
   }
 
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Value ? QString::number(Read().value)
-                                      : QAccessibleWidget::text(kind);
+    return kind == QAccessible::Value && Range() ? QString::number(Read().value)
+                                                 : QAccessibleWidget::text(kind);
   }
 
   QVariant currentValue() const override { return Read().value; }
@@ -55,28 +67,28 @@ class RangeInterface final : public QAccessibleWidget, public QAccessibleValueIn
 
   void setCurrentValue(const QVariant& value) override {
     const auto node = NodeOf(widget());
-    auto* range = dynamic_cast<ui::AccessibleRange*>(node.get());
+    ui::AccessibleRange* range = Range();
     if (!range || node->UI_IsDisabled()) return;
     qelcore::config::ExecuteTopLevelFunction([&] { range->SetAccessibleValue(value.toDouble()); });
   }
 
  private:
+  ui::AccessibleRange* Range() const {
+    return dynamic_cast<ui::AccessibleRange*>(NodeOf(widget()).get());
+  }
+
   ui::AccessibleRange::Reading Read() const {
-    const auto node = NodeOf(widget());
-    const auto* range = dynamic_cast<const ui::AccessibleRange*>(node.get());
+    const ui::AccessibleRange* range = Range();
     return range ? range->GetAccessibleReading() : ui::AccessibleRange::Reading{};
   }
 };
 
-QAccessibleInterface* MakeInterface(const QString& /*className*/, QObject* object) {
-  const auto* peer = dynamic_cast<PeerBase*>(object);
-  const auto node = peer ? peer->RetainNode() : nullptr;
-  if (!node || node->UI_GetAccessibleRole() == ui::AccessibleRole::kOfWidget) return nullptr;
-  const QAccessible::Role role = ToQt(node->UI_GetAccessibleRole());
-  if (dynamic_cast<const ui::AccessibleRange*>(node.get())) {
-    return new RangeInterface(&peer->Widget(), role);
-  }
-  return new QAccessibleWidget(&peer->Widget(), role);
+// Asked for each class of `object` in turn, down to QWidget, until someone knows one.
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
+  const auto* peer = dynamic_cast<const PeerBase*>(object);
+  if (!peer) return nullptr;
+  const bool ours = className == u"QWidget" || RoleOf(object) != ui::AccessibleRole::kOfWidget;
+  return ours ? new NodeInterface(&peer->Widget()) : nullptr;
 }
 
 }  // namespace

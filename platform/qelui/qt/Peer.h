@@ -37,6 +37,8 @@ class PeerBase {
   static PeerBase& Of(const ui::UI_Node& node) { return node.GetPeer(); }
 
   QWidget& Widget() const { return mWidget; }
+  // Null once the node has gone.
+  const ui::UI_Node* Node() const { return mNode; }
   // Null unless the node is alive and may be given events.
   ui::UI_NodeSharedPtr RetainNode() const { return mNode ? mNode->UI_Retain() : nullptr; }
   // Goes when the node and the widget part, and takes along its connections and its children.

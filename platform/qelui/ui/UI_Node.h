@@ -150,6 +150,7 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   virtual qelcore::UTF16String UI_GetToolTip() const { return mToolTip; }
 
   void UI_SetAccessibleName(std::u16string_view name);
+  // To overrule the role of a stock widget, call this before all else.
   void UI_SetAccessibleRole(AccessibleRole role) { mAccessibleRole = role; }
   AccessibleRole UI_GetAccessibleRole() const { return mAccessibleRole; }
 
