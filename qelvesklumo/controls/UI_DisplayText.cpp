@@ -1,0 +1,79 @@
+#include <qelvesklumo/controls/UI_DisplayText.h>
+
+#include <qelvesklumo/view/widget/LayoutConversion.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+
+namespace qelvesklumo::controls {
+namespace {
+
+using qelui::controls::UI_StaticText;
+
+tamrel::extents_t Measure(UI_StaticText& text) {
+  qelui::ui::LayoutExtents extents;
+  text.DoMeasure(extents);
+  return Convert(extents);
+}
+
+}  // namespace
+
+UI_DisplayText::UI_DisplayText(int spacing)
+    : mLabel(new UI_StaticText), mValue(new UI_StaticText), mSpacing(spacing) {
+  UI_SetAccessibleRole(qelui::ui::AccessibleRole::kGrouping);
+  mLabel->SetAlignment(qelui::controls::ControlAlignment::kRight);
+  for (const auto& text : {mLabel, mValue}) {
+    ChildPushBack(text);
+    text->UI_Show(true);
+  }
+}
+
+void UI_DisplayText::SetName(const qelcore::UTF16String& name) {
+  mLabel->SetValue(name);
+  UI_SetAccessibleName(name);
+}
+
+void UI_DisplayText::SetValue(const qelcore::UTF16String& value) {
+  mValue->SetIsMultiline(value.find(u'\n') != value.npos);
+  mValue->SetValue(value);
+}
+
+void UI_DisplayText::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
+  UI_ControlView::UI_SetToolTip(text, width);
+  mLabel->UI_SetToolTip(text, width);
+  mValue->UI_SetToolTip(text, width);
+}
+
+void UI_DisplayText::measure(tamrel::extents_t& extents) {
+  const tamrel::extents_t label = Measure(*mLabel);
+  mLabelSize = {label.width(), label.height()};
+
+  extents = Measure(*mValue);
+  if (mCharacterCount > 0) {
+    extents.width() = CeilToPixels(GetSampleWidth(mValue->GetFont(), mCharacterCount));
+  }
+  extents.width() += GetValueOffset(label.width());
+  extents.height() = std::max(label.height(), extents.height()) + 1;
+  if (label.width() != 0) extents.horizontal().guide_set_m.push_back(label.width());
+}
+
+void UI_DisplayText::measure_vertical(tamrel::extents_t& extents,
+                                      const tamrel::place_data_t& placed) {
+  qelui::ui::LayoutPlaceData room = Convert(placed);
+  room.horizontal.length -= GetValueOffset(mLabelSize.x);
+  qelui::ui::LayoutExtents measured = Create(extents);
+  mValue->DoMeasureVertical(measured, room);
+  extents = Convert(measured);
+}
+
+void UI_DisplayText::place(const tamrel::place_data_t& place) {
+  DoPlace(Convert(place));
+
+  const tamrel::guide_set_t& guides = place.horizontal().guide_set_m;
+  const int labelWidth = guides.empty() ? mLabelSize.x : guides.front();
+  const int offset = GetValueOffset(qelcore::geom::ToPixels(static_cast<float>(labelWidth)));
+  mLabel->UI_SetLocalRect({0, 0, labelWidth, mLabelSize.y});
+  mValue->UI_SetLocalRect({offset, 0, place.width() - offset, place.height()});
+}
+
+}  // namespace qelvesklumo::controls
