@@ -1,0 +1,70 @@
+#include "Options.h"
+
+#include <qelvesklumo/library/expression/expression_parser.hpp>
+#include <qelvesklumo/library/expression/tokens.hpp>
+#include <qelvesklumo/view/ScriptErrors.h>
+
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& reason) {
+  throw std::runtime_error(reason + '\n' + std::string(kUsage));
+}
+
+tamrel::dictionary_t ParseDictionary(const std::string& text) {
+  std::istringstream stream(text);
+  tamrel::expression_parser parser(stream, qelvesklumo::make_stream_error_formatter(stream, "--input"));
+  tamrel::array_t expression;
+  parser.require_expression(expression);
+  parser.require_token(tamrel::eof_k);
+
+  tamrel::dictionary_t dictionary;
+  if (!tamrel::virtual_machine_t().value_of(expression).cast(dictionary)) {
+    Refuse("--input takes a dictionary, such as '{ width: 640 }'.");
+  }
+  return dictionary;
+}
+
+qelvesklumo::display_options_t ParseShow(const std::string& text) {
+  if (text == "always") return qelvesklumo::dialog_show_always;
+  if (text == "if-invalid") return qelvesklumo::dialog_show_if_invalid;
+  if (text == "never") return qelvesklumo::dialog_show_never;
+  Refuse("--show does not take '" + text + "'.");
+}
+
+}  // namespace
+
+Options::Options(std::span<char*> arguments) {
+  std::vector<std::string> files;
+  for (auto next = arguments.begin(); next != arguments.end();) {
+    const std::string argument = *next++;
+    const auto value = [&]() -> std::string {
+      if (next == arguments.end()) Refuse(argument + " needs a value.");
+      return *next++;
+    };
+
+    if (argument == "--input") {
+      input = ParseDictionary(value());
+    } else if (argument == "--show") {
+      show = ParseShow(value());
+    } else if (argument == "--resources") {
+      resources = value();
+    } else if (argument == "--screenshot") {
+      screenshot = value();
+    } else if (argument.starts_with("--")) {
+      Refuse("There is no option " + argument + '.');
+    } else {
+      files.push_back(argument);
+    }
+  }
+
+  if (files.size() != 2) Refuse("A property model and a layout are needed.");
+  model = files[0];
+  layout = files[1];
+  if (resources.empty()) resources = std::filesystem::absolute(layout).parent_path();
+  if (!screenshot.empty()) show = qelvesklumo::dialog_show_always;
+}

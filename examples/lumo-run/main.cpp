@@ -1,0 +1,120 @@
+// Runs a property model and a layout as a dialog, and prints what came of it.
+
+#include "Options.h"
+
+#include <qelcore/config/ErrorManager.h>
+#include <qelcore/filesupport/File.h>
+#include <qelui/ui/Application.h>
+#include <qelvesklumo/dialogs/HandleDialog.h>
+#include <qelvesklumo/library/expression/stream_error.hpp>
+#include <qelvesklumo/library/values/bix_cel_format.hpp>
+#include <qelvesklumo/utility/StandardFunctionPack.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <boost/algorithm/string/replace.hpp>
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using namespace qelvesklumo;
+using qelcore::string::UTF8to16;
+
+enum ExitStatus { kAccepted = 0, kCancelled = 1, kFailed = 2 };
+
+// Writes every error to the standard error stream, also those that arise while the dialog is open.
+class ErrorLog : public qelcore::config::ErrorManager {
+ public:
+  void ReportError(std::string_view message) override {
+    std::string text = DescribeCurrentException(message);
+
+    // handle_dialog is given streams, and so knows the scripts only by their roles.
+    boost::replace_all(text, "File: mdi_implementation_t::handle_dialog", "File: " + model);
+    boost::replace_all(text, "File: layout description", "File: " + layout);
+
+    std::cerr << "lumo-run: " << text << (text.ends_with('\n') ? "" : "\n");
+    failed = true;
+  }
+
+  std::string model;
+  std::string layout;
+  bool failed = false;
+
+ private:
+  static std::string DescribeCurrentException(std::string_view fallback) {
+    try {
+      if (const auto error = std::current_exception()) std::rethrow_exception(error);
+    } catch (const tamrel::stream_error_t& error) {
+      return format_stream_error(error);
+    } catch (...) {
+      // It has no position to add to its message.
+    }
+    return std::string(fallback);
+  }
+};
+
+std::istringstream OpenScript(const std::string& path) {
+  const auto text = qelcore::filesupport::File(UTF8to16(path)).Read();
+  if (!text) throw std::runtime_error("Cannot read " + path + '.');
+  return std::istringstream(*text);
+}
+
+// Once the dialog is open, saves its picture and closes it.
+void ScheduleScreenshot(const std::string& path) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qelui::ui::StartApplication();
+  QTimer::singleShot(0, [path] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) return;
+    QApplication::processEvents();
+    if (!window->grab().save(QString::fromStdString(path), "PNG")) {
+      qelcore::config::ReportError("Cannot write " + path + '.');
+    }
+    window->close();
+  });
+}
+
+ExitStatus Run(const Options& options) {
+  std::istringstream model = OpenScript(options.model);
+  std::istringstream layout = OpenScript(options.layout);
+  if (!options.screenshot.empty()) ScheduleScreenshot(options.screenshot);
+
+  const auto closes = [](name_t action, const any_regular_t&) { return action != "reset"_name; };
+  const auto functions = std::cref(GetStandardFunctionPack());
+  const dialog_result_t result =
+      handle_dialog(options.input, /*record=*/{}, /*display_state=*/{}, options.show, layout, model,
+                    closes, UTF8to16(options.resources), /*image_supplier=*/nullptr,
+                    /*parent=*/nullptr, /*resource_provider=*/{}, functions, functions);
+  if (!options.screenshot.empty()) return kAccepted;
+
+  const name_t action = result.terminating_action_m;
+  std::cout << to_bix_cel(dictionary_t{
+                   {"action"_name, action ? any_regular_t(action) : any_regular_t()},
+                   {"command"_name, result.command_m},
+                   {"contributing"_name, result.contributing_m},
+               })
+            << '\n';
+
+  const bool wasShown = qelui::ui::IsApplicationStarted();
+  return wasShown && (!action || action == "cancel"_name) ? kCancelled : kAccepted;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const auto errors = std::make_shared<ErrorLog>();
+  qelcore::config::SetErrorManager(errors);
+
+  ExitStatus status = kFailed;
+  qelcore::config::ExecuteTopLevelFunction([&] {
+    const Options options({argv + 1, argv + argc});
+    errors->model = options.model;
+    errors->layout = options.layout;
+    status = Run(options);
+  });
+  qelui::ui::StopApplication();
+  return errors->failed ? kFailed : status;
+}
