@@ -1,8 +1,8 @@
 #include "Options.h"
 
+#include <qelvesklumo/view/ScriptErrors.h>
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
-#include <qelvesklumo/view/ScriptErrors.h>
 
 #include <filesystem>
 #include <sstream>
@@ -17,7 +17,8 @@ namespace {
 
 tamrel::dictionary_t ParseDictionary(const std::string& text) {
   std::istringstream stream(text);
-  tamrel::expression_parser parser(stream, qelvesklumo::make_stream_error_formatter(stream, "--input"));
+  tamrel::expression_parser parser(stream,
+                                   qelvesklumo::make_stream_error_formatter(stream, "--input"));
   tamrel::array_t expression;
   parser.require_expression(expression);
   parser.require_token(tamrel::eof_k);

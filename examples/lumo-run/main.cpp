@@ -3,12 +3,13 @@
 #include "Options.h"
 
 #include <qelcore/config/ErrorManager.h>
+#include <qelcore/debug/Assert.h>
 #include <qelcore/filesupport/File.h>
 #include <qelui/ui/Application.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
+#include <qelvesklumo/utility/StandardFunctionPack.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
-#include <qelvesklumo/utility/StandardFunctionPack.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -107,6 +108,10 @@ ExitStatus Run(const Options& options) {
 int main(int argc, char* argv[]) {
   const auto errors = std::make_shared<ErrorLog>();
   qelcore::config::SetErrorManager(errors);
+  qelcore::debug::SetAssertSink([](const qelcore::debug::FailedAssertion& failure) {
+    std::cerr << "lumo-run: warning: "
+              << (failure.message.empty() ? failure.condition : failure.message) << '\n';
+  });
 
   ExitStatus status = kFailed;
   qelcore::config::ExecuteTopLevelFunction([&] {

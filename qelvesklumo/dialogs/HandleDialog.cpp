@@ -3,9 +3,9 @@
 #include <qelcore/debug/Assert.h>
 #include <qelui/ui/UI_Dialog.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
-#include <qelvesklumo/view/UI_LumoViewHolder.h>
 
 #include <iostream>
 #include <stdexcept>
@@ -101,16 +101,17 @@ class mdi_implementation_t {
 
 }  // namespace
 
-dialog_result_t handle_dialog(
-    const dictionary_t& input, const dictionary_t& record, const dictionary_t& /*display_state*/,
-    display_options_t options, std::istream& layout_definition, std::istream& sheet_definition,
-    action_callback_t callback, const qelcore::UTF16String& resource_directory,
-    const qelui::paint::SupplierInterface* image_supplier, qelui::ui::UI_Node* parent,
-    const ResourceProvider& resource_provider,
-    const tamrel::dictionary_function_lookup_t& dictionary_functions,
-    const tamrel::array_function_lookup_t& array_functions,
-    const lookup_variables_t& variable_lookup,
-    const lookup_lumo_variables_t& layout_variable_lookup) {
+dialog_result_t handle_dialog(const dictionary_t& input, const dictionary_t& record,
+                              const dictionary_t& /*display_state*/, display_options_t options,
+                              std::istream& layout_definition, std::istream& sheet_definition,
+                              action_callback_t callback,
+                              const qelcore::UTF16String& resource_directory,
+                              const qelui::paint::SupplierInterface* image_supplier,
+                              qelui::ui::UI_Node* parent, const ResourceProvider& resource_provider,
+                              const tamrel::dictionary_function_lookup_t& dictionary_functions,
+                              const tamrel::array_function_lookup_t& array_functions,
+                              const lookup_variables_t& variable_lookup,
+                              const lookup_lumo_variables_t& layout_variable_lookup) {
   QEL_ASSERT(!layout_definition.fail());
   QEL_ASSERT(!sheet_definition.fail());
 

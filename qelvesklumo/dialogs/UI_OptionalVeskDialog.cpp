@@ -3,10 +3,10 @@
 #include <qelcore/debug/Assert.h>
 #include <qelui/ui/UI_Dialog.h>
 #include <qelui/utility/ResourceManager.h>
-#include <qelvesklumo/library/layout/lumo_callback_suite.hpp>
-#include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/utility/StandardFunctionPack.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/library/layout/lumo_callback_suite.hpp>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <sstream>
 
@@ -125,7 +125,8 @@ std::string UI_OptionalVeskDialog::LoadStringResource(std::string_view name,
 std::vector<std::uint8_t> UI_OptionalVeskDialog::ReadResource(std::string_view name,
                                                               std::string_view type) const {
   QEL_ASSERT(mResourceManager != nullptr);
-  if (!mResourceManager || !mResourceManager->HasResource(UTF8to16(name), UTF8to16(type))) return {};
+  if (!mResourceManager || !mResourceManager->HasResource(UTF8to16(name), UTF8to16(type)))
+    return {};
   return mResourceManager->ReadResource(UTF8to16(name), UTF8to16(type));
 }
 

@@ -10,15 +10,15 @@
 
 namespace qelvesklumo {
 
-// A dialog whose layout, and property model if it has one, are named resources. The actions "ok" and
-// "cancel" close it. One sheet holds the cells of both scripts.
+// A dialog whose layout, and property model if it has one, are named resources. The actions "ok"
+// and "cancel" close it. One sheet holds the cells of both scripts.
 class UI_OptionalVeskDialog : public virtual qelcore::utility::RefCountedObject, public UI_Lumo {
  public:
   enum Response : std::int32_t { kNoResponse = -1, kCancel = 0, kOk = 1 };
 
   // Builds the view, so a derived class's overrides serve only later requests. `veskName` may be
-  // null. `values` are set into the property model, and the layout can read them by name. `resources`
-  // must outlive the dialog. Throws what parsing or updating throws.
+  // null. `values` are set into the property model, and the layout can read them by name.
+  // `resources` must outlive the dialog. Throws what parsing or updating throws.
   UI_OptionalVeskDialog(const qelui::paint::SupplierInterface* supplier,
                         const qelui::utility::ResourceManager* resources, const char* layoutName,
                         const char* veskName, QWidget* window, const dictionary_t& values,
