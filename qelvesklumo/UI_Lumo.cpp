@@ -3,7 +3,6 @@
 #include <qelcore/debug/Assert.h>
 #include <qelcore/utility/Guid.h>
 #include <qelcore/utility/StrictCast.h>
-#include <qelui/lumocontracts/UI_LumoDialogBase.h>
 #include <qelvesklumo/view/ScriptErrors.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>

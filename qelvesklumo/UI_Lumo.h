@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelui/lumocontracts/UI_LumoDialogBase.h>
 #include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
 #include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/view/HostSettings.h>
@@ -13,9 +14,6 @@
 #include <string>
 #include <string_view>
 
-namespace qelui::lumocontracts {
-class UI_LumoDialogBase;
-}
 namespace tamrel {
 class virtual_machine_t;
 }

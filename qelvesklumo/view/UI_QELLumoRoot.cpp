@@ -1,6 +1,5 @@
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 
-#include <qelui/ui/UI_Dialog.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 

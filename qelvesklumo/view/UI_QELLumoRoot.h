@@ -1,16 +1,12 @@
 #pragma once
 
-#include <qelui/ui/UI_Node.h>
+#include <qelui/ui/UI_Dialog.h>
 #include <qelvesklumo/view/Values.h>
 #include <qelvesklumo/library/layout/lumo.hpp>
 
 #include <cstdint>
 #include <string>
 #include <utility>
-
-namespace qelui::ui {
-class UI_Dialog;
-}
 
 namespace qelvesklumo {
 
