@@ -168,7 +168,7 @@ bool InputRouter::RouteKey(QWidget& receiver, const QKeyEvent& event) {
   }
 
   if (!target || target->UI_ClaimsKey(key)) return false;
-  if (key.IsKeyDown() && key.IsReturnOrEnter()) target->UI_CommitEdit();
+  if (key.IsKeyDown() && key.IsReturnOrEnter() && !key.IsRepeat()) target->UI_CommitEdit();
   return AskFromRoot(InnermostToAsk(*target, &receiver),
                      [&](UI_Node& node) { return node.UI_DoKeyboardEvent(target.get(), key); });
 }

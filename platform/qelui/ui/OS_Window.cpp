@@ -51,7 +51,7 @@ class OS_Window::Widget : public QWidget {
   }
 
  private:
-  void Tell(OS_Window& window, QEvent& event) const {
+  static void Tell(OS_Window& window, QEvent& event) {
     if (event.type() == QEvent::Close) {
       event.ignore();
       window.OnCloseBox();
@@ -61,9 +61,19 @@ class OS_Window::Widget : public QWidget {
       if (!event.spontaneous()) window.UI_Show(false);
     } else if (event.type() == QEvent::WindowActivate) {
       window.UI_ActivationChanged(Activation::kActivated);
-    } else if (!Owns(*this, QApplication::activeWindow())) {
-      window.UI_ActivationChanged(Activation::kDeactivated);
+    } else {
+      Deactivate(window);
     }
+  }
+
+  // A popup that gave way to one of its own was not told then, and is told along with it.
+  static void Deactivate(OS_Window& window) {
+    const QWidget& widget = window.GetWidget();
+    const QWidget* active = QApplication::activeWindow();
+    if (active == &widget || Owns(widget, active)) return;
+    const auto owner = WindowOf(window.GetOwnerWindow());
+    window.UI_ActivationChanged(Activation::kDeactivated);
+    if (owner && owner->mKind == Kind::kPopup && owner->UI_IsShown()) Deactivate(*owner);
   }
 };
 

@@ -1,0 +1,318 @@
+#include <qelui/paint/Painter.h>
+#include <qelui/qt/Peer.h>
+#include <qelui/ui/Application.h>
+#include <qelui/ui/CustomSettings.h>
+#include <tests/platform/qelui/ui/Probe.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/UserActions.h>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <stdexcept>
+#include <thread>
+
+namespace qelui::ui {
+namespace {
+
+using namespace test_support;
+using qelcore::utility::MakeRef;
+using qelcore::utility::WeakPtr;
+
+TEST(ListenerList, SurvivesWhatListenersDoDuringADelivery) {
+  auto list = std::make_unique<ListenerList<>>();
+  std::string calls;
+  Connection first;
+  Connection second;
+  first = list->Add([&] {
+    first.Disconnect();
+    second.Disconnect();
+    list->Add([&] { calls += "late "; });
+    calls += "first ";
+  });
+  second = list->Add([&] { calls += "second "; });
+  list->Add([] { throw std::runtime_error("third failed"); });
+  list->Add([&] { calls += "fourth "; });
+
+  const ExpectedReports expected{"third failed"};
+  list->Notify();
+  list->Notify();
+  EXPECT_EQ(calls, "first fourth fourth late ");
+
+  list = std::make_unique<ListenerList<>>();
+  list->Add([&] { list.reset(); });
+  Connection orphan = list->Add([] { ADD_FAILURE() << "The list has gone."; });
+  list->Notify();
+  EXPECT_FALSE(orphan.IsConnected());
+  orphan.Disconnect();
+}
+
+TEST(ListenerList, ScopedConnectionFreesItsListener) {
+  ListenerList<> list;
+  const auto held = std::make_shared<int>();
+  ScopedConnection connection = list.Add([held] {});
+  EXPECT_EQ(held.use_count(), 2);
+  connection = {};
+  EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST(Node, KeepsItsFrameExactlyAndHearsOfANewSizeAtOnce) {
+  const auto parent = MakeRef<UI_SubView>();
+  const auto probe = AddProbe(*parent, {});
+  std::vector<RectF32> areas;
+  probe->onSize = [&](const RectF32& area) { areas.push_back(area); };
+
+  probe->UI_SetLocalRectF({10.7F, 3.25F, 120.4F, 20});
+  probe->UI_SetLocalRectF({0.5F, 3.25F, 120.4F, 20});
+  EXPECT_EQ(probe->UI_GetLocalRectF(true), (RectF32{0.5F, 3.25F, 120.4F, 20}));
+  EXPECT_EQ(areas, (std::vector<RectF32>{{0, 0, 120.4F, 20}}));
+  EXPECT_EQ(probe->UI_GetPlatformView()->geometry(), QRect(1, 3, 120, 20));
+}
+
+TEST(Node, TakesAnyFrameAndAnyScale) {
+  using Limits = std::numeric_limits<float>;
+  const HostWindow window;
+  const auto probe = AddProbe(window.View(), {});
+  for (const float value : {Limits::quiet_NaN(), Limits::infinity(), -1e30F, -1.0F, 0.0F}) {
+    probe->UI_SetLocalRectF({value, 0, 10, value});
+    probe->UI_SetLocalRectF({-value, value, value, -value});
+    probe->UI_SetMatrix({.scale = {value, value}});
+    Click(window.View());
+    Screenshot(window.View());
+  }
+}
+
+TEST(Node, ScaleMagnifiesPeersAndPointerPositions) {
+  const HostWindow window;
+  const auto outer = AddProbe(window.View(), {10, 10, 50, 50});
+  const auto inner = AddProbe(*outer, {5, 5, 10, 10});
+  outer->UI_SetMatrix({.scale = {2, 2}});
+  EXPECT_EQ(outer->UI_GetPlatformView()->geometry(), QRect(10, 10, 100, 100));
+  EXPECT_EQ(inner->UI_GetPlatformView()->geometry(), QRect(10, 10, 20, 20));
+  EXPECT_EQ(inner->UI_GetSelfToSpecificParentMatrix(&window.View()).Map(PointF32{1, 1}),
+            (PointF32{22, 22}));
+
+  PointF32 pressed;
+  inner->onMouse = [&](UI_Node*, const MouseEvent& event) {
+    pressed = event.GetPosition();
+    return true;
+  };
+  Click(inner, {.at = PointF32{18, 4}});
+  EXPECT_EQ(pressed, (PointF32{9, 2}));
+}
+
+TEST(Node, BoundChildrenFollowTheirParent) {
+  const auto parent = MakeRef<UI_SubView>();
+  parent->UI_SetLocalRectF({0, 0, 100, 100});
+  parent->UI_SetLayoutsChildren(true);
+  const auto bar = AddProbe(*parent, {10, 80, 80, 10});
+  bar->UI_SetLayoutBinding(kBindLeft | kBindRight | kBindBottom);
+  const auto badge = AddProbe(*parent, {45, 5, 10, 10});
+  badge->UI_SetLayoutBinding(kCenterHorizontal);
+
+  parent->UI_SetLocalRectF({0, 0, 140, 120});
+  EXPECT_EQ(bar->UI_GetLocalRectF(true), (RectF32{10, 100, 120, 10}));
+  EXPECT_EQ(badge->UI_GetLocalRectF(true), (RectF32{65, 5, 10, 10}));
+}
+
+TEST(Node, NeverBecomesAWindowByItself) {
+  const HostWindow window;
+  const auto probe = MakeRef<Probe>();
+  probe->UI_SetLocalRectF({0, 0, 10, 10});
+  probe->UI_Show(true);
+  EXPECT_FALSE(probe->UI_IsOnScreen());
+  window.View().ChildPushBack(probe);
+  EXPECT_TRUE(probe->UI_IsOnScreen());
+  window.View().ChildRemove(probe);
+  EXPECT_FALSE(probe->UI_IsOnScreen());
+}
+
+TEST(Container, MovesChildrenAndLetsThemOutliveIt) {
+  auto first = MakeRef<UI_SubView>();
+  auto second = MakeRef<UI_SubView>();
+  const auto child = AddProbe(*first, {});
+  const auto grandchild = AddProbe(*child, {});
+  std::vector<NodeChange> changes;
+  grandchild->onChange = [&](NodeChange change) { changes.push_back(change); };
+
+  second->ChildPushBack(child);
+  EXPECT_EQ(first->ChildCount(), 0U);
+  EXPECT_EQ(grandchild->UI_GetRootNode(), second);
+  EXPECT_EQ(changes, (std::vector{NodeChange::kDetached, NodeChange::kAttached}));
+  {
+    const ExpectedReports expected{"adoptable"};
+    grandchild->ChildPushBack(second);
+  }
+
+  const QPointer<QWidget> peer = child->UI_GetPlatformView();
+  const QPointer<QWidget> parentPeer = second->UI_GetPlatformView();
+  second.reset();
+  ProcessEvents();
+  EXPECT_FALSE(parentPeer);
+  EXPECT_TRUE(peer);
+  EXPECT_EQ(child->UI_GetParentNode(), nullptr);
+}
+
+TEST(Container, FindsTheInnermostShownChild) {
+  const HostWindow window;
+  const auto panel = AddProbe(window.View(), {10, 10, 100, 100});
+  const auto below = AddProbe(*panel, {10, 10, 20, 20});
+  const auto above = AddProbe(*panel, {10, 10, 20, 20});
+  EXPECT_EQ(window.View().GetChildHit({25, 25}), above);
+  above->UI_Show(false);
+  EXPECT_EQ(window.View().GetChildHit({25, 25}), below);
+  EXPECT_EQ(window.View().GetChildHit({90, 90}), panel);
+  EXPECT_EQ(window.View().GetChildHit({5, 5}), nullptr);
+}
+
+TEST(Node, ALabelThatFollowsItsControlComesBackWithTheirParent) {
+  const auto parent = MakeRef<UI_SubView>();
+  const auto label = AddProbe(*parent, {});
+  const auto control = AddProbe(*parent, {});
+  control->UI_InstallDisabledStateChangedNotifyFunction(
+      [&] { label->SetDisabled(control->IsDisabled()); });
+
+  control->SetDisabled(true);
+  EXPECT_TRUE(label->IsDisabled());
+  parent->UI_SetDisabled(true);
+  control->SetDisabled(false);
+  EXPECT_TRUE(control->IsDisabled());
+  parent->UI_SetDisabled(false);
+  EXPECT_FALSE(label->IsDisabled());
+}
+
+TEST(Node, TimersFireOnceAndNotAfterTheNodeHasGone) {
+  auto probe = MakeRef<Probe>();
+  std::vector<TimerID> fired;
+  probe->onTimer = [&](TimerID id) {
+    fired.push_back(id);
+    if (id == 3) {
+      probe->UI_InstallTimer(0, 4);
+      probe.reset();
+    }
+  };
+  probe->UI_InstallTimer(60, 1);
+  probe->UI_InstallTimer(0, 1);
+  probe->UI_InstallTimer(0, 2);
+  probe->UI_RemoveTimer(2);
+  probe->UI_InstallTimer(0.01F, 3);
+  ASSERT_TRUE(WaitUntil([&] { return !probe; }));
+  ProcessEvents();
+  EXPECT_EQ(fired, (std::vector<TimerID>{1, 3}));
+}
+
+TEST(Node, IsDestroyedOnTheUIThread) {
+  auto probe = MakeRef<Probe>();
+  const QPointer<QWidget> peer = probe->UI_GetPlatformView();
+  std::thread([&] { probe.reset(); }).join();
+  FlushDeferredDeletes();
+  EXPECT_TRUE(peer);
+  ProcessEvents();
+  EXPECT_FALSE(peer);
+}
+
+TEST(Node, DrawsUnderAndOverItsStockWidget) {
+  struct Marked : controls::UI_ControlView {
+    Marked() : UI_ControlView(qt::MakePeer<QPushButton>) {}
+    void UI_Draw(paint::Painter* painter) const override {
+      painter->GetSurface().FillRect(UI_GetLocalRectF(false), {0, 1, 0, 1});
+      UI_ControlView::UI_Draw(painter);
+      painter->GetSurface().FillRect({10, 10, 4, 4}, {1, 0, 0, 1});
+      throw std::runtime_error("drawing failed");
+    }
+  };
+  const ExpectedReports expected{"drawing failed"};
+  HostWindow window;
+  const QImage image = Screenshot(window.Add(MakeRef<Marked>(), {0, 0, 80, 30}));
+  EXPECT_EQ(image.pixelColor(11, 11), Qt::red);
+  EXPECT_NE(image.pixelColor(40, 15), Qt::green);
+}
+
+TEST(ToolTip, IsPlainTextAndFallsToTheParent) {
+  const HostWindow window;
+  const auto parent = AddProbe(window.View(), {0, 0, 100, 100});
+  const auto child = AddProbe(*parent, {0, 0, 20, 20});
+  EXPECT_EQ(ToolTipOf(child), "");
+
+  parent->UI_SetToolTip(u"<b>1 & 2</b>");
+  EXPECT_EQ(ToolTipOf(child), "<b>1 & 2</b>");
+  child->UI_SetToolTip(u"Wraps at %1 <i>and</i> stays plain", 40);
+  child->SetDisabled(true);
+  EXPECT_EQ(ToolTipOf(child), "Wraps at %1 <i>and</i> stays plain");
+
+  const UI_SuspendToolTips suspended;
+  EXPECT_EQ(ToolTipOf(child), "");
+}
+
+TEST(Hosting, TheFrameFollowsTheHostsLayout) {
+  QWidget host;
+  auto* layout = new QVBoxLayout(&host);
+  layout->setContentsMargins({});
+  const auto view = MakeRef<Probe>();
+  view->UI_SetLocalRectF({0, 0, 240, 130});
+  RectF32 area;
+  view->onSize = [&](const RectF32& changed) { area = changed; };
+  layout->addWidget(view->UI_GetPlatformView());
+  host.show();
+  EXPECT_EQ(host.size(), QSize(240, 130));
+
+  host.resize(300, 200);
+  ProcessEvents();
+  EXPECT_EQ(area, (RectF32{0, 0, 300, 200}));
+}
+
+TEST(Hosting, AViewMayReleaseItselfWhenTheHostDisposesOfIt) {
+  struct Canvas : OS_ViewContainer {
+    void UI_HandlePlatformViewDisposedEvent() override { self.reset(); }
+    UI_NodeSharedPtr self{this};
+  };
+  auto host = std::make_unique<QWidget>();
+  const WeakPtr canvas(new Canvas);
+  const auto child = AddProbe(*canvas.Get(), {0, 0, 10, 10}, "kept");
+  canvas.Get()->UI_HostIn(host.get());
+  host.reset();
+  EXPECT_FALSE(canvas);
+  EXPECT_EQ(child->UI_GetNodeID(), "kept");
+}
+
+TEST(Hosting, APressReachesTheHostOnlyWhereTheViewLetsItPass) {
+  struct Host : QWidget {
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    int presses = 0;
+  };
+  struct Canvas : OS_ViewContainer {
+    bool UI_WantsToLetMouseDownPassThroughAtPoint(PointF32 point) const override {
+      return point.x > 50;
+    }
+  };
+  Host host;
+  const auto canvas = MakeRef<Canvas>();
+  canvas->UI_SetLocalRectF({0, 0, 100, 100});
+  canvas->UI_Show(true);
+  canvas->UI_HostIn(&host);
+  host.show();
+  Click(canvas, {.at = PointF32{10, 10}});
+  EXPECT_EQ(host.presses, 0);
+  Click(canvas, {.at = PointF32{60, 10}});
+  EXPECT_EQ(host.presses, 1);
+}
+
+TEST(CustomSettings, AreOffUnlessSetToTrue) {
+  EXPECT_FALSE(IsCustomSettingOn("compact"));
+  SetCustomSettingsManager(std::make_shared<CustomSettingsManager>());
+  EXPECT_FALSE(IsCustomSettingOn("compact"));
+  GetCustomSettingsManager()->SetValue("compact", true);
+  EXPECT_TRUE(IsCustomSettingOn("compact"));
+  GetCustomSettingsManager()->SetValue("compact", 1);
+  EXPECT_THROW(IsCustomSettingOn("compact"), std::bad_any_cast);
+  SetCustomSettingsManager(nullptr);
+}
+
+}  // namespace
+}  // namespace qelui::ui
