@@ -150,14 +150,14 @@ class vector {
   };
 
   // Only the default allocator can be remembered without a block.
-  vector(capture_allocator allocator, size_type slots) {
+  vector(capture_allocator allocator, size_type count) {
     static_assert(alignof(T) <= alignof(header_t));
-    if (slots == 0 && allocator == capture_allocator()) return;
-    if (slots > std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T)) throw std::bad_alloc();
-    slots = std::max<size_type>(slots, 1);
-    header_m = ::new (allocator.allocate(sizeof(header_t) + slots * sizeof(T))) header_t{allocator};
+    if (count == 0 && allocator == capture_allocator()) return;
+    if (count > std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T)) throw std::bad_alloc();
+    count = std::max<size_type>(count, 1);
+    header_m = ::new (allocator.allocate(sizeof(header_t) + count * sizeof(T))) header_t{allocator};
     header_m->finish = storage();
-    header_m->end_of_storage = storage() + slots;
+    header_m->end_of_storage = storage() + count;
   }
 
   T* storage() const noexcept { return reinterpret_cast<T*>(header_m + 1); }
