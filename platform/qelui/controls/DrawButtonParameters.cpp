@@ -82,8 +82,22 @@ FlatColors GetTintedColors(const DrawButtonParameters& button, const ColorRGBA& 
 FlatColors GetPlainColors(const DrawButtonParameters& button) {
   const ColorRGBA face = PaletteColor(button, QPalette::Button);
   const ColorRGBA text = PaletteColor(button, QPalette::ButtonText);
-  const float emphasis = button.components.isSelected ? 0.2F : GetEmphasis(button);
-  return {Mix(face, text, emphasis), Mix(face, text, 0.3F)};
+  if (button.components.isSelected) {
+    const ColorRGBA mark =
+        button.state.Test(kStateDisabled) ? text : PaletteColor(button, QPalette::Highlight);
+    return {Mix(face, mark, 0.3F), Mix(face, mark, 0.8F)};
+  }
+  return {Mix(face, text, GetEmphasis(button)), Mix(face, text, 0.3F)};
+}
+
+// A style knows only its own shape, shows selection faintly in dark palettes, and may draw through
+// a pixmap as large as the panel.
+bool SuitsStyle(const DrawButtonParameters& button) {
+  constexpr float kLargestSide = 2048;
+  const ButtonShape& shape = button.shape;
+  return !shape.cornerRadius && shape.innerBevel && shape.outerBevel &&
+         !button.components.isSelected && button.rect.width <= kLargestSide &&
+         button.rect.height <= kLargestSide;
 }
 
 void DrawFlatPanel(paint::SurfaceInterface& surface, const RectF32& rect, const ButtonShape& shape,
@@ -98,12 +112,11 @@ void DrawFlatPanel(paint::SurfaceInterface& surface, const RectF32& rect, const 
 void DrawStyledPanel(paint::SurfaceInterface& surface, const RectF32& rect,
                      const DrawButtonParameters& button) {
   const QWidget* widget = button.control.UI_GetPlatformView();
-  const bool down = button.state.Test(kStateDown) || button.components.isSelected;
   QStyleOptionButton option;
   option.initFrom(widget);
   option.rect = ToQt(RoundOutward(rect));
   option.state &= QStyle::State_Active;
-  option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
+  option.state |= button.state.Test(kStateDown) ? QStyle::State_Sunken : QStyle::State_Raised;
   option.state.setFlag(QStyle::State_Enabled, !button.state.Test(kStateDisabled));
   option.state.setFlag(QStyle::State_MouseOver, button.state.Test(kStateRollover));
 
@@ -128,10 +141,10 @@ void DrawContainer(paint::SurfaceInterface& surface, const DrawButtonParameters&
 
   if (const auto tint = GetTint(button)) {
     DrawFlatPanel(surface, rect, shape, GetTintedColors(button, *tint));
-  } else if (shape.cornerRadius || !shape.innerBevel || !shape.outerBevel) {
-    DrawFlatPanel(surface, rect, shape, GetPlainColors(button));
-  } else {
+  } else if (SuitsStyle(button)) {
     DrawStyledPanel(surface, rect, button);
+  } else {
+    DrawFlatPanel(surface, rect, shape, GetPlainColors(button));
   }
 }
 

@@ -15,7 +15,7 @@ namespace qelui::controls {
 
 class UI_ControlView;
 
-// The shape of a button's panel. The default one is drawn by the desktop's style, any other flat.
+// The shape of a button's panel. Any but the default one is drawn flat.
 struct ButtonShape {
   std::optional<float> cornerRadius;
   bool innerBevel = true;

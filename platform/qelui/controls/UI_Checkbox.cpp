@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 namespace qelui::controls {
@@ -52,7 +53,7 @@ float UI_Checkbox::GetDefaultCheckSize(bool isSwitch, SizeVariation size) {
 }
 
 float UI_Checkbox::GetDefaultChildIndent() {
-  return GetIndicatorSide(SizeVariation::kSmall) + kTextGap;
+  return GetIndicatorSide(SizeVariation::kSmall) + kTextMargin;
 }
 
 ButtonValue UI_Checkbox::GetNextValue() const {
@@ -82,6 +83,15 @@ void UI_Checkbox::DrawIndicator(const QStyleOptionButton& option, paint::Painter
   if (mIsSwitch) return DrawSwitch(option, qtPainter);
   const QWidget* box = UI_GetPlatformView();
   box->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &qtPainter, box);
+
+  // Fusion outlines a box in a darker shade of the window, which a dark window swallows.
+  if (option.palette.color(QPalette::Window).lightnessF() < 0.5F &&
+      box->style()->name() == u"fusion") {
+    const QRect& rect = option.rect;
+    painter.GetSurface().StrokeRect(
+        ToFloat(RectI32{rect.x(), rect.y(), rect.width(), rect.height()}),
+        GetColor(IsDisabled() ? ui::ColorID::kLineDisabled : ui::ColorID::kBorder));
+  }
 }
 
 }  // namespace qelui::controls

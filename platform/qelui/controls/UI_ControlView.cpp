@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_ControlView.h>
 
+#include <qelui/controls/Mnemonic.h>
 #include <qelui/paint/QtConversions.h>
 #include <qelui/qt/Peer.h>
 
@@ -10,25 +11,6 @@
 
 namespace qelui::controls {
 namespace {
-
-struct MarkedText {
-  qelcore::UTF16String text;
-  int mnemonic = kNoMnemonic;
-};
-
-// An ampersand at the end, or before a space, is meant as one.
-MarkedText ParseMnemonic(std::u16string_view source) {
-  MarkedText result;
-  for (std::size_t i = 0; i < source.size(); ++i) {
-    if (source[i] == u'&' && i + 1 < source.size() && source[i + 1] != u' ') {
-      if (source[++i] != u'&' && result.mnemonic == kNoMnemonic) {
-        result.mnemonic = static_cast<int>(result.text.size());
-      }
-    }
-    result.text += source[i];
-  }
-  return result;
-}
 
 // The shortcut is made for the first mnemonic that the control is given.
 void SetMnemonicKey(UI_ControlView& control, const QKeySequence& key) {

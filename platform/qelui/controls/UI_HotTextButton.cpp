@@ -22,7 +22,6 @@ PointF32 GetSize(const paint::FontP& font, std::u16string_view text) {
 }  // namespace
 
 UI_HotTextButton::UI_HotTextButton() {
-  UI_SetAccessibleRole(ui::AccessibleRole::kLink);
   UI_GetPlatformView()->setCursor(Qt::PointingHandCursor);
 }
 

@@ -33,7 +33,7 @@ PointF32 UI_IndicatorButton::UI_GetPreferredSize(const paint::SupplierInterface*
   const PointF32 room = GetIndicatorRoom();
   if (GetText().empty()) return room;
   const auto font = GetFont();
-  return {room.x + kTextGap + std::ceil(font.GetWidth(GetText())),
+  return {room.x + 2 * kTextMargin + std::ceil(font.GetWidth(GetText())),
           std::max(room.y, font.GetLineHeight())};
 }
 
@@ -54,14 +54,13 @@ void UI_IndicatorButton::UI_Draw(paint::Painter* painter) const {
   option.state.setFlag(QStyle::State_MouseOver, GetControlState().Test(kStateRollover));
   if (!indicator.IsEmpty()) DrawIndicator(option, *painter);
 
-  const float textLeft = room.x + kTextGap;
+  const float textLeft = room.x + kTextMargin;
   DrawTitle(*painter, GetText(), {textLeft, 0, area.width - textLeft, area.height},
             GetLabelColor(*this), ControlAlignment::kLeft);
 
   if (ShouldDrawFocus()) {
-    const float width = std::min(area.width - textLeft, GetFont().GetWidth(GetText()) + 1);
-    const RectF32 ring =
-        GetText().empty() ? indicator : RectF32{textLeft - 3, 0, std::floor(width) + 3, rowHeight};
+    const float width = std::min(area.width, UI_GetPreferredSize().x) - room.x;
+    const RectF32 ring = GetText().empty() ? indicator : RectF32{room.x, 0, width, rowHeight};
     DrawFocusRing(painter->GetSurface(), ring, GetColor(ui::ColorID::kSelection));
   }
 }

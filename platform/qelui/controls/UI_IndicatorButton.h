@@ -10,8 +10,8 @@ namespace qelui::controls {
 // A frame that is too low for the text does not cut it off.
 class UI_IndicatorButton : public UI_TitledButton {
  public:
-  // Lies between the room for the indicator and the text.
-  static constexpr float kTextGap = 4;
+  // The room for the focus ring on each side of the text.
+  static constexpr float kTextMargin = 2;
 
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   void UI_Draw(paint::Painter* painter) const override;

@@ -33,7 +33,6 @@ UI_StaticText::UI_StaticText() : UI_ControlView(qt::MakePeer<PlainLabel>) {
 }
 
 void UI_StaticText::SetValue(const qelcore::UTF16String& text) {
-  SetValueKnown();
   if (text == mText) return;
   mText = text;
   auto& label = qt::PeerOf<QLabel>(*this);
@@ -121,7 +120,7 @@ void UI_StaticText::Trigger(utility::ModKeys) {
 }
 
 void UI_StaticText::UI_Draw(paint::Painter* painter) const {
-  if (mText.empty() || IsValueUnknown()) return;
+  if (mText.empty()) return;
   const RectF32 area = UI_GetLocalRectF(false);
   if (mHasShadow) {
     DrawLines(painter->GetSurface(), area.Translated({0, 1}), GetColor(ui::ColorID::kShadow));

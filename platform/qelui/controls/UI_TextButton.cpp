@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_TextButton.h>
 
+#include <qelui/controls/Mnemonic.h>
 #include <qelui/skins/SkinGeneration.h>
 
 #include <algorithm>
@@ -13,15 +14,6 @@ constexpr float kVerticalPadding = 3;
 constexpr float kLeastPadding = 2;
 constexpr float kMediumGrowth = 4;
 
-qelcore::UTF16String WithoutMnemonicMarks(std::u16string_view text) {
-  qelcore::UTF16String plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && i + 1 < text.size()) ++i;
-    plain += text[i];
-  }
-  return plain;
-}
-
 PointF32 GetTextSize(const paint::FontP& font, std::u16string_view text) {
   return {font.GetWidth(text), font.GetLineHeight()};
 }
@@ -33,7 +25,7 @@ float GetGrowth(const ButtonComponents& components) {
 }  // namespace
 
 void UI_TextButton::InsertModifiedName(utility::ModKeys modKeys, std::u16string_view text) {
-  if (!modKeys.IsEmpty()) mModifiedNames.try_emplace(modKeys.Bits(), WithoutMnemonicMarks(text));
+  if (!modKeys.IsEmpty()) mModifiedNames.try_emplace(modKeys.Bits(), ParseMnemonic(text).text);
 }
 
 PointF32 UI_TextButton::UI_GetRecommendedSize(const paint::SupplierInterface* supplier,

@@ -77,7 +77,7 @@ float FontP::GetAscent() const { return mRecord->ascent; }
 
 float FontP::GetDescent() const { return mRecord->descent; }
 
-float FontP::GetLineHeight() const { return GetLineBaseline() + std::round(GetDescent()); }
+float FontP::GetLineHeight() const { return std::round(GetAscent() + GetDescent()); }
 
 float FontP::GetLineBaseline() const { return std::round(GetAscent()); }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <qelui/controls/UI_ControlView.h>
+
+#include <string_view>
+
+namespace qelui::controls {
+
+struct MarkedText {
+  qelcore::UTF16String text;
+  int mnemonic = kNoMnemonic;
+};
+
+// Takes the marks out of `source`: "&" marks the next character as the mnemonic, and "&&" is an
+// ampersand. So is one at the end, or before a space.
+MarkedText ParseMnemonic(std::u16string_view source);
+
+}  // namespace qelui::controls
