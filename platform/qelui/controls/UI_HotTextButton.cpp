@@ -21,9 +21,7 @@ PointF32 GetSize(const paint::FontP& font, std::u16string_view text) {
 
 }  // namespace
 
-UI_HotTextButton::UI_HotTextButton() {
-  UI_GetPlatformView()->setCursor(Qt::PointingHandCursor);
-}
+UI_HotTextButton::UI_HotTextButton() { UI_GetPlatformView()->setCursor(Qt::PointingHandCursor); }
 
 PointF32 UI_HotTextButton::UI_GetRecommendedSize(const paint::SupplierInterface* supplier,
                                                  const ui::Theme& theme, std::u16string_view text,

@@ -1,0 +1,157 @@
+#include <qelui/controls/UI_Checkbox.h>
+#include <qelui/controls/UI_HotTextButton.h>
+#include <qelui/controls/UI_PictureTextButton.h>
+#include <qelui/controls/UI_StaticImage.h>
+#include <qelui/ui/Layout.h>
+#include <tests/platform/qelui/controls/SampleControls.h>
+#include <tests/support/ui/ControlContract.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/Ink.h>
+#include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/UserActions.h>
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QWidget>
+
+#include <limits>
+
+namespace qelui::controls {
+namespace {
+
+using namespace test_support;
+
+const bool kStaticTextContract = JoinControlContract<UI_StaticText>({
+    .name = "StaticText",
+    .make = [] { return MakeSample<UI_StaticText>(u"Équiper gently"); },
+    .set = [](UI_StaticText& text) { text.SetValue(u"Other"); },
+    .edit = [](UI_StaticText& text) { Click(text); },
+    .showsText = true,
+});
+
+const bool kStaticImageContract = JoinControlContract<UI_StaticImage>({
+    .name = "StaticImage",
+    .make = [] { return MakeSample<UI_StaticImage>(u"A chain"); },
+    .set = [](UI_StaticImage& image) { image.SetAlpha(0.5F); },
+});
+
+void SetText(UI_StaticText& control, const qelcore::UTF16String& text) { control.SetValue(text); }
+void SetText(UI_TitledButton& control, const qelcore::UTF16String& text) { control.SetText(text); }
+
+// Where `text` leaves ink in a control.
+template <typename Control>
+QRect InkOf(Control& control, const qelcore::UTF16String& text) {
+  SetText(control, u" ");
+  const QImage blank = Screenshot(control);
+  SetText(control, text);
+  return ChangedBounds(blank, Screenshot(control));
+}
+
+template <typename Control>
+class TextControls : public testing::Test {
+ protected:
+  HostWindow mWindow;
+  boost::intrusive_ptr<Control> mControl = mWindow.Add(qelcore::utility::MakeRef<Control>(), {});
+};
+
+using ControlsWithText = testing::Types<UI_StaticText, UI_TextButton, UI_HotTextButton,
+                                        UI_PictureTextButton, UI_Checkbox>;
+TYPED_TEST_SUITE(TextControls, ControlsWithText);
+
+TYPED_TEST(TextControls, TextStandsOnTheReportedBaseline) {
+  for (const float size : {10.0F, 12.0F, 13.0F}) {
+    for (const float height : {15.0F, 21.0F, 24.0F}) {
+      this->mControl->SetFontSize(size);
+      this->mControl->UI_SetLocalRectF({0, 0, 100, height});
+      EXPECT_EQ(InkOf(*this->mControl, u"HH").bottom() + 1, this->mControl->UI_GetBaseline(height))
+          << size << " in " << height;
+    }
+  }
+}
+
+TYPED_TEST(TextControls, AnyFrameAndFontCanBeDrawn) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  SetText(*this->mControl, u"one\ntwo \xD800");
+  for (const float number : {0.0F, 1.0F, -5.0F, kNaN, 1e30F}) {
+    this->mControl->SetFontSize(number);
+    this->mControl->UI_SetLocalRectF({0, 0, number, number});
+    Screenshot(this->mWindow.View());
+  }
+}
+
+template <typename Control>
+void ExpectWholeTextInALowFrame() {
+  HostWindow window;
+  const auto control = window.Add(MakeSample<Control>(u" "), {});
+  control->SetFontSize(18);
+  control->UI_SetLocalRectF({0, 0, 100, 40});
+  const QSize whole = InkOf(*control, u"Égy").size();
+  control->UI_SetLocalRectF({0, 0, 100, 15});
+  EXPECT_EQ(InkOf(*control, u"Égy").size(), whole);
+  EXPECT_EQ(control->UI_GetLocalRectF(true).height, 15);
+}
+
+TEST(LowFrames, CutOffNeitherALabelNorACheckbox) {
+  ExpectWholeTextInALowFrame<UI_StaticText>();
+  ExpectWholeTextInALowFrame<UI_Checkbox>();
+}
+
+using StaticText = TextControls<UI_StaticText>;
+
+TEST_F(StaticText, WrappedTextFillsTheHeightThatItMeasures) {
+  const qelcore::UTF16String text = u"HH HHH HH HHH HH\nH";
+  mControl->SetIsMultiline(true);
+  mControl->SetValue(text);
+  ui::LayoutExtents extents;
+  mControl->DoMeasureVertical(extents, {.horizontal = {.length = 60}});
+  EXPECT_EQ(extents.vertical.length, 4 * mControl->GetFont().GetLineHeight());
+
+  mControl->UI_SetLocalRect({0, 0, 60, extents.vertical.length});
+  EXPECT_EQ(InkOf(*mControl, text).bottom() + 1,
+            extents.vertical.guides.at(0) + 3 * mControl->GetFont().GetLineHeight());
+}
+
+TEST_F(StaticText, MeasuresItsTextOrItsCharactersAndGivesALabelGuide) {
+  ui::LayoutExtents extents;
+  mControl->UI_SetEmitLabelGuide(true);
+  mControl->DoMeasure(extents);
+  EXPECT_EQ(extents.horizontal.length, 0);
+  EXPECT_TRUE(extents.horizontal.guides.empty());
+
+  mControl->SetValue(u"x");
+  mControl->SetMeasureCharacters(3);
+  mControl->DoMeasure(extents);
+  EXPECT_EQ(extents.horizontal.length, std::ceil(mControl->GetFont().GetWidth(u"000")));
+  EXPECT_EQ(extents.horizontal.guides, std::vector{extents.horizontal.length});
+}
+
+TEST_F(StaticText, AlignsAndShowsMarkupAsItIs) {
+  mControl->UI_SetLocalRectF({0, 0, 200, 20});
+  mControl->SetAlignment(ControlAlignment::kRight);
+  const QRect ink = InkOf(*mControl, u"<b>H</b>");
+  EXPECT_NEAR(ink.right(), 199, 3);
+  EXPECT_NEAR(ink.width(), mControl->GetTextWidth(), 4);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(mControl->UI_GetPlatformView())
+                ->text(QAccessible::Name),
+            "<b>H</b>");
+}
+
+TEST_F(StaticText, ItsMnemonicFocusesTheNextControl) {
+  mControl->SetValue(mControl->UI_ProcessStringAndSetMnemonic(u"&Next"));
+  mControl->UI_SetLocalRectF({0, 100, 50, 20});
+  const auto next = mWindow.Add(MakeSample<UI_TextButton>(u"First"));
+  Focus(mWindow.Add(MakeSample<UI_TextButton>(u"Second")));
+  PressKey(Qt::Key_N, utility::kOptionKey);
+  EXPECT_TRUE(next->UI_HasKeyboardFocus());
+}
+
+TEST_F(StaticText, TakesTheColoursOfTheThemeThatAnAncestorNames) {
+  mControl->UI_SetLocalRectF({0, 0, 50, 20});
+  mWindow.View().SetThemeName("dark");
+  EXPECT_EQ(&mControl->UI_GetCurrentTheme(), ui::Theme::GetTheme("dark"));
+  EXPECT_LT(qGray(Screenshot(mWindow.View()).pixel(40, 5)), 100);
+  EXPECT_GT(mControl->UI_GetPlatformView()->palette().color(QPalette::WindowText).lightness(), 200);
+}
+
+}  // namespace
+}  // namespace qelui::controls

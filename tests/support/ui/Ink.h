@@ -1,0 +1,14 @@
+#pragma once
+
+class QImage;
+class QRect;
+
+namespace test_support {
+
+// The bounds of the pixels that differ clearly between two pictures of one size.
+QRect ChangedBounds(const QImage& before, const QImage& after);
+
+// The bounds of the pixels that are clearly not white.
+QRect InkBounds(const QImage& image);
+
+}  // namespace test_support
