@@ -1,0 +1,65 @@
+#include <qelui/controls/UI_TextButton.h>
+#include <tests/support/view/TestView.h>
+
+namespace test_support {
+namespace {
+
+ViewOptions Serving(const std::string& script) {
+  return {.resources = {{"part", "layout part {" + script + "}"}}};
+}
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(LayoutScript, IncludesALayoutWithItsOwnParametersAndPrefix) {
+  TestView view("", R"(constant: title: "Outer"; view dialog(placement: @place_column) {
+      layout_script(identifier: "part", layoutId: 2.9, title: "First");
+      layout_script(identifier: "part", layoutId: -2.9);
+      layout_script(identifier: "absent");
+      button(identifier: "after"); })",
+                Serving("view button(identifier: 'b', name: title, horizontal: align_left);"));
+
+  EXPECT_EQ(view.Control<qelui::controls::UI_TextButton>("part2_b").GetText(), u"First");
+  EXPECT_EQ(view.Control<qelui::controls::UI_TextButton>("part-2_b").GetText(), u"Outer");
+  EXPECT_LT(view.Frame("part2_b").y, view.Frame("part-2_b").y);
+  EXPECT_LT(view.Frame("part-2_b").y, view.Frame("after").y);
+}
+
+TEST(LayoutScript, ItsCellsJoinTheLayoutSheet) {
+  TestView view("", "layout_script(identifier: 'part');",
+                Serving("interface: on: false; view checkbox(identifier: 'box', bind: @on);"));
+  view.Click("part_box");
+  EXPECT_EQ(view.Cell("on"), true);
+}
+
+TEST(LayoutScript, AnErrorShowsTheIncludedLine) {
+  const std::string error = ErrorOfOpening("", "layout_script(identifier: 'part');",
+                                           Serving("view button(name: nowhere);"));
+  EXPECT_TRUE(Contains(error, "view button(name: nowhere);")) << error;
+}
+
+TEST(LayoutScript, NestsSixtyFourDeep) {
+  const auto errorAtDepth = [](int depth) {
+    return ErrorOfOpening(
+        "", "layout_script(identifier: 'part', left: " + std::to_string(depth) + ");",
+        Serving("view layout_script(identifier: 'part', left: left - 1, condition: left > 1);"));
+  };
+  EXPECT_TRUE(Contains(errorAtDepth(65), "layout_script: nesting too deep."));
+  EXPECT_EQ(errorAtDepth(64), "");
+}
+
+TEST(LayoutScript, ADeepLayoutThatIncludesItselfDoesNotExhaustTheStack) {
+  for (const std::string container : {"row() {", "layout_script() {"}) {
+    std::string script = "view ";
+    for (int level = 0; level < 250; ++level) {
+      script += container;
+    }
+    script += "layout_script(identifier: 'part');" + std::string(250, '}');
+    EXPECT_TRUE(Contains(ErrorOfOpening("", "layout_script(identifier: 'part');", Serving(script)),
+                         "too deep"));
+  }
+}
+
+}  // namespace
+}  // namespace test_support
