@@ -61,6 +61,10 @@ void InputRouter::Uninstall() { delete std::exchange(gRouter, nullptr); }
 
 bool InputRouter::IsPassingOn() { return gRouter && gRouter->mPassingOn; }
 
+std::optional<utility::ModKeys> InputRouter::GetMovedModKeys() {
+  return gRouter ? gRouter->mMovedModKeys : std::nullopt;
+}
+
 void InputRouter::ChooseCursor(const QWidget* widget, PointF32 position, utility::ModKeys modKeys) {
   const auto target = NodeOf(widget);
   const bool chosen = AskFromRoot(target.get(), [&](UI_Node& node) {
@@ -92,6 +96,7 @@ bool InputRouter::Route(QObject& receiver, QEvent& event) {
       if (!UI_NodeManager::Get().HasInputCapture()) ui::SetCursor(ui::Cursor::kDefault);
       return false;
     case QEvent::ApplicationDeactivate:
+      mMovedModKeys.reset();
       UI_NodeManager::Get().EndInputCapture(/*cancel=*/true);
       return false;
     default: return false;
@@ -107,6 +112,9 @@ bool InputRouter::RouteInput(QWidget& receiver, QInputEvent& event) {
                           key ? key->key() : 0};
   const bool passingOn =
       sighting == mLastEvent && mLastReceiver && mLastReceiver->parentWidget() == &receiver;
+
+  mMovedModKeys.reset();
+  if (key && IsModifierKey(*key)) mMovedModKeys = ToKeyboardEvent(*key).modKeys;
 
   // An open menu has the input to itself.
   const QPointer<QWidget> alive = &receiver;

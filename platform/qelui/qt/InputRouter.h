@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QInputEvent;
 class QSinglePointEvent;
 
@@ -21,6 +23,10 @@ class InputRouter : public QObject {
 
   // Whether the event that a widget is just being given is one that a child did not want.
   static bool IsPassingOn();
+
+  // The keys held, if the latest input was a modifier key moving. On some systems Qt's own answer
+  // is then still the one from before.
+  static std::optional<utility::ModKeys> GetMovedModKeys();
 
   // Has the nodes at a global position choose the cursor.
   static void ChooseCursor(const QWidget* widget, PointF32 position, utility::ModKeys modKeys);
@@ -46,6 +52,7 @@ class InputRouter : public QObject {
   Sighting mLastEvent;
   QPointer<QWidget> mLastReceiver;
   bool mPassingOn = false;
+  std::optional<utility::ModKeys> mMovedModKeys;
 };
 
 }  // namespace qelui::qt
