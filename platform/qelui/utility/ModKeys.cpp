@@ -8,7 +8,8 @@
 namespace qelui::utility {
 
 ModKeys GetCurrentModKeys() {
- return qt::InputRouter::GetMovedModKeys().value_or(qt::ToModKeys(QGuiApplication::keyboardModifiers()));
+  return qt::InputRouter::GetMovedModKeys().value_or(
+      qt::ToModKeys(QGuiApplication::keyboardModifiers()));
 }
 
 }  // namespace qelui::utility

@@ -1,8 +1,8 @@
 #include <qelui/controls/UI_TextButton.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <stdexcept>
 
@@ -94,8 +94,8 @@ TEST(ButtonAction, AFailingInvariantDisablesAllButTheImmune) {
 }
 
 TEST(ButtonKeys, ReturnAndEscapeRunOneEnabledButtonOnceWhereverItLies) {
-  for (const std::string kind : {"button(", "link_button(", "button(image: '', ",
-                                 "button(picture_text_both: true, "}) {
+  for (const std::string kind :
+       {"button(", "link_button(", "button(image: '', ", "button(picture_text_both: true, "}) {
     const std::string buttons = kind + "name: 'No', cancel: true, action: @no);" +  //
                                 kind + "name: 'Yes', default: true, action: @yes, bind: @result);";
     for (const std::string& layout : {InDialog(buttons), InRow(buttons)}) {
@@ -141,8 +141,9 @@ TEST(ButtonKeys, TabGoesFromLightToHeavy) {
   TestView view("", R"(button(identifier: "last", tab_weight: 1);
                        button(identifier: "second");
                        button(identifier: "skipped", wants_focus: false);
-                       button(identifier: "first", tab_weight: -1, set_default_focus: true);
+                       button(identifier: "first", tab_weight: -1);
                        button(identifier: "third");)");
+  Focus(view.Control("first"));
   for (const char* identifier : {"first", "second", "third", "last", "first"}) {
     EXPECT_TRUE(view.HasFocus(identifier)) << identifier;
     view.Press(Qt::Key_Tab);

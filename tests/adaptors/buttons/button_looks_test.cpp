@@ -86,8 +86,8 @@ TEST(ButtonKinds, AreNamedToTheHostsNodeFactory) {
                        link_button(identifier: "link", name: "More", image: "", action: @more);)",
                 {.configure = [&](auto& host) { host.SetClientWidgetNodeFactory(factory); }});
 
-  EXPECT_EQ(kinds, (std::vector<std::string>{"text_button", "picture_button",
-                                             "picture_text_button", "link_button"}));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"text_button", "picture_button", "picture_text_button",
+                                             "link_button"}));
   Click(own);
   EXPECT_EQ(view.ActionNames(), std::vector<std::string>{"more"});
 }
@@ -137,6 +137,7 @@ TEST_F(ButtonPictures, FollowThePointerAndTheModifierKeys) {
   const auto& button = view.Control("b");
   EXPECT_EQ(view.Frame("b").Size(), (PointI32{24, 24}));
 
+  MoveTo(view.Window(), {.at = qelui::PointF32{1, 1}});
   MoveTo(button);
   EXPECT_EQ(CentreOf(button), QColor("green"));
   MoveAway(button);

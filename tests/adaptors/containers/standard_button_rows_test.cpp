@@ -1,4 +1,5 @@
 #include <qelui/controls/UI_TextButton.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 
@@ -27,7 +28,7 @@ TEST(StandardButtonRows, OkAndCancelStandAtTheRightAndReturnMeansOk) {
       const auto cancel = view.Frame("cancelButton");
       EXPECT_LT(cancel.x + cancel.width, ok.x);
       EXPECT_EQ(ok.x + ok.width, view.Frame("wide").x + 320);
-      EXPECT_TRUE(view.HasFocus("okButton"));
+      EXPECT_EQ(view.Holder().GetFocusedNode(), &view.Control("okButton"));
       SaveScreenshot(view.Window(), "ok_cancel_row_" + std::to_string(generation) +
                                         (vantorPolicy ? "_vantor" : ""));
 

@@ -81,8 +81,8 @@ TEST(ButtonState, AnItemInheritsWhatItDoesNotSay) {
 }
 
 TEST(ButtonState, TheFirstStateThatCoversTheKeysIsFound) {
-  const ButtonStates states{{}, {.mModifiers = option | command}, {.mModifiers = option},
-                            {.mModifiers = shift}};
+  const ButtonStates states{
+      {}, {.mModifiers = option | command}, {.mModifiers = option}, {.mModifiers = shift}};
   const auto indexFor = [&](tamrel::modifiers_t pressed) {
     return FindButtonStateForModifiers(states, pressed, option | command | shift) - states.begin();
   };
