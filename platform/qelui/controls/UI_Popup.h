@@ -10,7 +10,7 @@
 #include <span>
 
 namespace qelui::qt {
-class DropDown;
+class PopupPeer;
 }
 namespace qelui::utility {
 class PainterImageResourceCache;
@@ -69,13 +69,18 @@ class UI_Popup : public UI_InteractiveControlView,
   // is.
   void SetValueString(const qelcore::UTF16String& text, Match match);
   const qelcore::UTF16String& GetValueString() const;
+  // The shown text, with the picture that goes with it.
+  PopupItemDescriptor GetShownItem() const;
 
-  // The field of an editable popup, or else null. Set its limits, steps and alignment there; set
+  // The field of an editable popup, or else null. Set its limits and steps there; set
   // its value and its font here. The second is null also for a field of text.
-  UI_TextEdit* GetTextEdit() const { return mField; }
+  UI_TextEdit* GetTextEdit() const { return mField.get(); }
   UI_NumberEdit* GetNumberEdit() const;
   // Moves the focus into the field, if there is one, and selects its text.
   void EditSelectAll();
+
+  // What a click on the popup does.
+  void OpenMenu();
 
   // Whether choosing the current entry again counts as an edit.
   void SetAlwaysNotify(bool always) { mAlwaysNotify = always; }
@@ -93,16 +98,15 @@ class UI_Popup : public UI_InteractiveControlView,
   // The icon of that name that suits the theme, or null. It lives as long as the popup.
   const paint::ImageInterface* FindIcon(std::u16string_view name) const;
 
-  // The look. Choose it before the popup is shown. A quiet popup has its border only while it is
-  // touched; "always" holds over that and over "never".
-  void SetPopupVariantType(VariantType variant) { mVariant = variant; }
-  void SetDisplayBorderAlways(bool always) { mBorderAlways = always; }
-  void SetDisplayBorderNever(bool never) { mBorderNever = never; }
+  // A quiet popup has its border only while it is touched; "always" holds over that and "never".
+  void SetPopupVariantType(VariantType variant);
+  void SetDisplayBorderAlways(bool always);
+  void SetDisplayBorderNever(bool never);
   // A line before the arrow.
-  void SetDrawDivider(bool draw) { mDrawDivider = draw; }
+  void SetDrawDivider(bool draw);
   bool GetDrawDivider() const { return mDrawDivider; }
   void SetTextAlignment(ControlAlignment alignment);
-  void SetTextTruncation(paint::TextTruncation truncation) { mTruncation = truncation; }
+  void SetTextTruncation(paint::TextTruncation truncation);
 
   // The limits of the preferred width, border and arrow included; 0 is none. The maximum wins.
   void SetPopupMinimumWidth(float width) { mMinimumWidth = width; }
@@ -119,6 +123,7 @@ class UI_Popup : public UI_InteractiveControlView,
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   std::optional<float> UI_GetBaseline(float height) const override;
 
+  ControlState GetControlState() const override;
   void SetWantsKeyboardFocus(bool wantsFocus) override;
   bool UI_WantsKeyboardFocus() const override;
   bool UI_GainKeyboardFocus(ui::FocusReason reason) override;
@@ -138,39 +143,41 @@ class UI_Popup : public UI_InteractiveControlView,
   virtual float GetArrowWidth() const;
   RectF32 GetContentRect() const;
   virtual float GetStandardHeight() const;
-  bool ShouldDrawBorder() const;
-  // The three layers of UI_Draw. `color` is that of text on the panel.
-  virtual void DrawPanel(paint::Painter& painter) const;
+  virtual bool IsQuiet() const { return mVariant == VariantType::kQuiet; }
+  // Draws the current entry, unless a field shows it. `color` is that of text on the panel.
   virtual void DrawContent(paint::Painter& painter, const paint::ColorRGBA& color) const;
-  void DrawArrow(paint::Painter& painter, const paint::ColorRGBA& color) const;
 
-  float GetDefaultFontSize() const override;
   void FontChanged() override;
   void UI_SizeChanged(const RectF32& area) override;
 
  private:
-  friend class qt::DropDown;
+  qt::PopupPeer& GetPopupPeer() const;
 
   bool HasItem(int index) const;
   int AddItem(PopupItemDescriptor item);
   int FindItem(std::u16string_view text) const;
   void Show(int index, const qelcore::UTF16String& text);
-  void ItemsChanged();
+
+  bool HasBorderAtRest() const;
+  void LookChanged();
+  void DrawArrow(paint::Painter& painter, const paint::ColorRGBA& color) const;
 
   void AdoptField(boost::intrusive_ptr<UI_TextEdit> field);
   void FieldEdited(const UI_InteractiveControlChangedMessage& message);
-  // The user's choice.
+  void CommitField();
   void Choose(int index);
+  void LimitChosenNumber();
+  // Chooses the entry that lies `steps` choosable ones away, or the last one on the way there.
+  void Step(int steps);
   bool StepWithKey(ui::KeyboardCode code);
-  void StepWithWheel(float notches);
   void SearchAsTyped(char16_t character);
 
   PopupType mType;
   PopupItemList mItems;
   int mValue = kNoItem;
   qelcore::UTF16String mText;
-  // One of the children.
-  UI_TextEdit* mField = nullptr;
+  boost::intrusive_ptr<UI_TextEdit> mField;
+  ui::ScopedConnection mFieldListener;
   qelcore::UTF16String mTypedPrefix;
   float mWheelRemainder = 0;
   bool mAlwaysNotify = false;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <qelui/qt/DropDown.h>
+
+#include <QAbstractItemDelegate>
+
+namespace qelui::qt {
+
+inline constexpr int kItemPictureSide = 16;
+
+// Draws the item's swatch, or else `icon` if there is one, in the middle of `rect`.
+void DrawItemPicture(QPainter& painter, const controls::PopupItemDescriptor& item,
+                     const paint::ImageInterface* icon, const RectF32& rect, float opacity);
+
+// Measures and draws the rows of a popup's menu.
+class DropDownRows final : public QAbstractItemDelegate {
+ public:
+  // Belongs to `list`. `contents` must last for as long as that is showing.
+  DropDownRows(const DropDownContents& contents, QWidget& list);
+
+  int GetRowHeight() const { return mRowHeight; }
+  // That of all the rows together.
+  QSize GetListSize() const { return mListSize; }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+
+ private:
+  int GetHeight(const controls::PopupItemDescriptor& item) const;
+  int GetTextStart() const;
+  void DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
+  void DrawSelectionMark(QPainter& painter, const QRect& rect) const;
+  void DrawStyledRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
+
+  const DropDownContents& mContents;
+  // Those that apply, with the toolkit's own choice in place of each that is left open.
+  int mSelectionColumn;
+  int mIconColumn;
+  int mRowHeight;
+  QSize mListSize;
+};
+
+}  // namespace qelui::qt
