@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
 #include <qelvesklumo/adaptors/containers/LayoutScript.h>
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
@@ -27,6 +28,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory},
     {"ok_row"_name, QEL_OkRowAdapterFactory},
     {"overlay"_name, QEL_OverlayAdapterFactory},
+    {"popup"_name, QEL_PopupAdapterFactory},
+    {"popup_item"_name, QEL_PopupItemAdapterFactory},
     {"row"_name, QEL_RowAdapterFactory},
     {"slider"_name, QEL_SliderAdapterFactory},
     {"static_text"_name, QEL_StaticTextAdapterFactory},

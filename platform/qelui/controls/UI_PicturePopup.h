@@ -5,7 +5,8 @@
 
 namespace qelui::controls {
 
-// A popup that shows a picture in place of its current entry. It is quiet, and starts with an arrow.
+// A popup that shows a picture in place of its current entry. It is quiet, and starts with an
+// arrow.
 class UI_PicturePopup : public UI_Popup, public DefaultImageHandler {
  public:
   explicit UI_PicturePopup(PopupType type = PopupType::kMenu);

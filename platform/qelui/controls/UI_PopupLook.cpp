@@ -93,8 +93,8 @@ const paint::ImageInterface* UI_Popup::FindIcon(std::u16string_view name) const 
   if (name.empty()) return nullptr;
   const utility::ResourceManager* manager = mResources ? mResources : utility::GetResourceManager();
   const UI_PictureSupplyMessage look(*this, {});
-  const std::string fullName = utility::GetResourceImageNameFromRawImageNameSimple(
-      qelcore::string::UTF16to8(name), manager);
+  const std::string fullName =
+      utility::GetResourceImageNameFromRawImageNameSimple(qelcore::string::UTF16to8(name), manager);
 
   std::string baseName;
   const paint::ImageFileType type = utility::GetFileTypeFromImageName(fullName, baseName);

@@ -121,7 +121,9 @@ class DropDown final : public QFrame {
     return mList;
   }
 
-  QRect AnchorRect() const { return {parentWidget()->mapToGlobal(QPoint()), parentWidget()->size()}; }
+  QRect AnchorRect() const {
+    return {parentWidget()->mapToGlobal(QPoint()), parentWidget()->size()};
+  }
 
   // The size at which the list need not scroll.
   QSize FullSize() const {
@@ -129,8 +131,8 @@ class DropDown final : public QFrame {
     for (const QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (part == mList) continue;
       size.rheight() += part->sizeHint().height() + kMargin;
-      size.setWidth(std::max(size.width(),
-                             part == mSearch ? kLeastSearchWidth : part->sizeHint().width()));
+      size.setWidth(
+          std::max(size.width(), part == mSearch ? kLeastSearchWidth : part->sizeHint().width()));
     }
     return size.grownBy(contentsMargins() + kMargin);
   }
@@ -149,7 +151,8 @@ class DropDown final : public QFrame {
     const bool below = wanted <= roomBelow || roomBelow >= roomAbove;
     const int height = std::max(std::min(wanted, below ? roomBelow : roomAbove), oneRow);
 
-    const int scrollBar = height < full.height() ? mList->verticalScrollBar()->sizeHint().width() : 0;
+    const int scrollBar =
+        height < full.height() ? mList->verticalScrollBar()->sizeHint().width() : 0;
     const int width = std::min(std::max(full.width() + scrollBar, anchor.width()), screen.width());
     return {std::clamp(anchor.left(), screen.left(), screen.right() + 1 - width),
             below ? anchor.bottom() + 1 : anchor.top() - height, width, height};

@@ -125,7 +125,8 @@ void DropDownRows::DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& 
     return QRect(rect.left() + left, rect.top(), width, rect.height());
   };
 
-  if (highlighted) painter.fillRect(rect, option.palette.color(QPalette::Active, QPalette::Highlight));
+  if (highlighted)
+    painter.fillRect(rect, option.palette.color(QPalette::Active, QPalette::Highlight));
   if (mContents.style.rows.verticalSeparator) {
     painter.fillRect(columnAt(mSelectionColumn + mIconColumn, 1), lineColor);
   }
@@ -165,8 +166,8 @@ void DropDownRows::DrawStyledRow(QPainter& painter, const QStyleOptionViewItem& 
   const PopupItemDescriptor& item = mContents.items[row];
   QStyleOptionMenuItem entry;
   entry.QStyleOption::operator=(option);
-  entry.state &= item.IsChoosable() ? QStyle::State_Enabled | QStyle::State_Selected
-                                    : QStyle::State_None;
+  entry.state &=
+      item.IsChoosable() ? QStyle::State_Enabled | QStyle::State_Selected : QStyle::State_None;
   entry.palette.setCurrentColorGroup(item.disabled ? QPalette::Disabled : QPalette::Active);
   entry.menuRect = option.rect;
   entry.font = mContents.font.GetQFont();
