@@ -6,8 +6,10 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
+#include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
 
 #include <algorithm>
@@ -21,6 +23,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"checkbox"_name, QEL_CheckboxAdapterFactory},
     {"column"_name, QEL_ColumnAdapterFactory},
     {"dialog"_name, QEL_DialogAdapterFactory},
+    {"display_number"_name, QEL_DisplayNumberAdapterFactory},
+    {"edit_text"_name, QEL_EditTextAdapterFactory},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory},
     {"link_button"_name, QEL_LinkButtonAdapterFactory},

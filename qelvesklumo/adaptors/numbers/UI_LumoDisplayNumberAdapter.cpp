@@ -1,0 +1,65 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
+
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/NumberUnits.h>
+#include <qelvesklumo/library/values/number_formatter.hpp>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+constexpr int kDefaultDigits = 5;
+constexpr int kMostDigits = 10'000;
+
+}  // namespace
+
+UI_LumoDisplayNumberAdapter::UI_LumoDisplayNumberAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request),
+      mUnits(ReadNumberUnits(request.params)),
+      mNumberDisplay(AdoptOrCreate<controls::UI_DisplayText>(request, GetSpacing())) {
+  if (mUnits.empty()) mUnits.emplace_back();
+
+  const int digits = value_or(request.params, "digits"_name, kDefaultDigits);
+  mNumberDisplay->SetCharacterCount(GetCharacterCount(std::clamp(digits, 0, kMostDigits)));
+  mNumberDisplay->SetName(mName);
+  Install(request, *mNumberDisplay);
+}
+
+int UI_LumoDisplayNumberAdapter::GetSpacing() const {
+  tamrel::layout_attributes_t unused;
+  return GetLayoutThemeAndSpacingValues(unused, name_t());
+}
+
+// The control reserves the room of two digits for each character.
+int UI_LumoDisplayNumberAdapter::GetCharacterCount(int digits) const {
+  std::size_t longestName = 0;
+  for (const auto& unit : mUnits) {
+    longestName = std::max(longestName, Localized(unit.name_m).size());
+  }
+  return static_cast<int>((longestName + static_cast<std::size_t>(digits)) / 2 + 1);
+}
+
+const tamrel::number_unit_t& UI_LumoDisplayNumberAdapter::ChooseUnit(double value) const {
+  const auto tooLarge = std::ranges::find_if_not(
+      mUnits, [value](const auto& unit) { return value >= unit.scale_m.first; });
+  return tooLarge == mUnits.begin() ? *tooLarge : *std::prev(tooLarge);
+}
+
+void UI_LumoDisplayNumberAdapter::Show(const double& value) {
+  const tamrel::number_unit_t& unit = ChooseUnit(value);
+  const auto [factor, offset] = unit.scale_m;
+
+  tamrel::number_formatter_t formatter;
+  formatter.set_format(unit.format_m);
+  auto text = qelcore::string::UTF8to16(formatter.format((value - offset) / factor));
+  if (!unit.name_m.empty()) text += u' ' + Localized(unit.name_m);
+  mNumberDisplay->SetValue(text);
+}
+
+WidgetNode QEL_DisplayNumberAdapterFactory(const WidgetRequest& request) {
+  return MakeDisplayWidget<UI_LumoDisplayNumberAdapter>(request);
+}
+
+}  // namespace qelvesklumo
