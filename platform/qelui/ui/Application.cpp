@@ -1,5 +1,6 @@
 #include <qelui/ui/Application.h>
 
+#include <qelcore/config/InitializerRegistrar.h>
 #include <qelcore/utility/DeleteOnMainThread.h>
 #include <qelui/qt/Accessibility.h>
 #include <qelui/qt/InputRouter.h>
@@ -83,6 +84,7 @@ void Stop() {
     const UI_Node::SilentScope silent;
     UI_NodeManager::Get().EndInputCapture(/*cancel=*/true);
   }
+  qelcore::config::InitializerRegistrar::TerminateAll();
   SetCursor(Cursor::kDefault);
   qelcore::utility::SetMainThreadPoster(nullptr);
   qt::InputRouter::Uninstall();
@@ -118,6 +120,7 @@ void StartApplication() {
   qRemovePostRoutine(ApplicationEnding);
   qAddPostRoutine(ApplicationEnding);
   gStarted = true;
+  qelcore::config::InitializerRegistrar::InitializeAll();
 }
 
 bool IsApplicationStarted() { return gStarted; }

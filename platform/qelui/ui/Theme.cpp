@@ -1,5 +1,6 @@
 #include <qelui/ui/Theme.h>
 
+#include <qelui/ui/Application.h>
 #include <qelui/ui/Palettes.h>
 
 #include <QApplication>
@@ -29,7 +30,10 @@ class Desktop final : public QObject {
 
   static Desktop& Get() {
     static QPointer<Desktop> instance;
-    if (!instance) instance = new Desktop;
+    if (!instance) {
+      StartApplication();
+      instance = new Desktop;
+    }
     return *instance;
   }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelui/ui/Application.h>
+
 #include <QCoreApplication>
 
 #include <optional>
@@ -12,6 +14,7 @@ template <typename T>
 T& ApplicationStatic() {
   static std::optional<T> instance;
   if (!instance) {
+    ui::StartApplication();
     instance.emplace();
     qAddPostRoutine([] { instance.reset(); });
   }
