@@ -1,0 +1,29 @@
+#include <tests/support/view/TestView.h>
+
+namespace {
+
+using namespace test_support;
+
+TEST(LayoutOnly, RowsColumnsAndOverlaysArrangeTheirChildren) {
+  const TestView view("", R"(
+      row(reverse: true, spacing: 7) {
+        column(spacing: 5) { checkbox(identifier: "top"); checkbox(identifier: "bottom"); }
+        overlay() { checkbox(identifier: "under"); checkbox(identifier: "over"); }
+      })");
+  EXPECT_EQ(view.Frame("under"), view.Frame("over"));
+  EXPECT_EQ(view.Frame("top").x, view.Frame("over").Right() + 7);
+  EXPECT_EQ(view.Frame("bottom").y, view.Frame("top").Bottom() + 5);
+  EXPECT_EQ(view.Control("top").UI_GetParentNode(), view.Control("over").UI_GetParentNode());
+}
+
+TEST(LayoutOnly, AGuideConsumerLetsAWidgetAlignWithALaterColumn) {
+  const TestView view("", R"(
+      row() { checkbox(label: "First:"); checkbox(identifier: "second", label: "Second:"); }
+      row() { guide_consumer(consume_horizontal: 1.9); checkbox(identifier: "below"); })");
+  EXPECT_EQ(view.Frame("below").x, view.Frame("second").x);
+
+  EXPECT_NE(ErrorOfOpening("", "guide_consumer(consume_vertical: -1);"), "");
+  EXPECT_EQ(ErrorOfOpening("", "guide_consumer(consume_vertical: 2000000000);"), "");
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# What lumo-run does without a display.
+source "$(dirname "$0")/common.sh"
+unset DISPLAY
+
+run --show never --input '{ pictures: true }' "${backup[@]}"
+expect '0 { action: empty, command: { documents: true, key: @none, pictures: true }, contributing: { } } '
+run --show if-invalid "${backup[@]}"
+expect '0 { action: empty,*'
+run --show never --input '{ documents: false }' "${backup[@]}"
+expect '2 *Invalid command parameters*'
+run "${backup[@]}"
+expect '2 *Cannot open a display*'
+
+run --screenshot "$scratch/dialog.png" "${backup[@]}"
+expect '0 '
+grep -qa PNG "$scratch/dialog.png"
+run --screenshot "$scratch/missing/dialog.png" "${backup[@]}"
+expect '2 *Cannot write*'
+
+printf 'sheet s {\noutput:\n  result <== 1 + true;\n}\n' >"$scratch/bad.vsk"
+run --show never "$scratch/bad.vsk" "${backup[1]}"
+expect "2 *File: $scratch/bad.vsk Line 00003: result <== 1 + true; *^^^*"
+printf 'layout l {\n  view dialog() { slidder(); }\n}\n' >"$scratch/bad.lumo"
+run --screenshot "$scratch/dialog.png" "${backup[0]}" "$scratch/bad.lumo"
+expect "2 *slidder is not a control name*File: $scratch/bad.lumo Line 00002: *^^^*"
+
+run --input '[1]' "${backup[@]}"
+expect '2 *takes a dictionary*usage:*'
+run "$scratch/absent.vsk" "${backup[1]}"
+expect '2 *Cannot read*'

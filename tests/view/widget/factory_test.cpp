@@ -1,0 +1,124 @@
+#include <qelappsupport/feature/Features.h>
+#include <qelui/controls/UI_Checkbox.h>
+#include <qelui/controls/UI_StaticText.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/view/widget/FactoryToken.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/view/TestView.h>
+
+namespace {
+
+using namespace qelvesklumo;
+using namespace test_support;
+using qelui::controls::CheckboxValue;
+using qelui::controls::UI_Checkbox;
+
+bool IsOn(const TestView& view, std::string_view box) {
+  return view.Control<UI_Checkbox>(box).GetValue() == CheckboxValue::kOn;
+}
+
+TEST(WidgetFactory, ConditionsAndFeaturesDecideWhetherAWidgetExistsButNotItsChildren) {
+  qelappsupport::feature::SetFeatureEnabled("on", true);
+  const std::pair<std::string, bool> cases[] = {
+      {"condition: false", false},
+      {"condition: 0", true},
+      {"betafeature: 'on'", true},
+      {"betafeature: 'off'", false},
+      {"betafeature_off: 'on'", false},
+      {"betafeature_off: 'off'", true},
+      {"betafeature: 'on', betafeature_off: 'on'", true},
+      {"betafeature: @off", true},
+  };
+  for (const auto& [parameters, exists] : cases) {
+    const TestView view("", "subview(identifier: 'outer', " + parameters +
+                                ") { checkbox(identifier: 'inner'); }");
+    EXPECT_EQ(view.HasControl("outer"), exists) << parameters;
+    EXPECT_TRUE(view.IsVisible("inner")) << parameters;
+  }
+  qelappsupport::feature::SetFeatureEnabled("on", false);
+}
+
+TEST(WidgetFactory, MistakesInALayoutAreErrors) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Checkbox();", "Checkbox is not a control name and could not be created. "},
+      {"checkbox(bind: @b);", "Attempt to monitor nonexistent cell: b"},
+      {"checkbox(bind: @a, touch: [@b]);", "Attempt to monitor nonexistent cell: b"},
+      {"checkbox(bind_controller: @o);", "Attempt to monitor nonexistent cell: o"},
+      {"checkbox(name: 1);", "bad_cast: double -> string_t"},
+      {"checkbox(label: @a);", "bad_cast: bool -> string_t"},
+      {"subview(spacing: @unheard_of);", "Undefined Theme Override"},
+  };
+  for (const auto& [layout, message] : cases) {
+    const std::string error = ErrorOfOpening("interface: a: true; output: o <== a;", layout);
+    EXPECT_TRUE(error.starts_with(message)) << layout << " gave " << error;
+  }
+}
+
+TEST(WidgetFactory, AHostsNodeIsUsedOnlyIfItIsOfTheRightClass) {
+  const boost::intrusive_ptr<qelui::ui::UI_Node> offered = new UI_Checkbox;
+  const auto configure = [&](UI_Lumo& host) {
+    host.SetClientWidgetNodeFactory([&](const name_t& widget, auto&&...) {
+      return widget == "dialog"_name ? nullptr : offered.get();
+    });
+  };
+  const ExpectedReports expected{"\"static_text\" is of another class"};
+  const TestView view("", "checkbox(identifier: 'box'); static_text(identifier: 'text', name: 'x');",
+                      {.configure = configure});
+
+  EXPECT_EQ(&view.Control("box"), offered.get());
+  EXPECT_EQ(view.Control<qelui::controls::UI_StaticText>("text").GetValue(), u"x");
+}
+
+TEST(WidgetFactory, FindSheetTakesTheFirstSheetWithTheCellOrElseTheLast) {
+  FactoryToken token;
+  token.mVeskSheet = MakeSheet("interface: model: 0;");
+  token.mLayoutSheet = MakeSheet("interface: own: 0; output: first <== 0;");
+  EXPECT_EQ(token.FindSheet("model"_name), token.mLayoutSheet);
+
+  token.mExtraSheets = {MakeSheet("interface: first: 0; own: 0;"), MakeSheet("")};
+  EXPECT_EQ(token.FindSheet("own"_name), token.mLayoutSheet);
+  EXPECT_EQ(token.FindSheet("first"_name), token.mExtraSheets[0]);
+  EXPECT_EQ(token.FindSheet("model"_name), token.mExtraSheets[1]);
+}
+
+TEST(CellBinding, EachKeyBindsItsOwnSideAndBindOverridesBoth) {
+  TestView view("interface: a: false; b: false; output: o <== [a, b];", R"(
+      checkbox(identifier: "split", bind_view: @a, bind_controller: @b);
+      checkbox(identifier: "both", bind: @a, bind_view: @b, bind_controller: @b);
+      checkbox(identifier: "unbound", bind: "a");)");
+
+  view.Click("unbound");
+  EXPECT_EQ(view.Cell("o"), Value("[false, false]"));
+  view.Click("both");
+  EXPECT_EQ(view.Cell("o"), Value("[true, false]"));
+  EXPECT_TRUE(IsOn(view, "split"));
+  view.Set("b", true);
+  view.Click("split");
+  EXPECT_EQ(view.Cell("o"), Value("[true, false]"));
+  EXPECT_TRUE(IsOn(view, "both"));
+}
+
+TEST(CellBinding, AnInterfaceCellOfTheLayoutHidesTheModelsCell) {
+  TestView view("interface: a: false; output: o <== a;",
+                "interface: a: false; view dialog() { checkbox(identifier: 'box', bind: @a); }");
+  view.Click("box");
+  EXPECT_EQ(view.Cell("a"), true);
+  EXPECT_EQ(view.Cell("o"), false);
+}
+
+TEST(CellBinding, TouchedCellsKeepTheirValuesThroughAnEdit) {
+  constexpr std::string_view kModel = R"(
+      interface: c: false; a: false; b: false;
+      logic: relate { a <== b != c; b <== a != c; c <== a != b; }
+      output: o <== [a, b, c];)";
+
+  TestView plain(kModel, "checkbox(identifier: 'box', bind: @a);");
+  plain.Click("box");
+  EXPECT_EQ(plain.Cell("o"), Value("[true, false, true]"));
+
+  TestView touching(kModel, "checkbox(identifier: 'box', bind: @a, touch: [@c]);");
+  touching.Click("box");
+  EXPECT_EQ(touching.Cell("o"), Value("[true, true, false]"));
+}
+
+}  // namespace
