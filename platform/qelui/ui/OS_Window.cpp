@@ -120,7 +120,8 @@ void OS_Window::UI_Move(PointI32 origin) {
 }
 
 void OS_Window::UI_Activate() {
-  GetWidget().raise();
+  // Without a screen there is no stacking order, and Qt would complain of that.
+  if (QApplication::platformName() != u"offscreen") GetWidget().raise();
   GetWidget().activateWindow();
 }
 

@@ -62,6 +62,7 @@ TEST(AdapterBase, HoveringSetsTheHoverCellAndShowsTheTooltip) {
   TestView view("interface: hover: '';",
                 "checkbox(identifier: 'box', name: 'Box', value_hover: 3, alt: '$$$/a/b=Tip');");
   EXPECT_EQ(ToolTipOf(view.Control("box")), "Tip");
+  MoveTo(view.Control("box"));
   EXPECT_EQ(view.Cell("hover"), 3);
   MoveAway(view.Window());
   EXPECT_EQ(view.Cell("hover"), "");
@@ -70,8 +71,8 @@ TEST(AdapterBase, HoveringSetsTheHoverCellAndShowsTheTooltip) {
 TEST(AdapterBase, IndentStepsCountOnlyUnderTheVantorPolicy) {
   for (const bool vantorPolicy : {false, true}) {
     const TestView view("", R"(
-        checkbox(identifier: "outer", name: "Outer");
-        subview(identifier: "inner", indentSteps: 2) { checkbox(name: "Inner"); })",
+        checkbox(identifier: "outer", name: "Outer", guide_mask: [@guide_label]);
+        subview(identifier: "inner", indentSteps: 2) { })",
                         {.vantorPolicy = vantorPolicy});
     EXPECT_EQ(view.Frame("inner").x - view.Frame("outer").x,
               vantorPolicy ? 2 * UI_Checkbox::GetDefaultChildIndent() : 0);
