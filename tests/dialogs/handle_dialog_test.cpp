@@ -1,9 +1,9 @@
 #include <qelvesklumo/dialogs/HandleDialog.h>
 
-#include <qelvesklumo/library/expression/stream_error.hpp>
 #include <tests/support/ErrorText.h>
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <QApplication>
 #include <QWidget>
@@ -99,7 +99,8 @@ TEST(HandleDialog, InvalidValuesAreShownOrRefusedWhateverTheResultHolds) {
 }
 
 TEST(HandleDialog, AModelWithoutAResultGivesEmptyDictionaries) {
-  const dialog_result_t result = Call{dialog_show_never, "{}", "{}", "sheet s { interface: a: 1; }"}();
+  const dialog_result_t result =
+      Call{dialog_show_never, "{}", "{}", "sheet s { interface: a: 1; }"}();
   EXPECT_TRUE(result.command_m.empty() && result.contributing_m.empty());
 }
 

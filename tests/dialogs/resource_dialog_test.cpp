@@ -29,7 +29,8 @@ class Resources : public qelui::utility::ResourceManager {
 
  private:
   std::map<std::pair<std::u16string_view, std::u16string_view>, std::string_view> mFiles = {
-      {{u"terms", u"vsk"}, "sheet s { interface: agreed: false; title: ''; output: o <== agreed; }"},
+      {{u"terms", u"vsk"},
+       "sheet s { interface: agreed: false; title: ''; output: o <== agreed; }"},
       {{u"terms", u"lumo"}, R"(layout l { view dialog(name: title) {
          checkbox(identifier: "agreed", name: "Agreed", bind: @agreed);
          ok_cancel_row();

@@ -21,8 +21,10 @@ TEST(StaticText, WidthAndMaxWidthBoundTheText) {
 
 TEST(StaticText, WrappedTextGetsRoomForEveryLineAlsoBesideALabel) {
   for (const std::string extra : {"", ", label: 'A rather long label:'", ", bold: true"}) {
-    const TestView view("", "static_text(identifier: 'text', characters: 6, name: 'Words enough to "
-                            "fill a good many lines of a narrow column.'" + extra + ");");
+    const TestView view("",
+                        "static_text(identifier: 'text', characters: 6, name: 'Words enough to "
+                        "fill a good many lines of a narrow column.'" +
+                            extra + ");");
     const auto& text = view.Control<UI_StaticText>("text");
     const qelui::RectF32 frame = text.UI_GetLocalRectF(false);
     const float needed = text.GetFont().GetWrappedHeight(text.GetValue(), frame.width);

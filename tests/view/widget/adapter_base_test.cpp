@@ -62,6 +62,7 @@ TEST(AdapterBase, HoveringSetsTheHoverCellAndShowsTheTooltip) {
   TestView view("interface: hover: '';",
                 "checkbox(identifier: 'box', name: 'Box', value_hover: 3, alt: '$$$/a/b=Tip');");
   EXPECT_EQ(ToolTipOf(view.Control("box")), "Tip");
+  MoveTo(view.Window(), {.at = qelui::PointF32{1, 1}});
   MoveTo(view.Control("box"));
   EXPECT_EQ(view.Cell("hover"), 3);
   MoveAway(view.Window());
@@ -120,7 +121,8 @@ TEST(Resources, TheProviderServesWhatTheFolderLacks) {
 }
 
 TEST(Measuring, ACountOfCharactersIsBounded) {
-  EXPECT_EQ(ConvertCharWidthToPixelWidth(5, 12), CeilToPixels(GetUIFont(12).GetWidth(u"0000000000")));
+  EXPECT_EQ(ConvertCharWidthToPixelWidth(5, 12),
+            CeilToPixels(GetUIFont(12).GetWidth(u"0000000000")));
   EXPECT_EQ(ConvertCharWidthToPixelWidth(-1, 12), 0);
   EXPECT_EQ(ConvertCharWidthToPixelWidth(INT_MAX, 12), ConvertCharWidthToPixelWidth(10'000, 12));
 }

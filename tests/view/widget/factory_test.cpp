@@ -1,10 +1,10 @@
 #include <qelappsupport/feature/Features.h>
 #include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_StaticText.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(WidgetFactory, ConditionsAndFeaturesDecideWhetherAWidgetExistsButNotItsChil
       {"betafeature: @off", true},
   };
   for (const auto& [parameters, exists] : cases) {
-    const TestView view("", "subview(identifier: 'outer', " + parameters +
-                                ") { checkbox(identifier: 'inner'); }");
+    const TestView view(
+        "", "subview(identifier: 'outer', " + parameters + ") { checkbox(identifier: 'inner'); }");
     EXPECT_EQ(view.HasControl("outer"), exists) << parameters;
     EXPECT_TRUE(view.IsVisible("inner")) << parameters;
   }
@@ -62,7 +62,8 @@ TEST(WidgetFactory, AHostsNodeIsUsedOnlyIfItIsOfTheRightClass) {
     });
   };
   const ExpectedReports expected{"\"static_text\" is of another class"};
-  const TestView view("", "checkbox(identifier: 'box'); static_text(identifier: 'text', name: 'x');",
+  const TestView view("",
+                      "checkbox(identifier: 'box'); static_text(identifier: 'text', name: 'x');",
                       {.configure = configure});
 
   EXPECT_EQ(&view.Control("box"), offered.get());
