@@ -134,11 +134,11 @@ TEST(Node, NeverBecomesAWindowByItself) {
 }
 
 TEST(Container, MovesChildrenAndLetsThemOutliveIt) {
+  std::vector<NodeChange> changes;
   auto first = MakeRef<UI_SubView>();
   auto second = MakeRef<UI_SubView>();
   const auto child = AddProbe(*first, {});
   const auto grandchild = AddProbe(*child, {});
-  std::vector<NodeChange> changes;
   grandchild->onChange = [&](NodeChange change) { changes.push_back(change); };
 
   second->ChildPushBack(child);
