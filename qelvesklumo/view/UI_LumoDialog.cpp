@@ -38,15 +38,17 @@ void UI_LumoDialog::SetQELLumoRoot(UI_QELLumoRoot* root) {
 }
 
 bool UI_LumoDialog::UI_DoKeyboardEvent(qelui::ui::UI_Node* target, const KeyboardEvent& event) {
-  const bool isOffered = event.GetType() != KeyboardEvent::Type::kCharacter && !event.IsRepeat();
-  bool handled = false;
-  if (const auto view = mView.Lock(); isOffered) {
-    handled = tamrel::keyboard_t::get().dispatch(event.GetOSCode(), event.IsKeyDown(),
-                                                 ConvertKeyModifiers(event.GetModKey()),
-                                                 any_regular_t(this));
-  }
-  mKeyWasHandled = handled;
+  mKeyWasHandled = OfferToKeyHandlers(event);
   return UI_Dialog::UI_DoKeyboardEvent(target, event);
+}
+
+// A key that is held down is offered once.
+bool UI_LumoDialog::OfferToKeyHandlers(const KeyboardEvent& event) {
+  if (event.GetType() == KeyboardEvent::Type::kCharacter || event.IsRepeat()) return false;
+  const auto lock = mView.Lock();
+  return tamrel::keyboard_t::get().dispatch(event.GetOSCode(), event.IsKeyDown(),
+                                            ConvertKeyModifiers(event.GetModKey()),
+                                            any_regular_t(this));
 }
 
 void UI_LumoDialog::OnReturnKey() {

@@ -40,6 +40,7 @@ class UI_LumoDialog : public qelui::lumocontracts::UI_LumoDialogBase {
   void UI_SizeChanged(const qelui::RectF32& area) override;
 
  private:
+  bool OfferToKeyHandlers(const qelui::ui::KeyboardEvent& event);
   void NotifySizeChanged(const qelui::RectF32& area);
   void ResizeChildren(const qelui::RectF32& area);
 

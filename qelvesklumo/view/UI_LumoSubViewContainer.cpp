@@ -62,7 +62,8 @@ ViewHandle UI_LumoSubViewContainer::CreateSubView(const ResourceManager* resourc
 
   const ViewHandle view(lumoRoot);
   try {
-    ChildPushBack(lumoRoot->GetRootContainer());
+    // A dialog cannot be a child, and is for InitializeSubView to refuse.
+    if (!lumoRoot->GetParentDialog()) ChildPushBack(lumoRoot->GetRootContainer());
     InitializeSubView(view.GetRoot());
   } catch (...) {
     Discard(view);

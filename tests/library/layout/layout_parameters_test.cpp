@@ -1,6 +1,6 @@
 #include <qelvesklumo/library/layout/layout_parameters.hpp>
 
-#include <qelui/skins/SkinGeneration.h>
+#include <tests/support/ScopedSkinGeneration.h>
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
@@ -33,10 +33,8 @@ std::string guide_flags(const layout_attributes_t& attributes) {
 
 TEST(LayoutAttributes, DefaultGapFollowsTheSkinGeneration) {
   EXPECT_EQ(layout_attributes_t().spacing_m, std::vector({0, 12}));
-  const int generation = qelui::skins::GetSkinGeneration();
-  qelui::skins::SetSkinGeneration(6);
+  const test_support::ScopedSkinGeneration classic(6);
   EXPECT_EQ(layout_attributes_t().spacing_m, std::vector({0, 10}));
-  qelui::skins::SetSkinGeneration(generation);
 }
 
 TEST(LayoutParameters, EachKeySetsItsOwnField) {

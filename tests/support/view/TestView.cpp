@@ -4,13 +4,15 @@
 #include <qelvesklumo/view/UI_LumoDialog.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ScopedSkinGeneration.h>
+#include <tests/support/ui/WhenModal.h>
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
+#include <QRegularExpression>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -24,16 +26,8 @@ using tamrel::name_t;
 
 constexpr float kLeftEnd = 8;
 
-bool StartsWithKeyword(std::string_view script, std::string_view keyword) {
-  std::string first;
-  std::istringstream(std::string(script)) >> first;
-  return first == keyword;
-}
-
-bool HasKeyword(std::string_view script, std::string_view keyword) {
-  std::istringstream words{std::string(script)};
-  return std::find(std::istream_iterator<std::string>(words), {}, keyword) !=
-         std::istream_iterator<std::string>();
+bool Matches(std::string_view script, const char* pattern) {
+  return QString::fromUtf8(QByteArrayView(script)).contains(QRegularExpression(pattern));
 }
 
 template <typename T>
@@ -158,6 +152,14 @@ void TestView::Resize(PointI32 size) {
   ProcessEvents();
 }
 
+void TestView::RunModal(std::function<void()> user) {
+  // Offscreen, a hidden window keeps the focus, and so would not be activated when it comes back.
+  Dialog().UI_Show(false);
+  Window().windowHandle()->destroy();
+  const WhenModal whenModal(std::move(user));
+  Holder().GetQELLumoRoot()->Show();
+}
+
 tamrel::sheet_t& TestView::SheetOf(name_t cell) const {
   const auto view = mHost->GetViewHandle().Lock();
   return view && view->GetLayoutSheet()->has_input(cell) ? *view->GetLayoutSheet() : *mSheet;
@@ -199,7 +201,7 @@ std::string ErrorOfOpening(std::string_view model, std::string_view layout, View
 }
 
 qelvesklumo::SheetSharedPtr MakeSheet(std::string_view model) {
-  std::istringstream script(StartsWithKeyword(model, "sheet")
+  std::istringstream script(Matches(model, R"(^\s*sheet\b)")
                                 ? std::string(model)
                                 : "sheet test { " + std::string(model) + "\n}\n");
   auto sheet = qelvesklumo::UI_Lumo(nullptr).ParseVeskScript(script, nullptr, "model");
@@ -209,8 +211,8 @@ qelvesklumo::SheetSharedPtr MakeSheet(std::string_view model) {
 
 std::string LayoutScript(std::string_view layout) {
   std::string script(layout);
-  if (StartsWithKeyword(script, "layout")) return script;
-  if (!HasKeyword(script, "view")) {
+  if (Matches(script, R"(^\s*layout\b)")) return script;
+  if (!Matches(script, R"(\bview\s+\w+\()")) {
     script = R"(view dialog(name: "Test", placement: @place_column) { )" + script + "\n}";
   }
   return "layout test { " + script + "\n}\n";

@@ -93,6 +93,8 @@ class TestView {
   // Activates the window, and presses and releases one key.
   void Press(Qt::Key key, qelui::utility::ModKeys keys = {});
   void Resize(qelui::PointI32 size);
+  // Runs the dialog modally, and `user` inside that run. `user` must end it.
+  void RunModal(std::function<void()> user);
 
   tamrel::sheet_t& Sheet() const { return *mSheet; }
   // Of the layout sheet if it is an interface cell there, and otherwise of the property model.

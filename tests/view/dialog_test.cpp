@@ -1,0 +1,149 @@
+#include <qelvesklumo/view/UI_LumoDialog.h>
+
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/WhenModal.h>
+#include <tests/support/view/TestView.h>
+#include <tests/view/Probe.h>
+
+#include <QWidget>
+
+#include <sstream>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace test_support;
+using qelui::PointI32;
+using qelui::RectI32;
+using Names = std::vector<std::string>;
+
+ViewOptions WithProbes(ViewOptions options = {}) {
+  options.configure = [](UI_Lumo& host) { Probe::Install(host); };
+  return options;
+}
+
+TEST(Dialog, FitsItsWidgetsUnderEachSkinAndPolicy) {
+  const struct {
+    ViewOptions options;
+    RectI32 secondProbe;
+    PointI32 size;
+  } cases[] = {
+      {{.vantorPolicy = false, .skinGeneration = 7}, {72, 20, 40, 20}, {132, 60}},
+      {{.vantorPolicy = true, .skinGeneration = 7}, {20, 52, 40, 20}, {100, 92}},
+      {{.vantorPolicy = false, .skinGeneration = 4}, {60, 15, 40, 20}, {110, 55}},
+      {{.vantorPolicy = true, .skinGeneration = 4}, {10, 45, 40, 20}, {100, 85}},
+  };
+  for (const auto& [options, secondProbe, size] : cases) {
+    TestView view("", R"(view dialog() { probe(); probe(identifier: "second"); })",
+                  WithProbes(options));
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(view.Frame("second"), secondProbe);
+      EXPECT_EQ(view.Size(), size);
+      view.Holder().Evaluate();
+    }
+  }
+}
+
+TEST(Dialog, HasItsTitleAndALeastSize) {
+  TestView view("", R"(view dialog(name: "$$$/Test/Title=Page Setup", useVantorMinWidth: true);)");
+  EXPECT_EQ(view.Window().windowTitle().toStdString(), "Page Setup");
+  EXPECT_EQ(view.Size(), (PointI32{400, 50}));
+}
+
+TEST(Dialog, AResizeStretchesTheLayoutButNeverBelowItsNaturalSize) {
+  TestView view("", R"(view dialog(grow: true) {
+                         probe(identifier: "box", horizontal: align_fill, vertical: align_fill);
+                       })",
+                WithProbes());
+  const PointI32 natural = view.Size();
+  const PointI32 position{view.Window().x(), view.Window().y()};
+  qelui::PointF32 growth;
+  view.Dialog().SetSizeChangedNotify([&](qelui::PointF32 delta) { growth = delta; });
+
+  view.Resize(natural + PointI32{200, 100});
+  EXPECT_EQ(view.Frame("box"), (RectI32{20, 20, 260, 120}));
+  EXPECT_EQ(growth, (qelui::PointF32{200, 100}));
+
+  view.Resize({10, 10});
+  EXPECT_EQ(view.Size(), natural);
+  EXPECT_EQ((PointI32{view.Window().x(), view.Window().y()}), position);
+}
+
+TEST(Dialog, UnderTheVantorPolicyAResizeRunsNoLayout) {
+  const std::pair<std::string, RectI32> cases[] = {
+      {"true", {20, 20, 60, 20}},
+      {R"("true")", {0, 0, 300, 200}},
+  };
+  for (const auto& [resizeChildren, frame] : cases) {
+    TestView view("",
+                  "view dialog(grow: true, resizeChildren: " + resizeChildren +
+                      R"() { probe(identifier: "box", horizontal: align_fill); })",
+                  WithProbes({.vantorPolicy = true}));
+    view.Resize({300, 200});
+    EXPECT_EQ(view.Frame("box"), frame);
+  }
+}
+
+TEST(Dialog, ReturnAndEscapeRunTheirButtonsOnceWhereverTheyAre) {
+  const std::string buttons = R"(button(name: "Yes", action: @yes, default: true);
+                                 button(name: "No", action: @no, cancel: true);)";
+  for (const std::string& widgets : {buttons, "subview() { row() {" + buttons + "} }"}) {
+    TestView view("", widgets);
+    view.Press(Qt::Key_Return);
+    view.Press(Qt::Key_Enter);
+    view.Press(Qt::Key_Escape);
+    EXPECT_EQ(view.ActionNames(), (Names{"yes", "yes", "no"}));
+    EXPECT_TRUE(view.Dialog().UI_IsShown());
+  }
+}
+
+TEST(Dialog, TheHostMayTakeOverReturnAndForbidEscape) {
+  TestView view("", "ok_row();");
+  int returns = 0;
+  view.Dialog().SetOnReturnKeyNotify([&] { ++returns; });
+  view.Dialog().SetAllowCancel(false);
+  view.Press(Qt::Key_Return);
+  view.Press(Qt::Key_Escape);
+  EXPECT_EQ(returns, 1);
+  EXPECT_TRUE(view.Actions().empty());
+  EXPECT_TRUE(view.Dialog().UI_IsShown());
+}
+
+TEST(Dialog, AHeldKeyRunsItsButtonOnce) {
+  TestView view("", R"(button(name: "Yes", action: @yes, default: true);)");
+  KeyDown(Qt::Key_Return);
+  KeyRepeat(Qt::Key_Return);
+  KeyUp(Qt::Key_Return);
+  EXPECT_EQ(view.ActionNames(), Names{"yes"});
+}
+
+TEST(Dialog, BelongsToTheHostsWindowAndStartsWithTheFocusThatTheScriptAsksFor) {
+  const HostWindow window;
+  UI_Lumo host(nullptr, &window.Widget());
+  std::istringstream layout(LayoutScript(R"(
+      checkbox(name: "First");
+      button(identifier: "second", name: "Second", set_default_focus: true);)"));
+  UI_QELLumoRoot* root = host.ParseLumoScript(layout, nullptr, nullptr);
+  const ScopedView view(host.GetViewHandle());
+
+  const WhenModal user([&] {
+    EXPECT_EQ(host.GetView()->GetOwnerWindow(), &window.Widget());
+    EXPECT_TRUE(host.GetUINodePtr("second", true)->UI_HasKeyboardFocus());
+    PressKey(Qt::Key_Escape);
+  });
+  root->Show();
+}
+
+TEST(Dialog, EscapeEndsAModalRunAndTheHostHearsOfIt) {
+  TestView view("", "checkbox();");
+  std::vector<qelui::ui::DialogResponse> responses;
+  view.Dialog().SetOnHandlePostClosedFxn([&](qelui::ui::DialogResponse& response) {
+    responses.push_back(response);
+    return false;
+  });
+  view.RunModal([&] { view.Press(Qt::Key_Escape); });
+  EXPECT_EQ(responses, std::vector{qelui::ui::DialogResponse::kCancel});
+}
+
+}  // namespace
+}  // namespace qelvesklumo
