@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <optional>
+#include <utility>
 
 namespace qelui::utility {
 
@@ -12,11 +12,11 @@ namespace qelui::utility {
 // are still there, which a plain static is not. For the toolkit's sources only.
 template <typename T>
 T& ApplicationStatic() {
-  static std::optional<T> instance;
+  static T* instance = nullptr;
   if (!instance) {
     ui::StartApplication();
-    instance.emplace();
-    qAddPostRoutine([] { instance.reset(); });
+    instance = new T;
+    qAddPostRoutine([] { delete std::exchange(instance, nullptr); });
   }
   return *instance;
 }
