@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace qelui::ui {
@@ -19,6 +22,11 @@ bool Owns(const QWidget& window, const QWidget* other) {
   const QWindow* owner = window.windowHandle();
   const QWindow* owned = other ? other->window()->windowHandle() : nullptr;
   return owner && owned && owner->isAncestorOf(owned, QWindow::IncludeTransients);
+}
+
+bool MayBeActivatedByClick() {
+  const QWidget* active = QApplication::activeWindow();
+  return active && active->geometry().contains(QCursor::pos());
 }
 
 }  // namespace
@@ -61,9 +69,22 @@ class OS_Window::Widget : public QWidget {
       if (!event.spontaneous()) window.UI_Show(false);
     } else if (event.type() == QEvent::WindowActivate) {
       window.UI_ActivationChanged(Activation::kActivated);
+    } else if (window.mKind == Kind::kPopup && MayBeActivatedByClick()) {
+      DeactivateLater(window);
     } else {
       Deactivate(window);
     }
+  }
+
+  // A window manager activates a window before it delivers the press that caused that. A popup has
+  // to see the press while it is open, or a click on its button would close it and open it again.
+  static void DeactivateLater(OS_Window& window) {
+    constexpr std::chrono::milliseconds kWaitForPress(100);
+    QTimer::singleShot(kWaitForPress, &window.GetWidget(), [widget = &window.GetWidget()] {
+      if (const auto popup = WindowOf(widget); popup && popup->UI_IsShown()) {
+        qelcore::config::ExecuteTopLevelFunction([&] { Deactivate(*popup); });
+      }
+    });
   }
 
   // A popup that gave way to one of its own was not told then, and is told along with it.

@@ -9,6 +9,7 @@
 #include <tests/support/ui/WhenModal.h>
 
 #include <gtest/gtest.h>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -252,6 +253,17 @@ TEST_F(Dialog, APopupStaysForItsOwnPopupsAndMenusButNotWithoutItsOwner) {
   dialog->DefaultCloseCancel();
   EXPECT_FALSE(outer->UI_IsOnScreen());
   EXPECT_FALSE(inner->UI_IsOnScreen());
+}
+
+TEST_F(Dialog, APopupWaitsForThePressThatActivatedAnotherWindow) {
+  dialog->UI_Show(true);
+  const QPoint parked = QCursor::pos();
+  QCursor::setPos(dialog->UI_GetPlatformView()->geometry().center());
+  const auto flyout = MakeRef<Flyout>(*panel);
+  Activate(dialog);
+  EXPECT_TRUE(flyout->UI_IsOnScreen());
+  EXPECT_TRUE(WaitUntil([&] { return !flyout->UI_IsOnScreen(); }));
+  QCursor::setPos(parked);
 }
 
 TEST_F(Dialog, NestedPopupsAllCloseWhenAnotherWindowIsActivated) {
