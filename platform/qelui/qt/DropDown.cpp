@@ -35,6 +35,7 @@ class DropDown final : public QFrame {
     setAttribute(Qt::WA_WindowPropagation);
     setAttribute(Qt::WA_X11NetWmWindowTypeCombo);
     setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     setFrameShape(StyledPanel);
     setFont(mContents.font.GetQFont());
 
