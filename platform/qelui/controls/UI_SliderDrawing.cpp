@@ -138,12 +138,13 @@ void UI_Slider::DrawPointer(paint::Painter& painter) const {
 
   const qreal x = std::floor(GetPositionOf(mValue)) + 0.5;
   const qreal reach = GetStyleMetric(QStyle::PM_SliderThickness) / 2 - 0.5;
-  const qreal half = std::floor(GetThumbLength() / 3);
+  const qreal half = std::floor(GetThumbLength() / 2) - 1;
+  const qreal shoulder = reach - half + 1;
   const QPointF corners[] = {{x - half, -reach},
                              {x + half, -reach},
-                             {x + half, reach - half},
+                             {x + half, shoulder},
                              {x, reach},
-                             {x - half, reach - half}};
+                             {x - half, shoulder}};
 
   QPainter& qtPainter = painter.GetSurface().GetQPainter();
   qtPainter.save();

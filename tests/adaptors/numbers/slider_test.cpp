@@ -1,0 +1,100 @@
+#include <qelui/controls/UI_Slider.h>
+#include <qelui/controls/UI_StaticText.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/view/TestView.h>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using namespace test_support;
+using qelui::PointF32;
+
+std::string Slider(std::string_view parameters) {
+  return "slider(identifier: 's', " + std::string(parameters) + ");";
+}
+
+TEST(SliderWidget, ShowsTheCellAndFollowsADrag) {
+  TestView view("interface: level: 0;", Slider("bind: @level, value: 5, max_value: 10"));
+  auto& slider = view.Control<UI_Slider>("s");
+  EXPECT_EQ(slider.GetValue(), 0);
+
+  Press(slider);
+  EXPECT_EQ(view.Cell("level"), 5.0);
+  MoveTo(slider, {.at = PointF32{120, 10}});
+  EXPECT_EQ(view.Cell("level"), 10.0);
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(view.Cell("level"), 0.0);
+
+  view.Set("level", 2.3);
+  EXPECT_EQ(slider.GetValue(), 2.3);
+}
+
+TEST(SliderWidget, SendsMultiplesOfTheInterval) {
+  const struct {
+    std::string interval;
+    double shown, sent;
+  } cases[] = {{"0.5", 1.26, 1.5}, {"0.5", -0.25, -0.5}, {"0.25", 0.125, 0.25}, {"0", 1.26, 1.26}};
+  for (const auto& [interval, shown, sent] : cases) {
+    TestView view("interface: level: 9;", Slider("bind: @level, interval: " + interval));
+    auto& slider = view.Control<UI_Slider>("s");
+    slider.SetValue(shown);
+    slider.ContinueInteractiveChange();
+    EXPECT_EQ(view.Cell("level"), sent) << interval;
+  }
+}
+
+TEST(SliderWidget, RangeFollowsItsCell) {
+  TestView view("interface: range: {min_value: 1, max_value: 4};",
+                Slider("min_max_filter: @range, max_value: 99"));
+  auto& slider = view.Control<UI_Slider>("s");
+  EXPECT_EQ(slider.GetRange(), std::pair(1.0, 4.0));
+  EXPECT_EQ(slider.GetPageSize(), 10);
+
+  view.Set("range", Value("{min_value: 2}"));
+  EXPECT_EQ(slider.GetRange(), std::pair(1.0, 4.0));
+
+  const ExpectedReports expected{"min_value <= max_value"};
+  view.Set("range", Value("{min_value: 5, max_value: 1}"));
+  EXPECT_EQ(slider.GetRange(), std::pair(5.0, 1.0));
+  EXPECT_EQ(slider.GetPageSize(), -4);
+}
+
+TEST(SliderWidget, DirectionAndLength) {
+  const std::pair<std::string, SliderDirection> cases[] = {
+      {"slider_point: @down", SliderDirection::kPointsDown},
+      {"orientation: @Vertical, slider_point: @left", SliderDirection::kHorizontal},
+      {"orientation: @vertical, slider_point: @up", SliderDirection::kVertical},
+      {"orientation: @vertical, slider_point: @right", SliderDirection::kPointsRight},
+  };
+  for (const auto& [parameters, direction] : cases) {
+    TestView view("", Slider("minLength: 150, " + parameters));
+    const auto& slider = view.Control<UI_Slider>("s");
+    EXPECT_EQ(slider.GetDirection(), direction) << parameters;
+    EXPECT_EQ(slider.IsHorizontal() ? view.Frame("s").width : view.Frame("s").height, 150);
+  }
+}
+
+TEST(SliderWidget, LabelIsLocalizedAndLeadsToTheSlider) {
+  TestView view("", "checkbox(name: 'First');" + Slider("label: '$$$/mix/Gain=&Gain'"));
+  EXPECT_EQ(view.Control<UI_StaticText>("s_label").GetValue(), u"Gain");
+  view.Press(Qt::Key_G, qelui::utility::kOptionKey);
+  EXPECT_TRUE(view.HasFocus("s"));
+}
+
+TEST(SliderWidget, MalformedListsFailTheView) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"segments: []", "segments is a malformed array"},
+      {"segments: [1]", "segments must be an array of arrays"},
+      {"segments: [[1, 2, 3]]", "each segment must be a percent value pair"},
+      {"segments: [[1, 'a']]", "bad_cast"},
+      {"ticks_pos: []", "ticks_pos is a malformed array"},
+      {"ticks_pos: [true]", "bad_cast"},
+  };
+  for (const auto& [parameters, error] : cases) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("", Slider(parameters)));
+  }
+}
+
+}  // namespace
+}  // namespace qelvesklumo
