@@ -10,14 +10,12 @@ namespace {
 
 using qelui::ui::UI_NodeSharedPtr;
 
-constexpr int kChildGap = 3;
-
 tamrel::layout_attributes_t ContainerAttributes(tamrel::layout_placement_t placement) {
   tamrel::layout_attributes_t attributes;
   attributes.horizontal().alignment_m = tamrel::align_fill;
   attributes.vertical().alignment_m = tamrel::align_fill;
   attributes.placement_m = placement;
-  attributes.set_spacing(kChildGap);
+  attributes.set_spacing(UI_Composite::kChildGap);
   return attributes;
 }
 

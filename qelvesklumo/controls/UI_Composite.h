@@ -11,14 +11,16 @@
 
 namespace qelvesklumo {
 
-// Several nodes that a view lays out as one. They are arranged, 3 pixels apart, by a layout engine
-// of the composite's own, so that they align by the same rules as the widgets of a view.
+// Several nodes that a view lays out as one. They are arranged by a layout engine of the
+// composite's own, so that they align by the same rules as the widgets of a view.
 class UI_Composite : public qelui::ui::UI_SubView {
  public:
   using Position = tamrel::lumo_t::iterator;
 
   // A node whose height depends on its width, such as a label that may wrap, needs two.
   enum class Passes { kOne, kTwo };
+
+  static constexpr int kChildGap = 3;
 
   explicit UI_Composite(tamrel::layout_placement_t placement = tamrel::place_row);
 

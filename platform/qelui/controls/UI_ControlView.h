@@ -31,7 +31,7 @@ class UI_ControlView : public ui::UI_SubView {
   // The toolkit does this as the pointer comes and goes. It sends only if that is news.
   void SendHover(const ui::PointerEvent& event);
 
-  void SetDisabled(bool disabled) { UI_SetDisabled(disabled); }
+  virtual void SetDisabled(bool disabled) { UI_SetDisabled(disabled); }
   bool IsDisabled() const { return UI_IsDisabled(); }
 
   // A control that shows no value, as for a selection of things that differ. Setting a value, or an

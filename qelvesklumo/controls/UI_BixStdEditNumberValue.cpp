@@ -1,0 +1,167 @@
+#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+
+#include <qelcore/string/Numbers.h>
+#include <qelui/controls/UI_NumberEdit.h>
+#include <qelui/controls/UI_Popup.h>
+#include <qelui/controls/UI_Slider.h>
+
+// The number edit's value: how the children show it, and what becomes of their edits.
+
+namespace qelvesklumo::controls {
+namespace {
+
+using namespace qelui::controls;
+using qelcore::string::NumberToString;
+
+constexpr int kOtherItem = 0;
+constexpr double kLinesPerPage = 10;
+
+}  // namespace
+
+double UI_BixStdEditNumber::ToShown(double value) const {
+  const auto [factor, offset] = mCurrentUnit.unit.scale_m;
+  return value * factor + offset;
+}
+
+double UI_BixStdEditNumber::FromShown(double shown) const {
+  const auto [factor, offset] = mCurrentUnit.unit.scale_m;
+  return (shown - offset) / factor;
+}
+
+double UI_BixStdEditNumber::RoundAndLimit(double shown) const {
+  UI_NumberData unlimited;
+  unlimited.SetDecimalPlaces(GetDecimalPlaces());
+  const double value = FromShown(unlimited.Constrain(shown));
+  return value < mMinimum ? mMinimum : value > mMaximum ? mMaximum : value;
+}
+
+void UI_BixStdEditNumber::SetValue(double value) {
+  mValue = value;
+  ShowValue();
+}
+
+void UI_BixStdEditNumber::ShowValue() {
+  const double shown = ToShown(mValue);
+  if (mSlider) mSlider->SetValue(shown);
+
+  // The way through the scale and back need not end on the very number that is being typed.
+  if (mField->IsEditing() && FromShown(mField->GetValue()) == mValue) return;
+  if (mEditPopup) {
+    ShowInPopup(shown);
+  } else {
+    mField->SetValue(shown);
+  }
+}
+
+void UI_BixStdEditNumber::ShowInPopup(double shown) {
+  mEditPopup->SetValueString(NumberToString(shown, GetDecimalPlaces()),
+                             UI_Popup::Match::kSelectEntry);
+  if (!mUnits.empty()) KeepAsOtherItem();
+}
+
+void UI_BixStdEditNumber::KeepAsOtherItem() {
+  if (mEditPopup->GetValue() != kNoItem || mEditPopup->GetValueString().empty()) return;
+  mEditPopup->SetItemString(kOtherItem, mEditPopup->GetValueString());
+  mEditPopup->EnableAllItems();
+  mEditPopup->SetValue(kOtherItem);
+}
+
+void UI_BixStdEditNumber::SetMinValue(double minimum) {
+  mMinimum = minimum;
+  ShowBounds();
+}
+
+void UI_BixStdEditNumber::SetMaxValue(double maximum) {
+  mMaximum = maximum;
+  ShowBounds();
+}
+
+void UI_BixStdEditNumber::SetMinMaxAndValue(double minimum, double maximum, double value) {
+  mMinimum = minimum;
+  mMaximum = maximum;
+  ShowBounds();
+  SetValue(value);
+}
+
+void UI_BixStdEditNumber::ShowBounds() {
+  mField->SetMinValue(ToShown(mMinimum));
+  mField->SetMaxValue(ToShown(mMaximum));
+  RefreshSlider();
+}
+
+void UI_BixStdEditNumber::RefreshSlider() {
+  if (!mSlider) return;
+  using Limits = std::numeric_limits<double>;
+  if (mMinimum != Limits::lowest() && mMaximum != Limits::max()) {
+    mSlider->SetRange(ToShown(mMinimum), ToShown(mMaximum));
+  }
+  mSlider->SetValue(ToShown(mValue));
+}
+
+void UI_BixStdEditNumber::SetSliderRange(double minimum, double maximum) {
+  if (mSlider) mSlider->SetRange(minimum, maximum);
+}
+
+void UI_BixStdEditNumber::SetIncrement(double increment) {
+  mField->SetIncrement(increment);
+  if (!mSlider) return;
+  mSlider->SetLineSize(increment);
+  mSlider->SetPageSize(increment * kLinesPerPage);
+}
+
+void UI_BixStdEditNumber::SetDecimalPlaces(int places) { mField->SetDecimalPlaces(places); }
+
+int UI_BixStdEditNumber::GetDecimalPlaces() const { return mField->GetDecimalPlaces(); }
+
+void UI_BixStdEditNumber::SetFormatFlags(NumberFormatFlags flags) {
+  if (!mEditPopup) mField->SetFormatFlags(flags);
+}
+
+void UI_BixStdEditNumber::SetAllowEmptyNumberField(bool allow) {
+  if (!mEditPopup) mField->SetAllowEmptyNumberField(allow);
+}
+
+void UI_BixStdEditNumber::SetAlwaysShowSign(bool show) {
+  if (!mEditPopup) mField->SetAlwaysShowSign(show);
+}
+
+void UI_BixStdEditNumber::AddPopupValue(double value) {
+  if (mEditPopup) mEditPopup->AddItem(NumberToString(value, GetDecimalPlaces()));
+}
+
+void UI_BixStdEditNumber::AddPopupSeparator() {
+  if (mEditPopup) mEditPopup->AddItem(u"");
+}
+
+void UI_BixStdEditNumber::ScrubBy(double delta, qelui::utility::ModKeys modKeys) {
+  mField->IncrementValue(delta, modKeys);
+  SetValue(RoundAndLimit(mField->GetValue()));
+}
+
+// After a drag the user can type over the number. One who steps the slider by key stays on it.
+void UI_BixStdEditNumber::OnSliderChanged(const ChangeMessage& message) {
+  const auto self = UI_Retain();
+  const InteractiveChange change = message.GetChangeMessage();
+  if (change != InteractiveChange::kBegin) SetValue(RoundAndLimit(mSlider->GetValue()));
+  PassOn(message);
+  if (change == InteractiveChange::kFinish && mSlider->IsDragging()) SelectEntry();
+}
+
+void UI_BixStdEditNumber::OnEntryChanged(const ChangeMessage& message) {
+  if (message.GetChangeMessage() == InteractiveChange::kContinue) {
+    const double typed = FromShown(mField->GetValue());
+    if (typed == mValue) return;
+    mValue = typed;
+    if (mSlider) mSlider->SetValue(mField->GetValue());
+  } else if (message.GetChangeMessage() == InteractiveChange::kFinish) {
+    SetValue(RoundAndLimit(mField->GetValue()));
+    if (mEditPopup) KeepAsOtherItem();
+  }
+  PassOn(message);
+}
+
+void UI_BixStdEditNumber::PassOn(const ChangeMessage& message) {
+  SendInteractiveChange({*this, message.GetChangeMessage()});
+}
+
+}  // namespace qelvesklumo::controls
