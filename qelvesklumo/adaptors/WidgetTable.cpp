@@ -7,6 +7,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
@@ -24,6 +25,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"column"_name, QEL_ColumnAdapterFactory},
     {"dialog"_name, QEL_DialogAdapterFactory},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory},
+    {"edit_number"_name, QEL_EditNumberAdapterFactory},
     {"edit_text"_name, QEL_EditTextAdapterFactory},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory},

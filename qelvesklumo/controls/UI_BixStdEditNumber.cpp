@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-// The row of children: its making, its layout and its focus. The value, the units and scrubbing each
-// have a file.
+// The row of children: its making, its layout and its focus. The value, the units and scrubbing
+// each have a file.
 
 namespace qelvesklumo::controls {
 namespace {

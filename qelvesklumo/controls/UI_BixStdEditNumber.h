@@ -26,8 +26,8 @@ struct EditNumberOptions {
   bool stretchMode = false;  // Spare width goes before the field, and not into it.
 };
 
-// A row for entering one number: a label, a slider, the field, a flyout button and the unit, all but
-// the field optional. Dragging on the label, or with Command on the field, scrubs the number.
+// A row for entering one number: a label, a slider, the field, a flyout button and the unit, all
+// but the field optional. Dragging on the label, or with Command on the field, scrubs the number.
 //
 // The value and its bounds are in the caller's terms; the children show them through the scale of
 // the current unit. NaN is an empty field. Edits are reported as interactive changes: a value that

@@ -32,7 +32,10 @@ const bool kSliderContract = JoinControlContract<UI_Slider>({
           slider.SetValue(70);
           slider.SetRange(0, 10);
         },
-    .edit = [](UI_Slider& slider) { Drag(slider, {5, 10}, {80, 10}); },
+    .edit =
+        [](UI_Slider& slider) {
+          Drag(slider, {5, 10}, {80, 10});
+        },
     .editByKeyboard = [] { PressKey(Qt::Key_Right); },
 });
 
@@ -53,7 +56,8 @@ TEST(SliderScale, MapsBothWays) {
   for (const auto& [first, last, segments, fraction, value] : cases) {
     SliderScale scale;
     scale.SetRange(first, last);
-    for (const NumberSegment segment : segments) scale.AddSegment(segment);
+    for (const NumberSegment segment : segments)
+      scale.AddSegment(segment);
     EXPECT_DOUBLE_EQ(scale.ToValue(fraction), value);
     EXPECT_DOUBLE_EQ(scale.ToFraction(value), fraction);
   }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <qelvesklumo/adaptors/numbers/NumberCell.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoMiniBixStdEditNumberAdapter.h>
+#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+#include <vector>
+
+namespace qelvesklumo {
+
+// "edit_number": shows a cell that holds a number or is empty, and sets it at every step of an
+// edit. Each of its "units" can have a cell of its own, which is then shown and set in place of the
+// widget's while that unit is selected.
+class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = any_regular_t;
+
+  explicit UI_LumoBixStdEditNumberAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
+
+  void display(const any_regular_t& value);
+  void monitor(tamrel::setter_t<> setter) { mCell.mSetter = std::move(setter); }
+  void enable(bool enabled) { mControl->SetDisabled(!enabled); }
+
+ private:
+  using UnitAdapter = UI_LumoMiniBixStdEditNumberAdapter;
+
+  void ConfigureTexts(const dictionary_t& params);
+  void ConfigureEntry(const dictionary_t& params);
+  void AddPresets(const dictionary_t& params);
+  void BindBounds(const WidgetRequest& request);
+  void ApplyBounds(const NumberBounds& bounds);
+  void SetMinMaxFilter(const NumberBounds& bounds);
+  void AddUnits(const WidgetRequest& request, const std::vector<tamrel::number_unit_t>& units);
+  void RequireSliderBounds(const dictionary_t& params) const;
+  void BindUnitCell(const WidgetRequest& request);
+
+  // Null without units.
+  UnitAdapter* GetCurrentUnit();
+  bool IsOtherUnit(int id) const;
+  void DisplayUnit(int id);
+  void UnitChangeNotifier();
+  void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+
+  boost::intrusive_ptr<controls::UI_BixStdEditNumber> mControl;
+  NumberCell mCell;
+  name_t mViewCell;
+  name_t mBoundsCell;
+  std::vector<UnitAdapter> mUnitAdapters;
+  int mSelectedUnit = 0;
+  tamrel::setter_t<int> mUnitSetter;
+};
+
+WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request);
+
+}  // namespace qelvesklumo

@@ -1,0 +1,53 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoMiniBixStdEditNumberAdapter.h>
+
+#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/view/widget/CellBinding.h>
+#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+
+#include <utility>
+
+namespace qelvesklumo {
+
+UI_LumoMiniBixStdEditNumberAdapter::UI_LumoMiniBixStdEditNumberAdapter(
+    controls::UI_BixStdEditNumber& control, tamrel::number_unit_t unit)
+    : mControl(control), mUnit(std::move(unit)) {}
+
+void UI_LumoMiniBixStdEditNumberAdapter::Bind(AdapterTies& ties, const WidgetRequest& request) {
+  if (const name_t cell = GetBoundsCellName()) {
+    const auto follow = [this](const dictionary_t& value) { SetMinMaxFilter(NumberBounds(value)); };
+    ties.AttachView(*request.token.SheetOf(cell), cell, MakeView<dictionary_t>(follow));
+  }
+  if (const name_t cell = GetCellName()) {
+    tamrel::sheet_t& sheet = *request.token.SheetOf(cell);
+    connect_controller(ties, request, sheet, cell, tamrel::poly_controller_t(this));
+    ties.AttachView(sheet, cell, tamrel::poly_view_t(this));
+  }
+}
+
+void UI_LumoMiniBixStdEditNumberAdapter::Select(double fallback) {
+  enable(mEnabled);
+  mControl.SetMinMaxAndValue(mMinValue, mMaxValue, GetCellName() ? mCell.mValue : fallback);
+}
+
+void UI_LumoMiniBixStdEditNumberAdapter::display(const any_regular_t& value) {
+  if (mCell.Receive(value)) mControl.SetValueForUnit(mCell.mValue, mUnit.identifier_m);
+}
+
+void UI_LumoMiniBixStdEditNumberAdapter::enable(bool enabled) {
+  mEnabled = enabled;
+  mControl.SetDisabledForUnit(!enabled, mUnit.identifier_m);
+}
+
+// Units that share a cell may still differ in their bounds, so the identifier is not enough here.
+void UI_LumoMiniBixStdEditNumberAdapter::SetMinMaxFilter(const NumberBounds& bounds) {
+  mMinValue = bounds.mMinimum.value_or(mMinValue);
+  mMaxValue = bounds.mMaximum.value_or(mMaxValue);
+  bounds.Check(mControl.HasSlider());
+
+  if (std::cmp_equal(mControl.GetSelectedUnit(), mUnit.position_m)) {
+    mControl.SetMinValue(mMinValue);
+    mControl.SetMaxValue(mMaxValue);
+  }
+}
+
+}  // namespace qelvesklumo
