@@ -38,6 +38,14 @@ class Inclusion {
   UI_LumoViewHolder& mView;
 };
 
+// The parser limits the depth of each text, but not that of texts included in one another.
+void RequireRoomBelow(const WidgetNode& parent) {
+  int depth = 0;
+  for (const WidgetNode* node = parent.mParent.get(); node; node = node->mParent.get()) {
+    if (++depth == tamrel::max_view_nesting) throw std::runtime_error("Views nested too deeply.");
+  }
+}
+
 qelcore::UTF16String ReadLayoutId(const dictionary_t& params) {
   int id = 0;
   if (!get_value(params, "layoutId"_name, id)) return {};
@@ -75,6 +83,7 @@ void ParseInPlace(const char* layout, const WidgetRequest& request) {
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
   const qelcore::debug::CodeProfiler profile("qelvesklumo::QEL_LayoutScriptAdapterFactory()", 8);
 
+  RequireRoomBelow(request.parent);
   const qelcore::UTF16String name = ReadText(request.params, "identifier"_name);
   const Inclusion inclusion(request.View(), name + ReadLayoutId(request.params));
   if (const auto layout = FetchLayout(name)) {

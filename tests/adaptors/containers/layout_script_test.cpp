@@ -50,7 +50,7 @@ TEST(LayoutScript, NestsSixtyFourDeep) {
 }
 
 TEST(LayoutScript, ADeepLayoutThatIncludesItselfDoesNotExhaustTheStack) {
-  for (const std::string container : {"row() {", "layout_script() {"}) {
+  for (const std::string container : {"subview() {", "layout_script() {"}) {
     std::string script = "view ";
     for (int level = 0; level < 250; ++level) {
       script += container;
