@@ -81,4 +81,9 @@ paint::ColorRGBA GetLabelColor(const UI_ControlView& control) {
   return paint::FromQt(control.UI_GetPlatformView()->palette().color(QPalette::WindowText));
 }
 
+paint::ColorRGBA GetOutlineColor(const UI_ControlView& control) {
+  const paint::ColorRGBA background = control.GetColor(ui::ColorID::kContentBackground);
+  return Mix(background, Luminance(background) < 0.5F ? paint::kWhite : paint::kBlack, 0.15F);
+}
+
 }  // namespace qelui::controls

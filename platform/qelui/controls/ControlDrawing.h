@@ -41,4 +41,7 @@ float GetImageOpacity(ControlState state);
 // The colour of text that stands directly on the window, from the palette of `control`.
 paint::ColorRGBA GetLabelColor(const UI_ControlView& control);
 
+// The colour of a line that only structures the window, and should not catch the eye.
+paint::ColorRGBA GetOutlineColor(const UI_ControlView& control);
+
 }  // namespace qelui::controls

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <qelui/controls/UI_ControlView.h>
+#include <qelui/paint/Font.h>
+#include <qelui/paint/Surface.h>
+
+namespace qelui::controls {
+
+// Whether a group is set off by a line along its top, or by an outline all around.
+enum class OutlineBoxEnclosureFormat { kDivider = 0, kFrame = 1 };
+
+// From the edges of a box to its outline.
+struct OutlineBoxInsets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// Shows that its children belong together, and what they are called. The heading is the label and
+// whatever child the box has been told to make way for. The top line breaks off around it; but with
+// skins of generation 7 or later a frame begins below it.
+class UI_OutlineBox : public UI_ControlView {
+ public:
+  // A frame along the edges, without a heading.
+  UI_OutlineBox();
+
+  void SetEnclosureFormat(OutlineBoxEnclosureFormat format);
+  OutlineBoxEnclosureFormat GetEnclosureFormat() const { return mFormat; }
+  void SetInsets(const OutlineBoxInsets& insets);
+
+  // The label also names the box to screen readers, even while a child shows it in its stead.
+  void SetSectionLabel(const qelcore::UTF16String& label);
+  const qelcore::UTF16String& GetSectionLabel() const { return mLabel; }
+  void SetDrawsSectionLabel(bool draws);
+  bool DrawsSectionLabel() const { return mDrawsLabel && !mLabel.empty(); }
+
+  // Where the label begins, at half its height. By default that is on the top line, a little way in.
+  void SetLabelOffset(PointF32 offset);
+
+  // The place of a child in the heading. Nothing is drawn there; a label that would be follows it.
+  void SetLocalClipRect(const RectF32& rect);
+
+  void UI_Draw(paint::Painter* painter) const override;
+
+ private:
+  RectF32 GetOutlineRect() const;
+  RectF32 GetLabelRect(const paint::FontP& font) const;
+  void DrawOutline(QPainter& painter, const RectF32& label) const;
+
+  OutlineBoxEnclosureFormat mFormat = OutlineBoxEnclosureFormat::kFrame;
+  OutlineBoxInsets mInsets;
+  qelcore::UTF16String mLabel;
+  std::optional<PointF32> mLabelOffset;
+  RectF32 mClipRect;
+  bool mDrawsLabel = true;
+};
+
+}  // namespace qelui::controls

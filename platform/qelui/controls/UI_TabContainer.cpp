@@ -1,0 +1,149 @@
+#include <qelui/controls/UI_TabContainer.h>
+
+#include <qelui/controls/ControlDrawing.h>
+#include <qelui/paint/Painter.h>
+#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Peer.h>
+#include <qelui/qt/TabBar.h>
+#include <qelui/skins/SkinGeneration.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qelui::controls {
+namespace {
+
+using qelcore::geom::ToPixels;
+
+// Inside an outline, at the bottom. The layout themes leave no margin there.
+constexpr int kOutlinePadding = 10;
+
+class TabFrame : public QWidget {
+ public:
+  TabFrame() { setFocusProxy(mTabBar); }
+
+  qt::TabBar& GetTabBar() const { return *mTabBar; }
+
+ private:
+  qt::TabBar* mTabBar = new qt::TabBar(this);
+};
+
+}  // namespace
+
+UI_TabContainerBase::UI_TabContainerBase()
+    : UI_ControlView(qt::MakePeer<TabFrame>), mDrawBorders(!skins::IsRunningV7OrBeyond()) {
+  UI_SetAccessibleRole(ui::AccessibleRole::kGrouping);
+  SetWantsKeyboardFocus(true);
+  qt::PeerOf(*this).setFont(paint::FontP(ui::GetFontName(), {}, DefaultTextSize()).GetQFont());
+  qt::Connect(*this, GetTabBar(), &QTabBar::currentChanged, [this](int index) {
+    mSelected = static_cast<std::size_t>(index);
+    ShowSelectedPage();
+    SendValueChangedMessage();
+  });
+}
+
+qt::TabBar& UI_TabContainerBase::GetTabBar() const {
+  return qt::PeerOf<TabFrame>(*this).GetTabBar();
+}
+
+void UI_TabContainerBase::AddPage(UI_TabViewSharedPtr page) {
+  const SilentScope silent;
+  GetTabBar().AddPlainTab(paint::ToQt(page->GetName()));
+  page->UI_Show(mPages.size() == mSelected);
+  ChildPushBack(page);
+  mPages.push_back(std::move(page));
+  if (mPages.size() == 1) ShowSelectedPage();
+  if (UI_IsOnScreen()) PlaceTabBar();
+}
+
+void UI_TabContainerBase::SelectPage(std::size_t index) {
+  if (index >= mPages.size()) return;
+  mSelected = index;
+  const SilentScope silent;
+  GetTabBar().setCurrentIndex(static_cast<int>(index));
+  ShowSelectedPage();
+}
+
+std::optional<std::size_t> UI_TabContainerBase::GetSelectedIndex() const {
+  return mPages.empty() ? std::nullopt : std::optional(mSelected);
+}
+
+// The new page comes first, so that the focus can pass to it from the old one.
+void UI_TabContainerBase::ShowSelectedPage() {
+  UI_TabView& selected = *mPages.at(mSelected);
+  UI_SetAccessibleName(selected.GetName());
+  selected.UI_Show(true);
+  for (const auto& page : mPages) {
+    if (page != &selected && page->UI_IsShown()) page->UI_Show(false);
+  }
+}
+
+void UI_TabContainerBase::SetDrawBorders(bool draw) {
+  mDrawBorders = draw;
+  UI_Invalidate();
+}
+
+UI_TabContainerBase::Borders UI_TabContainerBase::GetBorders() const {
+  const PointF32 origin = GetPageOrigin();
+  const int padding = mDrawBorders && skins::IsRunningV7OrBeyond() ? kOutlinePadding : 0;
+  return {{ToPixels(origin.x), 0}, {ToPixels(origin.y), padding}};
+}
+
+PointF32 UI_TabContainerBase::GetTabsSize() const {
+  const QSize pixels = GetTabBar().sizeHint();
+  const PointF32 scale = UI_GetSelfToSpecificParentMatrix(nullptr).scale;
+  return {std::ceil(static_cast<float>(pixels.width()) / scale.x),
+          std::ceil(static_cast<float>(pixels.height()) / scale.y)};
+}
+
+PointF32 UI_TabContainerBase::UI_GetPreferredSize(const paint::SupplierInterface*) const {
+  return GetTabsSize();
+}
+
+void UI_TabContainerBase::PlacePeer(const RectI32& geometry) {
+  UI_ControlView::PlacePeer(geometry);
+  PlaceTabBar();
+}
+
+void UI_TabContainerBase::PlaceTabBar() {
+  const PointF32 scale = UI_GetSelfToSpecificParentMatrix(nullptr).scale;
+  const PointF32 origin = GetPageOrigin();
+  const QSize whole = qt::PeerOf(*this).size();
+  qt::TabBar& bar = GetTabBar();
+  bar.resize(bar.IsList() ? QSize(ToPixels(origin.x * scale.x), whole.height())
+                          : QSize(whole.width(), ToPixels(origin.y * scale.y)));
+  UI_Invalidate();
+}
+
+// Without an outline, only its edge along the tabs is drawn.
+void UI_TabContainerBase::UI_Draw(paint::Painter* painter) const {
+  const auto [width, height] = UI_GetLocalRectF(false).Size();
+  const PointF32 origin = GetPageOrigin();
+  const bool list = GetTabBar().IsList();
+  const RectF32 pages = list ? RectF32{origin.x, 0, width - origin.x, height}
+                             : RectF32{0, origin.y - 1, width, height - origin.y + 1};
+  if (mDrawBorders) {
+    painter->GetSurface().StrokeRect(pages, GetOutlineColor(*this));
+  } else {
+    painter->GetSurface().FillRect({pages.x, pages.y, list ? 1 : width, list ? height : 1},
+                                   GetOutlineColor(*this));
+  }
+}
+
+void UI_TabContainer::SetFlatTabs(bool flat) {
+  GetTabBar().SetLook(flat ? qt::TabBar::Look::kFlat : qt::TabBar::Look::kStock);
+  PlaceTabBar();
+}
+
+UI_VerticalTabContainer::UI_VerticalTabContainer() { GetTabBar().SetLook(qt::TabBar::Look::kList); }
+
+void UI_VerticalTabContainer::SetSelectionControlWidth(float width) {
+  mListWidth = static_cast<float>(std::max(ToPixels(width), 0));
+  PlaceTabBar();
+}
+
+PointF32 UI_VerticalTabContainer::UI_GetPreferredSize(const paint::SupplierInterface*) const {
+  return {mListWidth, GetTabsSize().y};
+}
+
+}  // namespace qelui::controls

@@ -1,0 +1,121 @@
+#include <qelui/qt/TabBar.h>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+
+namespace qelui::qt {
+namespace {
+
+// Around a name.
+constexpr int kPaddingX = 12;
+constexpr int kPaddingY = 7;
+
+constexpr int kUnderlineHeight = 2;
+constexpr int kListGap = 8;  // Between the list's highlight and the pages.
+constexpr qreal kRadius = 4;
+
+bool ShowsFocus(const QStyleOptionTab& tab) {
+  return tab.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+}
+
+bool IsHovered(const QStyleOptionTab& tab) {
+  return tab.state.testFlags(QStyle::State_MouseOver | QStyle::State_Enabled);
+}
+
+// The selection keeps its colour in a window that is not active.
+QColor GetAccent(const QStyleOptionTab& tab) {
+  const bool enabled = tab.state.testFlag(QStyle::State_Enabled);
+  return tab.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
+}
+
+QColor Faded(QColor color, float opacity) {
+  color.setAlphaF(opacity);
+  return color;
+}
+
+void DrawPlate(QPainter& painter, const QRect& rect, const QColor& fill, const QPen& edge) {
+  painter.setPen(edge);
+  painter.setBrush(fill);
+  painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+}
+
+}  // namespace
+
+TabBar::TabBar(QWidget* parent) : QTabBar(parent) {
+  setAttribute(Qt::WA_Hover);
+  setDrawBase(false);
+  setExpanding(false);
+  setUsesScrollButtons(false);
+  setElideMode(Qt::ElideNone);
+}
+
+void TabBar::SetLook(Look look) {
+  mLook = look;
+  setShape(IsList() ? RoundedWest : RoundedNorth);
+}
+
+void TabBar::AddPlainTab(QString name) { addTab(name.replace(u'&', QStringLiteral("&&"))); }
+
+QSize TabBar::tabSizeHint(int index) const {
+  if (mLook == Look::kStock) return QTabBar::tabSizeHint(index);
+  const QFontMetrics metrics = fontMetrics();
+  const int text = metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, tabText(index)).width();
+  return {IsList() ? width() : text + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+}
+
+void TabBar::keyPressEvent(QKeyEvent* event) {
+  const bool steps = IsList() && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+  if (!steps) return QTabBar::keyPressEvent(event);
+  setCurrentIndex(currentIndex() + (event->key() == Qt::Key_Up ? -1 : 1));
+}
+
+void TabBar::paintEvent(QPaintEvent* event) {
+  if (mLook == Look::kStock) return QTabBar::paintEvent(event);
+
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (int index = 0; index < count(); ++index) {
+    QStyleOptionTab tab;
+    initStyleOption(&tab, index);
+    if (IsList()) {
+      DrawListTab(painter, index, tab);
+    } else {
+      DrawFlatTab(painter, index, tab);
+    }
+  }
+}
+
+void TabBar::DrawFlatTab(QPainter& painter, int index, const QStyleOptionTab& tab) const {
+  const bool current = index == currentIndex();
+  if (ShowsFocus(tab)) {
+    DrawPlate(painter, tab.rect.adjusted(2, 3, -2, -5), Qt::transparent, GetAccent(tab));
+  }
+  if (current) {
+    painter.fillRect(tab.rect.adjusted(0, tab.rect.height() - kUnderlineHeight, 0, 0),
+                     GetAccent(tab));
+  }
+  const QColor text = tab.palette.color(QPalette::WindowText);
+  painter.setPen(current || IsHovered(tab) ? text : Faded(text, 0.7F));
+  painter.drawText(tab.rect.adjusted(0, 0, 0, -kUnderlineHeight),
+                   Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, tabText(index));
+}
+
+void TabBar::DrawListTab(QPainter& painter, int index, const QStyleOptionTab& tab) const {
+  const QColor text = tab.palette.color(QPalette::WindowText);
+  const QRect plate = tab.rect.adjusted(0, 0, -kListGap, -2);
+  if (index == currentIndex()) {
+    DrawPlate(painter, plate, Faded(GetAccent(tab), 0.25F),
+              ShowsFocus(tab) ? QPen(GetAccent(tab)) : Qt::NoPen);
+  } else if (IsHovered(tab)) {
+    DrawPlate(painter, plate, Faded(text, 0.07F), Qt::NoPen);
+  }
+
+  const QRect room = plate.adjusted(kPaddingX, 0, -kPaddingX / 2, 0);
+  constexpr int kFlags = Qt::TextShowMnemonic | Qt::TextSingleLine;
+  painter.setPen(text);
+  painter.drawText(room, kFlags | Qt::AlignVCenter,
+                   fontMetrics().elidedText(tabText(index), Qt::ElideRight, room.width(), kFlags));
+}
+
+}  // namespace qelui::qt

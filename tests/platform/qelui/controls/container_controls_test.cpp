@@ -1,0 +1,134 @@
+#include <qelui/controls/UI_Divider.h>
+#include <qelui/controls/UI_OutlineBox.h>
+#include <qelui/controls/UI_TabContainer.h>
+#include <tests/support/ui/ControlContract.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/UserActions.h>
+
+#include <gtest/gtest.h>
+#include <QTabBar>
+
+namespace qelui::controls {
+namespace {
+
+using namespace test_support;
+using qelcore::utility::MakeRef;
+
+UI_TabViewSharedPtr MakePage(const char16_t* name) {
+  const auto page = MakeRef<UI_TabView>();
+  page->SetName(name);
+  return page;
+}
+
+template <typename Container>
+boost::intrusive_ptr<Container> WithPages(boost::intrusive_ptr<Container> tabs) {
+  for (const char16_t* name : {u"Paper", u"Cut & &Fold", u"Binding"}) {
+    tabs->AddPage(MakePage(name));
+  }
+  return tabs;
+}
+
+QTabBar& BarOf(const UI_TabContainerBase& tabs) {
+  return *tabs.UI_GetPlatformView()->findChild<QTabBar*>();
+}
+
+void ClickSecondTab(UI_TabContainerBase& tabs) {
+  const QPoint middle = BarOf(tabs).tabRect(1).center();
+  Click(tabs, {.at = ToFloat(PointI32{middle.x(), middle.y()})});
+}
+
+ControlCase<UI_TabContainer> RowOfTabs(const char* name, bool flat) {
+  return {.name = name,
+          .make =
+              [flat] {
+                const auto tabs = MakeRef<UI_TabContainer>();
+                tabs->SetFlatTabs(flat);
+                return WithPages(tabs);
+              },
+          .set = [](UI_TabContainer& tabs) { tabs.SelectPage(2); },
+          .edit = ClickSecondTab,
+          .editByKeyboard = [] { PressKey(Qt::Key_Right); },
+          .showsText = true};
+}
+
+const bool kTabsContract = JoinControlContract(RowOfTabs("TabContainer", /*flat=*/false));
+const bool kFlatTabsContract = JoinControlContract(RowOfTabs("FlatTabContainer", /*flat=*/true));
+
+const bool kVerticalTabsContract = JoinControlContract<UI_VerticalTabContainer>({
+    .name = "VerticalTabContainer",
+    .make = [] { return WithPages(MakeRef<UI_VerticalTabContainer>()); },
+    .set = [](UI_VerticalTabContainer& tabs) { tabs.SelectPage(2); },
+    .edit = ClickSecondTab,
+    .editByKeyboard = [] { PressKey(Qt::Key_Down); },
+    .showsText = true,
+});
+
+const bool kTabViewContract = JoinControlContract<UI_TabView>({
+    .name = "TabView",
+    .make = [] { return MakePage(u"Paper"); },
+    .size = PointF32{100, 60},
+});
+
+const bool kOutlineBoxContract = JoinControlContract<UI_OutlineBox>({
+    .name = "OutlineBox",
+    .make =
+        [] {
+          const auto box = MakeRef<UI_OutlineBox>();
+          box->SetSectionLabel(u"Page setup");
+          return box;
+        },
+    .set = [](UI_OutlineBox& box) { box.SetEnclosureFormat(OutlineBoxEnclosureFormat::kDivider); },
+    .showsText = true,
+    .size = PointF32{160, 60},
+});
+
+const bool kDividerContract = JoinControlContract<UI_Divider>({
+    .name = "Divider",
+    .make =
+        [] {
+          const auto divider = MakeRef<UI_Divider>();
+          divider->UI_SetAccessibleName(u"End of the list");
+          return divider;
+        },
+    .set = [](UI_Divider& divider) { divider.SetVertical(true); },
+    .size = PointF32{100, UI_Divider::GetDefaultSize()},
+});
+
+TEST(TabContainer, ShowsOnlyTheSelectedPageAndIgnoresAnIndexWithoutOne) {
+  HostWindow window;
+  const auto tabs = window.Add(MakeRef<UI_TabContainer>(), {0, 0, 300, 200});
+  tabs->SelectPage(0);
+  EXPECT_FALSE(tabs->GetSelectedIndex());
+
+  WithPages(tabs);
+  EXPECT_EQ(tabs->GetSelectedIndex(), 0U);
+  ClickSecondTab(*tabs);
+  tabs->SelectPage(3);
+  EXPECT_EQ(tabs->GetSelectedIndex(), 1U);
+  for (const auto& page : tabs->GetPages()) {
+    EXPECT_EQ(page->UI_IsShown(), page == tabs->GetPages()[1]);
+  }
+}
+
+TEST(TabContainer, TakesNoAmpersandForAMnemonic) {
+  HostWindow window;
+  const auto tabs = window.Add(WithPages(MakeRef<UI_TabContainer>()));
+  Focus(tabs);
+  PressKey(Qt::Key_F, utility::kOptionKey);
+  EXPECT_EQ(tabs->GetSelectedIndex(), 0U);
+}
+
+TEST(VerticalTabContainer, ArrowsStopAtTheEndsOfTheList) {
+  HostWindow window;
+  const auto tabs = window.Add(WithPages(MakeRef<UI_VerticalTabContainer>()));
+  Focus(tabs);
+  PressKey(Qt::Key_Up);
+  EXPECT_EQ(tabs->GetSelectedIndex(), 0U);
+  for (int i = 0; i < 4; ++i) {
+    PressKey(Qt::Key_Down);
+  }
+  EXPECT_EQ(tabs->GetSelectedIndex(), 2U);
+}
+
+}  // namespace
+}  // namespace qelui::controls
