@@ -35,7 +35,8 @@ class UI_OutlineBox : public UI_ControlView {
   void SetDrawsSectionLabel(bool draws);
   bool DrawsSectionLabel() const { return mDrawsLabel && !mLabel.empty(); }
 
-  // Where the label begins, at half its height. By default that is on the top line, a little way in.
+  // Where the label begins, at half its height. By default that is on the top line, a little way
+  // in.
   void SetLabelOffset(PointF32 offset);
 
   // The place of a child in the heading. Nothing is drawn there; a label that would be follows it.

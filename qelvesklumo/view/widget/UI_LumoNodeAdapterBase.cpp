@@ -84,6 +84,11 @@ void UI_LumoNodeAdapterBase::ReportUnfitNode(name_t widget) {
 }
 
 void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI_SubView& control) {
+  TakeControl(control);
+  AddToView(request, control, mIdentifier);
+}
+
+void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   mInstalled = &control;
   SetTooltip(control);
   if (auto* hoverable = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*hoverable);
@@ -92,7 +97,6 @@ void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI
     control.UI_SetLayoutBinding(mLayoutBinding);
   }
   if (!mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
-  AddToView(request, control, mIdentifier);
 }
 
 void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,

@@ -72,7 +72,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // binding and the scale, shows it, adds it to its parent and registers it with the view.
   void Install(const WidgetRequest& request, qelui::ui::UI_SubView& control);
 
-  // The parts of Install, for a widget that has further nodes.
+  // The parts of Install, for a widget that has further nodes or adds its control in another way.
+  void TakeControl(qelui::ui::UI_SubView& control);
   void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                  const qelcore::UTF16String& identifier) const;
   void SetTooltip(qelui::ui::UI_Node& node) const;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <qelui/controls/UI_Divider.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+namespace qelvesklumo {
+
+// "separator": a line across its column or, if its "orientation" is vertical, down its row.
+class UI_LumoDividerAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  explicit UI_LumoDividerAdapter(const WidgetRequest& request);
+
+  tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
+  void measure(tamrel::extents_t& extents) const;
+
+ private:
+  boost::intrusive_ptr<qelui::controls::UI_Divider> mDivider;
+};
+
+WidgetNode QEL_SeparatorAdapterFactory(const WidgetRequest& request);
+
+}  // namespace qelvesklumo

@@ -1,0 +1,157 @@
+#include <qelvesklumo/adaptors/containers/UI_LumoGroupBoxAdapter.h>
+
+#include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/GroupHeader.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using qelui::skins::IsRunningV7OrBeyond;
+
+constexpr int kVantorMargin = 10;
+constexpr int kDividerTopMargin = 10;
+// By how much a group is wider than its header, besides three of the theme's gaps.
+constexpr int kHeaderSlack = 15;
+constexpr qelui::PointF32 kV7LabelOffset{0, 8};
+
+tamrel::side_pair_t ReadSides(const dictionary_t& params, name_t leading, name_t trailing) {
+  return {value_or(params, leading, 0), value_or(params, trailing, 0)};
+}
+
+OutlineBoxInsets ReadInsets(const dictionary_t& params) {
+  return {value_or(params, "insetLeft"_name, 0.0F), value_or(params, "insetTop"_name, 0.0F),
+          value_or(params, "insetRight"_name, 0.0F), value_or(params, "insetBottom"_name, 0.0F)};
+}
+
+HeaderCall MakeTitleCall(const any_regular_t& name) {
+  return {"display_text"_name, {{"value"_name, name}, {"dialog_resize"_name, "always"_name}}};
+}
+
+}  // namespace
+
+UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mGroupBox(AdoptOrCreate<UI_OutlineBox>(request)),
+      mHorizontalFrame(ReadSides(request.params, "leftFrame"_name, "rightFrame"_name)),
+      mVerticalFrame(ReadSides(request.params, "topFrame"_name, "bottomFrame"_name)),
+      mInsets(GetUseVantorPolicy() ? OutlineBoxInsets() : ReadInsets(request.params)) {
+  tamrel::layout_attributes_t themed;
+  mHeaderGap = GetLayoutThemeAndSpacingValues(themed, "group"_name);
+  mHeaderMargins = themed.horizontal().margin_m;
+
+  if (IsRunningV7OrBeyond()) {
+    const bool divider = value_or(request.params, "dividerMode"_name, GetUseVantorPolicy());
+    mGroupBox->SetEnclosureFormat(divider ? OutlineBoxEnclosureFormat::kDivider
+                                          : OutlineBoxEnclosureFormat::kFrame);
+    mGroupBox->SetLabelOffset(kV7LabelOffset);
+  }
+  mGroupBox->SetInsets(mInsets);
+  mGroupBox->SetSectionLabel(mName);
+  mGroupBox->UI_SetLocalRect({0, 0, mWidth, mHeight});
+  Install(request, *mGroupBox);
+}
+
+// The title shows once: in its header widget with the older skins, and as the box's own label with
+// the newer ones, for which that widget only keeps the room.
+void UI_LumoGroupBoxAdapter::CreateHeader(const WidgetRequest& request, const WidgetNode& group) {
+  const auto text = value_or<std::string>(request.params, "header"_name);
+  const any_regular_t* name = tamrel::find_value(request.params, "name"_name);
+  if (text.empty() && !name) return;
+
+  mHeaderIsTitle = text.empty();
+  mGroupBox->SetDrawsSectionLabel(!mHeaderIsTitle || IsRunningV7OrBeyond());
+
+  const HeaderCall call = mHeaderIsTitle ? MakeTitleCall(*name) : ParseHeader(text);
+  mHeaderAlignment = value_or<name_t>(call.mParams, "horizontal"_name);
+  mHeader = CreateWidgetInHeader({call.mWidget, call.mParams, group, request.token});
+}
+
+void UI_LumoGroupBoxAdapter::SetDynamicName(const any_regular_t& value) {
+  UI_LumoNodeAdapterBase::SetDynamicName(value);
+  mGroupBox->SetSectionLabel(mName);
+}
+
+tamrel::layout_attributes_t UI_LumoGroupBoxAdapter::GetDefaultLayoutAttributes() const {
+  const bool divider = GetEnclosureFormat() == OutlineBoxEnclosureFormat::kDivider;
+  auto attributes =
+      ContainerAttributes(tamrel::place_column, GetUseVantorPolicy() ? kVantorMargin : 0);
+  if (divider) attributes.horizontal().alignment_m = tamrel::align_fill;
+  ApplyThemeToLayoutAttributes(*this, "group"_name, attributes);
+  if (divider && IsRunningV7OrBeyond()) {
+    attributes.set_margin(0);
+    attributes.vertical().margin_m.first = kDividerTopMargin;
+  }
+  return attributes;
+}
+
+void UI_LumoGroupBoxAdapter::measure(tamrel::extents_t& extents) {
+  extents.width() = mWidth;
+  extents.height() = mHeight;
+
+  if (mHeader) {
+    mHeaderExtents = {};
+    mHeader->measure(mHeaderExtents);
+    const int middle = mHeaderExtents.height() / 2;
+    mInsets.top = static_cast<float>(middle);
+    if (mHeaderExtents.width() >= mWidth) {
+      extents.width() = mHeaderExtents.width() + 3 * mHeaderGap + kHeaderSlack;
+    }
+  }
+
+  extents.horizontal().border_m = mHorizontalFrame;
+  extents.vertical().border_m =
+      mVerticalFrame.first != 0 ? mVerticalFrame : tamrel::side_pair_t{mHeaderExtents.height(), 0};
+}
+
+// Unless it is told otherwise, a header with a label lines up with the group's labelled widgets.
+int UI_LumoGroupBoxAdapter::GetHeaderPosition(const tamrel::place_data_t& group) const {
+  const int width = mHeaderExtents.width();
+  if (mHeaderAlignment == "align_left"_name) return mHeaderMargins.first;
+  if (mHeaderAlignment == "align_center"_name) return group.width() / 2 - width / 2;
+  if (mHeaderAlignment == "align_right"_name) return group.width() - mHeaderMargins.second - width;
+
+  const tamrel::guide_set_t& outer = group.horizontal().guide_set_m;
+  const tamrel::guide_set_t& own = mHeaderExtents.horizontal().guide_set_m;
+  return outer.empty() || own.empty() ? mHeaderMargins.first : outer.front() - own.front();
+}
+
+// With the newer skins the header stays in the box's corner.
+void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
+  tamrel::place_data_t header;
+  for (const auto slice : {tamrel::horizontal_slice, tamrel::vertical_slice}) {
+    header.slice_m[slice].length_m = mHeaderExtents.slice_m[slice].length_m;
+    header.slice_m[slice].guide_set_m = mHeaderExtents.slice_m[slice].guide_set_m;
+  }
+
+  auto& across = header.horizontal();
+  if (!IsRunningV7OrBeyond()) {
+    across.position_m = GetHeaderPosition(group);
+    if (mHeaderAlignment == "align_fill"_name) {
+      across.length_m =
+          std::max(across.length_m, group.width() - mHeaderMargins.second - across.position_m);
+    }
+  }
+
+  const qelui::RectI32 frame{header.left(), 0, header.width(), header.height()};
+  mGroupBox->SetLocalClipRect(ToFloat(frame).Inset(-static_cast<float>(mHeaderGap), 0));
+  mHeader->place(header);
+}
+
+void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
+  if (mHeader && !(mHeaderIsTitle && IsRunningV7OrBeyond())) PlaceHeader(place);
+  mGroupBox->SetInsets(mInsets);
+  UI_LumoNodeAdapterBase::place(place);
+}
+
+WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request) {
+  auto& adapter = CreateAdapter<UI_LumoGroupBoxAdapter>(request);
+  WidgetNode node = AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+  adapter.CreateHeader(request, node);
+  return node;
+}
+
+}  // namespace qelvesklumo

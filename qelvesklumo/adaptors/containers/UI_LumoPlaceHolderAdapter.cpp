@@ -1,0 +1,27 @@
+#include <qelvesklumo/adaptors/containers/UI_LumoPlaceHolderAdapter.h>
+
+#include <qelvesklumo/controls/UI_PlaceHolder.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Localization.h>
+
+namespace qelvesklumo {
+
+UI_LumoPlaceHolderAdapter::UI_LumoPlaceHolderAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request) {
+  const auto placeHolder = AdoptOrCreate<qelui::controls::UI_PlaceHolder>(request, mWidth, mHeight,
+                                                                          mName, Localized(mAlt));
+  TakeControl(*placeHolder);
+  request.View().AddToParent(request.parent, placeHolder);
+  placeHolder->UI_Show(true);
+}
+
+void UI_LumoPlaceHolderAdapter::measure(tamrel::extents_t& extents) const {
+  extents.width() = mWidth;
+  extents.height() = mHeight;
+}
+
+WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request) {
+  return MakeUnboundWidget<UI_LumoPlaceHolderAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+namespace qelvesklumo {
+
+// "placeholder": keeps "width" by "height" pixels free, and marks them. Its control cannot be found
+// by identifier.
+class UI_LumoPlaceHolderAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  explicit UI_LumoPlaceHolderAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents) const;
+};
+
+WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request);
+
+}  // namespace qelvesklumo

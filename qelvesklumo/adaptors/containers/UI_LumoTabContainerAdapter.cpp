@@ -1,0 +1,109 @@
+#include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
+
+#include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using qelui::skins::IsRunningV7OrBeyond;
+
+constexpr int kMargin = 10;
+constexpr int kVantorBottomMargin = 24;
+
+boost::intrusive_ptr<UI_TabContainerBase> MakeTabContainer(const WidgetRequest& request) {
+  if (request.widget == "tab_group_vertical"_name) {
+    const boost::intrusive_ptr list = new UI_VerticalTabContainer;
+    list->SetSelectionControlWidth(
+        value_or(request.params, "controlWidth"_name,
+                 UI_VerticalTabContainer::kDefaultSelectionControlWidth));
+    return list;
+  }
+  const boost::intrusive_ptr row = new UI_TabContainer;
+  row->SetFlatTabs(IsRunningV7OrBeyond());
+  return row;
+}
+
+}  // namespace
+
+UI_LumoTabContainerAdapter::UI_LumoTabContainerAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request), mTabContainer(Adopt<UI_TabContainerBase>(request)) {
+  if (!mTabContainer) mTabContainer = MakeTabContainer(request);
+  if (bool draw = false; tamrel::get_value(request.params, "show_border"_name, draw)) {
+    mTabContainer->SetDrawBorders(draw);
+  }
+  if (const auto* items = tamrel::get_if<array_t>(request.params, "items"_name)) {
+    for (const any_regular_t& item : *items) {
+      AddItem(item.cast<dictionary_t>());
+    }
+  }
+
+  Listen(*mTabContainer, &UI_LumoTabContainerAdapter::HandleTabChanged);
+  Install(request, *mTabContainer);
+  if (!IsRunningV7OrBeyond()) mTabContainer->UI_SetNodeID("TabContainer");
+}
+
+void UI_LumoTabContainerAdapter::AddItem(const dictionary_t& item) {
+  const string_t& name = tamrel::dictionary_get(item, "name"_name).cast<string_t>();
+  mItemValues.push_back(tamrel::dictionary_get(item, "value"_name));
+
+  const boost::intrusive_ptr page = new UI_LumoTabViewAdapter::UI_LumoTabView(mItemValues.back());
+  page->SetName(Localized(name.view()));
+  mTabContainer->AddPage(page);
+}
+
+bool UI_LumoTabContainerAdapter::IsVertical() const {
+  return dynamic_cast<const UI_VerticalTabContainer*>(mTabContainer.get()) != nullptr;
+}
+
+tamrel::layout_attributes_t UI_LumoTabContainerAdapter::GetDefaultLayoutAttributes() const {
+  auto attributes = ContainerAttributes(tamrel::place_overlay, kMargin);
+  attributes.set_spacing(0);
+  ApplyThemeToLayoutAttributes(*this, "tab_group"_name, attributes);
+  if (!GetUseVantorPolicy()) return attributes;
+
+  if (IsVertical()) {
+    attributes.vertical().margin_m.first = 0;
+  } else {
+    attributes.horizontal().margin_m.second = 0;
+    attributes.vertical().margin_m.second = kVantorBottomMargin;
+  }
+  return attributes;
+}
+
+void UI_LumoTabContainerAdapter::measure(tamrel::extents_t& extents) const {
+  const qelui::RectF32 frame = mTabContainer->UI_GetLocalRectF(/*inParent=*/false);
+  const qelui::PointF32 tabs = mTabContainer->UI_GetPreferredSize(GetDrawSupplier());
+  SetLengths(extents, {std::max(frame.width, tabs.x), std::max(frame.height, tabs.y)});
+
+  const UI_TabContainerBase::Borders borders = mTabContainer->GetBorders();
+  extents.horizontal().border_m = borders.horizontal;
+  extents.vertical().border_m = borders.vertical;
+}
+
+void UI_LumoTabContainerAdapter::Show(const any_regular_t& value) {
+  const auto item = std::find(mItemValues.begin(), mItemValues.end(), value);
+  if (item == mItemValues.end()) return;
+  mTabContainer->SelectPage(static_cast<std::size_t>(item - mItemValues.begin()));
+}
+
+// The pages of "tab_view_legacy" children have no item, and stand for the empty value.
+void UI_LumoTabContainerAdapter::HandleTabChanged() {
+  const std::size_t index = mTabContainer->GetSelectedIndex().value_or(mItemValues.size());
+  Send(index < mItemValues.size() ? mItemValues[index] : any_regular_t());
+}
+
+WidgetNode QEL_TabGroupAdapterFactory(const WidgetRequest& request) {
+  auto& adapter = CreateAdapter<UI_LumoTabContainerAdapter>(request);
+  WidgetNode node = AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+  bind_widget_cells(adapter, request);
+  return node;
+}
+
+}  // namespace qelvesklumo

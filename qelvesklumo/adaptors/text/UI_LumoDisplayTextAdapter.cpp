@@ -1,0 +1,77 @@
+#include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
+
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Localization.h>
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include <stdexcept>
+
+namespace qelvesklumo {
+namespace {
+
+using qelui::paint::TextTruncation;
+
+TextTruncation ReadTruncation(const dictionary_t& params) {
+  const auto mode = value_or<name_t>(params, "text_truncation"_name);
+  if (mode == "none"_name) return TextTruncation::kNone;
+  if (mode == "end"_name) return TextTruncation::kEnd;
+  if (mode == "path_ellipsis"_name) return TextTruncation::kPathEllipsis;
+  return TextTruncation::kEndEllipsis;
+}
+
+}  // namespace
+
+UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mDisplayText(AdoptOrCreate<controls::UI_DisplayText>(request, GetSpacing())) {
+  mDisplayText->SetCharacterCount(value_or(request.params, "characters"_name, 0));
+  mDisplayText->GetValueText().SetTextTruncation(ReadTruncation(request.params));
+  ShowValueParameter(request);
+
+  const qelcore::UTF16String name = mLabelString.empty() ? mName : Localized(mLabelString);
+  if (!name.empty()) mDisplayText->SetName(name);
+  Install(request, *mDisplayText);
+}
+
+int UI_LumoDisplayTextAdapter::GetSpacing() const {
+  tamrel::layout_attributes_t unused;
+  return GetLayoutThemeAndSpacingValues(unused, /*container=*/{});
+}
+
+void UI_LumoDisplayTextAdapter::ShowValueParameter(const WidgetRequest& request) {
+  const any_regular_t* value = tamrel::find_value(request.params, "value"_name);
+  if (!value) return;
+
+  if (value->get_if<name_t>()) {
+    bind_view_cell(*this, request, "value"_name);
+  } else if (const auto* text = value->get_if<string_t>()) {
+    display(std::string(text->view()));
+  } else {
+    throw std::runtime_error(
+        "display_text: Expected either a name or a string for value parameter");
+  }
+}
+
+void UI_LumoDisplayTextAdapter::display(const std::string& text) {
+  mDisplayText->SetValue(Localized(boost::replace_all_copy(text, "^r", "\n")));
+  const bool isInstalled = GetControlAsNode() != nullptr;
+  if (isInstalled) ReEvaluateLumoView();
+}
+
+void UI_LumoDisplayTextAdapter::SetDynamicName(const any_regular_t& value) {
+  const qelcore::UTF16String before = mName;
+  UI_LumoNodeAdapterBase::SetDynamicName(value);
+  if (mName == before) return;
+
+  mDisplayText->SetName(mName);
+  if (ShouldRelayout(static_cast<int>(mName.size()), static_cast<int>(before.size()))) {
+    ReEvaluateLumoView();
+  }
+}
+
+WidgetNode QEL_DisplayTextAdapterFactory(const WidgetRequest& request) {
+  return MakeDisplayWidget<UI_LumoDisplayTextAdapter>(request);
+}
+
+}  // namespace qelvesklumo

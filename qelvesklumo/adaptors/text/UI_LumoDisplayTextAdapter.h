@@ -1,0 +1,38 @@
+#pragma once
+
+#include <qelvesklumo/controls/UI_DisplayText.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+#include <string>
+
+namespace qelvesklumo {
+
+// "display_text": a name, and beside it a text that the user cannot edit.
+class UI_LumoDisplayTextAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = std::string;
+
+  // Shows the "value", or binds the cell that it names. Throws std::runtime_error if it is neither
+  // a string nor a name.
+  explicit UI_LumoDisplayTextAdapter(const WidgetRequest& request);
+
+  // Shows `text`, in which "^r" breaks the line, and lays the whole view out again.
+  void display(const std::string& text);
+
+  void measure(tamrel::extents_t& extents) { mDisplayText->measure(extents); }
+  void measure_vertical(tamrel::extents_t& extents, const tamrel::place_data_t& placed) {
+    mDisplayText->measure_vertical(extents, placed);
+  }
+  void place(const tamrel::place_data_t& place) { mDisplayText->place(place); }
+
+ private:
+  int GetSpacing() const;
+  void ShowValueParameter(const WidgetRequest& request);
+  void SetDynamicName(const any_regular_t& value) override;
+
+  boost::intrusive_ptr<controls::UI_DisplayText> mDisplayText;
+};
+
+WidgetNode QEL_DisplayTextAdapterFactory(const WidgetRequest& request);
+
+}  // namespace qelvesklumo

@@ -1,0 +1,161 @@
+#include <qelui/controls/UI_OutlineBox.h>
+#include <qelvesklumo/controls/UI_DisplayText.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/view/TestView.h>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace test_support;
+using qelui::RectI32;
+using qelui::controls::OutlineBoxEnclosureFormat;
+using qelui::controls::UI_OutlineBox;
+
+const ViewOptions kClassic{.skinGeneration = 6};
+constexpr int kThemeMargin = 10;
+
+// A group called "group" around a 200 by 40 panel called "content".
+std::string Group(const std::string& parameters) {
+  return "group(identifier: 'group', " + parameters +
+         ") { panel(identifier: 'content', width: 200, height: 40); }";
+}
+
+// Where a control is within the group.
+RectI32 InGroup(const TestView& view, std::string_view identifier) {
+  return view.Control(identifier).UI_GetLocalRect(/*inParent=*/true);
+}
+
+std::vector<std::u16string> VisibleTitles(const TestView& view) {
+  const auto& box = view.Control<UI_OutlineBox>("group");
+  std::vector<std::u16string> titles;
+  if (box.DrawsSectionLabel()) titles.push_back(box.GetSectionLabel());
+  for (const auto& child : box.Children()) {
+    const auto* text = dynamic_cast<const controls::UI_DisplayText*>(child.get());
+    if (text && !text->UI_GetLocalRectF(false).IsEmpty()) {
+      titles.push_back(text->GetValueText().GetValue());
+    }
+  }
+  return titles;
+}
+
+TEST(Group, ShowsItsTitleOnceAndFollowsACellInEitherGeneration) {
+  for (const int generation : {6, 7}) {
+    TestView view("interface: title: 'Paper';", Group("name: @title"),
+                  {.skinGeneration = generation});
+    EXPECT_EQ(VisibleTitles(view), std::vector<std::u16string>{u"Paper"});
+    EXPECT_GT(InGroup(view, "content").y, kThemeMargin + 10);
+
+    const int width = view.Frame("group").width;
+    view.Set("title", std::string(60, 'm'));
+    EXPECT_EQ(VisibleTitles(view), std::vector{std::u16string(60, u'm')});
+    EXPECT_GT(view.Frame("group").width, width);
+  }
+}
+
+TEST(Group, FramesAddToTheMarginsButABottomFrameNeedsATopFrame) {
+  const std::pair<const char*, RectI32> cases[] = {
+      {"reverse: false", {0, 0, 0, 0}},
+      {"leftFrame: 3, rightFrame: 4.9, topFrame: 12, bottomFrame: 5", {3, 12, 7, 17}},
+      {"bottomFrame: 5", {0, 0, 0, 0}},
+  };
+  for (const auto& [parameters, added] : cases) {
+    const TestView view("", Group(parameters));
+    const RectI32 content = InGroup(view, "content");
+    EXPECT_EQ(content.x, kThemeMargin + added.x) << parameters;
+    EXPECT_EQ(content.y, kThemeMargin + added.y) << parameters;
+    EXPECT_EQ(view.Frame("group").width, 200 + 2 * kThemeMargin + added.width) << parameters;
+    EXPECT_EQ(view.Frame("group").height, 40 + 2 * kThemeMargin + added.height) << parameters;
+  }
+}
+
+TEST(Group, ADividerFillsItsColumnAndHasOnlyATopMargin) {
+  const std::string layout = "panel(identifier: 'wide', width: 300);" + Group("reverse: false");
+  const TestView view("", layout, {.vantorPolicy = true});
+  EXPECT_EQ(view.Control<UI_OutlineBox>("group").GetEnclosureFormat(),
+            OutlineBoxEnclosureFormat::kDivider);
+  EXPECT_EQ(view.Frame("group").width, view.Frame("wide").width);
+  EXPECT_EQ(InGroup(view, "content"), (RectI32{0, 10, 300, 40}));
+}
+
+TEST(Group, OlderSkinsIgnoreDividerMode) {
+  const TestView view("", Group("dividerMode: true"), kClassic);
+  EXPECT_EQ(view.Control<UI_OutlineBox>("group").GetEnclosureFormat(),
+            OutlineBoxEnclosureFormat::kFrame);
+}
+
+std::string AlignedHeader(const std::string& alignment) {
+  return Group("header: \"display_text(identifier: 'header', value: 'Paper', horizontal: @" +
+               alignment + ")\"");
+}
+
+TEST(GroupHeader, OlderSkinsAlignItAlongTheTop) {
+  TestView view("", AlignedHeader("align_left"), kClassic);
+  const int group = view.Frame("group").width;
+  const int width = InGroup(view, "header").width;
+  const std::tuple<const char*, int, int> cases[] = {
+      {"align_left", kThemeMargin, width},
+      {"align_center", group / 2 - width / 2, width},
+      {"align_right", group - kThemeMargin - width, width},
+      {"align_fill", kThemeMargin, group - 2 * kThemeMargin},
+      {"sideways", kThemeMargin, width},
+  };
+  for (const auto& [alignment, x, expectedWidth] : cases) {
+    view.Replace(AlignedHeader(alignment));
+    EXPECT_EQ(InGroup(view, "header").x, x) << alignment;
+    EXPECT_EQ(InGroup(view, "header").width, expectedWidth) << alignment;
+  }
+}
+
+TEST(GroupHeader, NewerSkinsLeaveItInTheCorner) {
+  const TestView view("", AlignedHeader("align_right"));
+  const RectI32 header = InGroup(view, "header");
+  EXPECT_EQ(header.Origin(), (qelui::PointI32{0, 0}));
+  EXPECT_EQ(InGroup(view, "content").y, header.height + kThemeMargin);
+}
+
+TEST(GroupHeader, AWideOneWidensTheGroup) {
+  const TestView view(
+      "", Group("header: \"display_text(identifier: 'header', value: '', characters: 30)\""),
+      kClassic);
+  EXPECT_EQ(view.Frame("group").width, view.Frame("header").width + 3 * 3 + 15);
+}
+
+TEST(GroupHeader, ACheckboxSetsItsCellUnlessBindViewIsPresent) {
+  TestView view("interface: on: false;",
+                Group("header: \"checkbox(identifier: 'header', name: 'Duplex', bind: @on)\""));
+  view.Click("header");
+  EXPECT_EQ(view.Cell("on"), true);
+
+  view.Replace(Group("header: \"checkbox(identifier: 'header', bind: @on, bind_view: 1)\""));
+  view.Click("header");
+  view.Click("header");
+  EXPECT_EQ(view.Cell("on"), true);
+}
+
+TEST(GroupHeader, OnlyTheLastCallOfTheFirstExpressionCounts) {
+  const TestView view("interface: text: 'bound';", Group(R"text(header: "
+      display_text(identifier: 'outer', bind: @text, x: checkbox(identifier: 'inner'))
+      checkbox(identifier: 'later')")text"));
+  EXPECT_FALSE(view.HasControl("inner"));
+  EXPECT_FALSE(view.HasControl("later"));
+  EXPECT_EQ(view.Control<controls::UI_DisplayText>("outer").GetValueText().GetValue(), u"");
+}
+
+TEST(GroupHeader, AnotherKindIsReportedAndLeftOut) {
+  for (const std::string header : {"static_text(name: 'x')", "1 + 1"}) {
+    const ExpectedReports expected{"cannot be the header of a group"};
+    const TestView view("", Group("header: \"" + header + '"'));
+    EXPECT_EQ(view.Control<UI_OutlineBox>("group").ChildCount(), 1U);
+  }
+}
+
+TEST(GroupHeader, AFaultyExpressionFailsTheView) {
+  EXPECT_NE(ErrorOfOpening("", Group("header: 'checkbox(name: '")).find("inlined"),
+            std::string::npos);
+  EXPECT_NE(ErrorOfOpening("", Group("header: 'checkbox(horizontal: align_left)'"))
+                .find("No variable lookup installed."),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace qelvesklumo
