@@ -13,6 +13,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
@@ -47,6 +48,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"placeholder"_name, QEL_PlaceholderAdapterFactory},
     {"popup"_name, QEL_PopupAdapterFactory},
     {"popup_item"_name, QEL_PopupItemAdapterFactory},
+    {"qel_edit_number"_name, QEL_NumericEditAdapterFactory},
     {"row"_name, QEL_RowAdapterFactory},
     {"separator"_name, QEL_SeparatorAdapterFactory},
     {"slider"_name, QEL_SliderAdapterFactory},

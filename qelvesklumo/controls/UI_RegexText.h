@@ -1,8 +1,8 @@
 #pragma once
 
 #include <qelui/controls/UI_TextEdit.h>
+#include <qelvesklumo/controls/TextPattern.h>
 
-#include <memory>
 #include <string>
 
 namespace qelui::controls {
@@ -11,19 +11,15 @@ namespace qelui::controls {
 // leaves a match or the beginning of one. When an edit finishes, a match is rewritten through a
 // format. The field is yellow while its text is incomplete, and red while it cannot match.
 //
-// Expressions and formats are Boost.Regex's, in Perl syntax, over the text's UTF-8 bytes. A match
-// that is too costly ends in std::runtime_error; in the user's edit, that is reported.
+// See TextPattern for the syntax and the errors. A user's change that is too costly to match is
+// reported and refused.
 class UI_RegexText : public UI_TextEdit {
  public:
-  // The empty text is always kPartial.
-  enum class MatchState { kFull = 1, kPartial = 2, kNone = 3 };
+  using MatchState = qelvesklumo::controls::MatchState;
 
-  // With the expression "(.*)" and the format "\1", which leave any text as it is.
   explicit UI_RegexText(TextEditFlags flags = {});
-  ~UI_RegexText() override;
 
-  // Each filters the present text again. If the argument is malformed or nests too deeply, they
-  // throw std::runtime_error and change nothing.
+  // Each filters the present text again.
   void SetMatchExpression(const std::string& expression);
   void SetFormat(std::string format);
 
@@ -40,12 +36,9 @@ class UI_RegexText : public UI_TextEdit {
   void RevertEdit(const qelcore::UTF16String& textBefore) override;
 
  private:
-  class Pattern;
-
   void SetMatchState(MatchState state);
 
-  std::unique_ptr<const Pattern> mPattern;
-  std::string mFormat = "\\1";
+  qelvesklumo::controls::TextPattern mPattern;
   MatchState mMatchState = MatchState::kPartial;
   MatchState mStateBeforeEdit = MatchState::kPartial;
 };

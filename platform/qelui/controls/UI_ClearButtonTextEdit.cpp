@@ -12,6 +12,14 @@ UI_ClearButtonTextEdit::UI_ClearButtonTextEdit(TextEditFlags flags) : UI_TextEdi
   }
 }
 
+PointF32 UI_ClearButtonTextEdit::UI_GetPreferredSize(
+    const paint::SupplierInterface* supplier) const {
+  constexpr float kButtonWidth = 26;
+  PointF32 size = UI_TextEdit::UI_GetPreferredSize(supplier);
+  size.x += kButtonWidth;
+  return size;
+}
+
 // The button takes no focus, and an edit without the focus would never finish.
 bool UI_ClearButtonTextEdit::TextEdited() {
   if (GetValue().empty()) UI_GainKeyboardFocus(ui::FocusReason::kClick);

@@ -10,6 +10,8 @@ class UI_ClearButtonTextEdit : public UI_TextEdit {
  public:
   explicit UI_ClearButtonTextEdit(TextEditFlags flags = {});
 
+  PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
+
  protected:
   bool TextEdited() override;
 };

@@ -2,6 +2,7 @@
 
 #include <qelui/controls/Mnemonic.h>
 #include <qelui/paint/QtConversions.h>
+#include <qelui/qt/InputRouter.h>
 #include <qelui/qt/Peer.h>
 
 #include <QAbstractButton>
@@ -21,7 +22,10 @@ void SetMnemonicKey(UI_ControlView& control, const QKeySequence& key) {
     shortcut = new QShortcut(&widget);
     shortcut->setObjectName(name);
     shortcut->setAutoRepeat(false);
-    qt::Connect(control, *shortcut, &QShortcut::activated, [&control] { control.Trigger({}); });
+    qt::Connect(control, *shortcut, &QShortcut::activated, [&control] {
+      qt::InputRouter::CommitEditBeside(control);
+      if (!control.IsDisabled()) control.Trigger({});
+    });
     // Controls that share a mnemonic get the focus in turn.
     qt::Connect(control, *shortcut, &QShortcut::activatedAmbiguously,
                 [&control] { control.UI_GainKeyboardFocus(ui::FocusReason::kTabForward); });

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qelui::controls {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using qelcore::UTF16String;
 
 constexpr float kInset = qt::TextField::kInset;
+constexpr float kCaretRoom = 2;
 constexpr float kLeastWidth = 40;
 constexpr float kMediumExtraHeight = 4;
 constexpr float kPlaceholderOpacity = 0.5F;
@@ -115,14 +117,24 @@ void UI_TextEdit::FontChanged() {
 
 PointF32 UI_TextEdit::GetDefaultSize() const {
   const bool medium = GetDesiredSizeVariation() == SizeVariation::kMedium;
-  return {kLeastWidth, GetFont().GetLineHeight() + 2 * kInset + (medium ? kMediumExtraHeight : 0)};
+  // QPlainTextEdit scrolls unless it has a pixel to spare.
+  const float extra = medium ? kMediumExtraHeight : mMultiLine ? 1.0F : 0.0F;
+  return {kLeastWidth, GetFont().GetLineHeight() + 2 * kInset + extra};
 }
 
 PointF32 UI_TextEdit::UI_GetPreferredSize(const paint::SupplierInterface*) const {
-  const int count = GetMeasureCharacters();
-  const float text = GetFont().GetWidth(count != 0 ? UTF16String(count, u'0') : mText);
+  const paint::FontP font = GetFont();
+  const UTF16String text = Field().GetDisplayText().toStdU16String();
+  const auto lines = mMultiLine ? font.Wrap(text, std::numeric_limits<float>::infinity())
+                                : std::vector<std::u16string_view>{text};
+  float width = font.GetWidth(UTF16String(GetMeasureCharacters(), u'0'));
+  if (GetMeasureCharacters() == 0) {
+    for (const auto line : lines)
+      width = std::max(width, font.GetWidth(line));
+  }
   const PointF32 least = GetDefaultSize();
-  return {std::max(std::ceil(text) + 2 * kInset, least.x), least.y};
+  return {std::max(std::ceil(width) + 2 * kInset + kCaretRoom, least.x),
+          least.y + static_cast<float>(lines.size() - 1) * font.GetLineHeight()};
 }
 
 float UI_TextEdit::GetTextBaselineExplicit(const paint::SupplierInterface*, const RectF32& rect,

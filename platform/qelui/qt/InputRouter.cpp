@@ -65,6 +65,13 @@ std::optional<utility::ModKeys> InputRouter::GetMovedModKeys() {
   return gRouter ? gRouter->mMovedModKeys : std::nullopt;
 }
 
+void InputRouter::CommitEditBeside(const UI_Node& node) {
+  const auto focused = NodeOf(PeerOf(node).window()->focusWidget());
+  if (focused && !focused->UI_Contains(&node) && !node.UI_Contains(focused.get())) {
+    focused->UI_CommitEdit();
+  }
+}
+
 void InputRouter::ChooseCursor(const QWidget* widget, PointF32 position, utility::ModKeys modKeys) {
   const auto target = NodeOf(widget);
   const bool chosen = AskFromRoot(target.get(), [&](UI_Node& node) {
@@ -146,6 +153,7 @@ bool InputRouter::RoutePointer(QWidget& receiver, const QSinglePointEvent& event
   }
   if (manager.OfferToCapture(pointer)) return true;
   if (manager.OfferToFilters(target.get(), relativeTo(target.get()))) return true;
+  if (target && pointer.IsPrimaryPress()) CommitEditBeside(*target);
   return target && AskFromRoot(InnermostToAsk(*target, &receiver), [&](UI_Node& node) {
            return node.UI_DoMouseEvent(target.get(), relativeTo(&node));
          });

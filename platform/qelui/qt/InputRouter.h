@@ -31,6 +31,10 @@ class InputRouter : public QObject {
   // Has the nodes at a global position choose the cursor.
   static void ChooseCursor(const QWidget* widget, PointF32 position, utility::ModKeys modKeys);
 
+  // The user is about to operate `node`, which may take no focus: finishes what was typed in
+  // another node of its window.
+  static void CommitEditBeside(const ui::UI_Node& node);
+
  private:
   // Qt passes an event on to a parent as a copy, which only its contents give away.
   struct Sighting {

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QValidator>
 
@@ -27,6 +28,7 @@ class LineField : public QLineEdit, public TextField {
     if (flags.Test(kTextEditReadOnly)) setReadOnly(true);
   }
 
+  QString GetDisplayText() const override { return displayText(); }
   qsizetype GetCaret() const override { return cursorPosition(); }
   void ShowText(const QString& text, std::optional<qsizetype> caret) override {
     setText(text);
@@ -92,7 +94,8 @@ class SecretScope {
   }
 
   static void Filter(QAccessibleEvent* event) {
-    if (RevealsPassword(*event)) return;
+    // A table has followed its model's change already, and would follow it again.
+    if (RevealsPassword(*event) || event->type() == QAccessible::TableModelChanged) return;
     QAccessible::installUpdateHandler(sNext);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(Filter);
@@ -116,6 +119,14 @@ class PasswordField : public LineField {
     const SecretScope secret;
     return LineField::event(event);
   }
+
+  // The menu's commands come after this event.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu* const menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QObject::destroyed, [secret = std::make_shared<SecretScope>()] {});
+    menu->popup(event->globalPos());
+  }
 };
 
 class BlockField : public QPlainTextEdit, public TextField {
@@ -123,7 +134,7 @@ class BlockField : public QPlainTextEdit, public TextField {
   BlockField() : TextField(static_cast<QWidget&>(*this)) {
     setTabChangesFocus(true);
     document()->setDocumentMargin(kInset - frameWidth());
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { ReportChange(GetText()); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { ReportChange(GetDisplayText()); });
   }
 
   void Configure(TextEditFlags flags) override {
@@ -132,6 +143,13 @@ class BlockField : public QPlainTextEdit, public TextField {
                                                               : Qt::ScrollBarAlwaysOff);
   }
 
+  // toPlainText would also turn no-break spaces into plain ones.
+  QString GetDisplayText() const override {
+    return document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
+  }
   qsizetype GetCaret() const override { return textCursor().position(); }
   void ShowText(const QString& text, std::optional<qsizetype> caret) override {
     setPlainText(text);
@@ -164,14 +182,6 @@ class BlockField : public QPlainTextEdit, public TextField {
   }
 
  private:
-  // toPlainText would also turn no-break spaces into plain ones.
-  QString GetText() const {
-    return document()
-        ->toRawText()
-        .replace(QChar::ParagraphSeparator, u'\n')
-        .replace(QChar::LineSeparator, u'\n');
-  }
-
   bool mParkedAtStart = false;
 };
 

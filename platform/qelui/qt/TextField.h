@@ -19,6 +19,8 @@ class TextField {
 
   virtual void Configure(controls::TextEditFlags flags) = 0;
 
+  // With a password masked.
+  virtual QString GetDisplayText() const = 0;
   virtual qsizetype GetCaret() const = 0;
   // Without a `caret`, the start of the text is shown, and typing adds to its end.
   virtual void ShowText(const QString& text, std::optional<qsizetype> caret) = 0;

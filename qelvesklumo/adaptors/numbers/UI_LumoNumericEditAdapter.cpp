@@ -1,0 +1,135 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
+
+#include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/NumberUnits.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+constexpr int kDefaultDigits = 10;
+constexpr int kMostDigits = 10'000;
+constexpr float kRoomAroundDigits = 6;
+constexpr int kUnitPopupGap = 10;
+
+}  // namespace
+
+UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request),
+      mNumberEdit(AdoptOrCreate<UI_NumberEdit>(request)),
+      mUnits(ReadNumberUnits(request.params)) {
+  if (mUnits.empty()) mUnits.emplace_back();
+
+  SetupSize(request.params);
+  SetupFocus(*mNumberEdit);
+  ApplyUnit();
+  mNumberEdit->SetValue(value_or(request.params, "value"_name, mNumberEdit->GetValue()));
+
+  ListenInteractively(*mNumberEdit, &UI_LumoNumericEditAdapter::ChangeNotifier);
+  InitControlLabel(request, mName, *mNumberEdit);
+  if (UI_StaticText* label = mLabel.GetText()) label->SetEnableControlEvents(true);
+  Install(request, *mNumberEdit);
+  if (mUnits.size() > 1) SetupUnitPopup(request);
+}
+
+void UI_LumoNumericEditAdapter::SetupSize(const dictionary_t& params) {
+  const qelui::PointF32 least = mNumberEdit->GetDefaultSize();
+  float width = mWidth != 0 ? static_cast<float>(mWidth) : least.x;
+  if (const int digits = value_or(params, "digits"_name, kDefaultDigits); digits > 0) {
+    const qelcore::UTF16String sample(std::min(digits, kMostDigits), u'0');
+    width = std::max(width, mNumberEdit->GetFont().GetWidth(sample) + kRoomAroundDigits);
+  }
+  mWidth = CeilToPixels(width);
+  mHeight = CeilToPixels(mHeight != 0 ? static_cast<float>(mHeight) : least.y);
+  mNumberEdit->UI_SetLocalRect({0, 0, mWidth, mHeight});
+}
+
+void UI_LumoNumericEditAdapter::SetupUnitPopup(const WidgetRequest& request) {
+  mUnitPopup = &CreateAdapter<UI_LumoPopupAdapter>(request, mUnits);
+  Listen(mUnitPopup->GetPopup(), &UI_LumoNumericEditAdapter::UnitChanged);
+}
+
+void UI_LumoNumericEditAdapter::ApplyUnit() {
+  const tamrel::number_unit_t& unit = mUnits[mUnitIndex];
+  mNumberEdit->SetMinValue(unit.min_value_m);
+  mNumberEdit->SetMaxValue(unit.max_value_m);
+  mNumberEdit->SetIncrement(unit.increment_m);
+  mNumberEdit->SetDecimalPlaces(unit.decimal_places_m);
+  if (!GetUseVantorPolicy()) {
+    mNumberEdit->SetFormatFlags(
+        NumberFormatFlags().Set(kNumberFormatDropTrailingZeroes, !unit.trailing_zeroes_m));
+  }
+}
+
+void UI_LumoNumericEditAdapter::measure(tamrel::extents_t& extents) {
+  if (mUnitPopup) {
+    tamrel::extents_t popup;
+    mUnitPopup->measure(popup);
+    mUnitPopupWidth = popup.width() + kUnitPopupGap;
+    mHeight = std::max(mHeight, popup.height());
+  }
+  MeasureControl(extents,
+                 {static_cast<float>(mWidth + mUnitPopupWidth), static_cast<float>(mHeight)},
+                 mNumberEdit->GetFontSize());
+}
+
+// The text stands in the middle of the field, however tall that is.
+float UI_LumoNumericEditAdapter::GetControlBaseline(qelui::PointF32, float) const {
+  return *mNumberEdit->UI_GetBaseline(static_cast<float>(mHeight));
+}
+
+void UI_LumoNumericEditAdapter::place(const tamrel::place_data_t& place) {
+  qelui::RectF32 frame = PlaceLabel(place);
+  if (mUnitPopup) {
+    tamrel::place_data_t popup;
+    popup.horizontal().position_m = CeilToPixels(frame.x + frame.width) - mUnitPopupWidth;
+    popup.horizontal().length_m = mUnitPopupWidth;
+    popup.vertical().position_m = place.vertical().position_m;
+    popup.vertical().length_m = place.vertical().length_m;
+    mUnitPopup->place(popup);
+    frame.width -= static_cast<float>(mUnitPopupWidth + kUnitPopupGap);
+  }
+  mNumberEdit->UI_SetLocalRectF(frame);
+}
+
+void UI_LumoNumericEditAdapter::enable(bool enabled) {
+  UI_LumoValueAdapter::enable(enabled);
+  if (mUnitPopup) mUnitPopup->enable(enabled);
+}
+
+void UI_LumoNumericEditAdapter::Show(const double& value) {
+  const auto [factor, offset] = mUnits[mUnitIndex].scale_m;
+  mNumberEdit->SetValue(value * factor + offset);
+}
+
+double UI_LumoNumericEditAdapter::GetValueInBaseUnits() const {
+  const auto [factor, offset] = mUnits[mUnitIndex].scale_m;
+  return (mNumberEdit->GetValue() - offset) / factor;
+}
+
+void UI_LumoNumericEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
+  const InteractiveChange change = message.GetChangeMessage();
+  if (change == InteractiveChange::kBegin || change == InteractiveChange::kCancel) return;
+  if (const double value = GetValueInBaseUnits(); value != mCachedValue) Send(value);
+}
+
+void UI_LumoNumericEditAdapter::UnitChanged() {
+  const auto index = static_cast<std::size_t>(mUnitPopup->GetPopup().GetValue());
+  if (index == mUnitIndex || index >= mUnits.size()) return;
+
+  const double value = GetValueInBaseUnits();
+  mUnitIndex = index;
+  ApplyUnit();
+  Show(value);
+}
+
+WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoNumericEditAdapter>(request);
+}
+
+}  // namespace qelvesklumo

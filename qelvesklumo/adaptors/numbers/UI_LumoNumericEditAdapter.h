@@ -1,0 +1,43 @@
+#pragma once
+
+#include <qelui/controls/UI_NumberEdit.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/library/binding/number_unit.hpp>
+
+#include <vector>
+
+namespace qelvesklumo {
+
+class UI_LumoPopupAdapter;
+
+// "qel_edit_number": a plain field for the number in a cell, which it shows through the scale of a
+// unit. With several units, a popup beside the field chooses one; that choice is in no cell.
+class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
+ public:
+  explicit UI_LumoNumericEditAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
+  void enable(bool enabled);
+
+ private:
+  void SetupSize(const dictionary_t& params);
+  void SetupUnitPopup(const WidgetRequest& request);
+  void ApplyUnit();
+  double GetValueInBaseUnits() const;
+
+  float GetControlBaseline(qelui::PointF32 size, float fontSize) const override;
+  void Show(const double& value) override;
+  void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+  void UnitChanged();
+
+  boost::intrusive_ptr<qelui::controls::UI_NumberEdit> mNumberEdit;
+  std::vector<tamrel::number_unit_t> mUnits;  // Never empty.
+  std::size_t mUnitIndex = 0;
+  UI_LumoPopupAdapter* mUnitPopup = nullptr;  // The view owns it.
+  int mUnitPopupWidth = 0;                    // As last measured.
+};
+
+WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request);
+
+}  // namespace qelvesklumo
