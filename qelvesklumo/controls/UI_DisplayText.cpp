@@ -60,7 +60,7 @@ void UI_DisplayText::measure(tamrel::extents_t& extents) {
 void UI_DisplayText::measure_vertical(tamrel::extents_t& extents,
                                       const tamrel::place_data_t& placed) {
   qelui::ui::LayoutPlaceData room = Convert(placed);
-  room.horizontal.length -= GetValueOffset(mLabelSize.x);
+  room.horizontal.length = LimitPixels(placed.width()) - GetValueOffset(mLabelSize.x);
   qelui::ui::LayoutExtents measured = Create(extents);
   mValue->DoMeasureVertical(measured, room);
   extents = Convert(measured);
@@ -70,10 +70,10 @@ void UI_DisplayText::place(const tamrel::place_data_t& place) {
   DoPlace(Convert(place));
 
   const tamrel::guide_set_t& guides = place.horizontal().guide_set_m;
-  const int labelWidth = guides.empty() ? mLabelSize.x : guides.front();
-  const int offset = GetValueOffset(qelcore::geom::ToPixels(static_cast<float>(labelWidth)));
+  const int labelWidth = guides.empty() ? mLabelSize.x : LimitPixels(guides.front());
+  const int offset = GetValueOffset(labelWidth);
   mLabel->UI_SetLocalRect({0, 0, labelWidth, mLabelSize.y});
-  mValue->UI_SetLocalRect({offset, 0, place.width() - offset, place.height()});
+  mValue->UI_SetLocalRect({offset, 0, LimitPixels(place.width()) - offset, place.height()});
 }
 
 }  // namespace qelvesklumo::controls

@@ -3,6 +3,7 @@
 #include <qelui/skins/SkinGeneration.h>
 #include <qelvesklumo/adaptors/containers/GroupHeader.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Measuring.h>
 
 #include <algorithm>
 
@@ -109,14 +110,16 @@ void UI_LumoGroupBoxAdapter::measure(tamrel::extents_t& extents) {
 
 // Unless it is told otherwise, a header with a label lines up with the group's labelled widgets.
 int UI_LumoGroupBoxAdapter::GetHeaderPosition(const tamrel::place_data_t& group) const {
+  const int room = LimitPixels(group.width());
   const int width = mHeaderExtents.width();
   if (mHeaderAlignment == "align_left"_name) return mHeaderMargins.first;
-  if (mHeaderAlignment == "align_center"_name) return group.width() / 2 - width / 2;
-  if (mHeaderAlignment == "align_right"_name) return group.width() - mHeaderMargins.second - width;
+  if (mHeaderAlignment == "align_center"_name) return room / 2 - width / 2;
+  if (mHeaderAlignment == "align_right"_name) return room - mHeaderMargins.second - width;
 
   const tamrel::guide_set_t& outer = group.horizontal().guide_set_m;
   const tamrel::guide_set_t& own = mHeaderExtents.horizontal().guide_set_m;
-  return outer.empty() || own.empty() ? mHeaderMargins.first : outer.front() - own.front();
+  if (outer.empty() || own.empty()) return mHeaderMargins.first;
+  return LimitPixels(outer.front()) - own.front();
 }
 
 // With the newer skins the header stays in the box's corner.
@@ -131,8 +134,8 @@ void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
   if (!IsRunningV7OrBeyond()) {
     across.position_m = GetHeaderPosition(group);
     if (mHeaderAlignment == "align_fill"_name) {
-      across.length_m =
-          std::max(across.length_m, group.width() - mHeaderMargins.second - across.position_m);
+      const int end = LimitPixels(group.width()) - mHeaderMargins.second;
+      across.length_m = std::max(across.length_m, end - across.position_m);
     }
   }
 

@@ -18,18 +18,13 @@ constexpr int kMostDigits = 10'000;
 UI_LumoDisplayNumberAdapter::UI_LumoDisplayNumberAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request),
       mUnits(ReadNumberUnits(request.params)),
-      mNumberDisplay(AdoptOrCreate<controls::UI_DisplayText>(request, GetSpacing())) {
+      mNumberDisplay(AdoptOrCreate<controls::UI_DisplayText>(request, GetLabelGap())) {
   if (mUnits.empty()) mUnits.emplace_back();
 
   const int digits = value_or(request.params, "digits"_name, kDefaultDigits);
   mNumberDisplay->SetCharacterCount(GetCharacterCount(std::clamp(digits, 0, kMostDigits)));
   mNumberDisplay->SetName(mName);
   Install(request, *mNumberDisplay);
-}
-
-int UI_LumoDisplayNumberAdapter::GetSpacing() const {
-  tamrel::layout_attributes_t unused;
-  return GetLayoutThemeAndSpacingValues(unused, name_t());
 }
 
 // The control reserves the room of two digits for each character.

@@ -18,7 +18,6 @@ class UI_LumoDisplayNumberAdapter final : public UI_LumoValueAdapter<double> {
   void place(const tamrel::place_data_t& place) { mNumberDisplay->place(place); }
 
  private:
-  int GetSpacing() const;
   int GetCharacterCount(int digits) const;
   const tamrel::number_unit_t& ChooseUnit(double value) const;
   void Show(const double& value) override;

@@ -24,7 +24,7 @@ TextTruncation ReadTruncation(const dictionary_t& params) {
 
 UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mDisplayText(AdoptOrCreate<controls::UI_DisplayText>(request, GetSpacing())) {
+      mDisplayText(AdoptOrCreate<controls::UI_DisplayText>(request, GetLabelGap())) {
   mDisplayText->SetCharacterCount(value_or(request.params, "characters"_name, 0));
   mDisplayText->GetValueText().SetTextTruncation(ReadTruncation(request.params));
   ShowValueParameter(request);
@@ -32,11 +32,6 @@ UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const WidgetRequest& reques
   const qelcore::UTF16String name = mLabelString.empty() ? mName : Localized(mLabelString);
   if (!name.empty()) mDisplayText->SetName(name);
   Install(request, *mDisplayText);
-}
-
-int UI_LumoDisplayTextAdapter::GetSpacing() const {
-  tamrel::layout_attributes_t unused;
-  return GetLayoutThemeAndSpacingValues(unused, /*container=*/{});
 }
 
 void UI_LumoDisplayTextAdapter::ShowValueParameter(const WidgetRequest& request) {

@@ -26,7 +26,6 @@ class UI_LumoDisplayTextAdapter final : public UI_LumoNodeAdapterBase {
   void place(const tamrel::place_data_t& place) { mDisplayText->place(place); }
 
  private:
-  int GetSpacing() const;
   void ShowValueParameter(const WidgetRequest& request);
   void SetDynamicName(const any_regular_t& value) override;
 

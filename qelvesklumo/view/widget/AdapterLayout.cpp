@@ -25,10 +25,11 @@ void UI_LumoNodeAdapterBase::CalculateBaselines(tamrel::extents_t& extents, Poin
     size.y = std::min(size.y, GetDefaultStandardHeightForBaseline());
     extents.vertical().guide_set_m = {CeilToPixels(GetControlBaseline(size, fontSize))};
   }
-  if (HasLabel()) {
-    const ThemeMetrics metrics(mViewHolder.GetLayoutTheme(), name_t(), mSpacingOverride);
-    mLabel.Measure(extents, metrics.GetLabelGap());
-  }
+  if (HasLabel()) mLabel.Measure(extents, GetLabelGap());
+}
+
+int UI_LumoNodeAdapterBase::GetLabelGap() const {
+  return ThemeMetrics(mViewHolder.GetLayoutTheme(), name_t(), mSpacingOverride).GetLabelGap();
 }
 
 float UI_LumoNodeAdapterBase::GetControlBaseline(PointF32 size, float fontSize) const {

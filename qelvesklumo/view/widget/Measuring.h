@@ -14,6 +14,9 @@ namespace qelvesklumo {
 
 int CeilToPixels(float length);
 
+// For the layout engine's numbers, which may be anything that an int can hold.
+inline int LimitPixels(int length) { return qelcore::geom::ToPixels(static_cast<float>(length)); }
+
 // The toolkit's own typeface.
 qelui::paint::FontP GetUIFont(float size, std::u16string_view style = {});
 

@@ -135,8 +135,11 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // Places the label, and answers what is left of `place` for the control.
   qelui::RectF32 PlaceLabel(const tamrel::place_data_t& place) const;
 
-  // Takes the margins and the spacing from the view's layout theme, and answers the theme's gap
-  // between a label and its control: 0 without a theme.
+  // The layout theme's gap between a label and its control: 0 without a theme.
+  int GetLabelGap() const;
+
+  // Takes the margins and the spacing from the view's layout theme, and answers the gap that it
+  // gives for `container`.
   int GetLayoutThemeAndSpacingValues(tamrel::layout_attributes_t& attributes,
                                      name_t container) const;
 
