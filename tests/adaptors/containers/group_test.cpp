@@ -3,6 +3,8 @@
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
 
+#include <boost/algorithm/string/replace.hpp>
+
 namespace qelvesklumo {
 namespace {
 
@@ -83,6 +85,27 @@ TEST(Group, OlderSkinsIgnoreDividerMode) {
             OutlineBoxEnclosureFormat::kFrame);
 }
 
+// The layout engine may refuse such a view, and no window could show it. This fails by a report, or
+// under the sanitizers.
+TEST(Group, SurvivesExtremeNumbers) {
+  const std::string header = "header: \"checkbox(name: 'A', horizontal: @align_fill)\", ";
+  const std::string layouts[] = {
+      "group(" + header + "width: N, margin: N) { checkbox(); }",
+      "group(" + header + "leftFrame: N, topFrame: N, insetLeft: N, insetBottom: N);",
+      "display_text(name: 'B', value: 'x^ry', indent: N, horizontal: @align_fill);",
+      "separator(minLength: N, minThickness: N); placeholder(width: N, height: N);",
+      "tab_group_vertical(controlWidth: N, items: [{name: 'C', value: 1}]);",
+  };
+  for (const std::string& layout : layouts) {
+    for (const char* number : {"3000000000", "-3000000000"}) {
+      for (const int generation : {6, 7}) {
+        ErrorOfOpening("", "view column() {" + boost::replace_all_copy(layout, "N", number) + "}",
+                       {.skinGeneration = generation});
+      }
+    }
+  }
+}
+
 std::string AlignedHeader(const std::string& alignment) {
   return Group("header: \"display_text(identifier: 'header', value: 'Paper', horizontal: @" +
                alignment + ")\"");
@@ -130,6 +153,14 @@ TEST(GroupHeader, ACheckboxSetsItsCellUnlessBindViewIsPresent) {
   view.Click("header");
   view.Click("header");
   EXPECT_EQ(view.Cell("on"), true);
+}
+
+TEST(GroupHeader, APopupSetsItsCell) {
+  TestView view("interface: size: 4;", Group(R"lumo(header: "popup(identifier: 'header', bind: @size,
+      items: [{name: 'A4', value: 4}, {name: 'A5', value: 5}])")lumo"));
+  Focus(view.Control("header"));
+  view.Press(Qt::Key_Down);
+  EXPECT_EQ(view.Cell("size"), 5);
 }
 
 TEST(GroupHeader, OnlyTheLastCallOfTheFirstExpressionCounts) {
