@@ -156,7 +156,8 @@ TEST(GroupHeader, ACheckboxSetsItsCellUnlessBindViewIsPresent) {
 }
 
 TEST(GroupHeader, APopupSetsItsCell) {
-  TestView view("interface: size: 4;", Group(R"lumo(header: "popup(identifier: 'header', bind: @size,
+  TestView view("interface: size: 4;",
+                Group(R"lumo(header: "popup(identifier: 'header', bind: @size,
       items: [{name: 'A4', value: 4}, {name: 'A5', value: 5}])")lumo"));
   Focus(view.Control("header"));
   view.Press(Qt::Key_Down);
