@@ -1,6 +1,9 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
 #include <qelvesklumo/adaptors/containers/LayoutScript.h>
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
@@ -27,6 +30,8 @@ namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
     {"button"_name, QEL_ButtonAdapterFactory},
+    {"button_bar"_name, QEL_ButtonBarAdapterFactory},
+    {"buttongroup"_name, QEL_ButtongroupAdapterFactory},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory},
     {"checkbox"_name, QEL_CheckboxAdapterFactory},
     {"column"_name, QEL_ColumnAdapterFactory},
@@ -49,6 +54,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"popup"_name, QEL_PopupAdapterFactory},
     {"popup_item"_name, QEL_PopupItemAdapterFactory},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory},
+    {"radio_button"_name, QEL_RadioButtonAdapterFactory},
+    {"radiogroup"_name, QEL_RadiogroupAdapterFactory},
     {"row"_name, QEL_RowAdapterFactory},
     {"separator"_name, QEL_SeparatorAdapterFactory},
     {"slider"_name, QEL_SliderAdapterFactory},

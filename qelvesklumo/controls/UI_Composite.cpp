@@ -1,5 +1,7 @@
 #include <qelvesklumo/controls/UI_Composite.h>
 
+#include <qelcore/config/InitializerRegistrar.h>
+#include <qelui/controls/UI_RadioGroup.h>
 #include <qelvesklumo/controls/UI_CompositeNodeFacade.h>
 #include <qelvesklumo/view/widget/LayoutConversion.h>
 
@@ -88,6 +90,11 @@ void UI_Composite::DoPlace(const qelui::ui::LayoutPlaceData& place) {
   mLayout.relayout(tamrel::lumo_t::evaluate_relative, place.horizontal.length,
                    place.vertical.length);
 }
+
+static const qelcore::config::InitializerRegistrar kRadioGroupHook(
+    "qelvesklumo::GetNextIfComposite",
+    [] { qelui::controls::UI_RadioGroup::SetGetNextIfCompositeFn(GetNextIfComposite); },
+    [] { qelui::controls::UI_RadioGroup::SetGetNextIfCompositeFn(nullptr); });
 
 UI_NodeSharedPtr GetNextIfComposite(UI_NodeSharedPtr node) {
   while (const auto* composite = dynamic_cast<const UI_Composite*>(node.get())) {

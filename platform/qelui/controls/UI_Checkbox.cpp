@@ -84,13 +84,11 @@ void UI_Checkbox::DrawIndicator(const QStyleOptionButton& option, paint::Painter
   const QWidget* box = UI_GetPlatformView();
   box->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &qtPainter, box);
 
-  // Fusion outlines a box in a darker shade of the window, which a dark window swallows.
-  if (option.palette.color(QPalette::Window).lightnessF() < 0.5F &&
-      box->style()->name() == u"fusion") {
+  if (NeedsIndicatorOutline(option)) {
     const QRect& rect = option.rect;
     painter.GetSurface().StrokeRect(
         ToFloat(RectI32{rect.x(), rect.y(), rect.width(), rect.height()}),
-        GetColor(IsDisabled() ? ui::ColorID::kLineDisabled : ui::ColorID::kBorder));
+        GetIndicatorOutlineColor());
   }
 }
 

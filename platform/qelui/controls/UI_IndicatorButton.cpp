@@ -4,6 +4,7 @@
 #include <qelui/paint/Painter.h>
 #include <qelui/paint/QtConversions.h>
 
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
 
@@ -72,6 +73,15 @@ float UI_IndicatorButton::GetIndicatorSide(SizeVariation size) {
 PointF32 UI_IndicatorButton::GetIndicatorRoom() const {
   const float side = GetIndicatorSide(GetDesiredSizeVariation());
   return {side, side};
+}
+
+bool UI_IndicatorButton::NeedsIndicatorOutline(const QStyleOptionButton& option) const {
+  return option.palette.color(QPalette::Window).lightnessF() < 0.5F &&
+         UI_GetPlatformView()->style()->name() == u"fusion";
+}
+
+paint::ColorRGBA UI_IndicatorButton::GetIndicatorOutlineColor() const {
+  return GetColor(IsDisabled() ? ui::ColorID::kLineDisabled : ui::ColorID::kBorder);
 }
 
 void UI_IndicatorButton::PlacePeer(const RectI32& geometry) {

@@ -14,7 +14,7 @@ class UI_Container : public UI_Node {
   using ChildList = std::vector<UI_NodeSharedPtr>;
 
   // Takes `child` from its present parent. A null child or an ancestor is refused by an assertion.
-  void ChildPushBack(UI_NodeSharedPtr child);
+  virtual void ChildPushBack(UI_NodeSharedPtr child);
   // Does nothing unless `child` is one.
   void ChildRemove(UI_NodeSharedPtr child);
   // Removes all children. Those that nobody else holds are destroyed.

@@ -141,14 +141,7 @@ PointF32 UI_LumoPopupAdapter::GetMeasuredSize() const {
 }
 
 void UI_LumoPopupAdapter::measure(tamrel::extents_t& extents) {
-  const PointF32 size = GetMeasuredSize();
-  mMeasuredHeight = size.y;
-  MeasureControl(extents, size, mPopup->GetFontSize());
-}
-
-// The text stands in the middle also of a popup that is taller than the standard height.
-float UI_LumoPopupAdapter::GetControlBaseline(PointF32 size, float fontSize) const {
-  return UI_LumoValueAdapter::GetControlBaseline({size.x, mMeasuredHeight}, fontSize);
+  MeasureControl(extents, GetMeasuredSize(), mPopup->GetFontSize());
 }
 
 void UI_LumoPopupAdapter::BindItems(const WidgetRequest& request) {

@@ -39,7 +39,6 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
   qelui::controls::PopupItemList GetTextsToFit() const;
   qelui::PointF32 MeasureText() const;
   qelui::PointF32 GetMeasuredSize() const;
-  float GetControlBaseline(qelui::PointF32 size, float fontSize) const override;
 
   void BindItems(const WidgetRequest& request);
   void BindDisabledItems(const WidgetRequest& request);
@@ -53,7 +52,6 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
   std::string mCustomItemName;  // Not yet localized.
   bool mDynamicLayout = false;
   int mMaxV7Width = 0;
-  float mMeasuredHeight = 0;
   qelui::controls::UI_PopupSharedPtr mPopup;
   PopupEntries mEntries;
 };

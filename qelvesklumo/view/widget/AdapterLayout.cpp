@@ -22,7 +22,6 @@ void UI_LumoNodeAdapterBase::CalculateBaselines(tamrel::extents_t& extents, Poin
                                                 float fontSize) {
   extents.horizontal().guide_set_m.clear();
   if (!mLabel.GetImage()) {
-    size.y = std::min(size.y, GetDefaultStandardHeightForBaseline());
     extents.vertical().guide_set_m = {CeilToPixels(GetControlBaseline(size, fontSize))};
   }
   if (HasLabel()) mLabel.Measure(extents, GetLabelGap());
@@ -34,7 +33,8 @@ int UI_LumoNodeAdapterBase::GetLabelGap() const {
 
 float UI_LumoNodeAdapterBase::GetControlBaseline(PointF32 size, float fontSize) const {
   if (const auto own = mInstalled ? mInstalled->UI_GetBaseline(size.y) : std::nullopt) return *own;
-  return qelui::GetFontBaseline(GetUIFont(fontSize), {0, 0, size.x, size.y});
+  const float height = std::min(size.y, GetDefaultStandardHeightForBaseline());
+  return qelui::GetFontBaseline(GetUIFont(fontSize), {0, 0, size.x, height});
 }
 
 qelui::RectF32 UI_LumoNodeAdapterBase::PlaceLabel(const tamrel::place_data_t& place) const {

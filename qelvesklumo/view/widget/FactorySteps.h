@@ -84,6 +84,12 @@ WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_n
 }
 
 template <typename Adapter>
+WidgetNode MakeContainerWidget(const WidgetRequest& request) {
+  auto& adapter = CreateAdapter<Adapter>(request);
+  return AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+}
+
+template <typename Adapter>
 WidgetNode MakeUnboundWidget(const WidgetRequest& request) {
   return AddLeaf(request, CreateAdapter<Adapter>(request));
 }

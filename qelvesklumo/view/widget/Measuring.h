@@ -29,7 +29,7 @@ int ConvertCharWidthToPixelWidth(int count, float fontSize);
 float MeasureStringWidth(std::u16string_view text, std::u16string_view fontName,
                          std::u16string_view style, float size);
 
-// A control that is taller than this has its baseline where one of this height would.
+// A taller control that has no text of its own has its baseline where one of this height would.
 float GetDefaultStandardHeightForBaseline();
 
 // Sets both lengths, rounded up.

@@ -129,7 +129,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // Replaces the guides by the control's baseline, and adds the label to the lengths and guides.
   void CalculateBaselines(tamrel::extents_t& extents, qelui::PointF32 size, float fontSize);
 
-  // The installed control's own answer, or else that for a line of text centred in the height.
+  // The installed control's own answer, or else that for a line of text centred in at most the
+  // standard height.
   virtual float GetControlBaseline(qelui::PointF32 size, float fontSize) const;
 
   // Places the label, and answers what is left of `place` for the control.

@@ -51,6 +51,11 @@ TEST(Checkbox, IsEnabledOnlyWhileItsCellMatters) {
   EXPECT_EQ(view.Cell("o"), true);
 }
 
+TEST(Checkbox, ALargeFontGetsTheHeightThatItNeeds) {
+  const TestView view("", "checkbox(identifier: 'box', name: 'Large', font_size: 30);");
+  EXPECT_GE(view.Frame("box").height, view.Control<UI_Checkbox>("box").GetFont().GetLineHeight());
+}
+
 TEST(Checkbox, ANewNameResizesItAsDialogResizeSays) {
   const struct {
     std::string policy;

@@ -1,4 +1,4 @@
-#include <qelui/controls/UI_ImageCheckbox.h>
+#include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/controls/UI_StaticImage.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>

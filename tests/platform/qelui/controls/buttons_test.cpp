@@ -1,5 +1,5 @@
 #include <qelui/controls/UI_HotTextButton.h>
-#include <qelui/controls/UI_ImageCheckbox.h>
+#include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
 #include <tests/platform/qelui/controls/SampleControls.h>
@@ -52,6 +52,8 @@ const bool kContracts[] = {
     JoinAsButton<UI_Checkbox>("Checkbox", true),
     JoinAsButton<UI_Checkbox>("Switch", true, [](auto& b) { b.SetIsOnOffToggle(true); }),
     JoinAsButton<UI_ImageCheckbox>("ImageCheckbox", false),
+    JoinAsButton<UI_RadioButton>("RadioButton", true),
+    JoinAsButton<UI_ImageRadioButton>("ImageRadioButton", false),
 };
 
 class Buttons : public testing::Test {

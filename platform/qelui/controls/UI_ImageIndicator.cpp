@@ -1,4 +1,4 @@
-#include <qelui/controls/UI_ImageCheckbox.h>
+#include <qelui/controls/UI_ImageIndicator.h>
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
@@ -10,14 +10,14 @@ constexpr float kPanelPadding = 2;
 
 }  // namespace
 
-UI_ImageCheckbox::UI_ImageCheckbox() : DefaultImageHandler(static_cast<UI_ControlView&>(*this)) {}
-
-PointF32 UI_ImageCheckbox::UI_GetPreferredSize(const paint::SupplierInterface*) const {
+template <typename Button>
+PointF32 UI_ImageIndicator<Button>::UI_GetPreferredSize(const paint::SupplierInterface*) const {
   return ToFloat(GetImageRect()).Inset(mDrawsLikeAButton ? -kPanelPadding : 0).Size();
 }
 
-void UI_ImageCheckbox::UI_Draw(paint::Painter* painter) const {
-  DrawButtonParameters panel = GetDrawParameters();
+template <typename Button>
+void UI_ImageIndicator<Button>::UI_Draw(paint::Painter* painter) const {
+  DrawButtonParameters panel = this->GetDrawParameters();
   panel.drawContainer = mDrawsLikeAButton;
   DrawButtonPanel(panel, *painter);
 
@@ -30,5 +30,8 @@ void UI_ImageCheckbox::UI_Draw(paint::Painter* painter) const {
   }
   DrawImageInside(painter->GetSurface(), image, rect, GetImageOpacity(panel.state));
 }
+
+template class UI_ImageIndicator<UI_Checkbox>;
+template class UI_ImageIndicator<UI_RadioButton>;
 
 }  // namespace qelui::controls

@@ -1,0 +1,107 @@
+#include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/ImageStates.h>
+#include <qelvesklumo/view/widget/Localization.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+UI_ButtonBar::Look ReadLook(const dictionary_t& params) {
+  return {
+      .isVertical = value_or(params, "is_vertical"_name, false),
+      .innerBevel = value_or(params, "button_inner_bevel"_name, true),
+      .outerBevel = value_or(params, "button_outer_bevel"_name, true),
+      .innerGradient = value_or(params, "button_inner_gradient"_name, true),
+      .hasSeparators = value_or(params, "hasSeparators"_name, true),
+      .margin = {value_or(params, "width_margin"_name, 0.0F),
+                 value_or(params, "height_margin"_name, 0.0F)},
+  };
+}
+
+}  // namespace
+
+UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request), mButtonBar(new UI_ButtonBar(ReadLook(request.params))) {
+  mButtonBar->SetWantsKeyboardFocus(mWantsFocus);
+  Listen(*mButtonBar, &UI_LumoButtonBarAdapter::ChangeNotifier);
+  mLabelString = mName;
+  InitControlLabel(request, mName, *mButtonBar);
+  Install(request, *mButtonBar);
+
+  if (const auto* items = tamrel::get_if<array_t>(request.params, "items"_name)) {
+    SetButtonList(*items);
+  } else if (const auto* cell = tamrel::get_if<name_t>(request.params, "items"_name)) {
+    GetTies().AttachView(*request.token.mVeskSheet, *cell,
+                         MakeView<array_t>([this](const array_t& list) { SetButtonList(list); }));
+  }
+}
+
+void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
+  mButtonBar->RemoveAllButtons();
+  mValues.clear();
+  for (const any_regular_t& element : items) {
+    const auto& item = element.cast<dictionary_t>();
+    if (!item.contains("value"_name)) QEL_ASSERT(false && "Every button must have a value");
+    if (UI_Button* button = AddButton(item)) {
+      button->UI_SetToolTip(ReadLocalizedText(item, "alt"_name));
+      mValues.push_back(value_or<any_regular_t>(item, "value"_name));
+    }
+  }
+  if (!mCachedValue->empty()) mButtonBar->Select(FindButton(*mCachedValue));
+  if (mWasPlaced) ReEvaluateLumoView();
+}
+
+UI_Button* UI_LumoButtonBarAdapter::AddButton(const dictionary_t& item) {
+  if (dictionary_t images; ReadImageParameter(item, images)) {
+    return &mButtonBar->AddPictureButton(
+        GetTies().Guard([this, images](UI_PictureSupplyMessage& message) {
+          AnswerWithImage(message, GetImageNameForState(images, message.GetStateFlags(),
+                                                        message.GetIconType()));
+        }));
+  }
+  const qelcore::UTF16String text = ReadLocalizedText(item, "name"_name);
+  return text.empty() ? nullptr : &mButtonBar->AddTextButton(text);
+}
+
+void UI_LumoButtonBarAdapter::measure(tamrel::extents_t& extents) {
+  MeasureControl(extents, mButtonBar->UI_GetPreferredSize(), qelui::ui::GetFontSize());
+}
+
+void UI_LumoButtonBarAdapter::place(const tamrel::place_data_t& place) {
+  qelui::RectF32 frame = PlaceLabel(place);
+  frame.width = mButtonBar->UI_GetPreferredSize().x;
+  mButtonBar->UI_SetLocalRectF(frame);
+  mWasPlaced = true;
+}
+
+std::optional<std::size_t> UI_LumoButtonBarAdapter::FindButton(const any_regular_t& value) const {
+  const auto found = std::find(mValues.begin(), mValues.end(), value);
+  if (found == mValues.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - mValues.begin());
+}
+
+void UI_LumoButtonBarAdapter::Show(const any_regular_t& value) {
+  if (const auto number = FindButton(value)) return mButtonBar->Select(number);
+
+  QEL_ASSERT(false && "Invalid value. No match found in model");
+  mButtonBar->SetValueUnknown();
+  throw std::exception();
+}
+
+void UI_LumoButtonBarAdapter::ChangeNotifier() {
+  const any_regular_t& value = mValues.at(mButtonBar->GetSelection().value());
+  if (value != *mCachedValue) Send(value);
+}
+
+WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoButtonBarAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,63 @@
+#include <qelvesklumo/adaptors/choices/UI_LumoIndicatorAdapter.h>
+
+namespace qelvesklumo {
+namespace {
+
+constexpr qelui::PointF32 kImageSize{18, 18};
+constexpr qelui::PointF32 kImageOnPanelSize{40, 20};
+
+}  // namespace
+
+bool UI_LumoIndicatorAdapter::StartsChecked(const dictionary_t& params) {
+  return value_or<std::string>(params, "state"_name) == "checked";
+}
+
+qelui::PointF32 UI_LumoIndicatorAdapter::GetImageButtonSize(const dictionary_t& params) {
+  return value_or(params, "button_style"_name, false) ? kImageOnPanelSize : kImageSize;
+}
+
+void UI_LumoIndicatorAdapter::InstallButton(const WidgetRequest& request,
+                                            qelui::controls::UI_IndicatorButton& button,
+                                            qelui::PointF32 size) {
+  mButton = &button;
+  button.SetDesiredSizeVariation(mComponentSize);
+  button.UI_SetLocalRectF({0, 0, size.x, size.y});
+  SetupFont(button, request.params);
+  SetupFocus(button);
+  ShowName();
+
+  Listen(button, &UI_LumoIndicatorAdapter::ChangeNotifier);
+  CreateLocalizedLabel(request, mLabelString);
+  Install(request, button);
+}
+
+tamrel::layout_attributes_t UI_LumoIndicatorAdapter::GetDefaultLayoutAttributes() const {
+  tamrel::layout_attributes_t attributes;
+  attributes.horizontal().guide_mask_m = GetUseVantorPolicy();
+  return attributes;
+}
+
+void UI_LumoIndicatorAdapter::measure(tamrel::extents_t& extents) {
+  MeasureControl(extents, GetMeasuredSize(), mButton->GetFontSize());
+
+  // Without a label of its own, the button still lines up with the controls of labelled widgets.
+  if (!HasLabel()) extents.horizontal().guide_set_m.push_back(0);
+}
+
+void UI_LumoIndicatorAdapter::ShowName() {
+  mName = mButton->UI_ProcessStringAndSetMnemonic(mName);
+  mButton->SetText(mName);
+}
+
+void UI_LumoIndicatorAdapter::SetDynamicName(const any_regular_t& value) {
+  const qelcore::UTF16String before = mName;
+  UI_LumoValueAdapter::SetDynamicName(value);
+  if (!mButton || mName == before) return;
+
+  ShowName();
+  if (ShouldRelayout(static_cast<int>(mName.size()), static_cast<int>(before.size()))) {
+    ReEvaluateLumoView();
+  }
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <qelui/controls/UI_IndicatorButton.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+namespace qelvesklumo {
+
+// What check boxes and radio buttons share: the widget's "name" is the button's own text, and an
+// "image" takes the place of both the text and the indicator.
+class UI_LumoIndicatorAdapter : public UI_LumoValueAdapter<any_regular_t> {
+ public:
+  tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
+  void measure(tamrel::extents_t& extents);
+
+ protected:
+  using UI_LumoValueAdapter::UI_LumoValueAdapter;
+
+  static bool StartsChecked(const dictionary_t& params);
+  static qelui::PointF32 GetImageButtonSize(const dictionary_t& params);
+
+  template <typename ImageButton>
+  boost::intrusive_ptr<ImageButton> MakeImageButton(const WidgetRequest& request) {
+    auto button = AdoptOrCreate<ImageButton>(request);
+    button->SetDrawsLikeAButton(value_or(request.params, "button_style"_name, false));
+    button->SetFitImageSize(mFitImageSize);
+    SupplyImages(*button);
+    return button;
+  }
+
+  // Ends a derived constructor.
+  void InstallButton(const WidgetRequest& request, qelui::controls::UI_IndicatorButton& button,
+                     qelui::PointF32 size);
+
+  virtual qelui::PointF32 GetMeasuredSize() const = 0;
+  virtual void ChangeNotifier() = 0;
+
+ private:
+  void ShowName();
+  void SetDynamicName(const any_regular_t& value) override;
+
+  qelui::controls::UI_IndicatorButton* mButton = nullptr;
+};
+
+}  // namespace qelvesklumo

@@ -1,0 +1,64 @@
+#include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelui/controls/UI_ImageIndicator.h>
+#include <qelui/controls/UI_RadioGroup.h>
+#include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+
+#include <algorithm>
+
+namespace qelvesklumo {
+
+using namespace qelui::controls;
+using qelui::PointF32;
+
+UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& request)
+    : UI_LumoIndicatorAdapter(request),
+      mButtonValue(value_or<any_regular_t>(request.params, "value"_name)) {
+  PointF32 size = qelcore::geom::ToFloat(qelui::PointI32{mWidth, mHeight});
+  if (mHasImage) {
+    mRadioButton = MakeImageButton<UI_ImageRadioButton>(request.As("image_radio_button"_name));
+    if (qelui::skins::IsRunningV7OrBeyond()) size = GetImageButtonSize(request.params);
+  } else if (!(mRadioButton = Adopt<UI_RadioButton>(request))) {
+    mRadioButton = new UI_RadioButton;
+    mRadioButton->SetValue(StartsChecked(request.params) ? RadioValue::kOn : RadioValue::kOff);
+  }
+  mRadioButton->SetIsEmphasized(value_or(request.params, "is_emphasized"_name, false));
+  mRadioButton->SetError(value_or(request.params, "is_error"_name, false));
+
+  InstallButton(request, *mRadioButton, size);
+  JoinGroup();
+}
+
+void UI_LumoRadioButtonAdapter::JoinGroup() const {
+  for (auto* node = mRadioButton->UI_GetParentNode(); node; node = node->UI_GetParentNode()) {
+    if (auto* group = dynamic_cast<UI_RadioGroup*>(node)) {
+      return group->AssociateRadioButton(*mRadioButton);
+    }
+  }
+}
+
+PointF32 UI_LumoRadioButtonAdapter::GetMeasuredSize() const {
+  if (mHasImage) return mRadioButton->UI_GetLocalRectF(/*inParent=*/false).Size();
+  const PointF32 size = mRadioButton->UI_GetPreferredSize(GetDrawSupplier());
+  return {std::max(size.x, static_cast<float>(mWidth)), size.y};
+}
+
+void UI_LumoRadioButtonAdapter::Show(const any_regular_t& value) {
+  mRadioButton->SetValue(value == mButtonValue ? RadioValue::kOn : RadioValue::kOff);
+}
+
+void UI_LumoRadioButtonAdapter::ChangeNotifier() {
+  try {
+    Send(mRadioButton->GetValue() == RadioValue::kOn ? mButtonValue : any_regular_t());
+  } catch (...) {
+    QEL_ASSERT(false && "Exception in radio button adapter");
+  }
+}
+
+WidgetNode QEL_RadioButtonAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoRadioButtonAdapter>(request);
+}
+
+}  // namespace qelvesklumo
