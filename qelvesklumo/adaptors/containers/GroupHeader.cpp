@@ -1,8 +1,10 @@
 #include <qelvesklumo/adaptors/containers/GroupHeader.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/library/expression/expression_parser.hpp>
@@ -42,6 +44,8 @@ std::optional<tamrel::poly_placeable_t> CreateWidgetInHeader(const WidgetRequest
   const name_t widget = request.widget;
   if (widget == "checkbox"_name) return MakeBoundHeader<UI_LumoCheckboxAdapter>(request);
   if (widget == "popup"_name) return MakeBoundHeader<UI_LumoPopupAdapter>(request);
+  if (widget == "button_bar"_name) return MakeBoundHeader<UI_LumoButtonBarAdapter>(request);
+  if (widget == "radio_button"_name) return MakeBoundHeader<UI_LumoRadioButtonAdapter>(request);
   if (widget == "display_text"_name) {
     return tamrel::placeable(&CreateAdapter<UI_LumoDisplayTextAdapter>(request));
   }

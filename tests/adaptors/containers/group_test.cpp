@@ -155,13 +155,24 @@ TEST(GroupHeader, ACheckboxSetsItsCellUnlessBindViewIsPresent) {
   EXPECT_EQ(view.Cell("on"), true);
 }
 
-TEST(GroupHeader, APopupSetsItsCell) {
-  TestView view("interface: size: 4;",
-                Group(R"lumo(header: "popup(identifier: 'header', bind: @size,
-      items: [{name: 'A4', value: 4}, {name: 'A5', value: 5}])")lumo"));
-  Focus(view.Control("header"));
-  view.Press(Qt::Key_Down);
-  EXPECT_EQ(view.Cell("size"), 5);
+TEST(GroupHeader, TheOtherChoicesSetTheirCellAndStayClearOfTheContent) {
+  const std::pair<std::string, Qt::Key> cases[] = {
+      {"popup", Qt::Key_Down}, {"button_bar", Qt::Key_Right}, {"radio_button", Qt::Key_Space}};
+  for (const auto& [widget, key] : cases) {
+    for (const int generation : {6, 7}) {
+      TestView view("interface: size: 4;",
+                    Group("header: \"" + widget +
+                          "(identifier: 'header', name: 'Size', bind: @size, value: 5,"
+                          " items: [{name: 'A4', value: 4}, {name: 'A5', value: 5}])\""),
+                    {.skinGeneration = generation});
+      EXPECT_GT(InGroup(view, "header").width, 30) << widget;
+      EXPECT_LE(InGroup(view, "header").Bottom(), InGroup(view, "content").y) << widget;
+
+      view.Control("header").UI_GainKeyboardFocus(qelui::ui::FocusReason::kTabForward);
+      view.Press(key);
+      EXPECT_EQ(view.Cell("size"), 5) << widget;
+    }
+  }
 }
 
 TEST(GroupHeader, OnlyTheLastCallOfTheFirstExpressionCounts) {
