@@ -45,6 +45,9 @@ TEST(SheetEvaluation, NamesTheCellThatIsMissing) {
   EXPECT_EQ(error_of<error_t>([&] { sheet.set({{"z"_name, 1}}); }), "input cell z does not exist.");
   EXPECT_EQ(error_of<error_t>([&] { sheet.get("z"_name); }), "variable z not found.");
   EXPECT_EQ(error_of<error_t>([&] { sheet["z"_name]; }), "variable z not found.");
+
+  // Most layouts have no cells, and a misspelt word in one is no cycle.
+  EXPECT_EQ(error_of<error_t>([] { sheet_t().get("z"_name); }), "variable z not found.");
 }
 
 TEST(SheetEvaluation, AnErrorListsEveryCellOnTheWayToIt) {

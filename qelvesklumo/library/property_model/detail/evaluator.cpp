@@ -29,12 +29,13 @@ void require_shallow(const any_regular_t& value, std::size_t depth = 0) {
 any_regular_t evaluator_t::get(name_t name) {
   if (initializing_m) return get_initial(name);
 
+  cell_t* cell = cells_m.find(name);
+  if (!cell) throw_about_cell("variable ", name, " not found.");
+
   // Without a cycle, no chain of reads is longer than there are cells.
   const scoped_value_t depth(get_depth_m, get_depth_m + 1);
   if (get_depth_m > std::min(cells_m.size(), max_nesting)) throw_cycle_detected();
 
-  cell_t* cell = cells_m.find(name);
-  if (!cell) throw_about_cell("variable ", name, " not found.");
   if (cell == open_interface_m.cell_m) return get_own(*cell);
 
   if (!cell->evaluated_m) calculate(*cell);
