@@ -8,6 +8,7 @@
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDividerAdapter.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoFlyoutSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoGroupBoxAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoPlaceHolderAdapter.h>
@@ -40,6 +41,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"display_text"_name, QEL_DisplayTextAdapterFactory},
     {"edit_number"_name, QEL_EditNumberAdapterFactory},
     {"edit_text"_name, QEL_EditTextAdapterFactory},
+    {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory},
     {"group"_name, QEL_GroupAdapterFactory},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory},

@@ -5,6 +5,7 @@
 #include <qelui/controls/UI_Slider.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/ui/Layout.h>
+#include <qelvesklumo/controls/UI_FlyoutSubView.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,6 +23,7 @@ using qelui::ui::FocusReason;
 using Passes = UI_Composite::Passes;
 
 constexpr float kSliderLength = 60;
+constexpr float kFlyoutSide = 21;
 constexpr int kMostDigits = 10'000;
 
 }  // namespace
@@ -40,6 +42,7 @@ UI_BixStdEditNumber::UI_BixStdEditNumber(const EditNumberOptions& options)
   } else {
     AddField();
   }
+  if (options.flyout) AddFlyout();
   if (!options.inlineUnits) AddUnitControls();
 
   SetDigits(0);
@@ -89,6 +92,12 @@ void UI_BixStdEditNumber::AddEditPopup() {
   mComposite->AddCompositeNodeFacade(mEditPopup, Passes::kOne, GetTrailingAttributes());
 }
 
+void UI_BixStdEditNumber::AddFlyout() {
+  mFlyout = MakeRef<UI_FlyoutSubView>();
+  mFlyout->UI_SetLocalRectF({0, 0, kFlyoutSide, kFlyoutSide});
+  mComposite->AddCompositeNodeFacade(mFlyout, Passes::kOne, GetTrailingAttributes());
+}
+
 // Both stay hidden until there are units.
 void UI_BixStdEditNumber::AddUnitControls() {
   const auto attributes = GetTrailingAttributes();
@@ -131,6 +140,7 @@ void UI_BixStdEditNumber::SetLabel(const UTF16String& text) {
 
   GetEntry().UI_SetAccessibleName(shown);
   if (mSlider) mSlider->UI_SetAccessibleName(shown);
+  if (mFlyout) mFlyout->UI_SetAccessibleName(shown);
 }
 
 void UI_BixStdEditNumber::ApplyToolTip(const UTF16String& text) { mComposite->UI_SetToolTip(text); }

@@ -17,6 +17,8 @@ class UI_StaticText;
 
 namespace qelvesklumo::controls {
 
+class UI_FlyoutSubView;
+
 struct EditNumberOptions {
   bool slider = false;
   bool popupMode = false;    // The field has a menu of preset values.
@@ -140,6 +142,7 @@ class UI_BixStdEditNumber : public qelui::controls::UI_InteractiveControlView {
   void AddSlider();
   void AddField();
   void AddEditPopup();
+  void AddFlyout();
   void AddUnitControls();
   tamrel::layout_attributes_t GetTrailingAttributes() const;
   void PlaceRow();
@@ -171,6 +174,7 @@ class UI_BixStdEditNumber : public qelui::controls::UI_InteractiveControlView {
   UI_CompositeSharedPtr mComposite;
   boost::intrusive_ptr<qelui::controls::UI_StaticText> mLabel;
   boost::intrusive_ptr<qelui::controls::UI_Slider> mSlider;
+  boost::intrusive_ptr<UI_FlyoutSubView> mFlyout;
   boost::intrusive_ptr<qelui::controls::UI_NumberEdit> mField;
   boost::intrusive_ptr<qelui::controls::UI_Popup> mEditPopup;
   boost::intrusive_ptr<qelui::controls::UI_Popup> mUnitPopup;

@@ -14,6 +14,9 @@ class OS_PopupWindow : public OS_Window {
       : OS_Window(Kind::kPopup, supplier) {
     SetOwner(owner);
   }
+
+  // Finishes what the user has typed into the window's focused field, which hiding does not do.
+  void UI_CommitEdit() override;
 };
 
 }  // namespace qelui::ui
