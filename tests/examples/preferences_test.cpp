@@ -4,15 +4,13 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/ui/Palettes.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 
 #include <QApplication>
 #include <QScopeGuard>
 #include <QWidget>
-
-#include <fstream>
-#include <iterator>
 
 namespace qelvesklumo {
 namespace {
@@ -27,11 +25,6 @@ constexpr const char* kPages[] = {"general", "storage", "network"};
 constexpr const char* kLabelled[] = {"theme",  "text_size",  "language", "spelling",   "folder",
                                      "copies", "trash_days", "proxy",    "proxy_host", "updates"};
 constexpr const char* kCheckboxes[] = {"reopen", "compress", "previews"};
-
-std::string ReadExample(const std::string& name) {
-  std::ifstream file(EXAMPLES_DIR "/" + name);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class Preferences : public testing::Test {
  protected:

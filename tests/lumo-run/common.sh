@@ -4,6 +4,7 @@ set -euo pipefail
 program=$1
 examples=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)
 backup=("$examples/backup.vsk" "$examples/backup.lumo")
+trip=("$examples/trip.vsk" "$examples/trip.lumo")
 
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT

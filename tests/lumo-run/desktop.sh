@@ -68,3 +68,19 @@ eventually has_size "600x$natural_height"
 sleep 0.5
 click 560 $((natural_height - 32))
 outcome '0 { action: @ok, *'
+
+# enter MNEMONIC TEXT: types over a field, without a pause.
+enter() { press "alt+$1" ctrl+a && xdotool type --delay 0 "$2"; }
+
+# Whichever two numbers were edited last decide the third, and Return takes what was just typed.
+open "Plan a Trip" "${trip[@]}"
+enter g Porto
+enter d 400
+enter t $'5\r'
+outcome '0 { action: @ok, command: {*destination: "Porto", distance: 400, speed: 80, time: 5 }, *'
+
+open "Plan a Trip" "${trip[@]}"
+enter d 400
+enter t 2
+enter s $'100\r'
+outcome '0 { action: @ok, command: {*distance: 200, speed: 100, time: 2 }, *'
