@@ -23,9 +23,9 @@ UI_LumoFlyoutSubViewAdapter::UI_LumoFlyoutSubViewAdapter(const WidgetRequest& re
 qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
     const WidgetRequest& request) {
   const ResourceProvider& provider = request.token.mResourceProvider;
-  const auto bytes = ProvisionResource(value_or<std::string>(request.params, "lumo_source"_name),
-                                       provider ? &provider : nullptr,
-                                       &request.View().GetResourceDir());
+  const auto bytes =
+      ProvisionResource(value_or<std::string>(request.params, "lumo_source"_name),
+                        provider ? &provider : nullptr, &request.View().GetResourceDir());
   if (bytes.empty()) return nullptr;
 
   std::istringstream script(std::string(bytes.begin(), bytes.end()));

@@ -37,8 +37,14 @@ boost::intrusive_ptr<UI_FlyoutSubView> MakeFlyout(boost::intrusive_ptr<UI_SubVie
 
 const bool kFlyoutContract = JoinControlContract<UI_FlyoutSubView>({
     .name = "FlyoutSubView",
-    .make = [] { return MakeFlyout(MakePanel({100, 60})); },
-    .set = [](UI_FlyoutSubView& flyout) { flyout.SetSubView(MakePanel({50, 50})); },
+    .make =
+        [] {
+          return MakeFlyout(MakePanel({100, 60}));
+        },
+    .set =
+        [](UI_FlyoutSubView& flyout) {
+          flyout.SetSubView(MakePanel({50, 50}));
+        },
 });
 
 class FlyoutButton : public testing::Test {
@@ -179,8 +185,9 @@ TEST(FlyoutSubView, LaterWidgetsStillSeeTheirOwnCells) {
   const TestView view("",
                       std::string("constant: side: 31; view dialog() {") + kFlyout +
                           "subview(identifier: 'after', width: side, height: side); }",
-                      {.resources = {{"more.lumo", "layout x { constant: side: 7; view "
-                                                   "subview(width: side); }"}}});
+                      {.resources = {{"more.lumo",
+                                      "layout x { constant: side: 7; view "
+                                      "subview(width: side); }"}}});
   EXPECT_EQ(view.Frame("after").width, 31);
 }
 
