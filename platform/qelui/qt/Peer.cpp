@@ -13,7 +13,7 @@ namespace qelui::qt {
 using qelcore::config::ExecuteTopLevelFunction;
 using ui::UI_Node;
 
-PeerBase::PeerBase(QWidget& widget) : mWidget(widget) { widget.setMouseTracking(true); }
+PeerBase::PeerBase(QWidget& widget) : mWidget(widget) {}
 
 PeerBase::~PeerBase() = default;
 

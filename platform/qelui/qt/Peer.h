@@ -84,7 +84,8 @@ class PeerBase {
 template <std::derived_from<QWidget> Stock>
 class Peer final : public Stock, public PeerBase {
  public:
-  Peer() : PeerBase(static_cast<QWidget&>(*this)) {}
+  // Mouse tracking sends an event, so it must wait until the bases are complete.
+  Peer() : PeerBase(static_cast<QWidget&>(*this)) { this->setMouseTracking(true); }
   ~Peer() override { WidgetDying(); }
 
   // So that a host's QLayout leaves room for the node.
