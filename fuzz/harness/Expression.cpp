@@ -1,0 +1,69 @@
+#include <fuzz/harness/Checks.h>
+#include <fuzz/harness/Harnesses.h>
+#include <qelvesklumo/utility/StandardFunctionPack.h>
+#include <qelvesklumo/utility/VirtualMachineUtilities.h>
+#include <qelvesklumo/library/expression/expression_formatter.hpp>
+#include <qelvesklumo/library/values/bix_cel_format.hpp>
+#include <tests/support/expressions.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fuzz {
+namespace {
+
+using namespace tamrel;
+
+// The written form keeps 16 decimals.
+bool AlikeNumbers(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= 2e-16;
+}
+
+// As ==, but for what writing is known to change.
+bool Alike(const any_regular_t& a, const any_regular_t& b) {
+  if (a.type_info() != b.type_info()) return false;
+  if (a.holds<double>()) return AlikeNumbers(a.cast<double>(), b.cast<double>());
+  if (a.holds<array_t>()) return std::ranges::equal(a.cast<array_t>(), b.cast<array_t>(), Alike);
+  if (!a.holds<dictionary_t>()) return a == b;
+
+  const dictionary_t& ours = a.cast<dictionary_t>();
+  const dictionary_t& theirs = b.cast<dictionary_t>();
+  return ours.size() == theirs.size() && std::ranges::all_of(ours, [&](const auto& entry) {
+           const auto found = theirs.find(entry.first);
+           return found != theirs.end() && Alike(entry.second, found->second);
+         });
+}
+
+// Every variable is its own name.
+any_regular_t Evaluate(const array_t& tokens) {
+  virtual_machine_t machine;
+  machine.set_variable_lookup([](name_t name) { return any_regular_t(name); });
+  machine.set_array_function_lookup([](name_t function, const array_t& arguments) {
+    return Modest(qelvesklumo::GetStandardFunctionPack()(function, arguments));
+  });
+  return machine.value_of(tokens);
+}
+
+void ReadBack(const any_regular_t& value) {
+  std::string text;
+  if (!Attempt([&] { text = to_bix_cel(value); })) return;
+
+  any_regular_t read;
+  Require(Attempt([&] { read = test_support::evaluate_text(text); }), "What is written can be read.");
+  Require(Alike(value, read), "What is written is read back equal.");
+}
+
+}  // namespace
+
+void RunExpression(std::string_view input) {
+  Attempt([&] {
+    const array_t tokens = test_support::parse_expression(std::string(input));
+    Attempt([&] { format_expression(tokens); });
+
+    const any_regular_t value = Evaluate(tokens);
+    ReadBack(value);
+    Attempt([&] { Evaluate(qelvesklumo::tokenize_regular(value)); });
+  });
+}
+
+}  // namespace fuzz

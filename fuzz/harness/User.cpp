@@ -1,0 +1,114 @@
+#include <fuzz/harness/User.h>
+
+#include <tests/support/ui/UserActions.h>
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+
+namespace fuzz {
+namespace {
+
+using namespace test_support;
+using qelui::PointF32;
+using qelui::utility::ModKeys;
+
+// The sanitizers make every pixel dear.
+constexpr int kLargestSide = 1200;
+
+// What shows in any window, parents first.
+void CollectShowing(QWidget& widget, std::vector<QWidget*>& showing) {
+  if (!widget.isVisible()) return;
+  showing.push_back(&widget);
+  for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    CollectShowing(*child, showing);
+  }
+}
+
+QWidget& NextWidget(QWidget& window, Step& step) {
+  QWidget* menu = QApplication::activePopupWidget();
+  std::vector<QWidget*> showing;
+  CollectShowing(menu ? *menu : window, showing);
+  return *step.OneOf(showing);
+}
+
+// In hundredths of the widget's size.
+PointF32 NextPoint(const QWidget& widget, Step& step) {
+  const auto along = [&](int length) {
+    return static_cast<float>(step.Number() % 1000) * static_cast<float>(length) / 100;
+  };
+  return {along(widget.width()), along(widget.height())};
+}
+
+ModKeys ToModKeys(Qt::KeyboardModifiers modifiers) {
+  using namespace qelui::utility;
+  ModKeys keys;
+  if (modifiers & Qt::ShiftModifier) keys = keys | kShiftKey;
+  if (modifiers & Qt::ControlModifier) keys = keys | kCommandKey;
+  if (modifiers & Qt::AltModifier) keys = keys | kOptionKey;
+  if (modifiers & Qt::MetaModifier) keys = keys | kControlKey;
+  return keys;
+}
+
+// The rest of the step, as in "Ctrl+Shift+Up".
+QKeyCombination RestAsKey(const Step& step) {
+  return QKeySequence(QString::fromUtf8(QByteArrayView(step.Text())))[0];
+}
+
+void UseKeyboard(Step step) {
+  const std::string_view verb = step.Verb();
+  if (verb == "type") return Type(step.Text().substr(0, 24));
+
+  const Qt::Key key = RestAsKey(step).key();
+  const ModKeys keys = ToModKeys(RestAsKey(step).keyboardModifiers());
+  if (verb == "key") return PressKey(key, keys);
+  if (verb == "hold") return KeyDown(key, keys);
+}
+
+void UsePointer(QWidget& widget, Step step) {
+  const std::string_view verb = step.Verb();
+  if (verb == "focus") return widget.setFocus(Qt::TabFocusReason);
+
+  const PointF32 at = NextPoint(widget, step);
+  if (verb == "drag") return Drag(widget, at, NextPoint(widget, step));
+  if (verb == "wheel") return TurnWheel(widget, static_cast<float>(step.Number() % 100), {at});
+
+  const Pointer pointer{at, ToModKeys(RestAsKey(step).keyboardModifiers())};
+  if (verb == "click") return Click(widget, pointer);
+  if (verb == "double_click") return DoubleClick(widget, pointer);
+  if (verb == "press") return Press(widget, pointer);
+  if (verb == "let_go") return Release(widget, pointer);
+  if (verb == "hover") return MoveTo(widget, pointer);
+  if (verb == "tip") return void(ToolTipOf(widget, pointer));
+}
+
+void Resize(QWidget& window, Step step) {
+  const int width = step.Number() % kLargestSide;
+  window.resize(width, step.Number() % kLargestSide);
+  ProcessEvents();
+}
+
+}  // namespace
+
+void ShowToUser(QWidget& root) {
+  QWidget& window = *root.window();
+  window.show();
+  window.activateWindow();
+  ProcessEvents();
+}
+
+void ActAsUser(QWidget& root, Step step) {
+  QWidget& window = *root.window();
+  const std::string_view verb = step.Verb();
+  if (!window.isVisible()) return;
+  if (verb == "resize") return Resize(window, step);
+  if (verb == "close") return CloseWindow(window);
+  if (verb == "leave") return MoveAway(window);
+  if (verb == "type" || verb == "key" || verb == "hold") return UseKeyboard(step);
+
+  QWidget& widget = NextWidget(window, step);
+  UsePointer(widget, step);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,165 @@
+#include <fuzz/harness/Checks.h>
+#include <fuzz/harness/Harnesses.h>
+#include <fuzz/harness/Input.h>
+#include <fuzz/harness/User.h>
+#include <qelcore/config/ErrorManager.h>
+#include <qelcore/debug/Assert.h>
+#include <qelui/paint/Supplier.h>
+#include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/ScopedSkinGeneration.h>
+#include <tests/support/ui/UserActions.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <QWidget>
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+
+namespace fuzz {
+namespace {
+
+using namespace qelcore::config;
+using namespace qelcore::debug;
+using namespace qelvesklumo;
+
+// A bad script may earn assertions, reports and Qt's warnings. None of them is a find.
+class Silence {
+ public:
+  ~Silence() {
+    SetAssertSink(mOuterSink);
+    SetErrorManager(mOuterManager);
+    qInstallMessageHandler(mOuterHandler);
+  }
+
+ private:
+  class DeafErrorManager : public ErrorManager {
+    void ReportError(std::string_view) override {}
+  };
+
+  AssertSink mOuterSink = SetAssertSink([](const FailedAssertion&) {});
+  std::shared_ptr<ErrorManager> mOuterManager =
+      SetErrorManager(std::make_shared<DeafErrorManager>());
+  QtMessageHandler mOuterHandler =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+};
+
+// Every resource is a small picture, but for those named "missing" and "broken".
+std::vector<std::uint8_t> Resource(name_t name) {
+  if (name.view().starts_with("missing")) return {};
+  std::string_view picture = R"(<svg width="12" height="9"><rect width="8" height="8"/></svg>)";
+  if (name.view().starts_with("broken")) picture = picture.substr(0, 20);
+  return {picture.begin(), picture.end()};
+}
+
+// The host of one view, which does as the steps say and leaves the rest of them to the user.
+class Host : public UI_Lumo {
+ public:
+  Host(std::string layout, std::string included)
+      : UI_Lumo(qelui::paint::GetDefaultSupplier()),
+        mLayout(std::move(layout)),
+        mIncluded(std::move(included)) {
+    SetResourceProvider(Resource);
+    SetActionHandler([this](name_t action, const any_regular_t&) {
+      if (action == "release"_name) ReleaseLumoResources();
+    });
+  }
+  ~Host() override { ReleaseLumoResources(); }
+
+  void ParseModel(const std::string& script) {
+    std::istringstream in(script);
+    ParseVeskScript(in, mSheet, "model");
+    mSheet->vm_m.set_variable_lookup(
+        [sheet = mSheet.get()](name_t name) { return Modest(sheet->get(name)); });
+    mSheet->update();
+  }
+
+  void Open() {
+    std::istringstream in(mLayout);
+    if (!Attempt([&] { ParseLumoScript(in, mSheet, nullptr); })) {
+      Require(UI_LumoManager::Instance()->GetViewCount() == 0, "A failed view is not registered.");
+    }
+    if (const auto root = RootContainer()) {
+      root->UI_Show(true);
+      ShowToUser(*root->UI_GetPlatformView());
+    }
+  }
+
+  void Take(Step step) {
+    const std::string_view verb = step.Verb();
+    if (verb == "reopen") return Open();
+    if (verb == "release") return ReleaseLumoResources();
+    if (verb == "set") return Set(step);
+    if (verb == "release_on") return ReleaseOnChange(step);
+    if (const auto root = RootContainer()) ActAsUser(*root->UI_GetPlatformView(), step);
+  }
+
+  boost::shared_array<char> GetLayoutStream(const qelcore::UTF16String&) override {
+    if (mIncluded.empty()) return {};
+    boost::shared_array<char> text(new char[mIncluded.size() + 1]());
+    mIncluded.copy(text.get(), mIncluded.size());
+    return text;
+  }
+
+ private:
+  qelui::ui::UI_NodeSharedPtr RootContainer() const {
+    const auto view = GetViewHandle().Lock();
+    return view ? view->GetRootContainer() : nullptr;
+  }
+
+  SheetSharedPtr SheetOf(name_t cell) const {
+    const auto view = GetViewHandle().Lock();
+    return view && view->GetLayoutSheet()->has_input(cell) ? view->GetLayoutSheet() : mSheet;
+  }
+
+  void Set(Step step) {
+    const name_t cell(step.Word());
+    const SheetSharedPtr sheet = SheetOf(cell);
+    sheet->set(cell, step.Value());
+    sheet->update();
+    RunRootBehavior();
+  }
+
+  void ReleaseOnChange(Step step) {
+    const name_t cell(step.Word());
+    SheetOf(cell)->monitor_value(cell, [this, first = true](const any_regular_t&) mutable {
+      if (!std::exchange(first, false)) ReleaseLumoResources();
+    });
+  }
+
+  std::string mLayout;
+  std::string mIncluded;
+  SheetSharedPtr mSheet = std::make_shared<tamrel::sheet_t>();
+};
+
+void Run(const std::vector<std::string>& sections) {
+  const std::vector<Step> steps = Steps(sections[2]);
+  const auto asked = [&](std::string_view verb) {
+    return std::ranges::find(steps, verb, &Step::Verb) != steps.end();
+  };
+
+  const test_support::ScopedSkinGeneration skins(asked("old_skins") ? 6 : 7);
+  Host host(sections[1], sections[3]);
+  host.SetUseVantorPolicy(asked("vantor"));
+  Attempt([&] { host.ParseModel(sections[0]); });
+  host.Open();
+  for (const Step& step : steps) {
+    Attempt([&] { host.Take(step); });
+  }
+}
+
+}  // namespace
+
+void RunView(std::string_view input) {
+  const Silence silence;
+  Run(Sections(input, 4));
+  Require(UI_LumoManager::Instance()->GetViewCount() == 0, "A release leaves no view.");
+
+  UI_LumoManager::TerminateInstance();
+  test_support::LetGoOfEverything();
+  test_support::ProcessEvents();
+}
+
+}  // namespace fuzz
