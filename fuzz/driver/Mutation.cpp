@@ -17,7 +17,8 @@ struct Editor {
 
   std::size_t Section() const {
     std::size_t section = 0;
-    for (auto mark = text.find(kSectionBreak); mark < at; mark = text.find(kSectionBreak, mark + 1)) {
+    for (auto mark = text.find(kSectionBreak); mark < at;
+         mark = text.find(kSectionBreak, mark + 1)) {
       ++section;
     }
     return section;

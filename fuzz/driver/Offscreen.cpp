@@ -7,3 +7,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   qelui::ui::StartApplication();
   return 0;
 }
+
+// Fontconfig keeps offsets in place of pointers, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }

@@ -18,9 +18,11 @@ std::size_t Weight(const any_regular_t& value) {
   if (const auto* text = value.get_if<string_t>()) {
     weight += text->size();
   } else if (const auto* array = value.get_if<array_t>()) {
-    for (const any_regular_t& element : *array) weight += Weight(element);
+    for (const any_regular_t& element : *array)
+      weight += Weight(element);
   } else if (const auto* dictionary = value.get_if<dictionary_t>()) {
-    for (const auto& [key, element] : *dictionary) weight += Weight(element);
+    for (const auto& [key, element] : *dictionary)
+      weight += Weight(element);
   }
   return weight;
 }

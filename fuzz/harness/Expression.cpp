@@ -49,7 +49,8 @@ void ReadBack(const any_regular_t& value) {
   if (!Attempt([&] { text = to_bix_cel(value); })) return;
 
   any_regular_t read;
-  Require(Attempt([&] { read = test_support::evaluate_text(text); }), "What is written can be read.");
+  Require(Attempt([&] { read = test_support::evaluate_text(text); }),
+          "What is written can be read.");
   Require(Alike(value, read), "What is written is read back equal.");
 }
 

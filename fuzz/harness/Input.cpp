@@ -21,7 +21,8 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separator) {
 
 std::vector<std::string> Sections(std::string_view input, std::size_t count) {
   std::vector<std::string> sections(count);
-  for (std::string& section : sections) section = TakeUntil(input, kSectionBreak);
+  for (std::string& section : sections)
+    section = TakeUntil(input, kSectionBreak);
   return sections;
 }
 
@@ -42,7 +43,8 @@ std::string_view Step::Word() { return TakeUntil(mRest, " "); }
 
 std::vector<Step> Steps(std::string_view section) {
   std::vector<Step> steps;
-  while (!section.empty() && steps.size() < kMaxSteps) steps.emplace_back(TakeUntil(section, "\n"));
+  while (!section.empty() && steps.size() < kMaxSteps)
+    steps.emplace_back(TakeUntil(section, "\n"));
   return steps;
 }
 

@@ -33,7 +33,8 @@ TEST(Grammar, MakesEveryWidget) {
   const Grammar grammar(kFolder / "grammar");
   Dice dice(1);
   std::string layouts;
-  for (int count = 0; count < 2000; ++count) layouts += '\n' + grammar.Make("view_1", dice);
+  for (int count = 0; count < 2000; ++count)
+    layouts += '\n' + grammar.Make("view_1", dice);
 
   for (const tamrel::name_t widget : qelvesklumo::GetAvailableWidgetNames()) {
     EXPECT_NE(layouts.find('\n' + std::string(widget.view()) + '('), std::string::npos)
