@@ -88,8 +88,8 @@ TEST(Docs, EveryScriptOfAPageLoads) {
     const QString page = Read(path);
     QString model;
     for (const auto& block : Pattern(R"(^```(vesk|lumo)\n([\s\S]*?)^```$)").globalMatch(page)) {
-      const auto line = static_cast<int>(page.first(block.capturedStart()).count('\n')) + 1;
-      const testing::ScopedTrace trace(qPrintable(path), line, "in this block");
+      const auto line = page.first(block.capturedStart()).count('\n') + 1;
+      SCOPED_TRACE(path.toStdString() + ':' + std::to_string(line));
       const bool isModel = block.captured(1) == "vesk";
       if (isModel) model = block.captured(2);
       EXPECT_NO_THROW(Load(model, isModel ? "" : block.captured(2), QFileInfo(path).path()));
