@@ -19,12 +19,14 @@ class CodeProfiler {
 
   // `name` must outlive the scope. `level` is positive, and higher for finer detail.
   CodeProfiler(std::string_view name, int level) : mName(name) {
-    if (level <= sVolume.load(std::memory_order_relaxed)) [[unlikely]]
+    if (level <= sVolume.load(std::memory_order_relaxed)) [[unlikely]] {
       Begin();
+    }
   }
   ~CodeProfiler() {
-    if (mSink) [[unlikely]]
+    if (mSink) [[unlikely]] {
       End();
+    }
   }
 
   CodeProfiler(const CodeProfiler&) = delete;

@@ -1,6 +1,7 @@
 #include <qelvesklumo/library/binding/behavior.hpp>
 
-#include <boost/function/function_base.hpp>
+#include <qelvesklumo/library/values/detail/checks.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
 #include <map>
 #include <utility>
@@ -24,8 +25,7 @@ struct behavior_t::state_t {
     if (entry.child_m) return (*entry.child_m)();
 
     const auto verb = entry.verb_m;  // The call may destroy the entry.
-    if (!*verb) throw boost::bad_function_call();
-    (*verb)();
+    implementation::require_callable (*verb)();
   }
 
   // Keeps no iterator across a call, as any entry may be gone afterwards.
@@ -36,8 +36,16 @@ struct behavior_t::state_t {
       run_entry(next->second);
       next = entries_m.upper_bound(position);
     }
-    if (lifetime_m == lifetime_t::one_shot) {
-      entries_m.erase(entries_m.begin(), entries_m.upper_bound(last));
+    if (lifetime_m == lifetime_t::one_shot) erase_through(last);
+  }
+
+  // An entry leaves the map before it is destroyed, since what a verb owns may edit the behavior as
+  // it goes.
+  void erase(verb_token_t position) { const auto erased = entries_m.extract(position); }
+
+  void erase_through(verb_token_t last) {
+    while (!entries_m.empty() && entries_m.begin()->first <= last) {
+      erase(entries_m.begin()->first);
     }
   }
 
@@ -52,22 +60,17 @@ behavior_t::behavior_t(lifetime_t lifetime) : state_m(std::make_shared<state_t>(
   state_m->lifetime_m = lifetime;
 }
 
-behavior_t::~behavior_t() { state_m->entries_m.clear(); }
+behavior_t::~behavior_t() { state_m->erase_through(verb_token_t{state_m->last_position_m}); }
 
 void behavior_t::operator()() {
   const auto state = state_m;
   state->run_requested_m = true;
-  if (std::exchange(state->running_m, true)) return;
+  if (state->running_m) return;
 
-  try {
-    while (std::exchange(state->run_requested_m, false)) {
-      state->run_once();
-    }
-  } catch (...) {
-    state->running_m = false;
-    throw;
+  const implementation::scoped_value_t running(state->running_m, true);
+  while (std::exchange(state->run_requested_m, false)) {
+    state->run_once();
   }
-  state->running_m = false;
 }
 
 behavior_t& behavior_t::insert_behavior(lifetime_t lifetime) {
@@ -87,7 +90,7 @@ void behavior_t::reset(verb_token_t position, verb_t verb) {
   found->second.verb_m = std::make_shared<verb_t>(std::move(verb));
 }
 
-void behavior_t::erase(verb_token_t position) { state_m->entries_m.erase(position); }
+void behavior_t::erase(verb_token_t position) { state_m->erase(position); }
 
 bool behavior_t::empty() const { return state_m->entries_m.empty(); }
 

@@ -17,7 +17,7 @@ number_unit_t read_number_unit(const dictionary_t& parameters, number_unit_t bas
   get_value(parameters, "max_value"_name, base.max_value_m);
 
   if (const auto* scale = get_if<array_t>(parameters, "scale"_name)) {
-    if (scale->size() > 0) base.scale_m.first = (*scale)[0].cast<double>();
+    if (!scale->empty()) base.scale_m.first = (*scale)[0].cast<double>();
     if (scale->size() > 1) base.scale_m.second = (*scale)[1].cast<double>();
   }
   return base;

@@ -2,6 +2,8 @@
 
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
+#include <qelvesklumo/library/values/detail/checks.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 
 #include <utility>
@@ -62,18 +64,12 @@ void append_list(array_t& tokens, double count, name_t builder) {
 }  // namespace
 
 // One level of nesting, entered just after the token that opens it.
-class expression_parser::nesting_t {
+class expression_parser::nesting_t : implementation::scoped_value_t<int> {
  public:
-  explicit nesting_t(expression_parser& parser) : depth_m(parser.nesting_m) {
-    if (depth_m == max_nesting) parser.throw_exception("Expression nested too deeply.");
-    ++depth_m;
+  explicit nesting_t(expression_parser& parser)
+      : scoped_value_t(parser.nesting_m, parser.nesting_m + 1) {
+    if (parser.nesting_m > max_nesting) parser.throw_exception(implementation::nested_too_deeply);
   }
-  nesting_t(const nesting_t&) = delete;
-  nesting_t& operator=(const nesting_t&) = delete;
-  ~nesting_t() { --depth_m; }
-
- private:
-  int& depth_m;
 };
 
 expression_parser::expression_parser(std::istream& stream, const line_position_t& start)

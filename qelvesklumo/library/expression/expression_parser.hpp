@@ -4,6 +4,7 @@
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/name.hpp>
+#include <qelvesklumo/library/values/nesting.hpp>
 #include <qelvesklumo/library/values/string.hpp>
 
 #include <iosfwd>
@@ -18,8 +19,7 @@ namespace tamrel {
 // after which the parser and the array that it was filling are of no further use.
 class expression_parser {
  public:
-  // How deep brackets of any kind, prefix operators and conditional branches may nest.
-  static constexpr int max_nesting = 256;
+  static constexpr int max_nesting = max_expression_nesting;
 
   // `stream` must outlive the parser.
   expression_parser(std::istream& stream, const line_position_t& start);

@@ -1,13 +1,15 @@
 #include <qelvesklumo/library/expression/function_pack.hpp>
 
+#include <qelvesklumo/library/values/detail/checks.hpp>
+
 #include <stdexcept>
 #include <string>
 
 namespace tamrel {
 namespace {
 
-template <typename Function>
-Function find_function(const std::map<name_t, Function>& functions, name_t name,
+template <class Function>
+Function find_function(const std::unordered_map<name_t, Function>& functions, name_t name,
                        std::string_view caller) {
   if (!name) throw std::runtime_error("find_named: no function name specified");
   const auto found = functions.find(name);
@@ -42,11 +44,11 @@ function_pack_t::named_function_t function_pack_t::find_named(name_t name) const
 }
 
 any_regular_t function_pack_t::operator()(name_t name, const array_t& arguments) const {
-  return find_unnamed(name)(arguments);
+  return implementation::require_callable(find_unnamed(name))(arguments);
 }
 
 any_regular_t function_pack_t::operator()(name_t name, const dictionary_t& arguments) const {
-  return find_named(name)(arguments);
+  return implementation::require_callable(find_named(name))(arguments);
 }
 
 any_regular_t function_pack_t::dispatch_command(const dictionary_t& command) const {

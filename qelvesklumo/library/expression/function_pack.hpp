@@ -7,9 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 namespace tamrel {
@@ -21,7 +21,7 @@ const any_regular_t& unnamed_argument(const array_t& arguments, std::size_t inde
 const any_regular_t& named_argument(const dictionary_t& arguments, name_t name);
 
 // Calls a typed function with a script's values.
-template <typename Result, typename... Parameters>
+template <class Result, class... Parameters>
 class function_pack_helper {
  public:
   static constexpr std::size_t arity = sizeof...(Parameters);
@@ -30,13 +30,13 @@ class function_pack_helper {
       : function_m(std::move(function)) {}
 
   // `argument(i)` gives the value for parameter i.
-  template <typename Source>
+  template <class Source>
   any_regular_t operator()(const Source& argument) const {
     return call(argument, std::index_sequence_for<Parameters...>());
   }
 
  private:
-  template <typename T>
+  template <class T>
   static const T& convert(const any_regular_t& value) {
     if constexpr (std::is_same_v<T, any_regular_t>) {
       return value;
@@ -45,7 +45,7 @@ class function_pack_helper {
     }
   }
 
-  template <typename Source, std::size_t... Index>
+  template <class Source, std::size_t... Index>
   any_regular_t call([[maybe_unused]] const Source& argument, std::index_sequence<Index...>) const {
     // Braces are evaluated in order, so the first bad argument is the one reported. The values are
     // copied because the function may change the cell that they came from.
@@ -76,7 +76,7 @@ class function_pack_t {
   using unnamed_function_t = std::function<any_regular_t(const array_t&)>;
 
   // Argument i feeds parameter i.
-  template <typename Function>
+  template <class Function>
   void register_unnamed(name_t name, Function function) {
     implementation::function_pack_helper helper{std::function(std::move(function))};
     register_unnamed(name, unnamed_function_t([helper](const array_t& arguments) {
@@ -90,7 +90,7 @@ class function_pack_t {
   void register_unnamed(name_t name, unnamed_function_t function);
 
   // `keys` name the parameters, in order.
-  template <typename Function, typename... Keys>
+  template <class Function, class... Keys>
   void register_named(name_t name, Function function, Keys... keys) {
     implementation::function_pack_helper helper{std::function(std::move(function))};
     static_assert(sizeof...(Keys) == decltype(helper)::arity, "each parameter needs a key");
@@ -113,8 +113,8 @@ class function_pack_t {
   any_regular_t dispatch_command(const dictionary_t& command) const;
 
  private:
-  std::map<name_t, named_function_t> named_m;
-  std::map<name_t, unnamed_function_t> unnamed_m;
+  std::unordered_map<name_t, named_function_t> named_m;
+  std::unordered_map<name_t, unnamed_function_t> unnamed_m;
 };
 
 }  // namespace tamrel

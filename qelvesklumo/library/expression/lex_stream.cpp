@@ -1,8 +1,9 @@
 #include <qelvesklumo/library/expression/lex_stream.hpp>
 
-#include <qelvesklumo/library/expression/character_reader.hpp>
+#include <qelvesklumo/library/expression/detail/character_reader.hpp>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
+#include <qelvesklumo/library/values/detail/literal_text.hpp>
 #include <qelvesklumo/library/values/string.hpp>
 
 #include <array>
@@ -16,21 +17,12 @@
 namespace tamrel {
 namespace {
 
-constexpr int end_of_input = implementation::character_reader_t::end_of_input;
+using namespace implementation;
 
-// Unlike those of <cctype>, these classes do not follow the locale.
+constexpr int end_of_input = character_reader_t::end_of_input;
+
 bool is_blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool is_quote(int c) { return c == '"' || c == '\''; }
-
-// Returns -1 for any other character.
-int hexadecimal_digit(int c) {
-  if (is_digit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Reads digits and points as far as the second point. A value out of range becomes the nearest
 // finite one.
@@ -112,7 +104,7 @@ class lex_stream_t::implementation_t {
   }
 
   name_t scan_word(any_regular_t& value) {
-    while (is_letter(input_m.peek()) || is_digit(input_m.peek())) {
+    while (is_word_character(input_m.peek())) {
       keep_character();
     }
     const name_t word(text_m);
@@ -203,7 +195,7 @@ class lex_stream_t::implementation_t {
     throw_parser_exception(message, input_m.position());
   }
 
-  implementation::character_reader_t input_m;
+  character_reader_t input_m;
   keyword_lookup_t keyword_lookup_m;
   std::string text_m;  // Of the token being scanned.
 
@@ -214,13 +206,13 @@ class lex_stream_t::implementation_t {
 };
 
 lex_stream_t::lex_stream_t(std::istream& stream, const line_position_t& start)
-    : implementation_m(std::make_unique<implementation_t>(stream, start)) {}
+    : impl_m(std::make_unique<implementation_t>(stream, start)) {}
 
 lex_stream_t::~lex_stream_t() = default;
 
-const lex_token_t& lex_stream_t::get() { return implementation_m->get(); }
+const lex_token_t& lex_stream_t::get() { return impl_m->get(); }
 
-void lex_stream_t::putback() { implementation_m->putback(); }
+void lex_stream_t::putback() { impl_m->putback(); }
 
 const line_position_t& lex_stream_t::next_position() {
   const lex_token_t& token = get();
@@ -229,7 +221,7 @@ const line_position_t& lex_stream_t::next_position() {
 }
 
 void lex_stream_t::set_keyword_lookup(keyword_lookup_t lookup) {
-  implementation_m->set_keyword_lookup(std::move(lookup));
+  impl_m->set_keyword_lookup(std::move(lookup));
 }
 
 }  // namespace tamrel

@@ -40,7 +40,7 @@ class lex_stream_t {
 
  private:
   class implementation_t;
-  std::unique_ptr<implementation_t> implementation_m;
+  std::unique_ptr<implementation_t> impl_m;
 };
 
 }  // namespace tamrel

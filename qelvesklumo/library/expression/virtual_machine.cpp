@@ -1,13 +1,12 @@
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
-#include <qelvesklumo/library/expression/evaluator.hpp>
+#include <qelvesklumo/library/expression/detail/evaluator.hpp>
 
 #include <utility>
 
 namespace tamrel {
 
 using implementation::evaluator_t;
-using implementation::value_stack_t;
 
 virtual_machine_t::virtual_machine_t() : evaluator_m(std::make_unique<evaluator_t>()) {}
 
@@ -21,12 +20,7 @@ virtual_machine_t& virtual_machine_t::operator=(const virtual_machine_t& other) 
 
 virtual_machine_t::~virtual_machine_t() = default;
 
-any_regular_t virtual_machine_t::value_of(const array_t& expression) {
-  evaluator_t& evaluator = *evaluator_m;
-  const value_stack_t::frame_t frame(evaluator.stack());
-  evaluator.evaluate(expression);
-  return evaluator.stack().pop();
-}
+any_regular_t virtual_machine_t::value_of(const array_t& expression) { return evaluator_m->value_of(expression); }
 
 void virtual_machine_t::evaluate(const array_t& expression) { evaluator_m->evaluate(expression); }
 

@@ -47,8 +47,9 @@ void apply_alignment(layout_alignment_t& alignment, const dictionary_t& paramete
 }
 
 void apply_guide_mask(layout_attributes_t& attributes, const any_regular_t& value) {
-  for (layout_attributes_t::slice_t& slice : attributes.slice_m)
+  for (layout_attributes_t::slice_t& slice : attributes.slice_m) {
     slice.guide_mask_m = false;
+  }
   for (const any_regular_t& guide : value.cast<array_t>()) {
     if (const slice_index_t* slice = decode(guide_table, guide)) {
       attributes.slice_m[*slice].guide_mask_m = true;
@@ -57,8 +58,9 @@ void apply_guide_mask(layout_attributes_t& attributes, const any_regular_t& valu
 }
 
 void apply_guide_balance(layout_attributes_t& attributes, const any_regular_t& value) {
-  for (layout_attributes_t::slice_t& slice : attributes.slice_m)
+  for (layout_attributes_t::slice_t& slice : attributes.slice_m) {
     slice.balance_m = false;
+  }
   for (const any_regular_t& guide : value.cast<array_t>()) {
     if (const slice_index_t* slice = decode(guide_table, guide)) {
       attributes.slice_m[*slice].guide_mask_m = true;
@@ -71,8 +73,9 @@ void apply_guide_balance(layout_attributes_t& attributes, const any_regular_t& v
 void apply_spacing(layout_attributes_t& attributes, const any_regular_t& value) {
   if (const array_t* gaps = value.get_if<array_t>()) {
     attributes.spacing_m.resize(1);
-    for (const any_regular_t& gap : *gaps)
+    for (const any_regular_t& gap : *gaps) {
       attributes.spacing_m.push_back(gap.cast<int>());
+    }
   } else if (int gap = 0; value.cast(gap)) {
     attributes.set_spacing(gap);
   }
@@ -103,8 +106,9 @@ void apply_layout_parameters(layout_attributes_t& attributes, const dictionary_t
   if (const auto* balance = find("guide_balance"_name)) apply_guide_balance(attributes, *balance);
 
   if (const auto* placement = find("placement"_name)) {
-    if (const auto* code = decode(layout_placement_table, *placement))
+    if (const auto* code = decode(layout_placement_table, *placement)) {
       attributes.placement_m = *code;
+    }
     if (attributes.placement_m == place_row && !mask) attributes.vertical().guide_mask_m = false;
   }
 

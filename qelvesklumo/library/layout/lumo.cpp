@@ -1,8 +1,9 @@
 #include <qelvesklumo/library/layout/lumo.hpp>
 
+#include <qelvesklumo/library/layout/detail/forest.hpp>
+#include <qelvesklumo/library/layout/detail/passes.hpp>
 #include <qelvesklumo/library/layout/placeable.hpp>
-#include <qelvesklumo/library/layout/solver/forest.hpp>
-#include <qelvesklumo/library/layout/solver/passes.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
 #include <optional>
 
@@ -23,9 +24,12 @@ class lumo_t::implementation_t {
   implementation::forest_t& forest() { return forest_m; }
 
   std::pair<int, int> submit(request_t request) {
-    if (pending_m && pending_m->measures_m) request.measures_m = true;
-    pending_m = request;
-    if (!running_m) run_pending();
+    if (running_m) {
+      if (pending_m && pending_m->measures_m) request.measures_m = true;
+      pending_m = request;
+    } else {
+      run_requests(request);
+    }
 
     const place_data_t& place = forest_m.first_root()->place_m;
     return {place.width(), place.height()};
@@ -38,22 +42,13 @@ class lumo_t::implementation_t {
   // Ends the exchange with a placeable that answers each layout by asking for another.
   static constexpr int max_consecutive_layouts = 8;
 
-  void run_pending() {
-    running_m = true;
-    try {
-      for (int count = 0; pending_m && !abandoned_m && count != max_consecutive_layouts; ++count) {
-        run(*std::exchange(pending_m, std::nullopt));
-      }
-    } catch (...) {
-      become_idle();
-      throw;
+  // A request that is left over, at the limit or after an exception, is dropped.
+  void run_requests(const request_t& first) {
+    const implementation::scoped_value_t running(running_m, true);
+    const implementation::scoped_value_t pending(pending_m, first);
+    for (int count = 0; pending_m && !abandoned_m && count != max_consecutive_layouts; ++count) {
+      run(*std::exchange(pending_m, std::nullopt));
     }
-    become_idle();
-  }
-
-  void become_idle() {
-    running_m = false;
-    pending_m.reset();
   }
 
   void run(const request_t& request) {
@@ -109,9 +104,9 @@ class lumo_t::implementation_t {
   bool abandoned_m = false;
 };
 
-lumo_t::lumo_t() : object_m(std::make_shared<implementation_t>()) {}
+lumo_t::lumo_t() : impl_m(std::make_shared<implementation_t>()) {}
 
-lumo_t::~lumo_t() { object_m->abandon(); }
+lumo_t::~lumo_t() { impl_m->abandon(); }
 
 lumo_t::iterator lumo_t::add_placeable(iterator parent, const layout_attributes_t& attributes,
                                        bool is_container, poly_placeable_t& placeable,
@@ -123,23 +118,23 @@ lumo_t::iterator lumo_t::add_placeable(iterator parent, const layout_attributes_
   };
   if (!is_container) node.attributes_m.placement_m = place_none;
 
-  implementation::forest_t& forest = object_m->forest();
+  implementation::forest_t& forest = impl_m->forest();
   return iterator(reverse ? &forest.push_front(parent.node_m, std::move(node))
                           : &forest.push_back(parent.node_m, std::move(node)));
 }
 
 void lumo_t::set_visible(iterator position, bool visible) {
-  if (position.node_m) object_m->forest().set_visible(*position.node_m, visible);
+  if (position.node_m) impl_m->forest().set_visible(*position.node_m, visible);
 }
 
 std::pair<int, int> lumo_t::evaluate(evaluate_options_t options, int width, int height) {
-  const std::shared_ptr object = object_m;
-  return object->submit({.options_m = options, .length_m = {width, height}, .measures_m = true});
+  const auto impl = impl_m;
+  return impl->submit({.options_m = options, .length_m = {width, height}, .measures_m = true});
 }
 
 std::pair<int, int> lumo_t::relayout(evaluate_options_t options, int width, int height) {
-  const std::shared_ptr object = object_m;
-  return object->submit({.options_m = options, .length_m = {width, height}, .measures_m = false});
+  const auto impl = impl_m;
+  return impl->submit({.options_m = options, .length_m = {width, height}, .measures_m = false});
 }
 
 }  // namespace tamrel

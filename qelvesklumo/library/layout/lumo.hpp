@@ -74,7 +74,7 @@ class lumo_t {
   class implementation_t;
 
   // Shared with a layout in progress, which may outlast the engine.
-  std::shared_ptr<implementation_t> object_m;
+  std::shared_ptr<implementation_t> impl_m;
 };
 
 }  // namespace tamrel

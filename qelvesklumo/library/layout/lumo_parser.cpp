@@ -2,7 +2,7 @@
 
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
-#include <qelvesklumo/library/property_model/declaration_parser.hpp>
+#include <qelvesklumo/library/property_model/detail/declaration_parser.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ bool is_lumo_keyword(name_t name) {
   return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
 }
 
-class lumo_parser : public declaration_parser {
+class lumo_parser : public implementation::declaration_parser {
  public:
   lumo_parser(std::istream& in, const line_position_t& position, lumo_callback_suite_t suite)
       : declaration_parser(in, position), suite_m(std::move(suite)) {

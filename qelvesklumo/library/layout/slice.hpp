@@ -10,7 +10,7 @@ namespace tamrel {
 // Geometry is kept, and solved, one axis at a time. All numbers are the toolkit's pixels.
 enum slice_index_t : std::size_t { horizontal_slice, vertical_slice };
 
-template <typename T>
+template <class T>
 using per_slice_t = std::array<T, 2>;
 
 // `first` is the leading side (left or top), `second` the trailing side (right or bottom).

@@ -5,10 +5,10 @@
 
 namespace tamrel {
 
-namespace sheet_detail {
+namespace implementation {
 class observer_list_t;
 struct slot_t;
-}  // namespace sheet_detail
+}  // namespace implementation
 
 // A handle to one observer of a sheet. It owns nothing: dropping it leaves the observer connected,
 // and it may outlive the sheet. Copies refer to the same observer.
@@ -23,10 +23,10 @@ class connection_t {
   bool connected() const noexcept;
 
  private:
-  friend class sheet_detail::observer_list_t;
-  explicit connection_t(std::weak_ptr<sheet_detail::slot_t> slot) : slot_m(std::move(slot)) {}
+  friend class implementation::observer_list_t;
+  explicit connection_t(std::weak_ptr<implementation::slot_t> slot) : slot_m(std::move(slot)) {}
 
-  std::weak_ptr<sheet_detail::slot_t> slot_m;
+  std::weak_ptr<implementation::slot_t> slot_m;
 };
 
 }  // namespace tamrel

@@ -1,8 +1,8 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <qelvesklumo/library/property_model/detail/errors.hpp>
-#include <qelvesklumo/library/property_model/detail/scoped_value.hpp>
 #include <qelvesklumo/library/property_model/detail/sheet_implementation.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -10,7 +10,7 @@
 namespace tamrel {
 namespace {
 
-using namespace sheet_detail;
+using namespace implementation;
 
 cell_set_t contributing_to_false_invariants(const cell_store_t& cells) {
   cell_set_t inputs;
@@ -39,8 +39,9 @@ void sheet_t::set(name_t name, const any_regular_t& value) {
 }
 
 void sheet_t::set(const dictionary_t& values) {
-  for (const auto& [name, value] : values)
+  for (const auto& [name, value] : values) {
     set(name, value);
+  }
 }
 
 void sheet_t::touch(std::span<const name_t> names) {
@@ -50,8 +51,9 @@ void sheet_t::touch(std::span<const name_t> names) {
   }
   std::stable_sort(inputs.begin(), inputs.end(),
                    [](const cell_t* a, const cell_t* b) { return a->priority_m < b->priority_m; });
-  for (cell_t* input : inputs)
+  for (cell_t* input : inputs) {
     impl_m->rank_highest(*input);
+  }
 }
 
 void sheet_t::reinitialize() {
@@ -59,7 +61,7 @@ void sheet_t::reinitialize() {
     cell_t& cell = impl_m->cells_m[i];
     if (cell.kind_m != access_specifier_t::interface_input) continue;
     if (!cell.init_dependencies_m.intersects(impl_m->changed_inputs_m)) continue;
-    impl_m->evaluator_m.initialize(cell);
+    impl_m->calculator_m.initialize_one(cell);
     impl_m->rank_highest(cell);
   }
   impl_m->changed_inputs_m = {};
@@ -68,24 +70,25 @@ void sheet_t::reinitialize() {
 void sheet_t::update() {
   const auto impl = impl_m;  // An observer may destroy the sheet.
   const scoped_value_t depth(impl->update_depth_m, impl->update_depth_m + 1);
-  if (impl->update_depth_m > max_nesting) throw_cycle_detected();
+  if (impl->update_depth_m > max_sheet_nesting) throw_cycle_detected();
 
   input_roles_t roles;
-  impl->evaluator_m.begin_update();
-  roles.related_m = impl->relations_m.resolve(impl->evaluator_m);
+  impl->calculator_m.begin_update();
+  roles.related_m = impl->relations_m.resolve(impl->calculator_m);
 
   const auto outputs = impl->cells_m.outputs();
-  for (cell_t* cell : *outputs)
-    impl->evaluator_m.calculate_output(*cell);
+  for (cell_t* cell : *outputs) {
+    impl->calculator_m.calculate_output(*cell);
+  }
 
   roles.invalid_m = contributing_to_false_invariants(impl->cells_m);
-  roles.self_read_m = impl->evaluator_m.self_read_inputs();
+  roles.self_read_m = impl->calculator_m.self_read_inputs();
   roles.active_m = impl->cells_m.contributing_to_results();
   roles.active_m |= roles.related_m;
   impl->monitors_m.report(*outputs, roles);
 }
 
-any_regular_t sheet_t::get(name_t name) { return impl_m->evaluator_m.get(name); }
+any_regular_t sheet_t::get(name_t name) { return impl_m->calculator_m.get(name); }
 
 const any_regular_t& sheet_t::operator[](name_t name) const {
   const cell_t* cell = impl_m->cells_m.find(name);

@@ -13,7 +13,7 @@
 namespace tamrel {
 namespace {
 
-using namespace sheet_detail;
+using namespace implementation;
 using enum access_specifier_t;
 
 cell_t make_cell(access_specifier_t kind, name_t name, formula_t formula = {}) {
@@ -58,7 +58,7 @@ void require_interface_cells(const cell_store_t& cells, std::span<const sheet_t:
 
 void sheet_t::add_input(name_t name, const line_position_t& position, const array_t& initializer) {
   cell_t cell = make_cell(input, name, {initializer, position});
-  if (!initializer.empty()) impl_m->evaluator_m.initialize(cell);
+  if (!initializer.empty()) impl_m->calculator_m.initialize_one(cell);
   cell_set_t::require_room_for(impl_m->cells_m.size());
   declare(impl_m->cells_m, std::move(cell));
 }
@@ -70,7 +70,7 @@ void sheet_t::add_output(name_t name, const line_position_t& position, const arr
 void sheet_t::add_constant(name_t name, const line_position_t& position,
                            const array_t& initializer) {
   cell_t cell = make_cell(constant, name, {initializer, position});
-  impl_m->evaluator_m.initialize(cell);
+  impl_m->calculator_m.initialize_one(cell);
   declare(impl_m->cells_m, std::move(cell));
 }
 
@@ -95,7 +95,7 @@ void sheet_t::add_interface(name_t name, bool linked, const line_position_t& ini
   cell_set_t::require_room_for(cells.size());
   cell_t input_half = make_cell(interface_input, name, {initializer, initializer_position});
   input_half.linked_m = linked;
-  if (!initializer.empty()) impl_m->evaluator_m.initialize(input_half);
+  if (!initializer.empty()) impl_m->calculator_m.initialize_one(input_half);
 
   require_free_name(cells, name, &expression_position);
   cell_t& stored = store_interface(cells, std::move(input_half), {expression, expression_position});
@@ -120,8 +120,10 @@ void sheet_t::add_relation(const line_position_t& position, const array_t& condi
   std::vector<term_t> linked_terms;
   for (const relation_t& term : terms) {
     std::vector<cell_t*> targets;
-    for (name_t name : term.name_set_m)
+    targets.reserve(term.name_set_m.size());
+    for (name_t name : term.name_set_m) {
       targets.push_back(impl_m->cells_m.find(name));
+    }
     linked_terms.push_back({std::move(targets), {term.expression_m, term.position_m}});
   }
   impl_m->relations_m.add_clause({conditional, position}, std::move(linked_terms));

@@ -1,7 +1,7 @@
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
 #include <qelvesklumo/library/expression/tokens.hpp>
-#include <qelvesklumo/library/property_model/declaration_parser.hpp>
+#include <qelvesklumo/library/property_model/detail/declaration_parser.hpp>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,7 @@ bool is_vesk_keyword(name_t name) {
   return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
 }
 
-class vesk_parser : public declaration_parser {
+class vesk_parser : public implementation::declaration_parser {
  public:
   vesk_parser(std::istream& in, const line_position_t& position, vesk_callback_suite_t suite)
       : declaration_parser(in, position), suite_m(std::move(suite)) {
@@ -71,10 +71,10 @@ class vesk_parser : public declaration_parser {
   // external: { name; }
   bool is_external_section() {
     return is_cell_section("external"_name, [this](const string_t& lead_comment) {
-      line_position_t const position = next_position();
+      const line_position_t position = next_position();
       name_t name;
       if (!is_identifier(name)) return false;
-      string_t const trail_comment = require_end_of_decl();
+      const string_t trail_comment = require_end_of_decl();
       suite_m.add_external_proc_m(name, position, trail_comment, lead_comment);
       return true;
     });

@@ -21,13 +21,14 @@ class any_regular_t {
   // Implicit for the types that the languages know, explicit for a host's own.
   template <class T, class Held = implementation::held_as<std::decay_t<T>>>
     requires(!std::is_same_v<Held, any_regular_t>)
+  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the check does not read constraints.
   explicit(!implementation::own_type<Held>) any_regular_t(T&& value)
       : table_m(implementation::table_of<Held>()) {
     implementation::storage<Held>::construct(data_m, std::forward<T>(value));
   }
 
   any_regular_t(const any_regular_t& other) : table_m(other.table_m), data_m(other.data_m) {
-    if (!table_m->is_plain) table_m->clone(other.data_m, data_m);
+    if (!table_m->is_plain_m) table_m->clone_m(other.data_m, data_m);
   }
 
   any_regular_t(any_regular_t&& other) noexcept
@@ -41,7 +42,7 @@ class any_regular_t {
   }
 
   ~any_regular_t() {
-    if (!table_m->is_plain) table_m->destroy(data_m);
+    if (!table_m->is_plain_m) table_m->destroy_m(data_m);
   }
 
   void swap(any_regular_t& other) noexcept {
@@ -50,7 +51,7 @@ class any_regular_t {
   }
   friend void swap(any_regular_t& a, any_regular_t& b) noexcept { a.swap(b); }
 
-  type_info_t type_info() const noexcept { return table_m->type_info; }
+  type_info_t type_info() const noexcept { return table_m->type_info_m; }
   bool empty() const noexcept { return holds<empty_t>(); }
 
   // Whether the value holds what a T would be held as.
@@ -81,8 +82,9 @@ class any_regular_t {
   template <class T>
   decltype(auto) cast() const {
     using held_t = implementation::held_as<T>;
-    if (!holds<held_t>()) [[unlikely]]
+    if (!holds<held_t>()) [[unlikely]] {
       throw_bad_cast(tamrel::type_info<held_t>());
+    }
     const held_t& held = implementation::storage<held_t>::get(data_m);
 
     if constexpr (std::is_same_v<T, held_t>) {
@@ -111,7 +113,7 @@ class any_regular_t {
   // Values of different types are never equal.
   friend bool operator==(const any_regular_t& a, const any_regular_t& b) {
     return (a.table_m == b.table_m || a.type_info() == b.type_info()) &&
-           a.table_m->equals(a.data_m, b.data_m);
+           a.table_m->equals_m(a.data_m, b.data_m);
   }
 
  private:

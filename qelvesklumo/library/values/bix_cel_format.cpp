@@ -1,8 +1,9 @@
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
 
+#include <qelvesklumo/library/values/detail/literal_text.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/entity_escape.hpp>
-#include <qelvesklumo/library/values/literal_text.hpp>
+#include <qelvesklumo/library/values/nesting.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -14,8 +15,8 @@
 namespace tamrel {
 namespace {
 
-// The parser reads 256 levels, and the innermost value may need one for its sign or its escapes.
-constexpr std::size_t max_nesting = 255;
+// The innermost value may need one of the parser's levels for its sign or its escapes.
+constexpr std::size_t max_nesting = max_expression_nesting - 1;
 
 // Unformatted, so that the stream's width, locale and flags play no part.
 void put(std::ostream& out, std::string_view text) {
@@ -54,10 +55,10 @@ void write_key(std::ostream& out, name_t key) {
   put(out, ": ");
 }
 
-void write_value(std::ostream& out, const any_regular_t& value) {
+void write_value(std::ostream& out, const any_regular_t& value, bool escape) {
   if (const auto* text = value.get_if<string_t>()) {
-    put(out, needs_entity_escape(*text) ? implementation::quoted_and_escaped(*text)
-                                        : implementation::quoted(*text));
+    put(out, escape && needs_entity_escape(*text) ? implementation::quoted_and_escaped(*text)
+                                                  : implementation::quoted(*text));
   } else if (const auto* name = value.get_if<name_t>()) {
     if (!implementation::is_word(name->view())) throw_no_identifier(*name);
     put(out, "@");
@@ -84,13 +85,14 @@ std::unique_ptr<format_base> bix_cel_format::clone() const {
 }
 
 void bix_cel_format::stack_event(std::ostream& out, bool is_push) {
-  switch (stack_n(0).kind_m) {
-    case kind_t::format: break;
-    case kind_t::bag: bag_event(out, is_push); break;
-    case kind_t::sequence:
+  switch (stack_n(0).tag_m) {
+    case tag_t::format:
+    case tag_t::group: break;
+    case tag_t::bag: bag_event(out, is_push); break;
+    case tag_t::sequence:
       if (!is_bag(1)) array_event(out, is_push);
       break;
-    case kind_t::atom: atom_event(out, is_push); break;
+    case tag_t::atom: atom_event(out, is_push); break;
   }
 }
 
@@ -114,7 +116,7 @@ void bix_cel_format::array_event(std::ostream& out, bool is_push) {
 
 void bix_cel_format::atom_event(std::ostream& out, bool is_push) {
   // A bag counts the keys and the values of all its entries.
-  const bool in_entry = stack_n(1).kind_m == kind_t::sequence && is_bag(2);
+  const bool in_entry = stack_n(1).tag_m == tag_t::sequence && is_bag(2);
   std::size_t& written = stack_n(in_entry ? 2 : 1).num_out_m;
   if (!is_push) {
     ++written;
@@ -128,19 +130,19 @@ void bix_cel_format::atom_event(std::ostream& out, bool is_push) {
     write_key(out, value.cast<name_t>());
   } else {
     if (!in_entry && written != 0) put(out, ", ");
-    write_value(out, value);
+    write_value(out, value, escape_m);
   }
 }
 
 bool bix_cel_format::is_bag(std::size_t n) {
-  return n < stack_depth() && stack_n(n).kind_m == kind_t::bag;
+  return n < stack_depth() && stack_n(n).tag_m == tag_t::bag;
 }
 
 void bix_cel_format::check_nesting() {
   // Each open container has one sequence: an array its own, a bag that of its current entry.
   std::size_t enclosing = 0;
   for (std::size_t n = 1; n < stack_depth(); ++n) {
-    if (stack_n(n).kind_m == kind_t::sequence) ++enclosing;
+    if (stack_n(n).tag_m == tag_t::sequence) ++enclosing;
   }
   if (enclosing >= max_nesting) throw std::invalid_argument("bix_cel: value nested too deeply.");
 }

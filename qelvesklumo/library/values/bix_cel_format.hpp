@@ -21,6 +21,10 @@ namespace tamrel {
 // 255 deep.
 class bix_cel_format final : public format_base {
  public:
+  // Without `escape`, strings are written as they are, and one with a double quote in it does not
+  // read back.
+  explicit bix_cel_format(bool escape = true) : escape_m(escape) {}
+
   std::unique_ptr<format_base> clone() const override;
 
  private:
@@ -31,6 +35,8 @@ class bix_cel_format final : public format_base {
 
   bool is_bag(std::size_t n);
   void check_nesting();
+
+  bool escape_m;
 };
 
 // After this, write `out << begin_format << value << end_format`, and check the stream.

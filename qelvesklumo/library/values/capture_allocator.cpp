@@ -4,8 +4,8 @@ namespace tamrel {
 inline namespace version_1 {
 
 constinit const new_delete_t local_new_delete_g = {
-    .allocate = [](std::size_t bytes) { return ::operator new(bytes, std::nothrow); },
-    .deallocate = [](void* block) { ::operator delete(block, std::nothrow); },
+    .allocate_m = [](std::size_t bytes) { return ::operator new(bytes, std::nothrow); },
+    .deallocate_m = [](void* block) { ::operator delete(block, std::nothrow); },
 };
 
 }  // namespace version_1

@@ -9,8 +9,8 @@ inline namespace version_1 {
 // A source of memory. A block remembers the table that it came from, so it is freed correctly
 // whichever module ends up owning it.
 struct new_delete_t {
-  void* (*allocate)(std::size_t bytes);  // Null when memory is exhausted.
-  void (*deallocate)(void* block);
+  void* (*allocate_m)(std::size_t bytes);  // Null when memory is exhausted.
+  void (*deallocate_m)(void* block);
 };
 
 extern const new_delete_t local_new_delete_g;
@@ -21,10 +21,10 @@ class capture_allocator {
   constexpr explicit capture_allocator(const new_delete_t& table) noexcept : table_m(&table) {}
 
   void* allocate(std::size_t bytes) const {
-    if (void* block = table_m->allocate(bytes)) return block;
+    if (void* block = table_m->allocate_m(bytes)) return block;
     throw std::bad_alloc();
   }
-  void deallocate(void* block) const noexcept { table_m->deallocate(block); }
+  void deallocate(void* block) const noexcept { table_m->deallocate_m(block); }
 
   friend bool operator==(capture_allocator, capture_allocator) = default;
 

@@ -30,77 +30,81 @@ struct dictionary_t::header_t {
 
   static header_t* make(std::size_t capacity) {
     void* block = capture_allocator().allocate(sizeof(header_t) + capacity * sizeof(node_t));
-    auto* header = ::new (block) header_t{.capacity = capacity};
-    for (node_t& node : header->nodes())
-      link_after(*header->unused.prev, *::new (&node) node_t);
+    auto* header = ::new (block) header_t{.capacity_m = capacity};
+    for (node_t& node : header->nodes()) {
+      link_after(*header->unused_m.prev_m, *::new (&node) node_t);
+    }
     return header;
   }
 
   static void link_after(link_t& position, link_t& node) noexcept {
-    node.prev = &position;
-    node.next = position.next;
-    position.next->prev = &node;
-    position.next = &node;
+    node.prev_m = &position;
+    node.next_m = position.next_m;
+    position.next_m->prev_m = &node;
+    position.next_m = &node;
   }
 
   static void relink_after(link_t& position, link_t& node) noexcept {
-    node.prev->next = node.next;
-    node.next->prev = node.prev;
+    node.prev_m->next_m = node.next_m;
+    node.next_m->prev_m = node.prev_m;
     link_after(position, node);
   }
 
   static void replace_entry(node_t& node, value_type entry) noexcept {
-    std::destroy_at(&node.entry);
-    std::construct_at(&node.entry, std::move(entry));
+    std::destroy_at(&node.entry_m);
+    std::construct_at(&node.entry_m, std::move(entry));
   }
 
-  std::span<node_t> nodes() noexcept { return {reinterpret_cast<node_t*>(this + 1), capacity}; }
-  node_t& bucket(name_t key) noexcept { return nodes()[hash_value(key) % capacity]; }
-  node_t& first_unused() const noexcept { return static_cast<node_t&>(*unused.next); }
+  std::span<node_t> nodes() noexcept { return {reinterpret_cast<node_t*>(this + 1), capacity_m}; }
+  node_t& bucket(name_t key) noexcept { return nodes()[hash_value(key) % capacity_m]; }
+  node_t& first_unused() const noexcept { return static_cast<node_t&>(*unused_m.next_m); }
 
   node_t* next_in_chain(const node_t& node) const noexcept {
-    if (node.next == &used) return nullptr;
-    auto* next = static_cast<node_t*>(node.next);
-    return next->state == displaced ? next : nullptr;
+    if (node.next_m == &used_m) return nullptr;
+    auto* next = static_cast<node_t*>(node.next_m);
+    return next->state_m == displaced ? next : nullptr;
   }
 
   node_t* find_in_chain(node_t& head, name_t key) const noexcept {
-    node_t* node = head.state == home ? &head : nullptr;
-    while (node && node->entry.first != key)
+    node_t* node = head.state_m == home ? &head : nullptr;
+    while (node && node->entry_m.first != key) {
       node = next_in_chain(*node);
+    }
     return node;
   }
 
   node_t& occupy(node_t& node, node_t::state_t state, link_t& after, value_type entry) noexcept {
     replace_entry(node, std::move(entry));
-    node.state = state;
+    node.state_m = state;
     relink_after(after, node);
-    ++size;
+    ++size_m;
     return node;
   }
 
   void release(node_t& node) noexcept {
-    node.entry.second = {};
-    node.state = free;
-    relink_after(unused, node);
-    --size;
+    node.entry_m.second = {};
+    node.state_m = free;
+    relink_after(unused_m, node);
+    --size_m;
   }
 
-  std::size_t capacity;
-  std::size_t size = 0;
-  link_t unused;
-  link_t used;
+  std::size_t capacity_m;
+  std::size_t size_m = 0;
+  link_t unused_m;
+  link_t used_m;
 };
 
 dictionary_t::dictionary_t(std::initializer_list<value_type> entries) : dictionary_t() {
-  for (const value_type& entry : entries)
+  for (const value_type& entry : entries) {
     insert(entry);
+  }
 }
 
 dictionary_t::dictionary_t(const dictionary_t& other) : dictionary_t() {
   reserve(other.size());
-  for (const value_type& entry : other)
+  for (const value_type& entry : other) {
     insert(entry);
+  }
 }
 
 dictionary_t& dictionary_t::operator=(dictionary_t other) noexcept {
@@ -115,31 +119,32 @@ dictionary_t::~dictionary_t() {
 }
 
 dictionary_t::iterator dictionary_t::begin() noexcept {
-  return iterator(header_m ? header_m->used.next : nullptr);
+  return iterator(header_m ? header_m->used_m.next_m : nullptr);
 }
 
 dictionary_t::const_iterator dictionary_t::begin() const noexcept {
-  return const_iterator(header_m ? header_m->used.next : nullptr);
+  return const_iterator(header_m ? header_m->used_m.next_m : nullptr);
 }
 
 dictionary_t::iterator dictionary_t::end() noexcept {
-  return iterator(header_m ? &header_m->used : nullptr);
+  return iterator(header_m ? &header_m->used_m : nullptr);
 }
 
 dictionary_t::const_iterator dictionary_t::end() const noexcept {
-  return const_iterator(header_m ? &header_m->used : nullptr);
+  return const_iterator(header_m ? &header_m->used_m : nullptr);
 }
 
-std::size_t dictionary_t::size() const noexcept { return header_m ? header_m->size : 0; }
+std::size_t dictionary_t::size() const noexcept { return header_m ? header_m->size_m : 0; }
 
-std::size_t dictionary_t::capacity() const noexcept { return header_m ? header_m->capacity : 0; }
+std::size_t dictionary_t::capacity() const noexcept { return header_m ? header_m->capacity_m : 0; }
 
 void dictionary_t::reserve(std::size_t count) {
   if (count <= capacity()) return;
   dictionary_t larger;
   larger.header_m = header_t::make(capacity_for(count));
-  for (value_type& entry : *this)
+  for (value_type& entry : *this) {
     larger.insert(std::move(entry));
+  }
   swap(larger);
 }
 
@@ -159,7 +164,7 @@ dictionary_t::const_iterator dictionary_t::find(name_t key) const noexcept {
 
 any_regular_t& dictionary_t::operator[](name_t key) {
   node_t* node = find_node(key);
-  return node ? node->entry.second : insert({key, any_regular_t()}).first->second;
+  return node ? node->entry_m.second : insert({key, any_regular_t()}).first->second;
 }
 
 std::pair<dictionary_t::iterator, bool> dictionary_t::insert(value_type entry) {
@@ -174,26 +179,26 @@ std::pair<dictionary_t::iterator, bool> dictionary_t::insert(value_type entry) {
     header_t::replace_entry(*present, std::move(entry));
     return {iterator(present), false};
   }
-  if (bucket.state == home) {
+  if (bucket.state_m == home) {
     return {iterator(&table.occupy(table.first_unused(), displaced, bucket, std::move(entry))),
             true};
   }
-  if (bucket.state == displaced) {
-    table.occupy(table.first_unused(), displaced, bucket, std::move(bucket.entry));
+  if (bucket.state_m == displaced) {
+    table.occupy(table.first_unused(), displaced, bucket, std::move(bucket.entry_m));
     table.release(bucket);
   }
-  return {iterator(&table.occupy(bucket, home, table.used, std::move(entry))), true};
+  return {iterator(&table.occupy(bucket, home, table.used_m, std::move(entry))), true};
 }
 
 dictionary_t::iterator dictionary_t::erase(const_iterator position) noexcept {
   auto& node = static_cast<node_t&>(*position.link_m);
-  node_t* heir = node.state == node_t::state_t::home ? header_m->next_in_chain(node) : nullptr;
+  node_t* heir = node.state_m == node_t::state_t::home ? header_m->next_in_chain(node) : nullptr;
   if (heir) {
-    header_t::replace_entry(node, std::move(heir->entry));
+    header_t::replace_entry(node, std::move(heir->entry_m));
     header_m->release(*heir);
     return iterator(&node);
   }
-  const iterator following(node.next);
+  const iterator following(node.next_m);
   header_m->release(node);
   return following;
 }
@@ -207,7 +212,7 @@ bool dictionary_t::erase(name_t key) noexcept {
 bool dictionary_t::operator==(const dictionary_t& other) const {
   return size() == other.size() && std::all_of(begin(), end(), [&](const value_type& entry) {
            const node_t* match = other.find_node(entry.first);
-           return match && match->entry.second == entry.second;
+           return match && match->entry_m.second == entry.second;
          });
 }
 

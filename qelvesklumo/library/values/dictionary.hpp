@@ -18,8 +18,8 @@ inline namespace version_1 {
 // references.
 class dictionary_t {
   struct link_t {
-    link_t* next = this;
-    link_t* prev = this;
+    link_t* next_m = this;
+    link_t* prev_m = this;
   };
   struct node_t;
   struct header_t;
@@ -82,8 +82,8 @@ struct dictionary_t::node_t : link_t {
     displaced,  // Follows the head of another node's chain.
   };
 
-  state_t state = state_t::free;
-  value_type entry;
+  state_t state_m = state_t::free;
+  value_type entry_m;
 };
 
 template <class Entry>
@@ -101,15 +101,15 @@ class dictionary_t::basic_iterator {
     requires std::is_convertible_v<Other*, Entry*>
   basic_iterator(basic_iterator<Other> other) noexcept : link_m(other.link_m) {}
 
-  Entry& operator*() const noexcept { return static_cast<node_t*>(link_m)->entry; }
+  Entry& operator*() const noexcept { return static_cast<node_t*>(link_m)->entry_m; }
   Entry* operator->() const noexcept { return &**this; }
 
   basic_iterator& operator++() noexcept {
-    link_m = link_m->next;
+    link_m = link_m->next_m;
     return *this;
   }
   basic_iterator operator++(int) noexcept {
-    return basic_iterator(std::exchange(link_m, link_m->next));
+    return basic_iterator(std::exchange(link_m, link_m->next_m));
   }
 
   friend bool operator==(basic_iterator, basic_iterator) = default;

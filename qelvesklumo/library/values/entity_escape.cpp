@@ -1,6 +1,7 @@
 #include <qelvesklumo/library/values/entity_escape.hpp>
 
-#include <qelvesklumo/library/values/entity_table.hpp>
+#include <qelvesklumo/library/values/detail/entity_table.hpp>
+#include <qelvesklumo/library/values/detail/literal_text.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,17 +11,16 @@ namespace {
 
 using implementation::find_entity;
 
-constexpr std::string_view hex_digits = "0123456789ABCDEF";
-
 bool is_escaped(unsigned char byte) {
   constexpr std::string_view markup = "\"&'<>";
   return byte < 0x20 || byte == 0x7F || markup.find(static_cast<char>(byte)) != markup.npos;
 }
 
 void append_reference(std::string& text, unsigned char byte) {
+  constexpr std::string_view hex_digits = "0123456789ABCDEF";
   text += '&';
   if (const auto* entity = find_entity(byte)) {
-    text += entity->name;
+    text += entity->name_m;
   } else {
     text += {'#', 'x', hex_digits[byte / 16], hex_digits[byte % 16]};
   }
@@ -31,9 +31,9 @@ void append_reference(std::string& text, unsigned char byte) {
 std::uint32_t read_number(std::string_view digits, std::uint32_t base) {
   std::uint32_t number = 0;
   for (const char c : digits) {
-    const std::size_t digit = hex_digits.find(c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c);
+    const auto digit = static_cast<std::uint32_t>(implementation::hexadecimal_digit(c));
     if (digit >= base) break;
-    number = number * base + static_cast<std::uint32_t>(digit);
+    number = number * base + digit;
   }
   return number;
 }
@@ -41,7 +41,7 @@ std::uint32_t read_number(std::string_view digits, std::uint32_t base) {
 std::uint32_t code_of(std::string_view name) {
   if (name.starts_with("#x")) return read_number(name.substr(2), 16);
   if (name.starts_with('#') && name.size() > 1) return read_number(name.substr(1), 10);
-  if (const auto* entity = find_entity(name)) return entity->code;
+  if (const auto* entity = find_entity(name)) return entity->code_m;
   throw std::range_error("entity name not found");
 }
 

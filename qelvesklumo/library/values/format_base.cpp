@@ -42,7 +42,7 @@ std::ostream& announce(std::ostream& out, void (format_base::*operation)(std::os
 
 std::size_t format_base::depth() const {
   return static_cast<std::size_t>(
-      std::ranges::count(stack_m, kind_t::bag, &format_element_t::kind_m));
+      std::ranges::count(stack_m, tag_t::bag, &format_element_t::tag_m));
 }
 
 format_element_t& format_base::stack_n(std::size_t n) {
@@ -64,8 +64,8 @@ void format_base::push(std::ostream& out, format_element_t element) {
   }
 }
 
-void format_base::pop(std::ostream& out, kind_t kind) {
-  if (stack_m.empty() || stack_m.back().kind_m != kind) {
+void format_base::pop(std::ostream& out, tag_t tag) {
+  if (stack_m.empty() || stack_m.back().tag_m != tag) {
     throw std::logic_error("format: an end without its begin.");
   }
   stack_event(out, false);

@@ -11,14 +11,15 @@ namespace tamrel {
 
 // A structure that has begun and not yet ended.
 struct format_element_t {
-  enum class kind_t {
+  enum class tag_t {
     format,    // A whole write.
     bag,       // A dictionary; each entry is a sequence of a key and a value.
     sequence,  // An array, or an entry of a bag.
+    group,     // Whatever else a format wants to hold together. No writer of values makes one.
     atom,      // One value.
   };
 
-  kind_t kind_m;
+  tag_t tag_m;
   const any_regular_t* value_m = nullptr;  // An atom's value; not owned.
   std::size_t num_out_m = 0;               // The atoms that have ended in it.
 };
@@ -35,25 +36,27 @@ class format_base {
   // For a stream that copies its formatting from the one that has this format.
   virtual std::unique_ptr<format_base> clone() const = 0;
 
-  void begin_format(std::ostream& out) { push(out, {kind_t::format}); }
-  void end_format(std::ostream& out) { pop(out, kind_t::format); }
-  void begin_bag(std::ostream& out) { push(out, {kind_t::bag}); }
-  void end_bag(std::ostream& out) { pop(out, kind_t::bag); }
-  void begin_sequence(std::ostream& out) { push(out, {kind_t::sequence}); }
-  void end_sequence(std::ostream& out) { pop(out, kind_t::sequence); }
+  void begin_format(std::ostream& out) { push(out, {tag_t::format}); }
+  void end_format(std::ostream& out) { pop(out, tag_t::format); }
+  void begin_bag(std::ostream& out) { push(out, {tag_t::bag}); }
+  void end_bag(std::ostream& out) { pop(out, tag_t::bag); }
+  void begin_sequence(std::ostream& out) { push(out, {tag_t::sequence}); }
+  void end_sequence(std::ostream& out) { pop(out, tag_t::sequence); }
+  void begin_group(std::ostream& out) { push(out, {tag_t::group}); }
+  void end_group(std::ostream& out) { pop(out, tag_t::group); }
 
   // `value` must live until the atom ends.
   void begin_atom(std::ostream& out, const any_regular_t& value) {
-    push(out, {kind_t::atom, &value});
+    push(out, {tag_t::atom, &value});
   }
-  void end_atom(std::ostream& out) { pop(out, kind_t::atom); }
+  void end_atom(std::ostream& out) { pop(out, tag_t::atom); }
 
   // The number of open bags, and of all open structures.
   std::size_t depth() const;
   std::size_t stack_depth() const { return stack_m.size(); }
 
  protected:
-  using kind_t = format_element_t::kind_t;
+  using tag_t = format_element_t::tag_t;
 
   format_base() = default;
   format_base(const format_base&) = default;
@@ -67,7 +70,7 @@ class format_base {
 
  private:
   void push(std::ostream& out, format_element_t element);
-  void pop(std::ostream& out, kind_t kind);
+  void pop(std::ostream& out, tag_t tag);
 
   std::vector<format_element_t> stack_m;  // The innermost is last.
 };

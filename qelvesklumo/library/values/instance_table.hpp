@@ -2,7 +2,9 @@
 
 #include <qelvesklumo/library/values/value_types.hpp>
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -12,7 +14,7 @@
 namespace tamrel::implementation {
 
 struct data_word_t {
-  alignas(double) std::byte bytes[sizeof(double)] = {};
+  alignas(double) std::byte bytes_m[sizeof(double)] = {};
 };
 
 template <class T>
@@ -34,18 +36,22 @@ template <class T>
 struct storage {
   template <class... Arguments>
   static void construct(data_word_t& word, Arguments&&... arguments) {
-    if constexpr (is_inline<T>) {
-      ::new (word.bytes) T(std::forward<Arguments>(arguments)...);
+    if constexpr (std::is_same_v<T, bool>) {
+      // The word is about to be copied whole, which is slow just after a store to a part of it.
+      const bool flag(arguments...);
+      word = std::bit_cast<data_word_t>(std::uint64_t{flag} * 0x0101'0101'0101'0101);
+    } else if constexpr (is_inline<T>) {
+      ::new (word.bytes_m) T(std::forward<Arguments>(arguments)...);
     } else {
-      ::new (word.bytes) T*(new T(std::forward<Arguments>(arguments)...));
+      ::new (word.bytes_m) T*(new T(std::forward<Arguments>(arguments)...));
     }
   }
 
   static const T& get(const data_word_t& word) noexcept {
     if constexpr (is_inline<T>) {
-      return *reinterpret_cast<const T*>(word.bytes);
+      return *reinterpret_cast<const T*>(word.bytes_m);
     } else {
-      return **reinterpret_cast<T* const*>(word.bytes);
+      return **reinterpret_cast<T* const*>(word.bytes_m);
     }
   }
 
@@ -62,11 +68,11 @@ struct storage {
 };
 
 struct instance_table_t {
-  type_info_t type_info;
-  bool is_plain;  // The word is the whole value: there is nothing to clone or destroy.
-  void (*destroy)(data_word_t&) noexcept;
-  void (*clone)(const data_word_t& from, data_word_t& to);
-  bool (*equals)(const data_word_t&, const data_word_t&);
+  type_info_t type_info_m;
+  bool is_plain_m;  // The word is the whole value: there is nothing to clone or destroy.
+  void (*destroy_m)(data_word_t&) noexcept;
+  void (*clone_m)(const data_word_t& from, data_word_t& to);
+  bool (*equals_m)(const data_word_t&, const data_word_t&);
 };
 
 template <class T>

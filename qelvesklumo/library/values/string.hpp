@@ -7,8 +7,7 @@
 #include <string_view>
 
 namespace tamrel {
-inline namespace version_1 {
-namespace detail {
+namespace implementation {
 
 // Zero-terminated text that is one pointer wide. It may hold zero units of its own.
 template <class Unit>
@@ -51,18 +50,21 @@ class terminated_text {
 
   static std::size_t length_of(const Unit* text) noexcept {
     std::size_t length = 0;
-    while (text && text[length] != 0)
+    while (text && text[length] != 0) {
       ++length;
+    }
     return length;
   }
 
   vector<Unit> units_m;
 };
 
-}  // namespace detail
+}  // namespace implementation
+
+inline namespace version_1 {
 
 // The string of the languages: bytes, by convention UTF-8.
-class string_t : public detail::terminated_text<char> {
+class string_t : public implementation::terminated_text<char> {
  public:
   using terminated_text::terminated_text;
   string_t(const std::string& text) : terminated_text(text.data(), text.size()) {}
@@ -77,7 +79,7 @@ class string_t : public detail::terminated_text<char> {
 std::ostream& operator<<(std::ostream& out, const string_t& text);
 
 // UTF-16 code units, neither validated nor normalized.
-class string16_t : public detail::terminated_text<unsigned short> {
+class string16_t : public implementation::terminated_text<unsigned short> {
  public:
   using terminated_text::terminated_text;
 };

@@ -23,10 +23,16 @@ bool operator==(const type_instance_t& a, const type_instance_t& b) noexcept;
 // A strict order: named records by name and then by parameters, the others after them.
 bool before(const type_instance_t& a, const type_instance_t& b) noexcept;
 
+template <class T>
+inline constexpr type_instance_t rtti_record = {.type_info_m = &typeid(T)};
+
 // Specialized for each type that has a library name.
 template <class T>
-inline constexpr type_instance_t type_record = {.type_info_m = &typeid(T)};
+inline constexpr type_instance_t type_record = rtti_record<T>;
 
+template <class T>
+inline constexpr type_instance_t type_record<T*> = {.name_m = "pointer",
+                                                    .parameter_m = {&rtti_record<T*>}};
 template <>
 inline constexpr type_instance_t type_record<bool> = {.name_m = "bool"};
 template <>

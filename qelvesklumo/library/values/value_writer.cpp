@@ -27,10 +27,10 @@ void visit_serializable(const any_regular_t& value, Visitor visitor) {
 }
 
 struct plain_writer_t {
-  void operator()(empty_t) const { out << "empty"; }
-  void operator()(const auto& held) const { out << held; }
+  void operator()(empty_t) const { out_m << "empty"; }
+  void operator()(const auto& held) const { out_m << held; }
 
-  std::ostream& out;
+  std::ostream& out_m;
 };
 
 // For a catch block: does with the exception what the standard inserters do with theirs.

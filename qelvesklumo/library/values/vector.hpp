@@ -45,32 +45,32 @@ class vector {
   ~vector() {
     if (!header_m) return;
     clear();
-    header_m->allocator.deallocate(header_m);
+    header_m->allocator_m.deallocate(header_m);
   }
 
   capture_allocator get_allocator() const noexcept {
-    return header_m ? header_m->allocator : capture_allocator();
+    return header_m ? header_m->allocator_m : capture_allocator();
   }
 
   T* begin() noexcept { return header_m ? storage() : nullptr; }
   const T* begin() const noexcept { return header_m ? storage() : nullptr; }
-  T* end() noexcept { return header_m ? header_m->finish : nullptr; }
-  const T* end() const noexcept { return header_m ? header_m->finish : nullptr; }
+  T* end() noexcept { return header_m ? header_m->finish_m : nullptr; }
+  const T* end() const noexcept { return header_m ? header_m->finish_m : nullptr; }
   T* data() noexcept { return begin(); }
   const T* data() const noexcept { return begin(); }
 
   bool empty() const noexcept { return begin() == end(); }
   size_type size() const noexcept { return static_cast<size_type>(end() - begin()); }
   size_type capacity() const noexcept {
-    return header_m ? static_cast<size_type>(header_m->end_of_storage - storage()) : 0;
+    return header_m ? static_cast<size_type>(header_m->end_of_storage_m - storage()) : 0;
   }
 
   T& operator[](size_type index) noexcept { return storage()[index]; }
   const T& operator[](size_type index) const noexcept { return storage()[index]; }
   T& front() noexcept { return *storage(); }
   const T& front() const noexcept { return *storage(); }
-  T& back() noexcept { return header_m->finish[-1]; }
-  const T& back() const noexcept { return header_m->finish[-1]; }
+  T& back() noexcept { return header_m->finish_m[-1]; }
+  const T& back() const noexcept { return header_m->finish_m[-1]; }
 
   // Allocates exactly `count` slots, unless there are that many already.
   void reserve(size_type count) {
@@ -81,11 +81,11 @@ class vector {
   }
 
   void push_back(T element) {
-    if (!header_m || header_m->finish == header_m->end_of_storage) {
+    if (!header_m || header_m->finish_m == header_m->end_of_storage_m) {
       reserve(std::max<size_type>(2 * capacity(), 1));
     }
-    ::new (header_m->finish) T(std::move(element));
-    ++header_m->finish;
+    ::new (header_m->finish_m) T(std::move(element));
+    ++header_m->finish_m;
   }
 
   template <class... Arguments>
@@ -94,7 +94,7 @@ class vector {
     return back();
   }
 
-  void pop_back() noexcept { (--header_m->finish)->~T(); }
+  void pop_back() noexcept { (--header_m->finish_m)->~T(); }
 
   T* insert(const T* position, T element) {
     return insert(position, std::move_iterator(&element), std::move_iterator(&element + 1));
@@ -102,8 +102,9 @@ class vector {
 
   T* insert(const T* position, size_type count, const T& element) {
     vector copies(capture_allocator(), count);
-    while (copies.size() != count)
+    while (copies.size() != count) {
       copies.push_back(element);
+    }
     return insert(position, std::move_iterator(copies.begin()), std::move_iterator(copies.end()));
   }
 
@@ -144,9 +145,9 @@ class vector {
  private:
   // The elements follow the header in the same block.
   struct header_t {
-    capture_allocator allocator;
-    T* finish = nullptr;
-    T* end_of_storage = nullptr;
+    capture_allocator allocator_m;
+    T* finish_m = nullptr;
+    T* end_of_storage_m = nullptr;
   };
 
   // Only the default allocator can be remembered without a block.
@@ -156,22 +157,23 @@ class vector {
     if (count > std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T)) throw std::bad_alloc();
     count = std::max<size_type>(count, 1);
     header_m = ::new (allocator.allocate(sizeof(header_t) + count * sizeof(T))) header_t{allocator};
-    header_m->finish = storage();
-    header_m->end_of_storage = storage() + count;
+    header_m->finish_m = storage();
+    header_m->end_of_storage_m = storage() + count;
   }
 
   T* storage() const noexcept { return reinterpret_cast<T*>(header_m + 1); }
 
   template <class Iterator>
   void append_in_place(Iterator first, Iterator last) {
-    if (header_m) header_m->finish = std::uninitialized_copy(first, last, header_m->finish);
+    if (header_m) header_m->finish_m = std::uninitialized_copy(first, last, header_m->finish_m);
   }
 
   void truncate(T* new_end) noexcept {
     if (!header_m) return;
-    for (T* surplus = new_end; surplus != header_m->finish; ++surplus)
+    for (T* surplus = new_end; surplus != header_m->finish_m; ++surplus) {
       surplus->~T();
-    header_m->finish = new_end;
+    }
+    header_m->finish_m = new_end;
   }
 
   header_t* header_m = nullptr;

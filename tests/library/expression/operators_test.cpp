@@ -12,7 +12,7 @@ namespace {
 using test_support::ErrorText;
 using test_support::parse_expression;
 
-template <typename From, typename To>
+template <class From, class To>
 std::string cast_error() {
   return bad_cast(type_info<From>(), type_info<To>()).what();
 }

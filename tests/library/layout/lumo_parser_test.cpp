@@ -64,8 +64,9 @@ std::string error_of(const std::string& script) {
 
 std::string nested_rows(int levels) {
   std::string view;
-  for (int i = 0; i != levels; ++i)
+  for (int i = 0; i != levels; ++i) {
     view += "row() {\n";
+  }
   return layout_of(view + std::string(levels, '}'));
 }
 
@@ -115,8 +116,9 @@ TEST(LumoParser, MalformedTextIsReportedWithItsLine) {
       {"layout s { view a();\nb(); }", "Expected \"close_brace\", Found \"identifier\" @2"},
       {"layout s { view a() {\n}", "Expected \"close_brace\", Found \"eof\" @2"},
   };
-  for (const auto& [script, error] : cases)
+  for (const auto& [script, error] : cases) {
     EXPECT_EQ(error_of(script), error);
+  }
 }
 
 TEST(LumoParser, ErrorOfAViewGainsOnlyThatViewsPosition) {

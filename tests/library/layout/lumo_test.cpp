@@ -154,8 +154,9 @@ TEST(Lumo, DepthCostsNoStack) {
 
   lumo_t engine;
   lumo_t::iterator parent;
-  for (int i = 0; i <= 50'000; ++i)
+  for (int i = 0; i <= 50'000; ++i) {
     parent = engine.add_placeable(parent, attributes, true, holder);
+  }
   EXPECT_EQ(engine.evaluate(), std::pair(100'000, 100'000));
 }
 

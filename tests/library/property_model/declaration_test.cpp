@@ -39,7 +39,7 @@ TEST(SheetDeclaration, InitializersRunOnceAndSeeOnlyGivenValues) {
   EXPECT_EQ(sheet.values("k, own"), (values_t{5, array_t{any_regular_t()}}));
 
   for (std::string name : {"inner", "out", "later", "n"}) {
-    EXPECT_EQ(error_of<stream_error_t>([&] { sheet.declare("input: n : " + name + "; later;"); }),
+    EXPECT_EQ(ErrorText<stream_error_t>([&] { sheet.declare("input: n : " + name + "; later;"); }),
               "Variable " + name + " not found.");
   }
 }
@@ -48,7 +48,7 @@ TEST(SheetDeclaration, ARefusedCellLeavesNoTrace) {
   test_sheet_t sheet("constant: x : 1; interface: a : 2;");
   for (const char* duplicate : {"interface: x : 5;", "input: x;", "output: x <== 5;",
                                 "invariant: x <== false;", "logic: x <== 5;", "constant: x : 5;"}) {
-    EXPECT_EQ(error_of<stream_error_t>([&] { sheet.declare(duplicate); }),
+    EXPECT_EQ(ErrorText<stream_error_t>([&] { sheet.declare(duplicate); }),
               "cell named 'x'already exists.");
   }
   EXPECT_THROW(sheet.add_constant("x"_name, 5), std::logic_error);
@@ -62,12 +62,12 @@ TEST(SheetDeclaration, ARefusedCellLeavesNoTrace) {
   }
   EXPECT_EQ(sheet.get("x"_name), 1);
   EXPECT_EQ(sheet.contributing(), (dictionary_t{{"a"_name, 2}}));
-  EXPECT_NO_THROW(sheet.declare(repeat(1021, "input: i#;")));
+  EXPECT_NO_THROW(sheet.declare(numbered(1021, "input: i#;")));
 }
 
 TEST(SheetDeclaration, ARefusedClauseLeavesNoTrace) {
   test_sheet_t sheet("interface: a : 1; b : 2; output: out <== a;");
-  EXPECT_EQ(error_of<stream_error_t>(
+  EXPECT_EQ(ErrorText<stream_error_t>(
                 [&] { sheet.declare("logic: relate { zed <== 1; a <== b; b, out <== [1, 2]; }"); }),
             "interface cell out does not exist.");
   sheet.update();
@@ -75,15 +75,15 @@ TEST(SheetDeclaration, ARefusedClauseLeavesNoTrace) {
 }
 
 TEST(SheetDeclaration, OnlyInputsMustLieAmongTheFirst1024Cells) {
-  test_sheet_t sheet(repeat(1023, "input: i#;") + "interface: last : 7;");
+  test_sheet_t sheet(numbered(1023, "input: i#;") + "interface: last : 7;");
   for (const char* one_more : {"input: more;", "interface: more;"}) {
-    EXPECT_EQ(error_of<std::out_of_range>([&] { sheet.declare(one_more); }),
+    EXPECT_EQ(ErrorText<std::out_of_range>([&] { sheet.declare(one_more); }),
               "bitset set argument out of range");
   }
   sheet.declare("output: more <== last + 1;");
   sheet.update();
   EXPECT_EQ(sheet.get("more"_name), 8);
-  EXPECT_EQ(error_of<std::out_of_range>([&] { sheet.contributing(); }),
+  EXPECT_EQ(ErrorText<std::out_of_range>([&] { sheet.contributing(); }),
             "bitset test argument out of range");
 }
 

@@ -41,13 +41,14 @@ TEST(SheetEvaluation, OnlyALinkedInputFollowsItsOutput) {
 TEST(SheetEvaluation, NamesTheCellThatIsMissing) {
   test_sheet_t sheet("output: out <== 1;");
   using error_t = std::logic_error;
-  EXPECT_EQ(error_of<error_t>([&] { sheet.set("out"_name, 1); }), "input cell out does not exist.");
-  EXPECT_EQ(error_of<error_t>([&] { sheet.set({{"z"_name, 1}}); }), "input cell z does not exist.");
-  EXPECT_EQ(error_of<error_t>([&] { sheet.get("z"_name); }), "variable z not found.");
-  EXPECT_EQ(error_of<error_t>([&] { sheet["z"_name]; }), "variable z not found.");
+  EXPECT_EQ(ErrorText<error_t>([&] { sheet.set("out"_name, 1); }), "input cell out does not exist.");
+  const dictionary_t unknown{{"z"_name, 1}};
+  EXPECT_EQ(ErrorText<error_t>([&] { sheet.set(unknown); }), "input cell z does not exist.");
+  EXPECT_EQ(ErrorText<error_t>([&] { sheet.get("z"_name); }), "variable z not found.");
+  EXPECT_EQ(ErrorText<error_t>([&] { sheet["z"_name]; }), "variable z not found.");
 
   // Most layouts have no cells, and a misspelt word in one is no cycle.
-  EXPECT_EQ(error_of<error_t>([] { sheet_t().get("z"_name); }), "variable z not found.");
+  EXPECT_EQ(ErrorText<error_t>([] { sheet_t().get("z"_name); }), "variable z not found.");
 }
 
 TEST(SheetEvaluation, AnErrorListsEveryCellOnTheWayToIt) {
@@ -80,7 +81,7 @@ TEST(SheetEvaluation, ConditionsAndInvariantsMustBeBools) {
 
 TEST(SheetEvaluation, CyclesAndOverlongChainsAreErrors) {
   const auto chain = [](int length) {
-    return "output: out <== c0; logic: " + repeat(length - 1, "c# <== true ? c$ + 1 : 0;") + "c" +
+    return "output: out <== c0; logic: " + numbered(length - 1, "c# <== true ? c$ + 1 : 0;") + "c" +
            std::to_string(length - 1) + " <== 1;";
   };
   EXPECT_EQ(test_sheet_t(chain(1024)).get("out"_name), 1024);
@@ -88,22 +89,24 @@ TEST(SheetEvaluation, CyclesAndOverlongChainsAreErrors) {
   for (const std::string& sections :
        {chain(1025), std::string("output: a <== b; b <== a;"),
         std::string("interface: a <== b; b <== a;"), std::string("output: a <== a;")}) {
-    EXPECT_EQ(error_of<stream_error_t>([&] { test_sheet_t sheet(sections); }), cycle_detected);
+    EXPECT_EQ(ErrorText<stream_error_t>([&] { test_sheet_t sheet(sections); }), cycle_detected);
   }
 }
 
 TEST(SheetEvaluation, ALongChainOfDeepExpressionsIsAnError) {
-  const std::string link = "c# <== " + repeat(20, "true ? ") + "c$" + repeat(20, " : 0") + ";";
-  EXPECT_EQ(error_of<stream_error_t>(
-                [&] { test_sheet_t("output: out <== c0; logic: " + repeat(1000, link)); }),
+  const std::string link = "c# <== " + numbered(20, "true ? ") + "c$" + numbered(20, " : 0") + ";";
+  EXPECT_EQ(ErrorText<stream_error_t>(
+                [&] { test_sheet_t("output: out <== c0; logic: " + numbered(1000, link)); }),
             "Expression nested too deeply.");
 }
 
 TEST(SheetEvaluation, ValuesCannotNestWithoutLimit) {
-  test_sheet_t sheet("interface: a : 0 <== " + repeat(64, "[{k: ") + "a" + repeat(64, "}]") + ";");
-  for (int updates = 1; updates != 8; ++updates)
+  test_sheet_t sheet("interface: a : 0 <== " + numbered(64, "[{k: ") + "a" + numbered(64, "}]") +
+                     ";");
+  for (int updates = 1; updates != 8; ++updates) {
     sheet.update();
-  EXPECT_EQ(error_of<stream_error_t>([&] { sheet.update(); }), "Expression nested too deeply.");
+  }
+  EXPECT_EQ(ErrorText<stream_error_t>([&] { sheet.update(); }), "Expression nested too deeply.");
   EXPECT_NO_THROW(sheet.edit("a"_name, 0));
 }
 
@@ -127,7 +130,7 @@ TEST(SheetEvaluation, SurvivesAHookThatDeclaresAndUpdates) {
   bool done = false;
   sheet.vm_m.set_array_function_lookup([&](name_t, const array_t&) {
     if (!std::exchange(done, true)) {
-      sheet.declare(repeat(40, "interface: p# : #; q#; logic: relate { p# <== q#; q# <== p#; }"));
+      sheet.declare(numbered(40, "interface: p# : #; q#; logic: relate { p# <== q#; q# <== p#; }"));
       sheet.update();
     }
     return false;
@@ -155,7 +158,7 @@ TEST(SheetEvaluation, AnUpdateOfNumbersAllocatesNothing) {
   test_sheet_t sheet(
       "interface: x : 1; y; z; on : true; logic: when (on) relate { x <== y / 2; y <== x * 2; }"
       "invariant: small <== x < 5; output: " +
-      repeat(100, "o# <== x > 3 ? y + # : z == empty;"));
+      numbered(100, "o# <== x > 3 ? y + # : z == empty;"));
   double last = 0;
   int calls = 0;
   sheet.monitor_value("y"_name, [&](const any_regular_t& y) { last = y.cast<double>(); });

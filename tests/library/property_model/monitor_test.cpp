@@ -25,7 +25,7 @@ TEST(SheetMonitor, ReportsAValueAtOnceAndOnEachChangeUntilDisconnected) {
 
 TEST(SheetMonitor, ReportsCellsInDictionaryOrder) {
   constexpr int count = 40;
-  test_sheet_t sheet("input: x : 0; output: " + repeat(count, "o# <== x;"));
+  test_sheet_t sheet("input: x : 0; output: " + numbered(count, "o# <== x;"));
   dictionary_t order;
   order.reserve(8);
   std::vector<name_t> heard, expected;
@@ -34,8 +34,9 @@ TEST(SheetMonitor, ReportsCellsInDictionaryOrder) {
     order[name];
     sheet.monitor_value(name, [&heard, name](const any_regular_t&) { heard.push_back(name); });
   }
-  for (const auto& entry : order)
+  for (const auto& entry : order) {
     expected.push_back(entry.first);
+  }
   heard.clear();
   sheet.edit("x"_name, 1);
   EXPECT_EQ(heard, expected);
@@ -45,14 +46,20 @@ TEST(SheetMonitor, RefusesCellsOfTheWrongKindAndEmptyObservers) {
   test_sheet_t sheet("input: in; output: out <== 1;");
   const auto never = [](const auto&) { ADD_FAILURE(); };
   const std::string refusal = "Attempt to monitor nonexistent cell: ";
-  EXPECT_EQ(error_of([&] { sheet.monitor_value("in"_name, never); }), refusal + "in");
-  EXPECT_EQ(error_of([&] { sheet.monitor_contributing("in"_name, {}, never); }), refusal + "in");
-  EXPECT_EQ(error_of([&] { sheet.monitor_invariant_dependent("z"_name, never); }), refusal + "z");
-  EXPECT_EQ(error_of([&] { sheet.monitor_enabled("out"_name, {}, never); }), refusal + "out");
-  EXPECT_EQ(error_of([&] { sheet.monitor_enabled("in"_name, std::array{"z"_name}, never); }),
+  EXPECT_EQ(ErrorText<std::exception>([&] { sheet.monitor_value("in"_name, never); }),
+            refusal + "in");
+  EXPECT_EQ(ErrorText<std::exception>([&] { sheet.monitor_contributing("in"_name, {}, never); }),
+            refusal + "in");
+  EXPECT_EQ(ErrorText<std::exception>([&] { sheet.monitor_invariant_dependent("z"_name, never); }),
             refusal + "z");
-  EXPECT_EQ(error_of([&] { sheet.contributing_to_cell("in"_name); }), "No monitorable cell: in");
-  EXPECT_EQ(error_of([&] { sheet.monitor_value("out"_name, {}); }),
+  EXPECT_EQ(ErrorText<std::exception>([&] { sheet.monitor_enabled("out"_name, {}, never); }),
+            refusal + "out");
+  EXPECT_EQ(ErrorText<std::exception>(
+                [&] { sheet.monitor_enabled("in"_name, std::array{"z"_name}, never); }),
+            refusal + "z");
+  EXPECT_EQ(ErrorText<std::exception>([&] { sheet.contributing_to_cell("in"_name); }),
+            "No monitorable cell: in");
+  EXPECT_EQ(ErrorText<std::exception>([&] { sheet.monitor_value("out"_name, {}); }),
             "call to empty boost::function");
 }
 
@@ -103,14 +110,15 @@ TEST(SheetMonitor, AFalseInvariantTaintsTheCellsThatShareItsInputs) {
   flags_t twice, b;
   sheet.monitor_invariant_dependent("twice"_name, record(twice));
   sheet.monitor_invariant_dependent("b"_name, record(b));
-  for (int a : {1, 2, 9, 8, 3})
+  for (int a : {1, 2, 9, 8, 3}) {
     sheet.edit("a"_name, a);
+  }
   EXPECT_EQ(twice, (flags_t{false, true, false, true}));
   EXPECT_EQ(b, (flags_t{false, true}));
 }
 
 TEST(SheetMonitor, TellsApartInputsThroughoutAFullSheet) {
-  test_sheet_t sheet("interface: tied : true;" + repeat(511, "c# : 0;") +
+  test_sheet_t sheet("interface: tied : true;" + numbered(511, "c# : 0;") +
                      "logic: when (tied) relate { c300 <== c301; c301 <== c300; }"
                      "output: out <== c0 + c510;");
   flags_t enabled;
@@ -119,7 +127,7 @@ TEST(SheetMonitor, TellsApartInputsThroughoutAFullSheet) {
   sheet.edit("tied"_name, false);
   EXPECT_EQ(enabled, (flags_t{true, false, false}));
 
-  test_sheet_t checked("interface: " + repeat(510, "c# : 0;") + "invariant: rule <== c509 < 5;");
+  test_sheet_t checked("interface: " + numbered(510, "c# : 0;") + "invariant: rule <== c509 < 5;");
   flags_t valid;
   checked.monitor_invariant_dependent("c477"_name, record(valid));
   checked.monitor_invariant_dependent("c509"_name, record(valid));

@@ -26,8 +26,9 @@ TEST(SheetReentrancy, ANestedUpdateReportsEveryChangeOnce) {
     sheet.monitor_value("r"_name, record(r));
     sheet.monitor_value(meddler, on_first_change([&] { sheet.edit("y"_name, 1); }));
     sheet.edit("x"_name, 1);
-    for (const values_t& log : {p, q, r})
+    for (const values_t& log : {p, q, r}) {
       EXPECT_EQ(log, (values_t{0, 1})) << meddler;
+    }
   }
 }
 
@@ -72,19 +73,20 @@ TEST(SheetReentrancy, UpdatesThatNeverSettleAreAnError) {
   test_sheet_t sheet("interface: a : 0 <== a + 1;");
   const connection_t connection =
       sheet.monitor_value("a"_name, [&](const any_regular_t&) { sheet.update(); });
-  EXPECT_EQ(error_of<std::logic_error>([&] { sheet.update(); }),
+  EXPECT_EQ(ErrorText<std::logic_error>([&] { sheet.update(); }),
             "cycle detected, consider using a relate { } clause.");
   connection.disconnect();
   EXPECT_NO_THROW(sheet.update());
 }
 
 TEST(SheetReentrancy, AnObserverMayDeclareCells) {
-  test_sheet_t sheet("input: x : 0; output: " + repeat(10, "o# <== x;"));
+  test_sheet_t sheet("input: x : 0; output: " + numbered(10, "o# <== x;"));
   values_t log;
-  for (int i = 0; i != 10; ++i)
+  for (int i = 0; i != 10; ++i) {
     sheet.monitor_value(name_t("o" + std::to_string(i)), record(log));
+  }
   sheet.monitor_value("o5"_name, on_first_change([&] {
-                        sheet.declare(repeat(200, "output: late# <== x;"));
+                        sheet.declare(numbered(200, "output: late# <== x;"));
                         sheet.update();
                       }));
   log.clear();
@@ -141,7 +143,7 @@ TEST(SheetReentrancy, WhatAThrowingObserverCutShortIsReportedNextTime) {
     values_t log;
     sheet.monitor_value(thrower == "p"_name ? "q"_name : "p"_name, record(log));
     sheet.monitor_value(thrower, on_first_change([] { throw std::runtime_error("host"); }));
-    EXPECT_EQ(error_of([&] { sheet.edit("x"_name, 1); }), "host");
+    EXPECT_EQ(ErrorText<std::exception>([&] { sheet.edit("x"_name, 1); }), "host");
     sheet.update();
     EXPECT_EQ(log, (values_t{0, 1}));
   }

@@ -33,8 +33,8 @@ TEST(SheetRelation, TouchRaisesCellsAndKeepsTheirOrder) {
 }
 
 TEST(SheetRelation, FlowsAlongAChainBeforeConsultingOtherPriorities) {
-  test_sheet_t sheet("interface: " + repeat(4, "c# : 0;") +
-                     repeat(3, "logic: relate { c# <== c$ - 1; c$ <== c# + 1; }"));
+  test_sheet_t sheet("interface: " + numbered(4, "c# : 0;") +
+                     numbered(3, "logic: relate { c# <== c$ - 1; c$ <== c# + 1; }"));
   sheet.set("c3"_name, 99);
   sheet.edit("c1"_name, 10);
   EXPECT_EQ(sheet.values("c0, c1, c2, c3"), (values_t{9, 10, 11, 12}));
@@ -78,7 +78,7 @@ TEST(SheetRelation, ATermForSeveralCellsMustYieldAValueForEach) {
 }
 
 TEST(SheetRelation, AConditionCannotReadTheCellsThatItGoverns) {
-  EXPECT_EQ(error_of<stream_error_t>([] {
+  EXPECT_EQ(ErrorText<stream_error_t>([] {
               test_sheet_t("interface: a; b; logic: when (a == 1) relate { a <== b; b <== a; }");
             }),
             "cell a is attached to an unresolved relate clause.");
@@ -89,7 +89,7 @@ TEST(SheetRelation, AnEditReachesEveryCellOfARandomTree) {
   constexpr int count = 40;
   std::mt19937 random(7);
   const auto cell = [](auto i) { return "c" + std::to_string(i); };
-  std::string sections = "interface: " + repeat(count, "c# : 0;") + "logic: ";
+  std::string sections = "interface: " + numbered(count, "c# : 0;") + "logic: ";
   for (int i = 1; i != count; ++i) {
     const std::string a = cell(i), b = cell(random() % i);
     sections += "relate { " + a + " <== " + b + "; " + b + " <== " + a + "; }";
@@ -97,7 +97,7 @@ TEST(SheetRelation, AnEditReachesEveryCellOfARandomTree) {
   test_sheet_t sheet(sections);
   for (int edit = 1; edit != 50; ++edit) {
     sheet.edit(name_t(cell(random() % count)), edit);
-    ASSERT_EQ(sheet.values(repeat(count, "c#, ") + "c0"), values_t(count + 1, edit));
+    ASSERT_EQ(sheet.values(numbered(count, "c#, ") + "c0"), values_t(count + 1, edit));
   }
 }
 

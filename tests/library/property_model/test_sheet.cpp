@@ -1,6 +1,7 @@
 #include <tests/library/property_model/test_sheet.hpp>
 
-#include <qelvesklumo/library/expression/expression_parser.hpp>
+#include <tests/support/expressions.hpp>
+
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
 #include <sstream>
@@ -25,15 +26,12 @@ void test_sheet_t::edit(name_t cell, const any_regular_t& value) {
 }
 
 values_t test_sheet_t::values(const std::string& list) {
-  std::istringstream in("[" + list + "]");
-  array_t expression;
-  expression_parser(in, {}).require_expression(expression);
-  const any_regular_t result = inspect(expression);
+  const any_regular_t result = inspect(test_support::parse_expression("[" + list + "]"));
   const array_t& elements = result.cast<array_t>();
   return {elements.begin(), elements.end()};
 }
 
-std::string repeat(int count, const std::string& pattern) {
+std::string numbered(int count, const std::string& pattern) {
   std::string text;
   for (int i = 0; i != count; ++i) {
     for (char c : pattern) {

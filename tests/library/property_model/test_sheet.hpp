@@ -1,14 +1,17 @@
 #pragma once
 
+#include <tests/support/ErrorText.h>
+
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/library/values/value_writer.hpp>
 
-#include <exception>
 #include <string>
 #include <vector>
 
 namespace tamrel {
+
+using test_support::ErrorText;
 
 using values_t = std::vector<any_regular_t>;
 
@@ -28,23 +31,12 @@ struct test_sheet_t : sheet_t {
 };
 
 // Copies of `pattern` for 0 to count - 1, with that number for each "#" and the next for each "$".
-std::string repeat(int count, const std::string& pattern);
+std::string numbered(int count, const std::string& pattern);
 
 // An observer that appends what it is told to `log`.
 template <class T>
 auto record(std::vector<T>& log) {
   return [&log](const T& value) { log.push_back(value); };
-}
-
-// The message of the Error that `action` throws.
-template <class Error = std::exception, class Action>
-std::string error_of(Action action) {
-  try {
-    action();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "(no error)";
 }
 
 }  // namespace tamrel

@@ -46,8 +46,9 @@ lines_t declarations_of(const std::string& text) {
     lines.push_back("relate" + show(position, condition) + comments(trail, lead));
     for (const parsed_relation_t& term : terms) {
       std::string line = "term";
-      for (name_t name : term.name_set_m)
+      for (name_t name : term.name_set_m) {
         line += std::string(" ") + name.c_str();
+      }
       lines.push_back(line + show(term.position_m, term.expression_m) +
                       comments(term.trail_comment_m, term.lead_comment_m));
     }
@@ -120,7 +121,7 @@ TEST(VeskParser, SaysWhatIsWrongAndWhere) {
 
 TEST(VeskParser, ASheetRefusesExternalCellsAndKeepsWhatCameBefore) {
   test_sheet_t sheet("external:");
-  EXPECT_EQ(error_of([&] { sheet.declare("input: a; external: b; input: c;"); }),
+  EXPECT_EQ(ErrorText<std::exception>([&] { sheet.declare("input: a; external: b; input: c;"); }),
             "call to empty boost::function");
   EXPECT_TRUE(sheet.has_input("a"_name));
   EXPECT_FALSE(sheet.has_input("c"_name));

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 struct cell_t;
 
@@ -43,7 +43,7 @@ struct term_t {
 };
 
 struct relate_clause_t {
-  formula_t condition_m;  // Empty if the clause always applies.
+  formula_t conditional_m;  // Empty if the clause always applies.
   std::vector<term_t> terms_m;
   std::vector<cell_t*> cells_m;  // The targets of all terms, each once.
   bool resolved_m = true;        // A new clause takes no part until an update begins.
@@ -85,4 +85,4 @@ struct cell_t {
   cell_set_t init_dependencies_m;  // The plain inputs that the initializer has ever read.
 };
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

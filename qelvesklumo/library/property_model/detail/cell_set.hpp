@@ -1,16 +1,15 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 // A set of cell indexes. Its size is fixed, so tracking dependencies never allocates. Every read of
-// a cell unites sets that are mostly empty or hold only low indexes, so unlike std::bitset it looks
-// at no word beyond its highest member.
+// a cell unites sets that are mostly empty or hold only low indexes, so unlike std::bitset it touches
+// no word beyond its highest member.
 class cell_set_t {
  public:
   static constexpr std::size_t capacity = 1024;
@@ -19,15 +18,26 @@ class cell_set_t {
     if (index >= capacity) throw std::out_of_range("bitset set argument out of range");
   }
 
+  cell_set_t() noexcept {}
+  cell_set_t(const cell_set_t& other) noexcept { *this |= other; }
+
+  cell_set_t& operator=(const cell_set_t& other) noexcept {
+    if (this == &other) return *this;
+    used_m = 0;
+    return *this |= other;
+  }
+
   void insert(std::size_t index) {
     require_room_for(index);
+    while (used_m <= index / word_bits) {
+      words_m[used_m++] = 0;
+    }
     words_m[index / word_bits] |= bit_of(index);
-    used_m = std::max(used_m, index / word_bits + 1);
   }
 
   bool contains(std::size_t index) const {
     if (index >= capacity) throw std::out_of_range("bitset test argument out of range");
-    return (words_m[index / word_bits] & bit_of(index)) != 0;
+    return (word(index / word_bits) & bit_of(index)) != 0;
   }
 
   bool empty() const noexcept { return used_m == 0; }
@@ -40,21 +50,26 @@ class cell_set_t {
   }
 
   cell_set_t& operator|=(const cell_set_t& other) noexcept {
-    for (std::size_t i = 0, count = other.used_m; i != count; ++i)
-      words_m[i] |= other.words_m[i];
+    for (std::size_t i = 0, count = other.used_m; i != count; ++i) {
+      words_m[i] = word(i) | other.words_m[i];
+    }
     used_m = std::max(used_m, other.used_m);
     return *this;
   }
 
   friend cell_set_t operator&(cell_set_t a, const cell_set_t& b) noexcept {
-    for (std::size_t i = 0; i != a.used_m; ++i)
-      a.words_m[i] &= b.words_m[i];
-    while (a.used_m != 0 && a.words_m[a.used_m - 1] == 0)
+    for (std::size_t i = 0; i != a.used_m; ++i) {
+      a.words_m[i] &= b.word(i);
+    }
+    while (a.used_m != 0 && a.words_m[a.used_m - 1] == 0) {
       --a.used_m;
+    }
     return a;
   }
 
-  friend bool operator==(const cell_set_t&, const cell_set_t&) = default;
+  friend bool operator==(const cell_set_t& a, const cell_set_t& b) noexcept {
+    return a.used_m == b.used_m && std::equal(a.words_m, a.words_m + a.used_m, b.words_m);
+  }
 
  private:
   static constexpr std::size_t word_bits = 64;
@@ -63,8 +78,10 @@ class cell_set_t {
     return std::uint64_t{1} << index % word_bits;
   }
 
+  std::uint64_t word(std::size_t i) const noexcept { return i < used_m ? words_m[i] : 0; }
+
   std::size_t used_m = 0;  // The words up to the last that is not zero.
-  std::array<std::uint64_t, capacity / word_bits> words_m{};
+  std::uint64_t words_m[capacity / word_bits];  // Those beyond are not initialized.
 };
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 using enum access_specifier_t;
 
@@ -42,8 +42,9 @@ std::shared_ptr<const cell_store_t::cell_list_t> cell_store_t::outputs() {
   if (!outputs_m) {
     cell_list_t list;
     list.reserve(output_order_m.size());
-    for (const auto& entry : output_order_m)
+    for (const auto& entry : output_order_m) {
       list.push_back(find(entry.first));
+    }
     outputs_m = std::make_shared<const cell_list_t>(std::move(list));
   }
   return outputs_m;
@@ -58,4 +59,4 @@ cell_set_t cell_store_t::contributing_to_results() const {
   return inputs;
 }
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

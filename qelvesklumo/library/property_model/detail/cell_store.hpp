@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 // The cells of a sheet in order of declaration, and the ways to find them. Cells are never moved or
 // removed. Any observer or hook may add some, so a walk that calls out goes by index.
@@ -59,4 +59,4 @@ class cell_store_t {
   bool has_outputs_m = false;
 };
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

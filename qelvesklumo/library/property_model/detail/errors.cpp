@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 std::string about_cell(const char* before, name_t name, const char* after) {
   return std::string(before).append(name.view()).append(after);
@@ -16,4 +16,4 @@ void throw_cycle_detected() {
   throw std::logic_error("cycle detected, consider using a relate { } clause.");
 }
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

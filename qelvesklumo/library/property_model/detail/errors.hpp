@@ -7,10 +7,10 @@
 
 // The errors are built out of line, which keeps the frames of a deep chain of cells small.
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
-// How deep anything in a sheet may nest: reads of cells, updates made by observers, and values.
-inline constexpr std::size_t max_nesting = 1024;
+// How deep reads of cells may nest, and likewise updates that observers make.
+inline constexpr std::size_t max_sheet_nesting = 1024;
 
 // `before`, the cell's name, then `after`.
 std::string about_cell(const char* before, name_t name, const char* after = "");
@@ -19,4 +19,4 @@ std::string about_cell(const char* before, name_t name, const char* after = "");
 [[noreturn]] void throw_about_cell(const char* before, name_t name, const char* after = "");
 [[noreturn]] void throw_cycle_detected();
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

@@ -1,24 +1,16 @@
 #include <qelvesklumo/library/property_model/detail/monitors.hpp>
 
 #include <qelvesklumo/library/property_model/detail/errors.hpp>
-
-#include <boost/function.hpp>
+#include <qelvesklumo/library/values/detail/checks.hpp>
 
 #include <utility>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 namespace {
 
 cell_t& monitored(cell_t* cell, name_t name) {
   if (!cell) throw_about_cell("Attempt to monitor nonexistent cell: ", name);
   return *cell;
-}
-
-// An empty observer fails like any other empty procedure of the library.
-template <class Observer>
-Observer require_callable(Observer observer) {
-  if (!observer) throw boost::bad_function_call();
-  return observer;
 }
 
 connection_t call_and_connect(observer_list_t& observers, callback_t callback) {
@@ -36,7 +28,7 @@ class enabled_filter_t {
 
   void tell(const input_roles_t& roles) {
     told_m = state_under(roles);
-    observer_m(told_m.enabled_m);
+    require_callable(observer_m)(told_m.enabled_m);
   }
 
   void tell_if_changed(const input_roles_t& roles) {
@@ -69,9 +61,9 @@ class enabled_filter_t {
 
 connection_t monitors_t::monitor_value(name_t name, sheet_t::value_observer_t observer) {
   cell_t& cell = monitored(cells_m.find_output(name), name);
-  auto tell = [&cell, observer = require_callable(std::move(observer))] {
+  auto tell = [&cell, observer = std::move(observer)] {
     const any_regular_t value = cell.value_m;  // The observer may replace the cell's own.
-    observer(value);
+    require_callable(observer)(value);
   };
   return call_and_connect(cell.value_observers_m, std::move(tell));
 }
@@ -83,7 +75,7 @@ connection_t monitors_t::monitor_enabled(name_t name, std::span<const name_t> to
   for (name_t each : touched) {
     touched_inputs.insert(monitored(cells_m.find_input(each), each).index_m);
   }
-  enabled_filter_t filter(cell.index_m, touched_inputs, require_callable(std::move(observer)));
+  enabled_filter_t filter(cell.index_m, touched_inputs, std::move(observer));
   filter.tell(reported_m);
   return enabled_observers_m.connect(
       [this, filter = std::move(filter)]() mutable { filter.tell_if_changed(newest_m); });
@@ -92,8 +84,8 @@ connection_t monitors_t::monitor_enabled(name_t name, std::span<const name_t> to
 connection_t monitors_t::monitor_contributing(name_t name, const dictionary_t& mark,
                                               sheet_t::contributing_observer_t observer) {
   cell_t& cell = monitored(cells_m.find_output(name), name);
-  auto tell = [this, &cell, mark, observer = require_callable(std::move(observer))] {
-    observer(contributing_set(mark, cell.contributing_m));
+  auto tell = [this, &cell, mark, observer = std::move(observer)] {
+    require_callable(observer)(contributing_set(mark, cell.contributing_m));
   };
   return call_and_connect(cell.contributing_observers_m, std::move(tell));
 }
@@ -101,16 +93,17 @@ connection_t monitors_t::monitor_contributing(name_t name, const dictionary_t& m
 connection_t monitors_t::monitor_invariant_dependent(name_t name,
                                                      sheet_t::invariant_observer_t observer) {
   cell_t& cell = monitored(cells_m.find_output(name), name);
-  auto tell = [&cell, observer = require_callable(std::move(observer))] {
-    observer(cell.invariant_ok_m);
+  auto tell = [&cell, observer = std::move(observer)] {
+    require_callable(observer)(cell.invariant_ok_m);
   };
   return call_and_connect(cell.invariant_observers_m, std::move(tell));
 }
 
 void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_roles_t& roles) {
   newest_m = roles;
-  for (cell_t* cell : outputs)
+  for (cell_t* cell : outputs) {
     report(*cell);
+  }
   enabled_observers_m.notify();
   reported_m = newest_m;
 }
@@ -148,10 +141,11 @@ dictionary_t monitors_t::contributing_set(const dictionary_t& mark,
     }
   }
   if (mark_is_incomplete) {
-    for (const auto& entry : unchanged_but_related)
+    for (const auto& entry : unchanged_but_related) {
       result.insert(entry);
+    }
   }
   return result;
 }
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

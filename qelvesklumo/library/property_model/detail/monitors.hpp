@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 // What an update found out about the interface inputs.
 struct input_roles_t {
@@ -47,4 +47,4 @@ class monitors_t {
   input_roles_t reported_m;  // Of the newest update to have been reported in full.
 };
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

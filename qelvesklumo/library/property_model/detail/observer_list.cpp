@@ -1,8 +1,8 @@
 #include <qelvesklumo/library/property_model/detail/observer_list.hpp>
 
-#include <qelvesklumo/library/property_model/detail/scoped_value.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 connection_t observer_list_t::connect(callback_t callback) {
   // Dead slots are swept rather than grown past, but never from under a walk.
@@ -15,8 +15,9 @@ connection_t observer_list_t::connect(callback_t callback) {
 }
 
 void observer_list_t::disconnect_all() noexcept {
-  for (const auto& slot : slots_m)
+  for (const auto& slot : slots_m) {
     slot->callback_m.reset();
+  }
 }
 
 void observer_list_t::notify_slots() {
@@ -26,4 +27,4 @@ void observer_list_t::notify_slots() {
   }
 }
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
 using callback_t = std::function<void()>;
 
@@ -36,4 +36,4 @@ class observer_list_t {
   bool notifying_m = false;
 };
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

@@ -1,11 +1,11 @@
 #include <qelvesklumo/library/property_model/detail/relation_solver.hpp>
 
-#include <qelvesklumo/library/property_model/detail/evaluator.hpp>
+#include <qelvesklumo/library/property_model/detail/calculator.hpp>
 
 #include <algorithm>
 #include <utility>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 namespace {
 
 bool is_usable(const term_t& term) {
@@ -39,7 +39,7 @@ bool ranks_lower(const cell_t* a, const cell_t* b) {
 
 void relation_solver_t::add_clause(formula_t condition, std::vector<term_t> terms) {
   relate_clause_t& clause =
-      clauses_m.emplace_back(relate_clause_t{std::move(condition), std::move(terms)});
+      relate_clauses_m.emplace_back(relate_clause_t{std::move(condition), std::move(terms)});
   for (const term_t& term : clause.terms_m) {
     for (cell_t* cell : term.targets_m) {
       if (!cell->relations_m.empty() && cell->relations_m.back() == &clause) continue;
@@ -49,16 +49,16 @@ void relation_solver_t::add_clause(formula_t condition, std::vector<term_t> term
   }
 }
 
-cell_set_t relation_solver_t::resolve(evaluator_t& evaluator) {
+cell_set_t relation_solver_t::resolve(calculator_t& calculator) {
   reset();
-  drop_inapplicable_clauses(evaluator);
+  drop_inapplicable_clauses(calculator);
   const cell_set_t relate_inputs = fill_work_list();
   flow();
   return relate_inputs;
 }
 
 void relation_solver_t::reset() {
-  for (relate_clause_t& clause : clauses_m) {
+  for (relate_clause_t& clause : relate_clauses_m) {
     clause.resolved_m = false;
     for (cell_t* cell : clause.cells_m) {
       cell->resolved_m = false;
@@ -68,21 +68,21 @@ void relation_solver_t::reset() {
   }
 }
 
-void relation_solver_t::drop_inapplicable_clauses(evaluator_t& evaluator) {
+void relation_solver_t::drop_inapplicable_clauses(calculator_t& calculator) {
   cell_set_t inputs;
   // By index, since a hook that a condition calls may add clauses.
-  for (std::size_t i = 0, count = clauses_m.size(); i != count; ++i) {
-    relate_clause_t& clause = clauses_m[i];
-    if (clause.condition_m.empty()) continue;
-    if (!evaluator.test_condition(clause.condition_m, inputs)) retire(clause);
+  for (std::size_t i = 0, count = relate_clauses_m.size(); i != count; ++i) {
+    relate_clause_t& clause = relate_clauses_m[i];
+    if (clause.conditional_m.empty()) continue;
+    if (!calculator.test_condition(clause.conditional_m, inputs)) retire(clause);
   }
-  evaluator.set_condition_inputs(inputs);
+  calculator.set_condition_inputs(inputs);
 }
 
 cell_set_t relation_solver_t::fill_work_list() {
   cell_set_t inputs;
   work_list_m.clear();
-  for (const relate_clause_t& clause : clauses_m) {
+  for (const relate_clause_t& clause : relate_clauses_m) {
     if (clause.resolved_m) continue;
     for (cell_t* cell : clause.cells_m) {
       const std::size_t input = cell->interface_input_m->index_m;
@@ -131,4 +131,4 @@ void relation_solver_t::derive(const term_t& term) {
   }
 }
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

@@ -5,9 +5,9 @@
 #include <deque>
 #include <vector>
 
-namespace tamrel::sheet_detail {
+namespace tamrel::implementation {
 
-class evaluator_t;
+class calculator_t;
 
 // Owns the relate clauses, and decides for each update in which direction each of them runs.
 //
@@ -22,18 +22,18 @@ class relation_solver_t {
 
   // Tests the conditions, then chooses the `term_m` of every cell that is to be derived. Returns
   // the input halves of all cells in the clauses that apply.
-  cell_set_t resolve(evaluator_t& evaluator);
+  cell_set_t resolve(calculator_t& calculator);
 
  private:
   void reset();
-  void drop_inapplicable_clauses(evaluator_t& evaluator);
+  void drop_inapplicable_clauses(calculator_t& calculator);
   cell_set_t fill_work_list();
   void flow();
   void derive(const term_t& term);
 
-  std::deque<relate_clause_t> clauses_m;  // Cells point to them.
-  std::vector<cell_t*> work_list_m;       // The next cell to fix is last. Kept for its capacity.
+  std::deque<relate_clause_t> relate_clauses_m;  // Cells point to them.
+  std::vector<cell_t*> work_list_m;  // The next cell to fix is last. Kept for its capacity.
   priority_t low_priority_counter_m = 0;
 };
 
-}  // namespace tamrel::sheet_detail
+}  // namespace tamrel::implementation

@@ -1,0 +1,304 @@
+#include <qelvesklumo/library/expression/detail/evaluator.hpp>
+
+#include <qelvesklumo/library/expression/detail/builtin_functions.hpp>
+#include <qelvesklumo/library/expression/detail/value_operators.hpp>
+#include <qelvesklumo/library/values/detail/checks.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
+#include <qelvesklumo/library/values/to_integer.hpp>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace tamrel::implementation {
+namespace {
+
+// An array that a script has computed can run two others, each of which runs two more, and so on.
+// This ends such a script in a moment, and is far beyond the needs of any other.
+constexpr int max_popped_code = 100'000;
+
+operator_t operator_of(const any_regular_t& token) {
+  const name_t* name = token.get_if<name_t>();
+  return name ? find_operator(*name) : operator_t::none;
+}
+
+operator_t operator_at(std::span<const any_regular_t> tokens, std::size_t index) {
+  return index < tokens.size() ? operator_of(tokens[index]) : operator_t::none;
+}
+
+// What is no index at all becomes one that no array reaches.
+std::size_t to_index(double key) {
+  return key > -1 ? to_integer<std::size_t>(key) : std::numeric_limits<std::size_t>::max();
+}
+
+const any_regular_t& element_at(const array_t& array, std::size_t index) {
+  if (index >= array.size()) throw std::runtime_error("index: array index out of range");
+  return array[index];
+}
+
+[[noreturn]] void throw_undefined_function(name_t name) {
+  throw std::logic_error(std::string("Function '") + name.c_str() + "' not defined.");
+}
+
+}  // namespace
+
+evaluator_t::evaluator_t(const evaluator_t& other)
+    : stack_m(other.stack_m), hooks_m(std::make_unique<machine_hooks_t>(*other.hooks_m)) {}
+
+evaluator_t& evaluator_t::operator=(const evaluator_t& other) {
+  if (this != &other) {
+    edit_hooks() = *other.hooks_m;
+    stack_m = other.stack_m;
+  }
+  return *this;
+}
+
+machine_hooks_t& evaluator_t::edit_hooks() {
+  if (nesting_m == 0) {
+    retired_hooks_m.clear();
+  } else {
+    hooks_m.swap(retired_hooks_m.emplace_back(std::make_unique<machine_hooks_t>(*hooks_m)));
+  }
+  return *hooks_m;
+}
+
+// The frame keeps whatever the hook evaluates apart from the operands of this evaluation.
+template <class Hook, class... Arguments>
+any_regular_t evaluator_t::call_hook(const Hook& hook, const Arguments&... arguments) {
+  const value_stack_t::frame_t frame(stack_m);
+  return hook(arguments...);
+}
+
+// Replaces the top `Count` values with what `hook` makes of them. They are off the stack during
+// the call, since it may reallocate the stack, and return to it if the call fails.
+template <std::size_t Count, class Hook>
+void evaluator_t::replace_by_hook(const Hook& hook) {
+  std::array<any_regular_t, Count> operands;
+  std::swap_ranges(operands.begin(), operands.end(), stack_m.top(Count).begin());
+  stack_m.drop(Count);
+  try {
+    stack_m.push(call_hook(hook, operands));
+  } catch (...) {
+    for (any_regular_t& operand : operands) {
+      stack_m.push(std::move(operand));
+    }
+    throw;
+  }
+}
+
+any_regular_t evaluator_t::value_of(const array_t& expression) {
+  const value_stack_t::frame_t frame(stack_m);
+  evaluate(expression);
+  return stack_m.pop();
+}
+
+void evaluator_t::evaluate(const array_t& expression) {
+  if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
+  if (nesting_m == 0) popped_code_m = 0;
+  const scoped_value_t nesting(nesting_m, nesting_m + 1);
+
+  tokens_t tokens(expression.begin(), expression.end());
+  while (!tokens.empty()) {
+    if (hooks_m->overrides_m.empty()) {
+      tokens = tokens.subspan(advance(tokens));
+    } else {
+      step(tokens.front());
+      tokens = tokens.subspan(1);
+    }
+  }
+}
+
+void evaluator_t::step(const any_regular_t& token) {
+  const operator_t code = operator_of(token);
+  if (code == operator_t::none) return stack_m.push(token);
+
+  const auto found = hooks_m->overrides_m.find(token.cast<name_t>());
+  if (found == hooks_m->overrides_m.end()) return apply(code);
+
+  const operator_override_t& function = require_callable(found->second);
+  replace_by_hook<2>([&](const auto& operands) { return function(operands[0], operands[1]); });
+}
+
+inline std::size_t evaluator_t::advance(tokens_t tokens) {
+  const any_regular_t& token = tokens.front();
+  if (token.holds<array_t>()) return advance_over_code(tokens);
+
+  const operator_t code = operator_of(token);
+  if (code == operator_t::array) return advance_over_array(tokens);
+  if (code != operator_t::none) {
+    apply(code);
+    return 1;
+  }
+
+  const operator_t next = operator_at(tokens, 1);
+  if (next == operator_t::variable && token.holds<name_t>()) {
+    any_regular_t value = look_up(token.cast<name_t>());
+    if (absorbs(operator_at(tokens, 2), value)) return 3;
+    stack_m.push(std::move(value));
+    return 2;
+  }
+  if (absorbs(next, token)) return 2;
+  stack_m.push(token);
+  return 1;
+}
+
+// Arithmetic takes its right operand without that ever being pushed.
+inline bool evaluator_t::absorbs(operator_t code, const any_regular_t& right) {
+  return code != operator_t::none && right.holds<double>() && !stack_m.empty() &&
+         try_arithmetic(code, stack_m.top(), right.cast<double>());
+}
+
+// A nested array that the next operator would evaluate is evaluated where it lies.
+std::size_t evaluator_t::advance_over_code(tokens_t tokens) {
+  const array_t& code = tokens[0].cast<array_t>();
+  if (operator_at(tokens, 2) == operator_t::ifelse && tokens[1].holds<array_t>()) {
+    finish_ifelse(code, tokens[1].cast<array_t>());
+    return 3;
+  }
+  switch (const operator_t next = operator_at(tokens, 1)) {
+    case operator_t::logical_and:
+    case operator_t::logical_or: finish_logical(next, code); return 2;
+    case operator_t::bitwise_and:
+    case operator_t::bitwise_xor:
+    case operator_t::bitwise_or:
+      evaluate(code);
+      finish_bitwise(next);
+      return 2;
+    default: stack_m.push(tokens[0]); return 1;
+  }
+}
+
+// A built-in function reads its arguments from the stack, so that no array is allocated for them.
+std::size_t evaluator_t::advance_over_array(tokens_t tokens) {
+  const std::size_t count = pop_count(stack_m);
+  const bool is_call = operator_at(tokens, 2) == operator_t::function && tokens[1].holds<name_t>();
+  const array_function_t builtin =
+      is_call ? find_array_function(tokens[1].cast<name_t>()) : nullptr;
+  if (!builtin) {
+    array_operator(stack_m, count);
+    return 1;
+  }
+  const tokens_t arguments = stack_m.top(count);
+  try {
+    stack_m.replace(count, call_hook(builtin, arguments));
+  } catch (...) {
+    array_operator(stack_m, count);
+    throw;
+  }
+  return 3;
+}
+
+void evaluator_t::apply(operator_t code) {
+  using enum operator_t;
+  switch (code) {
+    case variable: return stack_m.push(look_up(stack_m.pop_as<name_t>()));
+    case ifelse: return ifelse_operator();
+    case logical_and:
+    case logical_or: return logical_operator(code);
+    case index: return index_operator();
+    case function: return function_operator();
+    case array: return array_operator(stack_m, pop_count(stack_m));
+    case dictionary: return dictionary_operator(stack_m, pop_count(stack_m));
+    case logical_not: return unary_operator<bool>(stack_m, std::logical_not());
+    case unary_negate: return unary_operator<double>(stack_m, std::negate());
+    case add:
+    case subtract:
+    case multiply:
+    case divide:
+    case modulus:
+    case less:
+    case greater:
+    case less_equal:
+    case greater_equal: return numeric_operator(stack_m, code);
+    case equal:
+    case not_equal: return equality_operator(stack_m, code == equal);
+    case bitwise_and:
+    case bitwise_xor:
+    case bitwise_or:
+    case bitwise_lshift:
+    case bitwise_rshift: return bitwise_operator(code);
+    case bitwise_negate: return unary_operator<double>(stack_m, bitwise_complement);
+    case unknown:
+    case none: throw_unknown_operator();
+  }
+}
+
+inline any_regular_t evaluator_t::look_up(name_t name) {
+  if (!hooks_m->variable_m) throw std::logic_error("No variable lookup installed.");
+  return call_hook(hooks_m->variable_m, name);
+}
+
+array_t evaluator_t::pop_code() {
+  if (popped_code_m == max_popped_code) throw std::runtime_error("Expression too complex.");
+  ++popped_code_m;
+  return stack_m.pop_as<array_t>();
+}
+
+void evaluator_t::ifelse_operator() {
+  const array_t else_branch = stack_m.pop_as<array_t>();
+  finish_ifelse(pop_code(), else_branch);
+}
+
+void evaluator_t::finish_ifelse(const array_t& then_branch, const array_t& else_branch) {
+  evaluate(stack_m.pop_as<bool>() ? then_branch : else_branch);
+}
+
+void evaluator_t::logical_operator(operator_t code) { finish_logical(code, pop_code()); }
+
+void evaluator_t::finish_logical(operator_t code, const array_t& right) {
+  const bool is_decided = stack_m.top_as<bool>() == (code == operator_t::logical_or);
+  if (is_decided) return;
+  stack_m.drop();
+  evaluate(right);
+  if (!stack_m.top().holds<bool>()) throw std::bad_cast();
+}
+
+void evaluator_t::bitwise_operator(operator_t code) {
+  if (stack_m.top().holds<array_t>()) {
+    evaluate(pop_code());
+  } else if (!stack_m.top().holds<double>()) {
+    throw std::logic_error("unknown type");
+  }
+  finish_bitwise(code);
+}
+
+void evaluator_t::finish_bitwise(operator_t code) {
+  const double right = stack_m.pop_as<double>();
+  double& left = stack_m.top_as<double>();
+  left = bitwise_result(code, left, right);
+}
+
+void evaluator_t::index_operator() {
+  replace_by_hook<2>([&hooks = *hooks_m](const auto& operands) -> any_regular_t {
+    const any_regular_t& container = operands[0];
+    const any_regular_t& key = operands[1];
+    if (const name_t* name = key.get_if<name_t>()) {
+      if (hooks.named_index_m) return hooks.named_index_m(container, *name);
+      return dictionary_get(container.cast<dictionary_t>(), *name);
+    }
+    const std::size_t index = to_index(key.cast<double>());
+    if (hooks.numeric_index_m) return hooks.numeric_index_m(container, index);
+    return element_at(container.cast<array_t>(), index);
+  });
+}
+
+void evaluator_t::function_operator() {
+  const name_t name = stack_m.pop_as<name_t>();
+  replace_by_hook<1>([name, &hooks = *hooks_m](const auto& operands) {
+    const any_regular_t& arguments = operands[0];
+    if (const array_t* unnamed = arguments.get_if<array_t>()) {
+      if (const auto builtin = find_array_function(name)) return builtin(*unnamed);
+      if (hooks.array_function_m) return hooks.array_function_m(name, *unnamed);
+    } else {
+      const dictionary_t& named = arguments.cast<dictionary_t>();
+      if (const auto builtin = find_dictionary_function(name)) return builtin(named);
+      if (hooks.dictionary_function_m) return hooks.dictionary_function_m(name, named);
+    }
+    throw_undefined_function(name);
+  });
+}
+
+}  // namespace tamrel::implementation

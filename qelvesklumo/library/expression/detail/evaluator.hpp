@@ -1,0 +1,82 @@
+#pragma once
+
+#include <qelvesklumo/library/expression/detail/value_stack.hpp>
+#include <qelvesklumo/library/expression/operators.hpp>
+#include <qelvesklumo/library/expression/virtual_machine.hpp>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace tamrel::implementation {
+
+struct machine_hooks_t {
+  variable_lookup_t variable_m;
+  array_function_lookup_t array_function_m;
+  dictionary_function_lookup_t dictionary_function_m;
+  named_index_lookup_t named_index_m;
+  numeric_index_lookup_t numeric_index_m;
+  std::map<name_t, operator_override_t> overrides_m;
+};
+
+// The workings of a virtual_machine_t.
+class evaluator_t {
+ public:
+  evaluator_t() = default;
+  evaluator_t(const evaluator_t& other);
+  evaluator_t& operator=(const evaluator_t& other);
+
+  any_regular_t value_of(const array_t& expression);
+  void evaluate(const array_t& expression);
+
+  value_stack_t& stack() { return stack_m; }
+
+  // Changing the result does not disturb a hook that is running.
+  machine_hooks_t& edit_hooks();
+
+ private:
+  using tokens_t = std::span<const any_regular_t>;
+
+  // Runs one token, exactly as the language defines it.
+  void step(const any_regular_t& token);
+  void apply(operator_t code);
+
+  // Run the first of `tokens`, or a common sequence that starts there with the same effect but
+  // without copying its operands to the stack. They return how many tokens they ran.
+  std::size_t advance(tokens_t tokens);
+  std::size_t advance_over_code(tokens_t tokens);
+  std::size_t advance_over_array(tokens_t tokens);
+  bool absorbs(operator_t code, const any_regular_t& right);
+
+  void ifelse_operator();
+  void logical_operator(operator_t code);
+  void bitwise_operator(operator_t code);
+  void index_operator();
+  void function_operator();
+
+  // The rest of those operators, once the operands that are passed are off the stack.
+  void finish_ifelse(const array_t& then_branch, const array_t& else_branch);
+  void finish_logical(operator_t code, const array_t& right);
+  void finish_bitwise(operator_t code);
+
+  any_regular_t look_up(name_t name);
+
+  // Removes an array that is about to be evaluated.
+  array_t pop_code();
+
+  template <class Hook, class... Arguments>
+  any_regular_t call_hook(const Hook& hook, const Arguments&... arguments);
+  template <std::size_t Count, class Hook>
+  void replace_by_hook(const Hook& hook);
+
+  value_stack_t stack_m;
+  std::unique_ptr<machine_hooks_t> hooks_m = std::make_unique<machine_hooks_t>();
+  // Replaced during an evaluation, and so perhaps still running.
+  std::vector<std::unique_ptr<machine_hooks_t>> retired_hooks_m;
+  int nesting_m = 0;
+  int popped_code_m = 0;  // Calls of pop_code in the outermost evaluation.
+};
+
+}  // namespace tamrel::implementation

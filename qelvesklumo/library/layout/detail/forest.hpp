@@ -1,0 +1,59 @@
+#pragma once
+
+#include <qelvesklumo/library/layout/detail/view_proxy.hpp>
+
+#include <cstddef>
+#include <deque>
+#include <span>
+#include <vector>
+
+namespace tamrel::implementation {
+
+using node_range_t = std::span<view_proxy_t* const>;
+
+// Owns the nodes, which never move, and lists the visible ones in the orders that the passes want.
+// The lists, the first root and the counts of visible children change only in update_traversals(),
+// so nodes may be added, shown and hidden while one is being walked.
+class forest_t {
+ public:
+  forest_t() = default;
+  forest_t(const forest_t&) = delete;
+  forest_t& operator=(const forest_t&) = delete;
+
+  // A null `parent` stands for the top level.
+  view_proxy_t& push_front(view_proxy_t* parent, view_proxy_t&& node);
+  view_proxy_t& push_back(view_proxy_t* parent, view_proxy_t&& node);
+
+  void set_visible(view_proxy_t& node, bool visible);
+
+  // Hidden nodes included.
+  std::size_t size() const { return nodes_m.size(); }
+
+  void update_traversals();
+
+  // Even if it is hidden. Null in an empty forest.
+  view_proxy_t* first_root() const { return first_root_m; }
+
+  node_range_t preorder() const { return preorder_m; }
+  node_range_t postorder() const { return postorder_m; }
+
+  // The roots, and then the children of each listed node in turn.
+  node_range_t level_order() const { return level_order_m; }
+  std::size_t visible_root_count() const { return top_level_m.visible_child_count_m; }
+
+ private:
+  view_proxy_t& adopt(view_proxy_t* parent, view_proxy_t&& node);
+  void list_children(view_proxy_t& parent);
+  view_proxy_t* leave(view_proxy_t& node);
+
+  std::deque<view_proxy_t> nodes_m;
+  view_proxy_t top_level_m;  // Stands in as the parent of the roots.
+
+  bool traversals_are_stale_m = false;
+  view_proxy_t* first_root_m = nullptr;
+  std::vector<view_proxy_t*> preorder_m;
+  std::vector<view_proxy_t*> postorder_m;
+  std::vector<view_proxy_t*> level_order_m;
+};
+
+}  // namespace tamrel::implementation

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <qelvesklumo/library/layout/detail/box.hpp>
+#include <qelvesklumo/library/layout/detail/forest.hpp>
+#include <qelvesklumo/library/layout/lumo.hpp>
+
+// The passes of a layout, in the order in which they run. Those from build_boxes() on run for the
+// horizontal slice and then, after measure_vertical_pass(), for the vertical one. They allocate
+// only when some list has to be longer than it ever was.
+
+namespace tamrel::implementation {
+
+// Forgets what is known of the node's size and has its placeable measure it.
+void measure_pass(view_proxy_t& node);
+
+// Lets a two-pass placeable measure its height for the width it got. `scratch` is working storage.
+void measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
+
+// Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
+void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
+
+// Fills the guide lists of leaves, and gives each container zeroed lists that are long enough for
+// its children's shared guides. The later passes rely on that.
+void prepare_guides(box_tree_t& tree);
+
+// Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
+// `max_rounds` finds them so.
+void solve(box_tree_t& tree, std::size_t max_rounds);
+
+// Bottom up: pushes each container's guides out to its children's, and finds the length it needs.
+void measure_containers(box_tree_t& tree);
+
+// Top down: moves the children's guides onto their container's. Returns whether any moved.
+bool align_guides(box_tree_t& tree);
+
+// Gives every child its length and its position within its parent, from the lengths of the roots.
+void layout(box_tree_t& tree);
+
+// Grows each container's overhang to cover what its children draw beyond its edges.
+void collect_overhang(box_tree_t& tree);
+
+// Writes the results back to the nodes, in the form that placeables receive.
+void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options);
+
+}  // namespace tamrel::implementation

@@ -1,0 +1,51 @@
+#include <qelvesklumo/library/layout/detail/guides.hpp>
+#include <qelvesklumo/library/layout/detail/passes.hpp>
+
+#include <algorithm>
+
+namespace tamrel::implementation {
+namespace {
+
+std::size_t count_gathered_guides(const box_t& parent, side_t side) {
+  std::size_t sum = 0;
+  std::size_t longest = 0;
+  for (const box_t& child : parent.children_m) {
+    sum += child.shared_guide_count(side);
+    longest = std::max(longest, child.shared_guide_count(side));
+  }
+  return parent.is_sequential_m ? sum : longest;
+}
+
+std::size_t count_all_guides(const box_t& box) {
+  return box.guide_count_m[leading] + box.guide_count_m[trailing];
+}
+
+// Only one of a leaf's two lists has room.
+void list_measured_guides(const box_t& leaf, slice_index_t slice) {
+  const extents_t::slice_t& measured = leaf.node_m->attributes_m.extents_m.slice_m[slice];
+  std::copy(measured.guide_set_m.begin(), measured.guide_set_m.end(), leaf.guide_lists_m);
+  mirror_guides(leaf.guides(trailing), measured.length_m);
+}
+
+}  // namespace
+
+void prepare_guides(box_tree_t& tree) {
+  std::size_t total = 0;
+  for (box_t& box : reversed(tree.boxes_m)) {
+    if (!box.is_leaf_m) {
+      box.guide_count_m = {count_gathered_guides(box, leading),
+                           count_gathered_guides(box, trailing)};
+    }
+    total += count_all_guides(box);
+  }
+
+  tree.guide_store_m.assign(total, 0);
+  int* unused = tree.guide_store_m.data();
+  for (box_t& box : tree.boxes_m) {
+    box.guide_lists_m = unused;
+    unused += count_all_guides(box);
+    if (box.is_leaf_m && count_all_guides(box) != 0) list_measured_guides(box, tree.slice_m);
+  }
+}
+
+}  // namespace tamrel::implementation

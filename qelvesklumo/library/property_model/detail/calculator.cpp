@@ -1,0 +1,133 @@
+#include <qelvesklumo/library/property_model/detail/calculator.hpp>
+
+#include <qelvesklumo/library/expression/stream_error.hpp>
+#include <qelvesklumo/library/property_model/detail/errors.hpp>
+#include <qelvesklumo/library/values/detail/checks.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace tamrel::implementation {
+
+any_regular_t calculator_t::get(name_t name) {
+  if (initializing_m) return get_initial(name);
+
+  cell_t* cell = cells_m.find(name);
+  if (!cell) throw_about_cell("variable ", name, " not found.");
+
+  // Without a cycle, no chain of reads is longer than there are cells.
+  const scoped_value_t depth(get_depth_m, get_depth_m + 1);
+  if (get_depth_m > std::min(cells_m.size(), max_sheet_nesting)) throw_cycle_detected();
+
+  if (cell == open_interface_m.cell_m) return get_own(*cell);
+
+  if (!cell->evaluated_m) calculate(*cell);
+  collect(cell->contributing_m);
+  if (!cell->is_source()) cell->contributing_m |= condition_contributing_m;
+  return cell->value_m;
+}
+
+any_regular_t calculator_t::get_initial(name_t name) {
+  const bool is_own_name = initializing_m->kind_m == access_specifier_t::interface_input &&
+                           name == initializing_m->name_m;
+  const cell_t* cell = cells_m.find_input(name);
+  if (!cell) cell = is_own_name ? initializing_m : cells_m.find(name);
+  if (!cell || !(cell->is_source() || cell->kind_m == access_specifier_t::interface_input)) {
+    throw_about_cell("Variable ", name, " not found.");
+  }
+  collect(cell->init_dependencies_m);
+  return cell->value_m;
+}
+
+// The first read yields what a relate clause derived, if one did; any other, the stored input.
+any_regular_t calculator_t::get_own(const cell_t& cell) {
+  if (cell.term_m && !std::exchange(open_interface_m.term_used_m, true)) {
+    return calculate_term(*cell.term_m, cell.term_element_m);
+  }
+  const cell_t& input = *cell.interface_input_m;
+  self_read_inputs_m.insert(input.index_m);
+  collect(input.contributing_m);
+  return input.value_m;
+}
+
+void calculator_t::initialize_one(cell_t& cell) {
+  cell_set_t inputs;
+  const scoped_value_t collecting(collected_contributing_m, &inputs);
+  const scoped_value_t initializing(initializing_m, &cell);
+  cell.value_m = calculate_expression(cell.formula_m);
+
+  // Inputs and constants are never initialized again, so nothing follows from what they read.
+  if (!cell.is_source()) cell.init_dependencies_m |= inputs;
+}
+
+void calculator_t::begin_update() {
+  condition_contributing_m = {};
+  self_read_inputs_m = {};
+  for (cell_t& cell : cells_m) {
+    cell.evaluated_m = cell.is_source();
+  }
+}
+
+bool calculator_t::test_condition(const formula_t& condition, cell_set_t& inputs) {
+  const scoped_value_t collecting(collected_contributing_m, &inputs);
+  return calculate_expression(condition).cast<bool>();
+}
+
+void calculator_t::calculate_output(cell_t& cell) {
+  if (!cell.evaluated_m) {
+    calculate(cell);
+    cell.contributing_m |= condition_contributing_m;
+  }
+  cell_t* input = cell.interface_input_m;
+  if (input && input->linked_m) input->value_m = cell.value_m;
+}
+
+void calculator_t::calculate(cell_t& cell) {
+  if (cell.pending_relations_m != 0) {
+    throw_about_cell("cell ", cell.name_m, " is attached to an unresolved relate clause.");
+  }
+  cell_set_t inputs;
+  const scoped_value_t collecting(collected_contributing_m, &inputs);
+  any_regular_t value =
+      cell.interface_input_m ? calculate_interface(cell) : calculate_expression(cell.formula_m);
+
+  cell.changed_m = cell.changed_m || value != cell.value_m;
+  cell.value_m = std::move(value);
+  cell.contributing_m = inputs;
+  cell.evaluated_m = true;
+}
+
+any_regular_t calculator_t::calculate_interface(const cell_t& cell) {
+  const scoped_value_t open(open_interface_m, {&cell});
+  return cell.formula_m.empty() ? get(cell.name_m) : calculate_expression(cell.formula_m);
+}
+
+any_regular_t calculator_t::calculate_term(const term_t& term, std::size_t element) {
+  any_regular_t value = calculate_expression(term.formula_m);
+  if (term.targets_m.size() == 1) return value;
+
+  const array_t& elements = value.cast<array_t>();
+  if (element >= elements.size()) {
+    throw stream_error_t("relate term yields fewer values than it names cells.",
+                         term.formula_m.position_m);
+  }
+  return elements[element];
+}
+
+any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
+  try {
+    any_regular_t value = machine_m.value_of(formula.expression_m);
+    require_shallow(value);  // A host's function may have wrapped its argument once more.
+    return value;
+  } catch (const std::exception& error) {
+    throw stream_error_t(error, formula.position_m);
+  }
+}
+
+void calculator_t::collect(const cell_set_t& inputs) noexcept {
+  if (collected_contributing_m) *collected_contributing_m |= inputs;
+}
+
+}  // namespace tamrel::implementation

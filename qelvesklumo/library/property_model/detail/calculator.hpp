@@ -1,0 +1,64 @@
+#pragma once
+
+#include <qelvesklumo/library/expression/virtual_machine.hpp>
+#include <qelvesklumo/library/property_model/detail/cell_store.hpp>
+
+#include <cstddef>
+
+namespace tamrel::implementation {
+
+// Calculates cells on demand, each at most once per update, and records the inputs on which each
+// depends. Expressions come back here through the machine's variable lookup, so every operation
+// may be re-entered, and each puts back what it changed on the way out.
+class calculator_t {
+ public:
+  calculator_t(cell_store_t& cells, virtual_machine_t& machine)
+      : cells_m(cells), machine_m(machine) {}
+
+  any_regular_t get(name_t name);
+
+  // Runs the initializer of `cell`, which need not be in the store yet, and takes its value.
+  void initialize_one(cell_t& cell);
+
+  // Marks every calculated cell as out of date.
+  void begin_update();
+
+  // Evaluates the condition of a relate clause, adding the inputs that it reads to `inputs`.
+  bool test_condition(const formula_t& condition, cell_set_t& inputs);
+
+  // The inputs that decided which clauses apply. Every cell calculated from now on depends on them.
+  void set_condition_inputs(const cell_set_t& inputs) { condition_contributing_m = inputs; }
+
+  // Brings an output up to date, and the input half that is linked to it.
+  void calculate_output(cell_t& cell);
+
+  // The input halves that their own output halves have read since the update began.
+  const cell_set_t& self_read_inputs() const noexcept { return self_read_inputs_m; }
+
+ private:
+  // The innermost output half under calculation, for which its own name means something else.
+  struct open_interface_t {
+    const cell_t* cell_m = nullptr;
+    bool term_used_m = false;
+  };
+
+  any_regular_t get_initial(name_t name);
+  any_regular_t get_own(const cell_t& cell);
+  void calculate(cell_t& cell);
+  any_regular_t calculate_interface(const cell_t& cell);
+  any_regular_t calculate_term(const term_t& term, std::size_t element);
+  any_regular_t calculate_expression(const formula_t& formula);
+  void collect(const cell_set_t& inputs) noexcept;
+
+  cell_store_t& cells_m;
+  virtual_machine_t& machine_m;
+  const cell_t* initializing_m = nullptr;
+  open_interface_t open_interface_m;
+  std::size_t get_depth_m = 0;
+  cell_set_t* collected_contributing_m =
+      nullptr;  // Where the innermost calculation gathers what it reads.
+  cell_set_t condition_contributing_m;
+  cell_set_t self_read_inputs_m;
+};
+
+}  // namespace tamrel::implementation
