@@ -3,7 +3,6 @@
 #include <qelvesklumo/library/values/name.hpp>
 
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
 
 namespace tamrel {
@@ -37,8 +36,7 @@ enum class operator_t {
   bitwise_lshift,
   bitwise_rshift,
   bitwise_negate,
-  unknown,  // A name that begins with "." and is none of these.
-  none,     // Any other name.
+  none,  // Any other name.
 };
 
 namespace implementation {
@@ -72,24 +70,12 @@ inline constexpr char operator_spellings[][16] = {".variable",
                                                   ".bitwise_lshift",
                                                   ".bitwise_rshift",
                                                   ".bitwise_negate"};
-static_assert(std::size(operator_spellings) == static_cast<std::size_t>(operator_t::unknown));
-
-operator_t find_operator_by_text(name_t name) noexcept;
+static_assert(std::size(operator_spellings) == static_cast<std::size_t>(operator_t::none));
 
 }  // namespace implementation
 
 consteval static_name_t operator_name(operator_t code) {
   return static_name_t(implementation::operator_spellings[static_cast<std::size_t>(code)]);
-}
-
-inline operator_t find_operator(name_t name) noexcept {
-  using implementation::operator_spellings;
-  const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(name.c_str()) -
-                                reinterpret_cast<std::uintptr_t>(&operator_spellings);
-  if (offset < sizeof operator_spellings) {
-    return static_cast<operator_t>(offset / sizeof operator_spellings[0]);
-  }
-  return *name.c_str() == '.' ? implementation::find_operator_by_text(name) : operator_t::none;
 }
 
 }  // namespace tamrel

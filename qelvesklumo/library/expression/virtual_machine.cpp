@@ -20,7 +20,9 @@ virtual_machine_t& virtual_machine_t::operator=(const virtual_machine_t& other) 
 
 virtual_machine_t::~virtual_machine_t() = default;
 
-any_regular_t virtual_machine_t::value_of(const array_t& expression) { return evaluator_m->value_of(expression); }
+any_regular_t virtual_machine_t::value_of(const array_t& expression) {
+  return evaluator_m->value_of(expression);
+}
 
 void virtual_machine_t::evaluate(const array_t& expression) { evaluator_m->evaluate(expression); }
 

@@ -41,7 +41,8 @@ TEST(SheetEvaluation, OnlyALinkedInputFollowsItsOutput) {
 TEST(SheetEvaluation, NamesTheCellThatIsMissing) {
   test_sheet_t sheet("output: out <== 1;");
   using error_t = std::logic_error;
-  EXPECT_EQ(ErrorText<error_t>([&] { sheet.set("out"_name, 1); }), "input cell out does not exist.");
+  EXPECT_EQ(ErrorText<error_t>([&] { sheet.set("out"_name, 1); }),
+            "input cell out does not exist.");
   const dictionary_t unknown{{"z"_name, 1}};
   EXPECT_EQ(ErrorText<error_t>([&] { sheet.set(unknown); }), "input cell z does not exist.");
   EXPECT_EQ(ErrorText<error_t>([&] { sheet.get("z"_name); }), "variable z not found.");

@@ -1,7 +1,9 @@
 #include <qelvesklumo/library/expression/detail/evaluator.hpp>
 
 #include <qelvesklumo/library/expression/detail/builtin_functions.hpp>
+#include <qelvesklumo/library/expression/detail/find_operator.hpp>
 #include <qelvesklumo/library/expression/detail/value_operators.hpp>
+#include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/values/detail/checks.hpp>
 #include <qelvesklumo/library/values/detail/scoped_value.hpp>
 #include <qelvesklumo/library/values/to_integer.hpp>
@@ -20,13 +22,32 @@ namespace {
 // This ends such a script in a moment, and is far beyond the needs of any other.
 constexpr int max_popped_code = 100'000;
 
-operator_t operator_of(const any_regular_t& token) {
-  const name_t* name = token.get_if<name_t>();
-  return name ? find_operator(*name) : operator_t::none;
+// The shortcuts know only the parser's own operator names, which their address gives away. Any
+// other spelling of an operator is left to a single step.
+operator_t operator_at(tokens_t tokens, std::size_t index) {
+  const name_t* name = index < tokens.size() ? tokens[index].get_if<name_t>() : nullptr;
+  return name ? find_operator_by_address(*name) : operator_t::none;
 }
 
-operator_t operator_at(std::span<const any_regular_t> tokens, std::size_t index) {
-  return index < tokens.size() ? operator_of(tokens[index]) : operator_t::none;
+bool is_operator(const any_regular_t& token) {
+  return token.holds<name_t>() && *token.cast<name_t>().c_str() == '.';
+}
+
+bool is_variable(tokens_t tokens) {
+  return tokens.size() > 1 && tokens[0].holds<name_t>() && tokens[1].holds<name_t>() &&
+         tokens[1].cast<name_t>().c_str() == variable_k.c_str() && !is_operator(tokens[0]);
+}
+
+// Pushes `operand` and returns `tokens`, unless they begin with arithmetic: that takes its right
+// operand without it ever being pushed.
+tokens_t advance_with_operand(value_stack_t& stack, any_regular_t&& operand, tokens_t tokens) {
+  const operator_t code = operator_at(tokens, 0);
+  if (code != operator_t::none && operand.holds<double>() && !stack.empty() &&
+      try_arithmetic(code, stack.top(), operand.cast<double>())) {
+    return tokens.subspan(1);
+  }
+  stack.push(std::move(operand));
+  return tokens;
 }
 
 // What is no index at all becomes one that no array reaches.
@@ -100,86 +121,70 @@ void evaluator_t::evaluate(const array_t& expression) {
   if (nesting_m == 0) popped_code_m = 0;
   const scoped_value_t nesting(nesting_m, nesting_m + 1);
 
-  tokens_t tokens(expression.begin(), expression.end());
-  while (!tokens.empty()) {
-    if (hooks_m->overrides_m.empty()) {
-      tokens = tokens.subspan(advance(tokens));
+  for (tokens_t tokens(expression.begin(), expression.end()); !tokens.empty();) {
+    if (!hooks_m->overrides_m.empty()) {
+      tokens = step(tokens);
+    } else if (const double* number = tokens[0].get_if<double>(); number || is_variable(tokens)) {
+      any_regular_t operand = number ? *number : look_up(tokens[0].cast<name_t>());
+      tokens = advance_with_operand(stack_m, std::move(operand), tokens.subspan(number ? 1 : 2));
+    } else if (tokens[0].holds<array_t>()) {
+      tokens = advance_over_code(tokens);
+    } else if (operator_at(tokens, 0) == operator_t::array) {
+      tokens = advance_over_array(tokens);
     } else {
-      step(tokens.front());
-      tokens = tokens.subspan(1);
+      tokens = step(tokens);
     }
   }
 }
 
-void evaluator_t::step(const any_regular_t& token) {
-  const operator_t code = operator_of(token);
-  if (code == operator_t::none) return stack_m.push(token);
+tokens_t evaluator_t::step(tokens_t tokens) {
+  const any_regular_t& token = tokens.front();
+  if (!is_operator(token)) {
+    stack_m.push(token);
+  } else if (const name_t name = token.cast<name_t>(); !operator_override(name)) {
+    apply(find_operator(name));
+  }
+  return tokens.subspan(1);
+}
 
-  const auto found = hooks_m->overrides_m.find(token.cast<name_t>());
-  if (found == hooks_m->overrides_m.end()) return apply(code);
+bool evaluator_t::operator_override(name_t name) {
+  const auto found = hooks_m->overrides_m.find(name);
+  if (found == hooks_m->overrides_m.end()) return false;
 
   const operator_override_t& function = require_callable(found->second);
   replace_by_hook<2>([&](const auto& operands) { return function(operands[0], operands[1]); });
-}
-
-inline std::size_t evaluator_t::advance(tokens_t tokens) {
-  const any_regular_t& token = tokens.front();
-  if (token.holds<array_t>()) return advance_over_code(tokens);
-
-  const operator_t code = operator_of(token);
-  if (code == operator_t::array) return advance_over_array(tokens);
-  if (code != operator_t::none) {
-    apply(code);
-    return 1;
-  }
-
-  const operator_t next = operator_at(tokens, 1);
-  if (next == operator_t::variable && token.holds<name_t>()) {
-    any_regular_t value = look_up(token.cast<name_t>());
-    if (absorbs(operator_at(tokens, 2), value)) return 3;
-    stack_m.push(std::move(value));
-    return 2;
-  }
-  if (absorbs(next, token)) return 2;
-  stack_m.push(token);
-  return 1;
-}
-
-// Arithmetic takes its right operand without that ever being pushed.
-inline bool evaluator_t::absorbs(operator_t code, const any_regular_t& right) {
-  return code != operator_t::none && right.holds<double>() && !stack_m.empty() &&
-         try_arithmetic(code, stack_m.top(), right.cast<double>());
+  return true;
 }
 
 // A nested array that the next operator would evaluate is evaluated where it lies.
-std::size_t evaluator_t::advance_over_code(tokens_t tokens) {
+inline tokens_t evaluator_t::advance_over_code(tokens_t tokens) {
   const array_t& code = tokens[0].cast<array_t>();
   if (operator_at(tokens, 2) == operator_t::ifelse && tokens[1].holds<array_t>()) {
     finish_ifelse(code, tokens[1].cast<array_t>());
-    return 3;
+    return tokens.subspan(3);
   }
   switch (const operator_t next = operator_at(tokens, 1)) {
     case operator_t::logical_and:
-    case operator_t::logical_or: finish_logical(next, code); return 2;
+    case operator_t::logical_or: finish_logical(next, code); return tokens.subspan(2);
     case operator_t::bitwise_and:
     case operator_t::bitwise_xor:
     case operator_t::bitwise_or:
       evaluate(code);
       finish_bitwise(next);
-      return 2;
-    default: stack_m.push(tokens[0]); return 1;
+      return tokens.subspan(2);
+    default: stack_m.push(tokens[0]); return tokens.subspan(1);
   }
 }
 
 // A built-in function reads its arguments from the stack, so that no array is allocated for them.
-std::size_t evaluator_t::advance_over_array(tokens_t tokens) {
+tokens_t evaluator_t::advance_over_array(tokens_t tokens) {
   const std::size_t count = pop_count(stack_m);
   const bool is_call = operator_at(tokens, 2) == operator_t::function && tokens[1].holds<name_t>();
   const array_function_t builtin =
       is_call ? find_array_function(tokens[1].cast<name_t>()) : nullptr;
   if (!builtin) {
     array_operator(stack_m, count);
-    return 1;
+    return tokens.subspan(1);
   }
   const tokens_t arguments = stack_m.top(count);
   try {
@@ -188,7 +193,7 @@ std::size_t evaluator_t::advance_over_array(tokens_t tokens) {
     array_operator(stack_m, count);
     throw;
   }
-  return 3;
+  return tokens.subspan(3);
 }
 
 void evaluator_t::apply(operator_t code) {
@@ -221,7 +226,6 @@ void evaluator_t::apply(operator_t code) {
     case bitwise_lshift:
     case bitwise_rshift: return bitwise_operator(code);
     case bitwise_negate: return unary_operator<double>(stack_m, bitwise_complement);
-    case unknown:
     case none: throw_unknown_operator();
   }
 }
@@ -242,7 +246,7 @@ void evaluator_t::ifelse_operator() {
   finish_ifelse(pop_code(), else_branch);
 }
 
-void evaluator_t::finish_ifelse(const array_t& then_branch, const array_t& else_branch) {
+inline void evaluator_t::finish_ifelse(const array_t& then_branch, const array_t& else_branch) {
   evaluate(stack_m.pop_as<bool>() ? then_branch : else_branch);
 }
 

@@ -12,6 +12,8 @@
 
 namespace tamrel::implementation {
 
+using tokens_t = std::span<const any_regular_t>;
+
 struct machine_hooks_t {
   variable_lookup_t variable_m;
   array_function_lookup_t array_function_m;
@@ -37,18 +39,17 @@ class evaluator_t {
   machine_hooks_t& edit_hooks();
 
  private:
-  using tokens_t = std::span<const any_regular_t>;
-
-  // Runs one token, exactly as the language defines it.
-  void step(const any_regular_t& token);
+  // Runs the first of `tokens`, exactly as the language defines it, and returns the rest.
+  tokens_t step(tokens_t tokens);
   void apply(operator_t code);
 
-  // Run the first of `tokens`, or a common sequence that starts there with the same effect but
-  // without copying its operands to the stack. They return how many tokens they ran.
-  std::size_t advance(tokens_t tokens);
-  std::size_t advance_over_code(tokens_t tokens);
-  std::size_t advance_over_array(tokens_t tokens);
-  bool absorbs(operator_t code, const any_regular_t& right);
+  // Returns false, having done nothing, unless the host has overridden the operator.
+  bool operator_override(name_t name);
+
+  // As `step`, but they may run a common sequence of tokens at once, with the same effect but
+  // without copying its operands to the stack.
+  tokens_t advance_over_code(tokens_t tokens);
+  tokens_t advance_over_array(tokens_t tokens);
 
   void ifelse_operator();
   void logical_operator(operator_t code);

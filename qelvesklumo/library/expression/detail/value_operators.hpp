@@ -4,6 +4,7 @@
 #include <qelvesklumo/library/expression/operators.hpp>
 
 #include <cstddef>
+#include <memory>
 
 // The operators that need nothing but the stack. Each replaces its operands with its result, and
 // throws bad_cast for an operand of the wrong type.
@@ -17,8 +18,10 @@ void unary_operator(value_stack_t& stack, Operation operation) {
 }
 
 // If `code` is plain arithmetic or an order comparison and `left` is a number, makes `left` the
-// result and returns true. Otherwise does nothing.
-inline bool try_arithmetic(operator_t code, any_regular_t& left, double right) {
+// result and returns true. Otherwise does nothing. A number needs no destruction, so a flag simply
+// takes its place.
+[[gnu::always_inline]] inline bool try_arithmetic(operator_t code, any_regular_t& left,
+                                                  double right) {
   double* const number = left.get_if<double>();
   if (!number) return false;
   switch (code) {
@@ -26,10 +29,10 @@ inline bool try_arithmetic(operator_t code, any_regular_t& left, double right) {
     case operator_t::subtract: *number -= right; return true;
     case operator_t::multiply: *number *= right; return true;
     case operator_t::divide: *number /= right; return true;
-    case operator_t::less: left = *number < right; return true;
-    case operator_t::greater: left = *number > right; return true;
-    case operator_t::less_equal: left = *number <= right; return true;
-    case operator_t::greater_equal: left = *number >= right; return true;
+    case operator_t::less: std::construct_at(&left, *number < right); return true;
+    case operator_t::greater: std::construct_at(&left, *number > right); return true;
+    case operator_t::less_equal: std::construct_at(&left, *number <= right); return true;
+    case operator_t::greater_equal: std::construct_at(&left, *number >= right); return true;
     default: return false;
   }
 }

@@ -4,6 +4,7 @@
 #include <qelvesklumo/library/values/detail/checks.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,14 +19,12 @@ class value_stack_t {
   class frame_t {
    public:
     explicit frame_t(value_stack_t& stack)
-        : stack_m(stack), outer_floor_m(std::exchange(stack.floor_m, stack.values_m.size())) {}
+        : stack_m(stack), outer_floor_m(std::exchange(stack.floor_m, stack.size_m)) {}
     frame_t(const frame_t&) = delete;
     frame_t& operator=(const frame_t&) = delete;
 
     ~frame_t() {
-      while (stack_m.values_m.size() > stack_m.floor_m) {
-        stack_m.values_m.pop_back();
-      }
+      if (!stack_m.empty()) stack_m.clear();
       stack_m.floor_m = outer_floor_m;
     }
 
@@ -37,31 +36,20 @@ class value_stack_t {
   value_stack_t() = default;
 
   // Frames belong to the stack on which they were opened, and are not copied.
-  value_stack_t(const value_stack_t& other) : values_m(other.values_m) {}
-  value_stack_t& operator=(const value_stack_t& other) {
-    values_m = other.values_m;
-    return *this;
-  }
+  value_stack_t(const value_stack_t& other) : slots_m(other.slots_m), size_m(other.size_m) {}
+  value_stack_t& operator=(const value_stack_t& other);
 
-  bool empty() const { return values_m.size() <= floor_m; }
+  bool empty() const { return size_m <= floor_m; }
 
   // The deepest comes first.
   std::span<any_regular_t> top(std::size_t count) {
-    if (values_m.size() < floor_m + count) throw_invalid_expression();
-    return std::span(values_m).last(count);
+    if (size_m < floor_m + count) throw_invalid_expression();
+    return std::span(slots_m).subspan(size_m - count, count);
   }
 
-  any_regular_t& top() { return top(1).front(); }
-
-  template <class T>
-  void push(T&& value) {
-    values_m.emplace_back(std::forward<T>(value));
-  }
-
-  void drop(std::size_t count = 1) {
-    for (std::size_t left = top(count).size(); left > 0; --left) {
-      values_m.pop_back();
-    }
+  any_regular_t& top() {
+    if (empty()) throw_invalid_expression();
+    return slots_m[size_m - 1];
   }
 
   // Throws bad_cast, and changes nothing, unless the top value is a T.
@@ -70,27 +58,39 @@ class value_stack_t {
     return const_cast<T&>(top().cast<T>());
   }
 
+  // `value` must not lie on the stack.
+  void push(any_regular_t&& value) {
+    if (size_m == slots_m.size()) grow();
+    std::construct_at(&slots_m[size_m++], std::move(value));
+  }
+  void push(const any_regular_t& value) { push(any_regular_t(value)); }
+
+  any_regular_t pop() {
+    any_regular_t& value = top();
+    --size_m;
+    return std::move(value);
+  }
+
   template <class T>
   T pop_as() {
     T value = std::move(top_as<T>());
-    values_m.pop_back();
+    pop();
     return value;
   }
 
-  any_regular_t pop() {
-    any_regular_t value = std::move(top());
-    values_m.pop_back();
-    return value;
-  }
+  void drop(std::size_t count = 1);
 
   // `result` takes the place of the top `count` values.
-  void replace(std::size_t count, any_regular_t result) {
-    drop(count);
-    push(std::move(result));
-  }
+  void replace(std::size_t count, any_regular_t result);
 
  private:
-  std::vector<any_regular_t> values_m;
+  void grow();
+  void clear() noexcept;
+
+  // The slots from `size_m` on hold empty values, which need no destruction. That keeps pushing and
+  // popping short enough to be inlined.
+  std::vector<any_regular_t> slots_m;
+  std::size_t size_m = 0;
   std::size_t floor_m = 0;
 };
 

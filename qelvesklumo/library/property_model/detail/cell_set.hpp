@@ -8,8 +8,8 @@
 namespace tamrel::implementation {
 
 // A set of cell indexes. Its size is fixed, so tracking dependencies never allocates. Every read of
-// a cell unites sets that are mostly empty or hold only low indexes, so unlike std::bitset it touches
-// no word beyond its highest member.
+// a cell unites sets that are mostly empty or hold only low indexes, so unlike std::bitset it
+// touches no word beyond its highest member.
 class cell_set_t {
  public:
   static constexpr std::size_t capacity = 1024;
@@ -80,7 +80,7 @@ class cell_set_t {
 
   std::uint64_t word(std::size_t i) const noexcept { return i < used_m ? words_m[i] : 0; }
 
-  std::size_t used_m = 0;  // The words up to the last that is not zero.
+  std::size_t used_m = 0;                       // The words up to the last that is not zero.
   std::uint64_t words_m[capacity / word_bits];  // Those beyond are not initialized.
 };
 
