@@ -68,6 +68,13 @@ void UI_LumoNodeAdapterBase::InitControlLabel(const WidgetRequest& request, UTF1
   WidgetStateChanged();
 }
 
+UI_StaticText* UI_LumoNodeAdapterBase::InitNameLabel(const WidgetRequest& request,
+                                                     UI_ControlView& control) {
+  if (mLabelString.empty()) mLabelString = mName;
+  InitControlLabel(request, mName, control);
+  return mLabel.GetText();
+}
+
 void UI_LumoNodeAdapterBase::OnLabelClick() {
   mLabelledWidget->UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
 }

@@ -12,6 +12,11 @@ namespace qelvesklumo {
 
 using qelui::PointF32;
 
+PointF32 UI_LumoNodeAdapterBase::GetSizeOr(PointF32 fallback) const {
+  return {mWidth != 0 ? static_cast<float>(mWidth) : fallback.x,
+          mHeight != 0 ? static_cast<float>(mHeight) : fallback.y};
+}
+
 void UI_LumoNodeAdapterBase::MeasureControl(tamrel::extents_t& extents, PointF32 size,
                                             float fontSize) {
   SetLengths(extents, size);
@@ -25,6 +30,10 @@ void UI_LumoNodeAdapterBase::CalculateBaselines(tamrel::extents_t& extents, Poin
     extents.vertical().guide_set_m = {CeilToPixels(GetControlBaseline(size, fontSize))};
   }
   if (HasLabel()) mLabel.Measure(extents, GetLabelGap());
+}
+
+void UI_LumoNodeAdapterBase::AddControlGuide(tamrel::extents_t& extents) const {
+  if (!HasLabel()) extents.horizontal().guide_set_m.push_back(0);
 }
 
 int UI_LumoNodeAdapterBase::GetLabelGap() const {

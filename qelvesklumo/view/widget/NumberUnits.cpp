@@ -21,4 +21,25 @@ std::vector<tamrel::number_unit_t> ReadNumberUnits(const dictionary_t& params) {
   return units;
 }
 
+std::vector<tamrel::number_unit_t> ReadAtLeastOneUnit(const dictionary_t& params) {
+  std::vector<tamrel::number_unit_t> units = ReadNumberUnits(params);
+  if (units.empty()) units.emplace_back();
+  return units;
+}
+
+double ApplyScale(const tamrel::number_unit_t& unit, double number) {
+  const auto [factor, offset] = unit.scale_m;
+  return number * factor + offset;
+}
+
+double RemoveScale(const tamrel::number_unit_t& unit, double number) {
+  const auto [factor, offset] = unit.scale_m;
+  return (number - offset) / factor;
+}
+
+qelui::controls::NumberFormatFlags MakeFormatFlags(bool trailingZeroes) {
+  using namespace qelui::controls;
+  return NumberFormatFlags().Set(kNumberFormatDropTrailingZeroes, !trailingZeroes);
+}
+
 }  // namespace qelvesklumo

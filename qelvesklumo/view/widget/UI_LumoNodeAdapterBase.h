@@ -119,16 +119,24 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   void InitControlLabel(const WidgetRequest& request, qelcore::UTF16String& text,
                         qelui::controls::UI_ControlView& control);
 
+  // InitControlLabel for the widget's "name", which also stands in for a missing "label". Answers
+  // the label, unless there is none or it is a picture.
+  qelui::controls::UI_StaticText* InitNameLabel(const WidgetRequest& request,
+                                                qelui::controls::UI_ControlView& control);
   // Ignores an empty text. Does not lay the view out.
   void UpdateLabel(qelcore::UTF16String text);
   bool HasLabel() const { return mLabel.GetNode() != nullptr; }
 
+  // "width" and "height"; where one is 0, that of `fallback`.
+  qelui::PointF32 GetSizeOr(qelui::PointF32 fallback) const;
   // Sets the lengths of `extents` to those of a control of that size, and calculates the baselines.
   void MeasureControl(tamrel::extents_t& extents, qelui::PointF32 size, float fontSize);
 
   // Replaces the guides by the control's baseline, and adds the label to the lengths and guides.
   void CalculateBaselines(tamrel::extents_t& extents, qelui::PointF32 size, float fontSize);
 
+  // Has a control without a label of its own line up with the controls of labelled widgets.
+  void AddControlGuide(tamrel::extents_t& extents) const;
   // The installed control's own answer, or else that for a line of text centred in at most the
   // standard height.
   virtual float GetControlBaseline(qelui::PointF32 size, float fontSize) const;
