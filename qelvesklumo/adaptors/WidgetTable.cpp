@@ -4,6 +4,7 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoRadioGroupAdapter.h>
 #include <qelvesklumo/adaptors/containers/LayoutScript.h>
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>

@@ -6,6 +6,7 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/ui/Layout.h>
 #include <qelvesklumo/controls/UI_FlyoutSubView.h>
+#include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,7 +25,6 @@ using Passes = UI_Composite::Passes;
 
 constexpr float kSliderLength = 60;
 constexpr float kFlyoutSide = 21;
-constexpr int kMostDigits = 10'000;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ UI_BixStdEditNumber::UI_BixStdEditNumber(const EditNumberOptions& options)
 
   SetDigits(0);
   mConnections.emplace_back(GetEntry().NotifyWhenChangedInteractively(
-      [this](const ChangeMessage& message) { OnEntryChanged(message); }));
+      [this](const ChangeMessage& message) { OnNumberEditChanged(message); }));
 }
 
 UI_BixStdEditNumber::~UI_BixStdEditNumber() = default;
@@ -101,7 +101,7 @@ void UI_BixStdEditNumber::AddFlyout() {
 // Both stay hidden until there are units.
 void UI_BixStdEditNumber::AddUnitControls() {
   const auto attributes = GetTrailingAttributes();
-  if (mOptions.unitPopup) {
+  if (mOptions.useUnitPopup) {
     mUnitPopup = MakeRef<UI_Popup>();
     mUnitPopupPosition = mComposite->AddCompositeNodeFacade(mUnitPopup, Passes::kOne, attributes);
     mComposite->SetChildVisible(mUnitPopupPosition, false);
@@ -120,7 +120,7 @@ UI_InteractiveControlView& UI_BixStdEditNumber::GetEntry() const {
 
 void UI_BixStdEditNumber::SetDigits(int digits) {
   if (digits < -1) throw std::length_error("BixStdEditNumber: negative number of digits.");
-  const int count = std::clamp(digits, 0, kMostDigits - 1) + 1;
+  const int count = std::clamp(digits, 0, tamrel::max_sample_count - 1) + 1;
   if (mEditPopup) {
     mEditPopup->SetMeasureCharacters(count);
   } else {

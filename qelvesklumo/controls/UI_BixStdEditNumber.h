@@ -24,8 +24,8 @@ struct EditNumberOptions {
   bool popupMode = false;    // The field has a menu of preset values.
   bool inlineUnits = false;  // The unit is written into the field, as long as there is only one.
   bool flyout = false;
-  bool unitPopup = false;    // Needed for more than one unit.
-  bool stretchMode = false;  // Spare width goes before the field, and not into it.
+  bool useUnitPopup = false;  // Needed for more than one unit.
+  bool stretchMode = false;   // Spare width goes before the field, and not into it.
 };
 
 // A row for entering one number: a label, a slider, the field, a flyout button and the unit, all
@@ -154,12 +154,14 @@ class UI_BixStdEditNumber : public qelui::controls::UI_InteractiveControlView {
   double ToShown(double value) const;
   double FromShown(double shown) const;
   double RoundAndLimit(double shown) const;
+  void CommitNumberEditValue();
+  void CommitSliderValue();
   void ShowValue();
   void ShowInPopup(double shown);
   void KeepAsOtherItem();
   void ShowBounds();
   void OnSliderChanged(const ChangeMessage& message);
-  void OnEntryChanged(const ChangeMessage& message);
+  void OnNumberEditChanged(const ChangeMessage& message);
   void PassOn(const ChangeMessage& message);
 
   void ShowOnlyUnit();

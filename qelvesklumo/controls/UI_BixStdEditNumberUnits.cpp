@@ -4,6 +4,7 @@
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_StaticText.h>
+#include <qelvesklumo/view/widget/NumberUnits.h>
 
 #include <algorithm>
 #include <utility>
@@ -39,7 +40,7 @@ void UI_BixStdEditNumber::ShowOnlyUnit() {
 }
 
 void UI_BixStdEditNumber::ShowChoiceOfUnits() {
-  QEL_ASSERT_MESSAGE(mOptions.unitPopup, "by definition");
+  QEL_ASSERT_MESSAGE(mOptions.useUnitPopup, "by definition");
   mField->SetInlineUnit({});
   if (!mUnitPopup) return;
   mComposite->SetChildVisible(mUnitLabelPosition, false);
@@ -50,7 +51,7 @@ void UI_BixStdEditNumber::UseUnitFormat() {
   const tamrel::number_unit_t& unit = mCurrentUnit.unit;
   SetIncrement(unit.increment_m);
   SetDecimalPlaces(unit.decimal_places_m);
-  SetFormatFlags(NumberFormatFlags().Set(kNumberFormatDropTrailingZeroes, !unit.trailing_zeroes_m));
+  SetFormatFlags(MakeFormatFlags(unit.trailing_zeroes_m));
 }
 
 void UI_BixStdEditNumber::SetSelectedUnit(int position) {

@@ -4,6 +4,7 @@
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_Slider.h>
+#include <qelvesklumo/view/widget/NumberUnits.h>
 
 // The number edit's value: how the children show it, and what becomes of their edits.
 
@@ -19,13 +20,11 @@ constexpr double kLinesPerPage = 10;
 }  // namespace
 
 double UI_BixStdEditNumber::ToShown(double value) const {
-  const auto [factor, offset] = mCurrentUnit.unit.scale_m;
-  return value * factor + offset;
+  return ApplyScale(mCurrentUnit.unit, value);
 }
 
 double UI_BixStdEditNumber::FromShown(double shown) const {
-  const auto [factor, offset] = mCurrentUnit.unit.scale_m;
-  return (shown - offset) / factor;
+  return RemoveScale(mCurrentUnit.unit, shown);
 }
 
 double UI_BixStdEditNumber::RoundAndLimit(double shown) const {
@@ -34,6 +33,10 @@ double UI_BixStdEditNumber::RoundAndLimit(double shown) const {
   const double value = FromShown(unlimited.Constrain(shown));
   return value < mMinimum ? mMinimum : value > mMaximum ? mMaximum : value;
 }
+
+void UI_BixStdEditNumber::CommitNumberEditValue() { SetValue(RoundAndLimit(mField->GetValue())); }
+
+void UI_BixStdEditNumber::CommitSliderValue() { SetValue(RoundAndLimit(mSlider->GetValue())); }
 
 void UI_BixStdEditNumber::SetValue(double value) {
   mValue = value;
@@ -135,26 +138,26 @@ void UI_BixStdEditNumber::AddPopupSeparator() {
 
 void UI_BixStdEditNumber::ScrubBy(double delta, qelui::utility::ModKeys modKeys) {
   mField->IncrementValue(delta, modKeys);
-  SetValue(RoundAndLimit(mField->GetValue()));
+  CommitNumberEditValue();
 }
 
 // After a drag the user can type over the number. One who steps the slider by key stays on it.
 void UI_BixStdEditNumber::OnSliderChanged(const ChangeMessage& message) {
   const auto self = UI_Retain();
   const InteractiveChange change = message.GetChangeMessage();
-  if (change != InteractiveChange::kBegin) SetValue(RoundAndLimit(mSlider->GetValue()));
+  if (change != InteractiveChange::kBegin) CommitSliderValue();
   PassOn(message);
   if (change == InteractiveChange::kFinish && mSlider->IsDragging()) SelectEntry();
 }
 
-void UI_BixStdEditNumber::OnEntryChanged(const ChangeMessage& message) {
+void UI_BixStdEditNumber::OnNumberEditChanged(const ChangeMessage& message) {
   if (message.GetChangeMessage() == InteractiveChange::kContinue) {
     const double typed = FromShown(mField->GetValue());
     if (typed == mValue) return;
     mValue = typed;
     if (mSlider) mSlider->SetValue(mField->GetValue());
   } else if (message.GetChangeMessage() == InteractiveChange::kFinish) {
-    SetValue(RoundAndLimit(mField->GetValue()));
+    CommitNumberEditValue();
     if (mEditPopup) KeepAsOtherItem();
   }
   PassOn(message);

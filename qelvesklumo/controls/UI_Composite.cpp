@@ -12,7 +12,7 @@ namespace {
 
 using qelui::ui::UI_NodeSharedPtr;
 
-tamrel::layout_attributes_t ContainerAttributes(tamrel::layout_placement_t placement) {
+tamrel::layout_attributes_t MakeFillingAttributes(tamrel::layout_placement_t placement) {
   tamrel::layout_attributes_t attributes;
   attributes.horizontal().alignment_m = tamrel::align_fill;
   attributes.vertical().alignment_m = tamrel::align_fill;
@@ -40,7 +40,7 @@ struct UI_Composite::Child {
 
 // The engine solves the guides of a container only within a parent, hence the two levels.
 UI_Composite::UI_Composite(tamrel::layout_placement_t placement) {
-  const auto attributes = ContainerAttributes(placement);
+  const auto attributes = MakeFillingAttributes(placement);
   const Position root = mLayout.add_placeable({}, attributes, /*is_container=*/true, mRoot);
   mInnerPosition = mLayout.add_placeable(root, attributes, /*is_container=*/true, mInner);
 }

@@ -44,17 +44,18 @@ void UI_FlyoutSubViewWindow::Reroot(UI_SubViewSharedPtr root) {
 
 void UI_FlyoutSubViewWindow::ShowPopupWindow(bool closesOnEscape) {
   const auto button = mButton.Lock();
-  const UI_NodeSharedPtr content = ChildGet(0);
-  if (!button || !content) return;
+  const UI_NodeSharedPtr firstChild = ChildGet(0);
+  QEL_ASSERT(firstChild);
+  if (!button || !firstChild) return;
 
   mClosesOnEscape = closesOnEscape;
-  UI_SetGlobalStructureRect(
-      CenterBelow(GetGlobalFrame(*button), content->UI_GetLocalRectF(/*inParent=*/false).Size()));
+  UI_SetGlobalStructureRect(CenterBelow(GetGlobalFrame(*button),
+                                        firstChild->UI_GetLocalRectF(/*inParent=*/false).Size()));
 
   mOpening = true;
   UI_Show(true);
   UI_Activate();
-  if (mWantsFocus) content->UI_GainKeyboardFocus(FocusReason::kProgram);
+  if (mWantsFocus) firstChild->UI_GainKeyboardFocus(FocusReason::kProgram);
   mOpening = false;
 }
 

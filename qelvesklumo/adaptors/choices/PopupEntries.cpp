@@ -28,13 +28,13 @@ void PopupEntries::Append(PopupItem item) {
 
   Entry& entry = mEntries.emplace_back(std::move(item));
   if (entry.bind) {
-    AttachItemCell(index);
+    AttachItemCells(index);
   } else {
     entry.actionValue = entry.value;
   }
 }
 
-void PopupEntries::AttachItemCell(int index) {
+void PopupEntries::AttachItemCells(int index) {
   tamrel::sheet_t& sheet = *mToken.mVeskSheet;
   const name_t cell = mEntries[index].bind;
   if (!sheet.has_output(cell)) return;

@@ -49,7 +49,8 @@ class PopupEntries {
   };
 
   void Append(PopupItem item);
-  void AttachItemCell(int index);
+  // Follows the value, the contributing values and the invariants of the item's "bind" cell.
+  void AttachItemCells(int index);
   void ApplyDisabledValues();
 
   qelui::controls::UI_Popup& mPopup;

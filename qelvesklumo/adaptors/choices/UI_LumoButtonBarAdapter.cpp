@@ -2,7 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Localization.h>
 
@@ -31,20 +31,17 @@ UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request), mButtonBar(new UI_ButtonBar(ReadLook(request.params))) {
   mButtonBar->SetWantsKeyboardFocus(mWantsFocus);
   Listen(*mButtonBar, &UI_LumoButtonBarAdapter::ChangeNotifier);
-  mLabelString = mName;
-  InitControlLabel(request, mName, *mButtonBar);
+  mLabelString = mName;  // Also where there is a "label".
+  InitNameLabel(request, *mButtonBar);
   Install(request, *mButtonBar);
 
-  if (const auto* items = tamrel::get_if<array_t>(request.params, "items"_name)) {
-    SetButtonList(*items);
-  } else if (const auto* cell = tamrel::get_if<name_t>(request.params, "items"_name)) {
-    GetTies().AttachView(*request.token.mVeskSheet, *cell,
-                         MakeView<array_t>([this](const array_t& list) { SetButtonList(list); }));
-  }
+  FollowParameter<array_t>(GetTies(), request, "items"_name,
+                           [this](const auto& items) { SetButtonList(items); });
 }
 
 void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
   mButtonBar->RemoveAllButtons();
+  mButtonBar->UI_SetLocalRectF({});  // Or it would arrange all its buttons for each new one.
   mValues.clear();
   for (const any_regular_t& element : items) {
     const auto& item = element.cast<dictionary_t>();
@@ -60,14 +57,17 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
 
 UI_Button* UI_LumoButtonBarAdapter::AddButton(const dictionary_t& item) {
   if (dictionary_t images; ReadImageParameter(item, images)) {
-    return &mButtonBar->AddPictureButton(
-        GetTies().Guard([this, images](UI_PictureSupplyMessage& message) {
-          AnswerWithImage(message, GetImageNameForState(images, message.GetStateFlags(),
-                                                        message.GetIconType()));
-        }));
+    return &mButtonBar->AddPictureButton(GetTies().Guard(
+        [this, images](UI_PictureSupplyMessage& message) { SupplyButtonImage(images, message); }));
   }
   const qelcore::UTF16String text = ReadLocalizedText(item, "name"_name);
   return text.empty() ? nullptr : &mButtonBar->AddTextButton(text);
+}
+
+void UI_LumoButtonBarAdapter::SupplyButtonImage(const dictionary_t& images,
+                                                UI_PictureSupplyMessage& message) const {
+  AnswerWithImage(message,
+                  GetImageNameForState(images, message.GetStateFlags(), message.GetIconType()));
 }
 
 void UI_LumoButtonBarAdapter::measure(tamrel::extents_t& extents) {
@@ -82,7 +82,7 @@ void UI_LumoButtonBarAdapter::place(const tamrel::place_data_t& place) {
 }
 
 std::optional<std::size_t> UI_LumoButtonBarAdapter::FindButton(const any_regular_t& value) const {
-  const auto found = std::find(mValues.begin(), mValues.end(), value);
+  const auto found = std::ranges::find(mValues, value);
   if (found == mValues.end()) return std::nullopt;
   return static_cast<std::size_t>(found - mValues.begin());
 }

@@ -22,6 +22,8 @@ class UI_LumoButtonBarAdapter final : public UI_LumoValueAdapter<any_regular_t> 
   void SetButtonList(const array_t& items);
   qelui::controls::UI_Button* AddButton(const dictionary_t& item);
 
+  void SupplyButtonImage(const dictionary_t& images,
+                         qelui::controls::UI_PictureSupplyMessage& message) const;
   std::optional<std::size_t> FindButton(const any_regular_t& value) const;
   void Show(const any_regular_t& value) override;
   void ChangeNotifier();

@@ -17,25 +17,16 @@ class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
   UI_LumoButtonGroupAdapter(const WidgetRequest& request,
                             boost::intrusive_ptr<qelui::controls::UI_ButtonGroup> group);
 
+  static bool ShowsBorder(const dictionary_t& params);
+
+  // With the spacing that the layout theme has for `container`, and without margins.
+  tamrel::layout_attributes_t MakeAttributes(name_t container,
+                                             tamrel::layout_placement_t placement) const;
+
  private:
   boost::intrusive_ptr<qelui::controls::UI_ButtonGroup> mButtonGroup;
 };
 
-// "radiogroup": a panel that holds its children in a column, and whose radio buttons exclude one
-// another. Each of them binds the cell itself.
-class UI_LumoRadioGroupAdapter final : public UI_LumoButtonGroupAdapter {
- public:
-  explicit UI_LumoRadioGroupAdapter(const WidgetRequest& request);
-
-  tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
-  void measure(tamrel::extents_t& extents) const override;
-
- private:
-  tamrel::side_pair_t mHorizontalFrame;
-  tamrel::side_pair_t mVerticalFrame;
-};
-
 WidgetNode QEL_ButtongroupAdapterFactory(const WidgetRequest& request);
-WidgetNode QEL_RadiogroupAdapterFactory(const WidgetRequest& request);
 
 }  // namespace qelvesklumo

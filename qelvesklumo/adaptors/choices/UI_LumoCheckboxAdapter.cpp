@@ -36,7 +36,7 @@ UI_LumoCheckboxAdapter::UI_LumoCheckboxAdapter(const WidgetRequest& request)
 }
 
 PointF32 UI_LumoCheckboxAdapter::GetBoxSize() const {
-  return {mWidth != 0 ? static_cast<float>(mWidth) : kBoxSide, kBoxSide};
+  return {GetSizeOr({kBoxSide, kBoxSide}).x, kBoxSide};
 }
 
 PointF32 UI_LumoCheckboxAdapter::GetMeasuredSize() const {

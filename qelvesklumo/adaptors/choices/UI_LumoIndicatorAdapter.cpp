@@ -40,8 +40,7 @@ tamrel::layout_attributes_t UI_LumoIndicatorAdapter::GetDefaultLayoutAttributes(
 void UI_LumoIndicatorAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, GetMeasuredSize(), mButton->GetFontSize());
 
-  // Without a label of its own, the button still lines up with the controls of labelled widgets.
-  if (!HasLabel()) extents.horizontal().guide_set_m.push_back(0);
+  AddControlGuide(extents);
 }
 
 void UI_LumoIndicatorAdapter::ShowName() {

@@ -5,7 +5,7 @@
 #include <qelui/controls/UI_PopupButton.h>
 #include <qelvesklumo/adaptors/choices/PopupParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -43,13 +43,13 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request)
   SetInitialSize(ChooseLeastWidth(request.params));
   SetupFocus(*mPopup);
 
-  BindItems(request);
+  FollowParameter<array_t>(GetTies(), request, "items"_name,
+                           [this](const auto& items) { SetItems(items); });
   BindDisabledItems(request);
   mPopup->SetValue(0);
 
   Listen(*mPopup, &UI_LumoPopupAdapter::ChangeNotifier);
-  if (mLabelString.empty()) mLabelString = mName;
-  InitControlLabel(request, mName, *mPopup);
+  InitNameLabel(request, *mPopup);
   Install(request, *mPopup);
   mPopup->BindResourceManager(request.token.mResourceManager);
 }
@@ -142,15 +142,6 @@ PointF32 UI_LumoPopupAdapter::GetMeasuredSize() const {
 
 void UI_LumoPopupAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, GetMeasuredSize(), mPopup->GetFontSize());
-}
-
-void UI_LumoPopupAdapter::BindItems(const WidgetRequest& request) {
-  if (const auto* items = tamrel::get_if<array_t>(request.params, "items"_name)) {
-    SetItems(*items);
-  } else if (const auto cell = value_or<name_t>(request.params, "items"_name)) {
-    GetTies().AttachView(*request.token.mVeskSheet, cell,
-                         MakeView<array_t>([this](const array_t& now) { SetItems(now); }));
-  }
 }
 
 // Unlike other cells, this one is looked for in the property model first, and may be missing.

@@ -40,7 +40,6 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
   qelui::PointF32 MeasureText() const;
   qelui::PointF32 GetMeasuredSize() const;
 
-  void BindItems(const WidgetRequest& request);
   void BindDisabledItems(const WidgetRequest& request);
   void SetItems(const array_t& items);
 

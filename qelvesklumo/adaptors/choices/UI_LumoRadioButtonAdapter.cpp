@@ -16,7 +16,7 @@ using qelui::PointF32;
 UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& request)
     : UI_LumoIndicatorAdapter(request),
       mButtonValue(value_or<any_regular_t>(request.params, "value"_name)) {
-  PointF32 size = qelcore::geom::ToFloat(qelui::PointI32{mWidth, mHeight});
+  PointF32 size = GetSizeOr({});
   if (mHasImage) {
     mRadioButton = MakeImageButton<UI_ImageRadioButton>(request.As("image_radio_button"_name));
     if (qelui::skins::IsRunningV7OrBeyond()) size = GetImageButtonSize(request.params);

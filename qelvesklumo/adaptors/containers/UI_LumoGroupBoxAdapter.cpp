@@ -19,10 +19,6 @@ constexpr int kDividerTopMargin = 10;
 constexpr int kHeaderSlack = 15;
 constexpr qelui::PointF32 kV7LabelOffset{0, 8};
 
-tamrel::side_pair_t ReadSides(const dictionary_t& params, name_t leading, name_t trailing) {
-  return {value_or(params, leading, 0), value_or(params, trailing, 0)};
-}
-
 OutlineBoxInsets ReadInsets(const dictionary_t& params) {
   return {value_or(params, "insetLeft"_name, 0.0F), value_or(params, "insetTop"_name, 0.0F),
           value_or(params, "insetRight"_name, 0.0F), value_or(params, "insetBottom"_name, 0.0F)};
@@ -37,8 +33,7 @@ HeaderCall MakeTitleCall(const any_regular_t& name) {
 UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mGroupBox(AdoptOrCreate<UI_OutlineBox>(request)),
-      mHorizontalFrame(ReadSides(request.params, "leftFrame"_name, "rightFrame"_name)),
-      mVerticalFrame(ReadSides(request.params, "topFrame"_name, "bottomFrame"_name)),
+      mFrame(request.params),
       mInsets(GetUseVantorPolicy() ? OutlineBoxInsets() : ReadInsets(request.params)) {
   tamrel::layout_attributes_t themed;
   mHeaderGap = GetLayoutThemeAndSpacingValues(themed, "group"_name);
@@ -103,9 +98,8 @@ void UI_LumoGroupBoxAdapter::measure(tamrel::extents_t& extents) {
     }
   }
 
-  extents.horizontal().border_m = mHorizontalFrame;
-  extents.vertical().border_m =
-      mVerticalFrame.first != 0 ? mVerticalFrame : tamrel::side_pair_t{mHeaderExtents.height(), 0};
+  mFrame.ApplyTo(extents);
+  if (mFrame.mVertical.first == 0) extents.vertical().border_m = {mHeaderExtents.height(), 0};
 }
 
 // Unless it is told otherwise, a header with a label lines up with the group's labelled widgets.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_OutlineBox.h>
+#include <qelvesklumo/adaptors/containers/FrameSides.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/library/layout/placeable.hpp>
 
@@ -33,8 +34,7 @@ class UI_LumoGroupBoxAdapter final : public UI_LumoNodeAdapterBase {
   void PlaceHeader(const tamrel::place_data_t& group);
 
   boost::intrusive_ptr<qelui::controls::UI_OutlineBox> mGroupBox;
-  tamrel::side_pair_t mHorizontalFrame;
-  tamrel::side_pair_t mVerticalFrame;
+  FrameSides mFrame;
   qelui::controls::OutlineBoxInsets mInsets;
 
   // From the layout theme: how near the header comes to the sides, and the line to the header.

@@ -88,7 +88,7 @@ void UI_LumoTabContainerAdapter::measure(tamrel::extents_t& extents) const {
 }
 
 void UI_LumoTabContainerAdapter::Show(const any_regular_t& value) {
-  const auto item = std::find(mItemValues.begin(), mItemValues.end(), value);
+  const auto item = std::ranges::find(mItemValues, value);
   if (item == mItemValues.end()) return;
   mTabContainer->SelectPage(static_cast<std::size_t>(item - mItemValues.begin()));
 }

@@ -1,19 +1,22 @@
-#include <qelvesklumo/adaptors/numbers/ValueRange.h>
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 
-#include <qelcore/debug/Assert.h>
+#include <stdexcept>
 
 namespace qelvesklumo {
 
-std::optional<ValueRange> ReadValueRange(const any_regular_t& value) {
-  const auto& bounds = value.cast<dictionary_t>();
-  double min_value = 0;
-  double max_value = 0;
-  if (!get_value(bounds, "min_value"_name, min_value) ||
-      !get_value(bounds, "max_value"_name, max_value)) {
-    return std::nullopt;
+NumberBounds::NumberBounds(const dictionary_t& bounds) {
+  if (const auto* minimum = tamrel::get_if<double>(bounds, "min_value"_name)) mMinimum = *minimum;
+  if (const auto* maximum = tamrel::get_if<double>(bounds, "max_value"_name)) mMaximum = *maximum;
+}
+
+void NumberBounds::CheckForEditNumber(bool hasSlider) const {
+  if (hasSlider && !HasBoth()) {
+    throw std::logic_error(
+        "BixStdEditNumber: Cannot create a slider without defining min and max bounds.");
   }
-  QEL_ASSERT(min_value <= max_value);
-  return ValueRange{min_value, max_value};
+  if (HasBoth() && *mMinimum > *mMaximum) {
+    throw std::logic_error("BixStdEditNumber: max_value must be greater than min_value.");
+  }
 }
 
 }  // namespace qelvesklumo

@@ -6,14 +6,18 @@
 
 namespace qelvesklumo {
 
-struct ValueRange {
-  double minimum;
-  double maximum;
-};
+// The "min_value" and "max_value" of a widget or of a "min_max_filter", where they are numbers.
+struct NumberBounds {
+  explicit NumberBounds(const dictionary_t& bounds);
 
-// The "min_value" and "max_value" of a dictionary, if both are numbers. A pair in the wrong order
-// is reported by an assertion, and returned as it is. Throws bad_cast unless `value` is a
-// dictionary.
-std::optional<ValueRange> ReadValueRange(const any_regular_t& value);
+  bool HasBoth() const { return mMinimum && mMaximum; }
+
+  // Throws std::logic_error if the bounds are in the wrong order, or if one is missing and the
+  // number edit has a slider.
+  void CheckForEditNumber(bool hasSlider) const;
+
+  std::optional<double> mMinimum;
+  std::optional<double> mMaximum;
+};
 
 }  // namespace qelvesklumo

@@ -21,20 +21,4 @@ void NumberCell::Send(double number) {
   mSetter(std::isnan(number) ? any_regular_t() : any_regular_t(number));
 }
 
-NumberBounds::NumberBounds(const dictionary_t& bounds) {
-  if (const auto* minimum = tamrel::get_if<double>(bounds, "min_value"_name)) mMinimum = *minimum;
-  if (const auto* maximum = tamrel::get_if<double>(bounds, "max_value"_name)) mMaximum = *maximum;
-}
-
-void NumberBounds::Check(bool forSlider) const {
-  if (!mMinimum || !mMaximum) {
-    if (!forSlider) return;
-    throw std::logic_error(
-        "BixStdEditNumber: Cannot create a slider without defining min and max bounds.");
-  }
-  if (*mMinimum > *mMaximum) {
-    throw std::logic_error("BixStdEditNumber: max_value must be greater than min_value.");
-  }
-}
-
 }  // namespace qelvesklumo

@@ -3,26 +3,24 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
-#include <qelvesklumo/library/values/number_formatter.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
 
 constexpr int kDefaultDigits = 5;
-constexpr int kMostDigits = 10'000;
 
 }  // namespace
 
 UI_LumoDisplayNumberAdapter::UI_LumoDisplayNumberAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request),
-      mUnits(ReadNumberUnits(request.params)),
+      mUnits(ReadAtLeastOneUnit(request.params)),
       mNumberDisplay(AdoptOrCreate<controls::UI_DisplayText>(request, GetLabelGap())) {
-  if (mUnits.empty()) mUnits.emplace_back();
-
   const int digits = value_or(request.params, "digits"_name, kDefaultDigits);
-  mNumberDisplay->SetCharacterCount(GetCharacterCount(std::clamp(digits, 0, kMostDigits)));
+  mNumberDisplay->SetCharacterCount(
+      GetCharacterCount(std::clamp(digits, 0, tamrel::max_sample_count)));
   mNumberDisplay->SetName(mName);
   Install(request, *mNumberDisplay);
 }
@@ -44,11 +42,8 @@ const tamrel::number_unit_t& UI_LumoDisplayNumberAdapter::ChooseUnit(double valu
 
 void UI_LumoDisplayNumberAdapter::Show(const double& value) {
   const tamrel::number_unit_t& unit = ChooseUnit(value);
-  const auto [factor, offset] = unit.scale_m;
-
-  tamrel::number_formatter_t formatter;
-  formatter.set_format(unit.format_m);
-  auto text = qelcore::string::UTF8to16(formatter.format((value - offset) / factor));
+  if (std::exchange(mFormattedUnit, &unit) != &unit) mFormatter.emplace().set_format(unit.format_m);
+  auto text = qelcore::string::UTF8to16(mFormatter->format(RemoveScale(unit, value)));
   if (!unit.name_m.empty()) text += u' ' + Localized(unit.name_m);
   mNumberDisplay->SetValue(text);
 }

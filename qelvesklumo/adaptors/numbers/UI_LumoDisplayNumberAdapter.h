@@ -3,7 +3,9 @@
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
+#include <qelvesklumo/library/values/number_formatter.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace qelvesklumo {
@@ -24,6 +26,10 @@ class UI_LumoDisplayNumberAdapter final : public UI_LumoValueAdapter<double> {
 
   std::vector<tamrel::number_unit_t> mUnits;  // Never empty.
   boost::intrusive_ptr<controls::UI_DisplayText> mNumberDisplay;
+
+  // A formatter is costly to make, and is kept while the unit stays the same.
+  const tamrel::number_unit_t* mFormattedUnit = nullptr;
+  std::optional<tamrel::number_formatter_t> mFormatter;
 };
 
 WidgetNode QEL_DisplayNumberAdapterFactory(const WidgetRequest& request);

@@ -1,8 +1,8 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoEditNumberAdapter.h>
 
+#include <qelvesklumo/controls/UI_CompositeNodeFacade.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
-#include <qelvesklumo/view/widget/LayoutConversion.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
 
@@ -23,7 +23,7 @@ controls::EditNumberOptions ReadOptions(const dictionary_t& params, std::size_t 
           .popupMode = params.contains("items"_name),
           .inlineUnits = value_or(params, "use_inline"_name, false),
           .flyout = value_or(params, "use_flyout"_name, false),
-          .unitPopup = unitCount > 1,
+          .useUnitPopup = unitCount > 1,
           .stretchMode = value_or(params, "stretch_mode"_name, false)};
 }
 
@@ -40,41 +40,40 @@ UI_LumoBixStdEditNumberAdapter::UI_LumoBixStdEditNumberAdapter(const WidgetReque
       mBoundsCell(value_or<name_t>(request.params, "min_max_filter"_name)) {
   const dictionary_t& params = request.params;
   const std::vector<tamrel::number_unit_t> units = ReadNumberUnits(params);
-  mControl =
+  mBixStdEditNumber =
       AdoptOrCreate<controls::UI_BixStdEditNumber>(request, ReadOptions(params, units.size()));
 
   ConfigureTexts(params);
   ConfigureEntry(params);
   AddPresets(params);
-  mControl->SetValue(mCell.mValue);
+  mBixStdEditNumber->SetValue(mCell.mValue);
   BindBounds(request);
   if (params.contains("units"_name)) AddUnits(request, units);
   RequireSliderBounds(params);
   BindUnitCell(request);
 
-  ListenInteractively(*mControl, &UI_LumoBixStdEditNumberAdapter::ChangeNotifier);
-  Listen(*mControl, &UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier);
+  ListenInteractively(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::ChangeNotifier);
+  Listen(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier);
   mTransform = {};  // Here "scale" belongs to the units.
-  Install(request, *mControl);
-  if (mSetDefaultFocus) GetViewHolder().SetFocusedNode(mControl);
-  GetViewHolder().SetFocusedNodeDefault(mControl, /*isDefault=*/false);
+  Install(request, *mBixStdEditNumber);
+  if (mSetDefaultFocus) GetViewHolder().SetFocusedNode(mBixStdEditNumber);
+  GetViewHolder().SetFocusedNodeDefault(mBixStdEditNumber, /*isDefault=*/false);
 }
 
 void UI_LumoBixStdEditNumberAdapter::ConfigureTexts(const dictionary_t& params) {
-  mControl->SetLabel(mLabelString.empty() ? mName : Localized(mLabelString));
+  mBixStdEditNumber->SetLabel(mLabelString.empty() ? mName : Localized(mLabelString));
   if (!mAlt.empty()) {
-    mControl->SetToolTip(Localized(mAlt));
-    mControl->ApplyToolTip(Localized(mAlt));
+    mBixStdEditNumber->SetToolTip(Localized(mAlt));
+    mBixStdEditNumber->ApplyToolTip(Localized(mAlt));
   }
   if (auto text = ReadLocalizedText(params, "alt_disabled"_name); !text.empty()) {
-    mControl->SetDisabledToolTip(std::move(text));
+    mBixStdEditNumber->SetDisabledToolTip(std::move(text));
   }
 }
 
 void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const dictionary_t& params) {
-  controls::UI_BixStdEditNumber& control = *mControl;
-  const bool trailingZeroes = value_or(params, "trailing_zeroes"_name, false);
-  control.SetFormatFlags(NumberFormatFlags().Set(kNumberFormatDropTrailingZeroes, !trailingZeroes));
+  controls::UI_BixStdEditNumber& control = *mBixStdEditNumber;
+  control.SetFormatFlags(MakeFormatFlags(value_or(params, "trailing_zeroes"_name, false)));
   control.SetDecimalPlaces(value_or(params, "decimal_places"_name, 0));
   control.SetDigits(value_or(params, "digits"_name, kDefaultDigits));
   control.SetIncrement(value_or(params, "increment"_name, 1.0));
@@ -96,9 +95,9 @@ void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const dictionary_t& params) 
 void UI_LumoBixStdEditNumberAdapter::AddPresets(const dictionary_t& params) {
   for (const any_regular_t& item : value_or<array_t>(params, "items"_name)) {
     if (const auto* text = item.get_if<string_t>(); text && text->view() == "-") {
-      mControl->AddPopupSeparator();
+      mBixStdEditNumber->AddPopupSeparator();
     } else {
-      mControl->AddPopupValue(item.cast<double>());
+      mBixStdEditNumber->AddPopupValue(item.cast<double>());
     }
   }
 }
@@ -106,30 +105,29 @@ void UI_LumoBixStdEditNumberAdapter::AddPresets(const dictionary_t& params) {
 void UI_LumoBixStdEditNumberAdapter::BindBounds(const WidgetRequest& request) {
   ApplyBounds(NumberBounds(request.params));
   if (!mBoundsCell) return;
-  GetTies().AttachView(*request.token.SheetOf(mBoundsCell), mBoundsCell,
-                       MakeView<dictionary_t>([this](const dictionary_t& bounds) {
-                         SetMinMaxFilter(NumberBounds(bounds));
-                       }));
+  FollowCell<dictionary_t>(GetTies(), request, mBoundsCell,
+                           [this](const auto& filter) { SetMinMaxFilter(filter); });
 }
 
 void UI_LumoBixStdEditNumberAdapter::ApplyBounds(const NumberBounds& bounds) {
-  if (bounds.mMinimum) mControl->SetMinValue(*bounds.mMinimum);
-  if (bounds.mMaximum) mControl->SetMaxValue(*bounds.mMaximum);
+  if (bounds.mMinimum) mBixStdEditNumber->SetMinValue(*bounds.mMinimum);
+  if (bounds.mMaximum) mBixStdEditNumber->SetMaxValue(*bounds.mMaximum);
 }
 
-void UI_LumoBixStdEditNumberAdapter::SetMinMaxFilter(const NumberBounds& bounds) {
+void UI_LumoBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter) {
+  const NumberBounds bounds(filter);
   const UnitAdapter* unit = GetCurrentUnit();
   const name_t unitBounds = unit ? unit->GetBoundsCellName() : name_t();
   if (!unitBounds || unitBounds == mBoundsCell) ApplyBounds(bounds);
-  bounds.Check(mControl->HasSlider());
+  bounds.CheckForEditNumber(mBixStdEditNumber->HasSlider());
 }
 
 void UI_LumoBixStdEditNumberAdapter::AddUnits(const WidgetRequest& request,
                                               const std::vector<tamrel::number_unit_t>& units) {
   for (tamrel::number_unit_t unit : units) {
-    mUnitAdapters.emplace_back(*mControl, unit);
+    mUnitAdapters.emplace_back(*mBixStdEditNumber, unit);
     LocalizeString(unit.short_name_m);
-    mControl->InsertUnit(Localized(unit.name_m), unit);
+    mBixStdEditNumber->InsertUnit(Localized(unit.name_m), unit);
   }
   for (UnitAdapter& adapter : mUnitAdapters) {
     adapter.Bind(GetTies(), request);
@@ -156,20 +154,18 @@ void UI_LumoBixStdEditNumberAdapter::BindUnitCell(const WidgetRequest& request) 
 }
 
 void UI_LumoBixStdEditNumberAdapter::measure(tamrel::extents_t& extents) {
-  auto measured = Create(extents);
-  mControl->DoMeasure(measured);
-  extents = Convert(measured);
+  UI_CompositeNodeFacade(mBixStdEditNumber).measure(extents);
 }
 
 void UI_LumoBixStdEditNumberAdapter::place(const tamrel::place_data_t& place) {
-  mControl->DoPlace(Convert(place));
+  UI_CompositeNodeFacade(mBixStdEditNumber).place(place);
 }
 
 void UI_LumoBixStdEditNumberAdapter::display(const any_regular_t& value) {
   const UnitAdapter* unit = GetCurrentUnit();
   const name_t unitCell = unit ? unit->GetCellName() : name_t();
   if (mCell.Receive(value) && (!unitCell || unitCell == mViewCell)) {
-    mControl->SetValue(mCell.mValue);
+    mBixStdEditNumber->SetValue(mCell.mValue);
   }
 }
 
@@ -180,7 +176,7 @@ void UI_LumoBixStdEditNumberAdapter::ChangeNotifier(
 
   UnitAdapter* unit = GetCurrentUnit();
   NumberCell& cell = unit && unit->GetCellName() ? unit->GetCell() : mCell;
-  cell.Send(mControl->GetValue());
+  cell.Send(mBixStdEditNumber->GetValue());
 }
 
 UI_LumoMiniBixStdEditNumberAdapter* UI_LumoBixStdEditNumberAdapter::GetCurrentUnit() {
@@ -194,12 +190,12 @@ bool UI_LumoBixStdEditNumberAdapter::IsOtherUnit(int id) const {
 void UI_LumoBixStdEditNumberAdapter::DisplayUnit(int id) {
   if (!IsOtherUnit(id)) return;
   mSelectedUnit = id;
-  mControl->SetSelectedUnit(id);
+  mBixStdEditNumber->SetSelectedUnit(id);
   GetCurrentUnit()->Select(mCell.mValue);
 }
 
 void UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier() {
-  const int id = mControl->GetSelectedUnit();
+  const int id = mBixStdEditNumber->GetSelectedUnit();
   if (!IsOtherUnit(id)) return;
   mSelectedUnit = id;
   GetCurrentUnit()->Select(mCell.mValue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/adaptors/numbers/NumberCell.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoMiniBixStdEditNumberAdapter.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
@@ -23,7 +24,7 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
 
   void display(const any_regular_t& value);
   void monitor(tamrel::setter_t<> setter) { mCell.mSetter = std::move(setter); }
-  void enable(bool enabled) { mControl->SetDisabled(!enabled); }
+  void enable(bool enabled) { mBixStdEditNumber->SetDisabled(!enabled); }
 
  private:
   using UnitAdapter = UI_LumoMiniBixStdEditNumberAdapter;
@@ -33,7 +34,7 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
   void AddPresets(const dictionary_t& params);
   void BindBounds(const WidgetRequest& request);
   void ApplyBounds(const NumberBounds& bounds);
-  void SetMinMaxFilter(const NumberBounds& bounds);
+  void SetMinMaxFilter(const dictionary_t& filter);
   void AddUnits(const WidgetRequest& request, const std::vector<tamrel::number_unit_t>& units);
   void RequireSliderBounds(const dictionary_t& params) const;
   void BindUnitCell(const WidgetRequest& request);
@@ -45,7 +46,7 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
   void UnitChangeNotifier();
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
 
-  boost::intrusive_ptr<controls::UI_BixStdEditNumber> mControl;
+  boost::intrusive_ptr<controls::UI_BixStdEditNumber> mBixStdEditNumber;
   NumberCell mCell;
   name_t mViewCell;
   name_t mBoundsCell;

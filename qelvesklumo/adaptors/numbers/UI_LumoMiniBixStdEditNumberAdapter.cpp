@@ -1,8 +1,9 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoMiniBixStdEditNumberAdapter.h>
 
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/widget/CellBinding.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 
 #include <utility>
 
@@ -10,12 +11,12 @@ namespace qelvesklumo {
 
 UI_LumoMiniBixStdEditNumberAdapter::UI_LumoMiniBixStdEditNumberAdapter(
     controls::UI_BixStdEditNumber& control, tamrel::number_unit_t unit)
-    : mControl(control), mUnit(std::move(unit)) {}
+    : mBixStdEditNumber(control), mUnit(std::move(unit)) {}
 
 void UI_LumoMiniBixStdEditNumberAdapter::Bind(AdapterTies& ties, const WidgetRequest& request) {
   if (const name_t cell = GetBoundsCellName()) {
-    const auto follow = [this](const dictionary_t& value) { SetMinMaxFilter(NumberBounds(value)); };
-    ties.AttachView(*request.token.SheetOf(cell), cell, MakeView<dictionary_t>(follow));
+    FollowCell<dictionary_t>(ties, request, cell,
+                             [this](const auto& filter) { SetMinMaxFilter(filter); });
   }
   if (const name_t cell = GetCellName()) {
     tamrel::sheet_t& sheet = *request.token.SheetOf(cell);
@@ -26,27 +27,29 @@ void UI_LumoMiniBixStdEditNumberAdapter::Bind(AdapterTies& ties, const WidgetReq
 
 void UI_LumoMiniBixStdEditNumberAdapter::Select(double fallback) {
   enable(mEnabled);
-  mControl.SetMinMaxAndValue(mMinValue, mMaxValue, GetCellName() ? mCell.mValue : fallback);
+  mBixStdEditNumber.SetMinMaxAndValue(mMinValue, mMaxValue,
+                                      GetCellName() ? mCell.mValue : fallback);
 }
 
 void UI_LumoMiniBixStdEditNumberAdapter::display(const any_regular_t& value) {
-  if (mCell.Receive(value)) mControl.SetValueForUnit(mCell.mValue, mUnit.identifier_m);
+  if (mCell.Receive(value)) mBixStdEditNumber.SetValueForUnit(mCell.mValue, mUnit.identifier_m);
 }
 
 void UI_LumoMiniBixStdEditNumberAdapter::enable(bool enabled) {
   mEnabled = enabled;
-  mControl.SetDisabledForUnit(!enabled, mUnit.identifier_m);
+  mBixStdEditNumber.SetDisabledForUnit(!enabled, mUnit.identifier_m);
 }
 
 // Units that share a cell may still differ in their bounds, so the identifier is not enough here.
-void UI_LumoMiniBixStdEditNumberAdapter::SetMinMaxFilter(const NumberBounds& bounds) {
+void UI_LumoMiniBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter) {
+  const NumberBounds bounds(filter);
   mMinValue = bounds.mMinimum.value_or(mMinValue);
   mMaxValue = bounds.mMaximum.value_or(mMaxValue);
-  bounds.Check(mControl.HasSlider());
+  bounds.CheckForEditNumber(mBixStdEditNumber.HasSlider());
 
-  if (std::cmp_equal(mControl.GetSelectedUnit(), mUnit.position_m)) {
-    mControl.SetMinValue(mMinValue);
-    mControl.SetMaxValue(mMaxValue);
+  if (std::cmp_equal(mBixStdEditNumber.GetSelectedUnit(), mUnit.position_m)) {
+    mBixStdEditNumber.SetMinValue(mMinValue);
+    mBixStdEditNumber.SetMaxValue(mMaxValue);
   }
 }
 

@@ -40,9 +40,9 @@ class UI_LumoMiniBixStdEditNumberAdapter {
   void enable(bool enabled);
 
  private:
-  void SetMinMaxFilter(const NumberBounds& bounds);
+  void SetMinMaxFilter(const dictionary_t& filter);
 
-  controls::UI_BixStdEditNumber& mControl;
+  controls::UI_BixStdEditNumber& mBixStdEditNumber;
   tamrel::number_unit_t mUnit;
   NumberCell mCell{.mValue = std::numeric_limits<double>::quiet_NaN()};
   double mMinValue = std::numeric_limits<double>::lowest();

@@ -13,7 +13,6 @@ namespace {
 using namespace qelui::controls;
 
 constexpr int kDefaultDigits = 10;
-constexpr int kMostDigits = 10'000;
 constexpr float kRoomAroundDigits = 6;
 constexpr int kUnitPopupGap = 10;
 
@@ -22,31 +21,38 @@ constexpr int kUnitPopupGap = 10;
 UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request),
       mNumberEdit(AdoptOrCreate<UI_NumberEdit>(request)),
-      mUnits(ReadNumberUnits(request.params)) {
-  if (mUnits.empty()) mUnits.emplace_back();
-
+      mUnits(ReadAtLeastOneUnit(request.params)) {
   SetupSize(request.params);
   SetupFocus(*mNumberEdit);
   ApplyUnit();
   mNumberEdit->SetValue(value_or(request.params, "value"_name, mNumberEdit->GetValue()));
 
   ListenInteractively(*mNumberEdit, &UI_LumoNumericEditAdapter::ChangeNotifier);
-  InitControlLabel(request, mName, *mNumberEdit);
-  if (UI_StaticText* label = mLabel.GetText()) label->SetEnableControlEvents(true);
+  SetupLabel(request);
   Install(request, *mNumberEdit);
   if (mUnits.size() > 1) SetupUnitPopup(request);
 }
 
 void UI_LumoNumericEditAdapter::SetupSize(const dictionary_t& params) {
-  const qelui::PointF32 least = mNumberEdit->GetDefaultSize();
-  float width = mWidth != 0 ? static_cast<float>(mWidth) : least.x;
+  qelui::PointF32 size = GetSizeOr(mNumberEdit->GetDefaultSize());
   if (const int digits = value_or(params, "digits"_name, kDefaultDigits); digits > 0) {
-    const qelcore::UTF16String sample(std::min(digits, kMostDigits), u'0');
-    width = std::max(width, mNumberEdit->GetFont().GetWidth(sample) + kRoomAroundDigits);
+    const qelcore::UTF16String sample(std::min(digits, tamrel::max_sample_count), u'0');
+    size.x = std::max(size.x, mNumberEdit->GetFont().GetWidth(sample) + kRoomAroundDigits);
   }
-  mWidth = CeilToPixels(width);
-  mHeight = CeilToPixels(mHeight != 0 ? static_cast<float>(mHeight) : least.y);
+  mWidth = CeilToPixels(size.x);
+  mHeight = CeilToPixels(size.y);
   mNumberEdit->UI_SetLocalRect({0, 0, mWidth, mHeight});
+}
+
+void UI_LumoNumericEditAdapter::SetupLabel(const WidgetRequest& request) {
+  if (UI_StaticText* label = InitNameLabel(request, *mNumberEdit)) {
+    label->SetEnableControlEvents(true);
+    Listen(*label, &UI_LumoNumericEditAdapter::FocusOnLabelClick);
+  }
+}
+
+void UI_LumoNumericEditAdapter::FocusOnLabelClick() {
+  mNumberEdit->UI_GainKeyboardFocus(qelui::ui::FocusReason::kClick);
 }
 
 void UI_LumoNumericEditAdapter::SetupUnitPopup(const WidgetRequest& request) {
@@ -60,10 +66,7 @@ void UI_LumoNumericEditAdapter::ApplyUnit() {
   mNumberEdit->SetMaxValue(unit.max_value_m);
   mNumberEdit->SetIncrement(unit.increment_m);
   mNumberEdit->SetDecimalPlaces(unit.decimal_places_m);
-  if (!GetUseVantorPolicy()) {
-    mNumberEdit->SetFormatFlags(
-        NumberFormatFlags().Set(kNumberFormatDropTrailingZeroes, !unit.trailing_zeroes_m));
-  }
+  if (!GetUseVantorPolicy()) mNumberEdit->SetFormatFlags(MakeFormatFlags(unit.trailing_zeroes_m));
 }
 
 void UI_LumoNumericEditAdapter::measure(tamrel::extents_t& extents) {
@@ -76,11 +79,6 @@ void UI_LumoNumericEditAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents,
                  {static_cast<float>(mWidth + mUnitPopupWidth), static_cast<float>(mHeight)},
                  mNumberEdit->GetFontSize());
-}
-
-// The text stands in the middle of the field, however tall that is.
-float UI_LumoNumericEditAdapter::GetControlBaseline(qelui::PointF32, float) const {
-  return *mNumberEdit->UI_GetBaseline(static_cast<float>(mHeight));
 }
 
 void UI_LumoNumericEditAdapter::place(const tamrel::place_data_t& place) {
@@ -103,13 +101,11 @@ void UI_LumoNumericEditAdapter::enable(bool enabled) {
 }
 
 void UI_LumoNumericEditAdapter::Show(const double& value) {
-  const auto [factor, offset] = mUnits[mUnitIndex].scale_m;
-  mNumberEdit->SetValue(value * factor + offset);
+  mNumberEdit->SetValue(ApplyScale(mUnits[mUnitIndex], value));
 }
 
 double UI_LumoNumericEditAdapter::GetValueInBaseUnits() const {
-  const auto [factor, offset] = mUnits[mUnitIndex].scale_m;
-  return (mNumberEdit->GetValue() - offset) / factor;
+  return RemoveScale(mUnits[mUnitIndex], mNumberEdit->GetValue());
 }
 
 void UI_LumoNumericEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {

@@ -22,14 +22,15 @@ class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
 
  private:
   void SetupSize(const dictionary_t& params);
+  void SetupLabel(const WidgetRequest& request);
   void SetupUnitPopup(const WidgetRequest& request);
   void ApplyUnit();
   double GetValueInBaseUnits() const;
 
-  float GetControlBaseline(qelui::PointF32 size, float fontSize) const override;
   void Show(const double& value) override;
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
   void UnitChanged();
+  void FocusOnLabelClick();
 
   boost::intrusive_ptr<qelui::controls::UI_NumberEdit> mNumberEdit;
   std::vector<tamrel::number_unit_t> mUnits;  // Never empty.

@@ -1,8 +1,9 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 
-#include <qelvesklumo/adaptors/numbers/ValueRange.h>
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 
 #include <cmath>
@@ -31,17 +32,18 @@ NumberSegment ReadSegment(const any_regular_t& element) {
 
 UI_LumoSliderAdapter::UI_LumoSliderAdapter(const WidgetRequest& request)
     : UI_LumoSliderAdapter(request,
-                           AdoptOrCreate<UI_Slider>(request, GetSliderDirection(request.params)),
-                           kDefaultLength) {
+                           AdoptOrCreate<UI_Slider>(request, GetSliderDirection(request.params))) {
+  InitializeSlider(request, kDefaultLength);
   ListenInteractively(*mSlider, &UI_LumoSliderAdapter::ChangeNotifier);
   InstallSlider(request);
 }
 
-UI_LumoSliderAdapter::UI_LumoSliderAdapter(const WidgetRequest& request, UI_SliderSharedPtr slider,
-                                           float defaultLength)
+UI_LumoSliderAdapter::UI_LumoSliderAdapter(const WidgetRequest& request, UI_SliderSharedPtr slider)
     : UI_LumoValueAdapter(request),
       mSlider(std::move(slider)),
-      mInterval(value_or(request.params, "interval"_name, 1.0)) {
+      mInterval(value_or(request.params, "interval"_name, 1.0)) {}
+
+void UI_LumoSliderAdapter::InitializeSlider(const WidgetRequest& request, float defaultLength) {
   const dictionary_t& params = request.params;
   BindRange(request);
   mSlider->SetValue(ReadSingle(params, "value"_name));
@@ -76,18 +78,22 @@ void UI_LumoSliderAdapter::BindRange(const WidgetRequest& request) {
     mSlider->SetRange(ReadSingle(request.params, "min_value"_name),
                       ReadSingle(request.params, "max_value"_name));
   } else if (const auto* cell = filter->get_if<name_t>()) {
-    GetTies().AttachView(*request.token.SheetOf(*cell), *cell,
-                         MakeView([this](const any_regular_t& value) { SetMinMax(value); }));
-  } else if (filter->get_if<dictionary_t>()) {
-    SetMinMax(*filter);
+    FollowCell<dictionary_t>(GetTies(), request, *cell,
+                             [this](const auto& now) { SetMinMax(now); });
+  } else if (const auto* literal = filter->get_if<dictionary_t>()) {
+    SetMinMax(*literal);
   }
 }
 
-void UI_LumoSliderAdapter::SetMinMax(const any_regular_t& value) {
-  if (const auto range = ReadValueRange(value)) {
-    mSlider->SetPageSize(range->maximum - range->minimum);
-    mSlider->SetRange(range->minimum, range->maximum);
-  }
+void UI_LumoSliderAdapter::SetMinMax(const dictionary_t& filter) {
+  const NumberBounds bounds(filter);
+  if (!bounds.HasBoth()) return;
+
+  const double min_value = *bounds.mMinimum;
+  const double max_value = *bounds.mMaximum;
+  QEL_ASSERT(min_value <= max_value);
+  mSlider->SetPageSize(max_value - min_value);
+  mSlider->SetRange(min_value, max_value);
 }
 
 void UI_LumoSliderAdapter::ConfigureTicks(const dictionary_t& params) {

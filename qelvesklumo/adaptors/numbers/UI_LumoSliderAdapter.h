@@ -13,13 +13,12 @@ class UI_LumoSliderAdapter : public UI_LumoValueAdapter<double> {
   void measure(tamrel::extents_t& extents);
 
  protected:
-  // Configures `slider` from the parameters, and neither listens to it nor installs it. Throws
-  // std::logic_error or bad_cast for malformed "ticks_pos" or "segments".
-  UI_LumoSliderAdapter(const WidgetRequest& request, qelui::controls::UI_SliderSharedPtr slider,
-                       float defaultLength);
+  // For a widget with another kind of slider, which it then initializes, listens to and installs.
+  UI_LumoSliderAdapter(const WidgetRequest& request, qelui::controls::UI_SliderSharedPtr slider);
 
   static qelui::controls::SliderDirection GetSliderDirection(const dictionary_t& params);
-
+  // Throws std::logic_error or bad_cast for malformed "ticks_pos" or "segments".
+  void InitializeSlider(const WidgetRequest& request, float defaultLength);
   // Labels the slider with "label", or else with "name", and installs it.
   void InstallSlider(const WidgetRequest& request);
 
@@ -29,7 +28,8 @@ class UI_LumoSliderAdapter : public UI_LumoValueAdapter<double> {
 
  private:
   void BindRange(const WidgetRequest& request);
-  void SetMinMax(const any_regular_t& value);
+  // Ignores a filter that lacks a bound. Bounds in the wrong order are reported, and still used.
+  void SetMinMax(const dictionary_t& filter);
   void ConfigureTicks(const dictionary_t& params);
   void AddSegments(const dictionary_t& params);
   void ChangeNotifier();

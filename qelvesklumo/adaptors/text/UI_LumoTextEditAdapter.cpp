@@ -3,7 +3,7 @@
 #include <qelui/controls/UI_ClearButtonTextEdit.h>
 #include <qelui/skins/SkinGeneration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
@@ -74,14 +74,13 @@ boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
     return AdoptOrCreate<UI_ClearButtonTextEdit>(request.As("clearbutton_text_edit"_name), flags);
   }
   auto field = AdoptOrCreate<UI_TextEdit>(request, flags);
-  field->SetDesiredSizeVariation(GetComponentSize(request.params, SizeVariation::kSmall));
+  field->SetDesiredSizeVariation(mComponentSize);
   return field;
 }
 
 void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
   const qelui::PointF32 least = mTextEdit->GetDefaultSize();
-  qelui::PointF32 size{mWidth != 0 ? static_cast<float>(mWidth) : least.x,
-                       mHeight != 0 ? static_cast<float>(mHeight) : least.y};
+  qelui::PointF32 size = GetSizeOr(least);
 
   const int characters =
       value_or(params, "characters"_name, GetUseVantorPolicy() ? 0 : kDefaultCharacters);
@@ -102,27 +101,17 @@ void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
 
 void UI_LumoTextEditAdapter::SetupMatching(const WidgetRequest& request) {
   mRegexText = static_cast<UI_RegexText*>(mTextEdit.get());
-  tamrel::sheet_t& sheet = *request.token.mVeskSheet;
-
-  // Each is given either as a string, or as the name of a cell that holds one.
-  const auto follow = [&](name_t key, auto apply) {
-    if (std::string text; tamrel::get_value(request.params, key, text)) {
-      apply(text);
-    } else if (const auto cell = value_or<name_t>(request.params, key)) {
-      GetTies().AttachView(sheet, cell, MakeView<std::string>(apply));
-    }
-  };
-  follow("match"_name, [this](const std::string& text) { mRegexText->SetMatchExpression(text); });
-  follow("format"_name, [this](const std::string& text) { mRegexText->SetFormat(text); });
-
+  FollowParameter<std::string>(GetTies(), request, "match"_name,
+                               [this](const auto& text) { mRegexText->SetMatchExpression(text); });
+  FollowParameter<std::string>(GetTies(), request, "format"_name,
+                               [this](const auto& text) { mRegexText->SetFormat(text); });
   if (const auto cell = value_or<name_t>(request.params, "match_state"_name)) {
-    GetTies().AttachController(sheet, cell, MakeController(mMatchStateSetter));
+    GetTies().AttachController(*request.token.mVeskSheet, cell, MakeController(mMatchStateSetter));
   }
 }
 
 void UI_LumoTextEditAdapter::SetupLabel(const WidgetRequest& request) {
-  InitControlLabel(request, mName, *mTextEdit);
-  if (UI_StaticText* label = mLabel.GetText()) {
+  if (UI_StaticText* label = InitNameLabel(request, *mTextEdit)) {
     label->SetEnableControlEvents(true);
     Listen(*label, &UI_LumoTextEditAdapter::LabelClicked);
   }
@@ -136,13 +125,7 @@ void UI_LumoTextEditAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, {static_cast<float>(mWidth), static_cast<float>(mHeight)},
                  mTextEdit->GetFontSize());
 
-  // Without a label of its own, the field still lines up with the controls of labelled widgets.
-  if (!HasLabel()) extents.horizontal().guide_set_m.push_back(0);
-}
-
-// One line stands in the middle of the field, however tall that is.
-float UI_LumoTextEditAdapter::GetControlBaseline(qelui::PointF32, float) const {
-  return *mTextEdit->UI_GetBaseline(static_cast<float>(mHeight));
+  AddControlGuide(extents);
 }
 
 void UI_LumoTextEditAdapter::Show(const std::string& value) {

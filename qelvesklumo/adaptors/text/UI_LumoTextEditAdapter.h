@@ -25,7 +25,6 @@ class UI_LumoTextEditAdapter final : public UI_LumoValueAdapter<std::string> {
   void SetupMatching(const WidgetRequest& request);
   void SetupLabel(const WidgetRequest& request);
 
-  float GetControlBaseline(qelui::PointF32 size, float fontSize) const override;
   void Show(const std::string& value) override;
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
   void ReportText(bool editEnded);
