@@ -58,7 +58,7 @@ class lumo_t::implementation_t {
     run_slice(request, horizontal_slice);
 
     const auto second_pass = [this](view_proxy_t& node) { measure_vertical_pass(node, scratch_m); };
-    if (!visit(forest_m.postorder(), second_pass)) return;
+    if (!visit(forest_m.twopass_postorder(), second_pass)) return;
     run_slice(request, vertical_slice);
 
     visit(forest_m.preorder(), [](view_proxy_t& node) { node.placeable_m->place(node.place_m); });

@@ -22,10 +22,14 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   box.inset_m = {distance_t{request.margin_m.first} + measured.border_m.first,
                  distance_t{request.margin_m.second} + measured.border_m.second};
   box.indent_m = attributes.indent_m;
-  box.natural_length_m = node.natural_length_m[slice];
-  box.length_m = placed.length_m;
   box.position_m = placed.position_m;
-  box.overhang_m = node.visible_child_count_m == 0 ? measured.overhang_m : placed.overhang_m;
+
+  // Heights are measured anew in each layout. Widths go on from where the last one left them.
+  const bool is_fresh = slice == vertical_slice;
+  box.natural_length_m = is_fresh ? measured.length_m : node.natural_length_m[slice];
+  box.length_m = is_fresh ? measured.length_m : placed.length_m;
+  box.overhang_m =
+      is_fresh || node.visible_child_count_m == 0 ? measured.overhang_m : placed.overhang_m;
 
   // A leaf's lists are for its own guides, not its children's. A container's are counted later.
   const bool shares = parent && !parent->is_leaf_m && !request.guide_mask_m;

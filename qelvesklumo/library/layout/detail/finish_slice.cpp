@@ -5,14 +5,13 @@ namespace tamrel::implementation {
 namespace {
 
 // A node that is anchored at neither edge keeps its guides as measured.
-void publish_guides(const box_t& box, guide_set_t& result) {
-  for (const side_t side : {leading, trailing}) {
-    if (!box.is_anchored_at(side)) continue;
-
-    const std::span<int> guides = box.guides(side);
-    result.assign(guides.begin(), guides.end());
-    if (side == trailing) mirror_guides(result, box.length_m);
+std::span<const int> final_guides(const box_t& box, slice_index_t slice) {
+  if (box.is_anchored_at(leading)) return box.guides(leading);
+  if (!box.is_anchored_at(trailing)) {
+    return box.node_m->attributes_m.extents_m.slice_m[slice].guide_set_m;
   }
+  mirror_guides(box.guides(trailing), box.length_m);
+  return box.guides(trailing);
 }
 
 void store(const box_t& box, slice_index_t slice) {
@@ -22,7 +21,12 @@ void store(const box_t& box, slice_index_t slice) {
   placed.length_m = box.length_m;
   placed.position_m = box.position_m;
   placed.overhang_m = box.overhang_m;
-  publish_guides(box, placed.guide_set_m);
+
+  // Lists are mostly of one guide or none, for which a loop is quicker than a block copy.
+  placed.guide_set_m.clear();
+  for (const int guide : final_guides(box, slice)) {
+    placed.guide_set_m.push_back(guide);
+  }
 }
 
 void move_children_into_outer_space(const box_t& parent) {

@@ -44,7 +44,7 @@ void forest_t::update_traversals() {
   if (!traversals_are_stale_m) return;
 
   first_root_m = top_level_m.first_child_m;
-  for (auto* list : {&preorder_m, &postorder_m, &level_order_m}) {
+  for (auto* list : {&preorder_m, &postorder_m, &twopass_postorder_m, &level_order_m}) {
     list->clear();
   }
 
@@ -74,6 +74,7 @@ void forest_t::list_children(view_proxy_t& parent) {
 view_proxy_t* forest_t::leave(view_proxy_t& node) {
   for (view_proxy_t* done = &node; done != &top_level_m; done = done->parent_m) {
     postorder_m.push_back(done);
+    if (done->is_twopass_m) twopass_postorder_m.push_back(done);
     if (view_proxy_t* next = skip_hidden(done->next_sibling_m)) return next;
   }
   return nullptr;

@@ -36,6 +36,7 @@ class forest_t {
 
   node_range_t preorder() const { return preorder_m; }
   node_range_t postorder() const { return postorder_m; }
+  node_range_t twopass_postorder() const { return twopass_postorder_m; }
 
   // The roots, and then the children of each listed node in turn.
   node_range_t level_order() const { return level_order_m; }
@@ -53,6 +54,7 @@ class forest_t {
   view_proxy_t* first_root_m = nullptr;
   std::vector<view_proxy_t*> preorder_m;
   std::vector<view_proxy_t*> postorder_m;
+  std::vector<view_proxy_t*> twopass_postorder_m;
   std::vector<view_proxy_t*> level_order_m;
 };
 

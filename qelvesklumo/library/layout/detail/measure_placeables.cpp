@@ -13,17 +13,6 @@ void reset(Slice& slice) {
   slice = {.guide_set_m = std::move(slice.guide_set_m)};
 }
 
-// The solver starts from the size that the placeable asked for.
-void seed_from_measurement(view_proxy_t& node, slice_index_t slice) {
-  const extents_t::slice_t& measured = node.attributes_m.extents_m.slice_m[slice];
-  place_data_t::slice_t& placed = node.place_m.slice_m[slice];
-
-  node.natural_length_m[slice] = measured.length_m;
-  placed.length_m = measured.length_m;
-  placed.overhang_m = measured.overhang_m;
-  placed.guide_set_m = measured.guide_set_m;
-}
-
 }  // namespace
 
 void measure_pass(view_proxy_t& node) {
@@ -37,17 +26,17 @@ void measure_pass(view_proxy_t& node) {
   node.natural_length_m = {};
 
   node.placeable_m->measure(extents);
-  seed_from_measurement(node, horizontal_slice);
+
+  node.natural_length_m[horizontal_slice] = extents.width();
+  node.place_m.width() = extents.width();
+  node.place_m.horizontal().overhang_m = extents.horizontal().overhang_m;
 }
 
 void measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
-  if (node.is_twopass_m) {
     extents_t& extents = node.attributes_m.extents_m;
     scratch = extents;
     poly_cast<placeable_twopass>(*node.placeable_m).measure_vertical(scratch, node.place_m);
     extents.vertical() = scratch.vertical();
-  }
-  seed_from_measurement(node, vertical_slice);
 }
 
 }  // namespace tamrel::implementation

@@ -13,7 +13,7 @@ namespace tamrel::implementation {
 // Forgets what is known of the node's size and has its placeable measure it.
 void measure_pass(view_proxy_t& node);
 
-// Lets a two-pass placeable measure its height for the width it got. `scratch` is working storage.
+// Has a two-pass placeable measure its height for the width it got. `scratch` is working storage.
 void measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
 
 // Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.

@@ -6,14 +6,14 @@
 namespace tamrel::implementation {
 namespace {
 
-std::size_t count_gathered_guides(const box_t& parent, side_t side) {
-  std::size_t sum = 0;
-  std::size_t longest = 0;
+void count_gathered_guides(box_t& parent) {
   for (const box_t& child : parent.children_m) {
-    sum += child.shared_guide_count(side);
-    longest = std::max(longest, child.shared_guide_count(side));
+    for (const side_t side : {leading, trailing}) {
+      std::size_t& count = parent.guide_count_m[side];
+      const std::size_t shared = child.shared_guide_count(side);
+      count = parent.is_sequential_m ? count + shared : std::max(count, shared);
+    }
   }
-  return parent.is_sequential_m ? sum : longest;
 }
 
 std::size_t count_all_guides(const box_t& box) {
@@ -32,10 +32,7 @@ void list_measured_guides(const box_t& leaf, slice_index_t slice) {
 void prepare_guides(box_tree_t& tree) {
   std::size_t total = 0;
   for (box_t& box : reversed(tree.boxes_m)) {
-    if (!box.is_leaf_m) {
-      box.guide_count_m = {count_gathered_guides(box, leading),
-                           count_gathered_guides(box, trailing)};
-    }
+    if (!box.is_leaf_m) count_gathered_guides(box);
     total += count_all_guides(box);
   }
 
