@@ -65,12 +65,12 @@ class lex_stream_t::implementation_t {
     input_m.begin_token();
     text_m.clear();
     token.value_m = any_regular_t();
-    token.kind_m = scan_kind(token.value_m);
+    token.kind_m = parse_token(token.value_m);
     token.position_m = input_m.position();
   }
 
   // Here and below, `value` receives the token's value if it has one.
-  name_t scan_kind(any_regular_t& value) {
+  name_t parse_token(any_regular_t& value) {
     const int first = input_m.peek();
     if (first == end_of_input) return eof_k;
     if (is_digit(first)) return scan_number(value);

@@ -97,7 +97,7 @@ void sheet_t::add_interface(name_t name, bool linked, const line_position_t& ini
   input_half.linked_m = linked;
   if (!initializer.empty()) impl_m->calculator_m.initialize_one(input_half);
 
-  require_free_name(cells, name, &expression_position);
+  require_free_name(cells, name, expression.empty() ? &initializer_position : &expression_position);
   cell_t& stored = store_interface(cells, std::move(input_half), {expression, expression_position});
   if (!initializer.empty()) impl_m->rank_highest(stored);
 }

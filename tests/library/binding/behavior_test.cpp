@@ -1,7 +1,10 @@
 #include <qelvesklumo/library/binding/behavior.hpp>
 
+#include <tests/support/ErrorText.h>
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -9,6 +12,7 @@
 namespace tamrel {
 namespace {
 
+using test_support::ErrorText;
 using enum behavior_t::lifetime_t;
 
 class Behavior : public testing::Test {
@@ -55,18 +59,27 @@ TEST_F(Behavior, ResetAndEraseLeaveTheOtherTurnsAlone) {
   EXPECT_EQ(run(root_m), "Axc");
 }
 
+TEST_F(Behavior, WhatAVerbOwnsMayEditTheBehaviorAsItGoes) {
+  behavior_t queue(one_shot);
+  behavior_t::verb_token_t second{};
+  const auto edit = [&](std::nullptr_t) {
+    queue.erase(second);
+    queue.insert(say('c'));
+  };
+  queue.insert([owned = std::shared_ptr<void>(nullptr, edit)] {});
+  second = queue.insert(say('b'));
+
+  EXPECT_EQ(run(queue), "b");
+  EXPECT_EQ(run(queue), "c");
+}
+
 TEST_F(Behavior, AThrowingVerbLeavesAOneShotWhole) {
   behavior_t queue(one_shot);
   queue.insert(say('a'));
   const auto empty = queue.insert({});
   queue.insert(say('c'));
 
-  try {
-    queue();
-    FAIL();
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "call to empty boost::function");
-  }
+  EXPECT_EQ(ErrorText<std::runtime_error>([&] { queue(); }), "call to empty boost::function");
   queue.reset(empty, say('b'));
   EXPECT_EQ(run(queue), "aabc");
 }

@@ -3,12 +3,16 @@
 #include <qelvesklumo/library/binding/touch_list.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 
+#include <tests/support/ErrorText.h>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace tamrel {
 namespace {
+
+using test_support::ErrorText;
 
 TEST(TouchList, IsAnArrayOfNames) {
   const auto read = [](any_regular_t touch) { return read_touch_list({{"touch"_name, touch}}); };
@@ -25,12 +29,8 @@ TEST(Modifiers, AreANameOrAnArrayOfNames) {
   EXPECT_THROW(modifiers_from_value("shift"), bad_cast);
   EXPECT_THROW(modifiers_from_value(array_t{3}), bad_cast);
 
-  try {
-    modifiers_from_name("Shift"_name);
-    FAIL();
-  } catch (const std::invalid_argument& error) {
-    EXPECT_STREQ(error.what(), "unknown modifier: Shift");
-  }
+  EXPECT_EQ(ErrorText<std::invalid_argument>([&] { modifiers_from_name("Shift"_name); }),
+            "unknown modifier: Shift");
 }
 
 TEST(NumberUnit, OverridesOnlyWhatIsGivenWithTheRightType) {

@@ -1,6 +1,8 @@
 #include <qelvesklumo/library/binding/sequence_model.hpp>
 #include <qelvesklumo/library/binding/sequence_model_demultiplexer.hpp>
 
+#include <tests/support/ErrorText.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 
 namespace tamrel {
 namespace {
+
+using test_support::ErrorText;
 
 // Mirrors a sequence of texts and records what it is told.
 struct mirror_t {
@@ -154,12 +158,7 @@ class SequenceCommands : public Sequence {
   }
 
   std::string error_of(any_regular_t command, sequence_command_t arguments = {}) {
-    try {
-      send(command, arguments);
-    } catch (const std::exception& error) {
-      return error.what();
-    }
-    return {};
+    return ErrorText<std::exception>([&] { send(command, arguments); });
   }
 
   sequence_model_demultiplexer demultiplexer_m;

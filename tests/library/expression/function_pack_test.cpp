@@ -36,6 +36,7 @@ TEST_F(FunctionPack, FeedsParametersByPlaceOrByName) {
 }
 
 TEST_F(FunctionPack, ReportsTheFirstFaultOfACall) {
+  pack.register_unnamed("hollow"_name, function_pack_t::unnamed_function_t());
   const std::string mistyped = bad_cast(type_info<bool>(), type_info<double>()).what();
   const std::pair<const char*, std::string> cases[] = {
       {"pair(1)", "No value for unnamed argument 2"},
@@ -44,6 +45,7 @@ TEST_F(FunctionPack, ReportsTheFirstFaultOfACall) {
       {"pair(first: true)", mistyped},
       {"other()", "find_unnamed: function 'other' not found"},
       {"other(a: 1)", "find_named: function 'other' not found"},
+      {"hollow()", "call to empty boost::function"},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(ErrorText<std::exception>([&] { value_of(row.first); }), row.second);

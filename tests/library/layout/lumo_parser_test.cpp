@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <tests/library/layout/scripted_layout.hpp>
+#include <tests/support/expressions.hpp>
 
 #include <gtest/gtest.h>
 
@@ -63,11 +64,7 @@ std::string error_of(const std::string& script) {
 }
 
 std::string nested_rows(int levels) {
-  std::string view;
-  for (int i = 0; i != levels; ++i) {
-    view += "row() {\n";
-  }
-  return layout_of(view + std::string(levels, '}'));
+  return layout_of(test_support::repeated("row() {\n", levels) + std::string(levels, '}'));
 }
 
 TEST(LumoParser, ReportsCellsThenViewsInTextOrder) {

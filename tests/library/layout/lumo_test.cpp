@@ -1,6 +1,7 @@
 #include <qelvesklumo/library/layout/lumo.hpp>
 
 #include <tests/support/AllocationCounter.h>
+#include <tests/support/ErrorText.h>
 #include <tests/library/layout/scripted_layout.hpp>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 namespace tamrel {
 namespace {
 
+using test_support::ErrorText;
 using test_support::layout_of;
 using test_support::recording_placeable_t;
 using test_support::scripted_layout_t;
@@ -35,12 +37,7 @@ void do_once(recording_placeable_t& widget, call_t call, std::function<void()> a
 }
 
 std::string failure_of(lumo_t& engine) {
-  try {
-    engine.evaluate();
-  } catch (const std::logic_error& error) {
-    return error.what();
-  }
-  return "";
+  return ErrorText<std::logic_error>([&] { engine.evaluate(); });
 }
 
 TEST(Lumo, MeasuresChildrenFirstAndPlacesParentsFirst) {

@@ -87,5 +87,17 @@ TEST(SheetDeclaration, OnlyInputsMustLieAmongTheFirst1024Cells) {
             "bitset test argument out of range");
 }
 
+TEST(SheetDeclaration, ATakenInterfaceNameIsReportedWhereItHasAnExpression) {
+  test_sheet_t sheet("interface: a;");
+  for (const auto& [declaration, line] : {std::pair("a :\n 1;", 2), {"a :\n 1 <==\n a;", 3}}) {
+    try {
+      sheet.declare(std::string("interface: ") + declaration);
+      ADD_FAILURE() << declaration;
+    } catch (const stream_error_t& error) {
+      EXPECT_EQ(error.positions().front().line_number_m, line);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tamrel

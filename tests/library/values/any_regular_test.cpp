@@ -100,6 +100,8 @@ TEST(AnyRegular, AFailedCastNamesBothTypesOrLeavesItsOutputAlone) {
             "name_t:version_1:tamrel,any_regular_t:version_1:tamrel>");
   EXPECT_EQ(ErrorText<std::bad_cast>([] { any_regular_t(host::extent()).cast<array_t>(); }),
             "bad_cast: host::extent -> vector:version_1:tamrel<any_regular_t:version_1:tamrel>");
+  EXPECT_EQ(ErrorText<bad_cast>([] { any_regular_t(static_cast<int*>(nullptr)).cast<bool>(); }),
+            "bad_cast: pointer<int*> -> bool");
 
   string_t text = "old";
   EXPECT_FALSE(any_regular_t("new"_name).cast(text));

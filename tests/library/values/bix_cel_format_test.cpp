@@ -91,6 +91,13 @@ TEST(BixCel, IgnoresTheStreamsLocaleAndFlags) {
   EXPECT_EQ(out.precision(), 16);
 }
 
+TEST(BixCel, CanLeaveStringsUnescaped) {
+  std::ostringstream out;
+  install_format(out, std::make_unique<bix_cel_format>(false));
+  out << begin_format << any_regular_t("a < b") << end_format;
+  EXPECT_EQ(out.str(), "\"a < b\"");
+}
+
 TEST(BixCel, RefusesNamesThatWouldNotReadBack) {
   for (const name_t name : {""_name, "two words"_name, "1st"_name, ".add"_name, "é"_name}) {
     const std::string message = "bix_cel: '" + std::string(name.view()) + "' is not an identifier.";

@@ -1,6 +1,7 @@
 #include <qelvesklumo/library/values/poly.hpp>
 
 #include <tests/support/AllocationCounter.h>
+#include <tests/support/ErrorText.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace tamrel {
 namespace {
+
+using test_support::ErrorText;
 
 struct counter_interface : poly_copyable_interface {
   virtual int next() = 0;
@@ -107,13 +110,9 @@ TEST(Poly, ARefinementSurvivesBeingHeldAsItsBaseConcept) {
 TEST(Poly, ACastToAnotherConceptNamesBothHolders) {
   poly<counter> holder(tally_t{});
   EXPECT_FALSE(holder.is_dynamic_convertible_to<rewindable_interface>());
-  try {
-    poly_cast<poly<rewindable>>(holder);
-    FAIL();
-  } catch (const bad_cast& error) {
-    EXPECT_EQ(error.what(), std::string("bad_cast: ") + typeid(counter).name() + " -> " +
-                                typeid(rewindable).name());
-  }
+  EXPECT_EQ(
+      ErrorText<bad_cast>([&] { poly_cast<poly<rewindable>>(holder); }),
+      std::string("bad_cast: ") + typeid(counter).name() + " -> " + typeid(rewindable).name());
 }
 
 }  // namespace

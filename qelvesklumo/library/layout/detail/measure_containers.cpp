@@ -77,14 +77,18 @@ distance_t measure_parallel(const box_t& parent) {
   return length;
 }
 
+void measure_container(box_t& parent) {
+  const distance_t length =
+      parent.is_sequential_m ? measure_sequential(parent) : measure_parallel(parent);
+  parent.content_length_m = saturate(length);
+  raise_to(parent.natural_length_m, length);
+}
+
 }  // namespace
 
 void measure_containers(box_tree_t& tree) {
   for (box_t* parent : reversed(tree.parents_m)) {
-    const distance_t length =
-        parent->is_sequential_m ? measure_sequential(*parent) : measure_parallel(*parent);
-    parent->content_length_m = saturate(length);
-    raise_to(parent->natural_length_m, length);
+    measure_container(*parent);
   }
 }
 

@@ -33,10 +33,10 @@ void measure_pass(view_proxy_t& node) {
 }
 
 void measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
-    extents_t& extents = node.attributes_m.extents_m;
-    scratch = extents;
-    poly_cast<placeable_twopass>(*node.placeable_m).measure_vertical(scratch, node.place_m);
-    extents.vertical() = scratch.vertical();
+  extents_t& extents = node.attributes_m.extents_m;
+  scratch = extents;
+  poly_cast<placeable_twopass>(*node.placeable_m).measure_vertical(scratch, node.place_m);
+  extents.vertical() = scratch.vertical();
 }
 
 }  // namespace tamrel::implementation

@@ -44,7 +44,9 @@ any_regular_t calculator_t::get_initial(name_t name) {
 // The first read yields what a relate clause derived, if one did; any other, the stored input.
 any_regular_t calculator_t::get_own(const cell_t& cell) {
   if (cell.term_m && !std::exchange(open_interface_m.term_used_m, true)) {
-    return calculate_term(*cell.term_m, cell.term_element_m);
+    const term_t& term = *cell.term_m;
+    return term.targets_m.size() == 1 ? calculate_expression(term.formula_m)
+                                      : calculate_indexed(term.formula_m, cell.term_element_m);
   }
   const cell_t& input = *cell.interface_input_m;
   self_read_inputs_m.insert(input.index_m);
@@ -104,14 +106,12 @@ any_regular_t calculator_t::calculate_interface(const cell_t& cell) {
   return cell.formula_m.empty() ? get(cell.name_m) : calculate_expression(cell.formula_m);
 }
 
-any_regular_t calculator_t::calculate_term(const term_t& term, std::size_t element) {
-  any_regular_t value = calculate_expression(term.formula_m);
-  if (term.targets_m.size() == 1) return value;
-
+any_regular_t calculator_t::calculate_indexed(const formula_t& formula, std::size_t element) {
+  const any_regular_t value = calculate_expression(formula);
   const array_t& elements = value.cast<array_t>();
   if (element >= elements.size()) {
     throw stream_error_t("relate term yields fewer values than it names cells.",
-                         term.formula_m.position_m);
+                         formula.position_m);
   }
   return elements[element];
 }

@@ -46,7 +46,7 @@ class calculator_t {
   any_regular_t get_own(const cell_t& cell);
   void calculate(cell_t& cell);
   any_regular_t calculate_interface(const cell_t& cell);
-  any_regular_t calculate_term(const term_t& term, std::size_t element);
+  any_regular_t calculate_indexed(const formula_t& formula, std::size_t element);
   any_regular_t calculate_expression(const formula_t& formula);
   void collect(const cell_set_t& inputs) noexcept;
 
