@@ -9,7 +9,8 @@ namespace qelcore::utility {
 // Answers whether it could show `url`.
 using URLOpener = std::function<bool(const UTF16String& url)>;
 
-// Returns the opener that it replaces. The toolkit installs the desktop's when it starts.
+// Returns the opener that it replaces. The toolkit installs the desktop's when it starts,
+// unless there is one already.
 URLOpener SetURLOpener(URLOpener opener);
 
 // False if there is no opener or it failed.

@@ -2,6 +2,7 @@
 
 #include <qelcore/config/InitializerRegistrar.h>
 #include <qelcore/utility/DeleteOnMainThread.h>
+#include <qelcore/utility/OpenURL.h>
 #include <qelui/qt/Accessibility.h>
 #include <qelui/qt/InputRouter.h>
 #include <qelui/qt/Peer.h>
@@ -9,7 +10,9 @@
 #include <qelui/ui/UI_NodeManager.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QPointer>
+#include <QUrl>
 
 #include <stdexcept>
 #include <vector>
@@ -74,6 +77,16 @@ QApplication* MakeApplication() {
 
 #endif
 
+bool OpenOnDesktop(const qelcore::UTF16String& url) {
+  return QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url)));
+}
+
+// An opener that the host has installed stays.
+void InstallURLOpener() {
+  using qelcore::utility::SetURLOpener;
+  if (const auto hosts = SetURLOpener(OpenOnDesktop)) SetURLOpener(hosts);
+}
+
 void PostToMainThread(std::function<void()> task) {
   QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
 }
@@ -115,6 +128,7 @@ void StartApplication() {
     throw std::runtime_error("The host's Qt application must be a QApplication.");
   }
   qelcore::utility::SetMainThreadPoster(PostToMainThread);
+  InstallURLOpener();
   qt::InputRouter::Install();
   qt::InstallAccessibility();
   qRemovePostRoutine(ApplicationEnding);
