@@ -23,8 +23,14 @@ tamrel::dictionary_t ParseDictionary(const std::string& text) {
   parser.require_expression(expression);
   parser.require_token(tamrel::eof_k);
 
+  tamrel::virtual_machine_t machine;
+  machine.set_variable_lookup([](tamrel::name_t name) -> tamrel::any_regular_t {
+    Refuse("--input has no variables: write \"" + std::string(name.view()) + "\" or @" +
+           std::string(name.view()) + '.');
+  });
+
   tamrel::dictionary_t dictionary;
-  if (!tamrel::virtual_machine_t().value_of(expression).cast(dictionary)) {
+  if (!machine.value_of(expression).cast(dictionary)) {
     Refuse("--input takes a dictionary, such as '{ width: 640 }'.");
   }
   return dictionary;

@@ -97,7 +97,8 @@ ExitStatus Run(const Options& options) {
                    {"command"_name, result.command_m},
                    {"contributing"_name, result.contributing_m},
                })
-            << '\n';
+            << std::endl;
+  if (!std::cout) throw std::runtime_error("Cannot write the result.");
 
   const bool wasShown = qelui::ui::IsApplicationStarted();
   return wasShown && (!action || action == "cancel"_name) ? kCancelled : kAccepted;

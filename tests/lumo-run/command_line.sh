@@ -25,6 +25,8 @@ printf 'layout l {\n  view dialog() { slidder(); }\n}\n' >"$scratch/bad.lumo"
 run --screenshot "$scratch/dialog.png" "${backup[0]}" "$scratch/bad.lumo"
 expect "2 *slidder is not a control name*File: $scratch/bad.lumo Line 00002: *^^^*"
 
+run --input '{ pictures: yes }' "${backup[@]}"
+expect '2 *has no variables*'
 run --input '[1]' "${backup[@]}"
 expect '2 *takes a dictionary*usage:*'
 run "$scratch/absent.vsk" "${backup[1]}"
