@@ -9,6 +9,7 @@
 
 #include <boost/smart_ptr/shared_array.hpp>
 
+#include <concepts>
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -98,6 +99,10 @@ class UI_Lumo {
                                          const qelcore::UTF16String& identifier,
                                          bool assertIfMissing) const;
   qelui::ui::UI_NodeSharedPtr GetUINodePtr(std::string_view identifier, bool assertIfMissing) const;
+  template <std::same_as<qelcore::utility::ImmutableString> Name>
+  qelui::ui::UI_NodeSharedPtr GetUINodePtr(const Name& identifier, bool assertIfMissing) const {
+    return GetControl(mIdentifier, identifier.ToString(), assertIfMissing);
+  }
 
   // End a view, if it is still there. They may be called from that view's own callbacks.
   void ReleaseLumoResources();

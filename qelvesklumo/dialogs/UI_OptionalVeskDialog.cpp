@@ -39,9 +39,9 @@ UI_OptionalVeskDialog::UI_OptionalVeskDialog(const qelui::paint::SupplierInterfa
   }
   SetActionHandler(
       [this](name_t action, const any_regular_t& value) { DialogActionCallback(action, value); });
-  SetCustomVariablesCallback([values, sheet = std::weak_ptr(mSheet)](name_t name, const auto*) {
+  SetCustomVariablesCallback([values](name_t name, tamrel::sheet_t* sheet) {
     const any_regular_t* value = tamrel::find_value(values, name);
-    return value ? *value : tamrel::lumo_variable_lookup(*SheetSharedPtr(sheet), name);
+    return value ? *value : tamrel::lumo_variable_lookup(*sheet, name);
   });
 
   std::istringstream layout(LoadStringResource(layoutName, "lumo"));
@@ -54,10 +54,12 @@ UI_OptionalVeskDialog::UI_OptionalVeskDialog(const qelui::paint::SupplierInterfa
 
   const UI_QELLumoRoot* root = ParseLumoScript(layout, mSheet, mSheet);
   mView = ScopedView(GetViewHandle());
-  QEL_ASSERT_MESSAGE(root, "The layout's top widget is not a dialog.");
+  if (!root)
+    qelcore::debug::DoSimpleAssert("mLumoRoot", "The layout's top widget is not a dialog.");
 }
 
-UI_OptionalVeskDialog::~UI_OptionalVeskDialog() = default;
+// A view that has replaced the first one calls this object too.
+UI_OptionalVeskDialog::~UI_OptionalVeskDialog() { ReleaseLumoResources(); }
 
 void UI_OptionalVeskDialog::RunModal() {
   if (UI_QELLumoRoot* root = mView->GetRoot()) root->Show();
@@ -82,10 +84,11 @@ void UI_OptionalVeskDialog::ChangeVariable(name_t name, const any_regular_t& val
   if (!CheckVariable(name)) return;
 
   // An observer of the sheet may destroy this dialog.
-  const auto view = mView->Lock();
-  mSheet->set(name, value);
-  mSheet->update();
-  if (view) view->Evaluate();
+  const ViewHandle handle = GetViewHandle();
+  const SheetSharedPtr sheet = mSheet;
+  sheet->set(name, value);
+  sheet->update();
+  if (const auto view = handle.Lock()) view->Evaluate();
   RunRootBehavior();
 }
 
@@ -125,8 +128,9 @@ std::string UI_OptionalVeskDialog::LoadStringResource(std::string_view name,
 std::vector<std::uint8_t> UI_OptionalVeskDialog::ReadResource(std::string_view name,
                                                               std::string_view type) const {
   QEL_ASSERT(mResourceManager != nullptr);
-  if (!mResourceManager || !mResourceManager->HasResource(UTF8to16(name), UTF8to16(type)))
+  if (!mResourceManager || !mResourceManager->HasResource(UTF8to16(name), UTF8to16(type))) {
     return {};
+  }
   return mResourceManager->ReadResource(UTF8to16(name), UTF8to16(type));
 }
 

@@ -1,7 +1,6 @@
 #include <qelvesklumo/view/UI_LumoDialog.h>
 
 #include <qelcore/debug/Assert.h>
-#include <qelui/ui/UI_NodeManager.h>
 #include <qelvesklumo/view/KeyModifiers.h>
 #include <qelvesklumo/view/Values.h>
 #include <qelvesklumo/library/binding/keyboard.hpp>
@@ -32,7 +31,10 @@ void UI_LumoDialog::SetOnHandlePostClosedFxn(PostClosedFunction function) {
 UI_QELLumoRoot* UI_LumoDialog::GetQELLumoRoot() const { return mView.Lock() ? mRoot : nullptr; }
 
 void UI_LumoDialog::SetQELLumoRoot(UI_QELLumoRoot* root) {
-  QEL_ASSERT_MESSAGE(!GetQELLumoRoot(), "Root should not be set more than once.");
+  if (GetQELLumoRoot()) {
+    qelcore::debug::DoSimpleAssert("m_lumoRootP0 == NULL",
+                                   "Root should not be set more than once.");
+  }
   mRoot = root;
   mView = ViewHandle(root);
 }
@@ -46,9 +48,9 @@ bool UI_LumoDialog::UI_DoKeyboardEvent(qelui::ui::UI_Node* target, const Keyboar
 bool UI_LumoDialog::OfferToKeyHandlers(const KeyboardEvent& event) {
   if (event.GetType() == KeyboardEvent::Type::kCharacter || event.IsRepeat()) return false;
   const auto lock = mView.Lock();
-  return tamrel::keyboard_t::get().dispatch(event.GetOSCode(), event.IsKeyDown(),
-                                            ConvertKeyModifiers(event.GetModKey()),
-                                            any_regular_t(this));
+  return lock && tamrel::keyboard_t::get().dispatch(event.GetOSCode(), event.IsKeyDown(),
+                                                    ConvertKeyModifiers(event.GetModKey()),
+                                                    any_regular_t(this));
 }
 
 void UI_LumoDialog::OnReturnKey() {
@@ -88,28 +90,6 @@ void UI_LumoDialog::ResizeChildren(const RectF32& area) {
   for (const auto& child : children) {
     child->UI_SetLocalRectF(area);
   }
-}
-
-DialogQELLumoRoot::DialogQELLumoRoot(UI_LumoDialog& dialog, std::string name,
-                                     const FactoryToken& token)
-    : UI_QELLumoRoot(std::move(name), token), mDialog(&dialog) {}
-
-void DialogQELLumoRoot::Show() {
-  if (const auto dialog = GetDialog()) {
-    qelui::ui::UI_NodeManager::Get().PushModalWindow(dialog.get());
-    dialog->RunModal();
-  }
-}
-
-void DialogQELLumoRoot::SetInitialFocus() {
-  if (const auto dialog = GetDialog())
-    qelui::ui::UI_NodeManager::Get().PushModalWindow(dialog.get());
-  UI_QELLumoRoot::SetInitialFocus();
-}
-
-// Hiding also ends a modal run, which no button of the view could do any more.
-void DialogQELLumoRoot::ViewReleased() {
-  if (const auto dialog = GetDialog()) dialog->UI_Show(false);
 }
 
 }  // namespace qelvesklumo

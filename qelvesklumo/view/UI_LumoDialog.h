@@ -1,12 +1,10 @@
 #pragma once
 
-#include <qelcore/utility/WeakPtr.h>
 #include <qelui/lumocontracts/UI_LumoDialogBase.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/ViewHandle.h>
 
 #include <functional>
-#include <string>
 
 namespace qelvesklumo {
 
@@ -54,23 +52,6 @@ class UI_LumoDialog : public qelui::lumocontracts::UI_LumoDialogBase {
 
   // A key handler has acted on the present key, so the dialog must not press a button for it too.
   bool mKeyWasHandled = false;
-};
-
-// The root of a view that lies in a dialog. It does not keep the dialog alive.
-class DialogQELLumoRoot final : public UI_QELLumoRoot {
- public:
-  DialogQELLumoRoot(UI_LumoDialog& dialog, std::string name, const FactoryToken& token);
-
-  // Runs the dialog modally.
-  void Show() override;
-  void SetInitialFocus() override;
-  void ViewReleased() override;
-
-  qelui::ui::UI_NodeSharedPtr GetRootContainer() override { return GetDialog(); }
-  boost::intrusive_ptr<UI_LumoDialog> GetDialog() const { return mDialog.Lock(); }
-
- private:
-  qelcore::utility::WeakPtr<UI_LumoDialog> mDialog;
 };
 
 }  // namespace qelvesklumo

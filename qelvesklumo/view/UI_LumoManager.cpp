@@ -10,9 +10,9 @@
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
-#include <qelvesklumo/view/widget/WidgetNode.h>
+#include <qelvesklumo/view/widget/WidgetParsing.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
-#include <qelvesklumo/library/layout/lumo_parser.hpp>
+#include <qelvesklumo/library/layout/lumo_callback_suite.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>
@@ -60,6 +60,18 @@ FactoryToken MakeToken(UI_LumoViewHolder& view, const ParserParams& params,
   FactoryToken token{params, host, &view};
   if (host.mActionHandler) token.mActionHandler = view.GetHandle().Guard(host.mActionHandler);
   return token;
+}
+
+void ParseLayout(std::istream& layout, const FactoryToken& token,
+                 tamrel::virtual_machine_t& machine) {
+  const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - tamrel::parse()",
+                           kProfileStage);
+  ParseWidgets(layout, "layout description", WidgetNode(), token, machine);
+}
+
+void EvaluateLayout(UI_LumoViewHolder& view) {
+  const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - evaluate()", kProfileStage);
+  view.Evaluate();
 }
 
 void SetInitialFocus(const ViewHandle& view) {
@@ -133,15 +145,17 @@ void UI_LumoManager::TerminateInstance() {
   if (!manager) return;
 
   // Releasing one view may release others.
-  while (!manager->mViewHolders.empty())
+  while (!manager->mViewHolders.empty()) {
     manager->Release(manager->mViewHolders.front().get());
+  }
   TheInstance().reset();
 }
 
 UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::istream& layout,
                                               ParserParams params, const HostSettings& host) {
-  if (mViewsUnderConstruction >= kMaxViewNesting)
+  if (mViewsUnderConstruction >= kMaxViewNesting) {
     throw std::runtime_error("View nesting too deep.");
+  }
   const CodeProfiler profile("qelvesklumo::UI_LumoManager::CreateView", kProfileWhole);
 
   MakeMissingSheets(params);
@@ -156,12 +170,8 @@ UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::is
 
   const ConstructionScope construction(*this, params.mLayoutSheet);
   try {
-    ParseLayout(layout, MakeToken(*view, params, host));
-    {
-      const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - evaluate()",
-                               kProfileStage);
-      view->Evaluate();
-    }
+    ParseLayout(layout, MakeToken(*view, params, host), mLayoutEngineVM);
+    EvaluateLayout(*view);
     InitializeView(view->GetHandle(), params.mUseVantorPolicy);
   } catch (const tamrel::stream_error_t& error) {
     Release(view.get());
@@ -171,18 +181,6 @@ UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::is
     throw;
   }
   return view->IsReleased() ? nullptr : view.get();
-}
-
-void UI_LumoManager::ParseLayout(std::istream& layout, const FactoryToken& token) {
-  const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - tamrel::parse()",
-                           kProfileStage);
-  const auto createWidget = [&](const boost::any& parent, name_t widget,
-                                const dictionary_t& params) {
-    return CreateWidgetCallback(token, parent, widget, params, mWidgetFactory);
-  };
-  tamrel::parse_lumo(
-      layout, make_stream_error_formatter(layout, "layout description"), boost::any(WidgetNode()),
-      tamrel::make_layout_callback_suite(createWidget, *token.mLayoutSheet, mLayoutEngineVM));
 }
 
 // Under the Vantor policy the host's hooks have the last word on the focus; otherwise the script
@@ -269,19 +267,6 @@ any_regular_t UI_LumoManager::array_function_callback(name_t name, const array_t
   if (const auto lookup = mArrayFunctionLookup) return (*lookup)(name, arguments);
   QEL_ASSERT_MESSAGE(false, "Invalid function name, no lookup installed for this function");
   return {};
-}
-
-boost::any CreateWidgetCallback(const FactoryToken& token, const boost::any& parent, name_t widget,
-                                const dictionary_t& params, const WidgetFactoryFunction& factory) {
-  const auto& parentNode = boost::any_cast<const WidgetNode&>(parent);
-  const auto* overrides = tamrel::get_if<dictionary_t>(params, "parameters"_name);
-  if (!overrides) return factory(widget, params, parentNode, token);
-
-  dictionary_t merged = *overrides;
-  for (const auto& entry : params) {
-    if (!merged.contains(entry.first)) merged.insert(entry);
-  }
-  return factory(widget, merged, parentNode, token);
 }
 
 }  // namespace qelvesklumo

@@ -6,8 +6,6 @@
 #include <qelvesklumo/library/binding/behavior.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
-#include <boost/any.hpp>
-
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
@@ -107,7 +105,6 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
 
   UI_LumoManager();
 
-  void ParseLayout(std::istream& layout, const FactoryToken& token);
   void InitializeView(const ViewHandle& view, bool useVantorPolicy) const;
 
   std::vector<std::shared_ptr<UI_LumoViewHolder>> mViewHolders;  // Oldest first.
@@ -121,10 +118,5 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
   SheetSharedPtr mCurrentLayoutSheet;  // Where the machine finds its variables.
   int mViewsUnderConstruction = 0;
 };
-
-// What the layout parser calls for each widget. `parent` and the result hold a WidgetNode. The
-// entries of a dictionary under "parameters" count as the widget's own, and override those.
-boost::any CreateWidgetCallback(const FactoryToken& token, const boost::any& parent, name_t widget,
-                                const dictionary_t& params, const WidgetFactoryFunction& factory);
 
 }  // namespace qelvesklumo

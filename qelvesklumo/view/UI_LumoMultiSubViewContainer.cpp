@@ -7,9 +7,8 @@
 namespace qelvesklumo {
 namespace {
 
-void ShowView(const ViewHandle& view, bool show) {
-  UI_QELLumoRoot* root = view.GetRoot();
-  if (const auto container = root ? root->GetRootContainer() : nullptr) container->UI_Show(show);
+void ShowIfAny(const qelui::ui::UI_NodeSharedPtr& container, bool show) {
+  if (container) container->UI_Show(show);
 }
 
 }  // namespace
@@ -27,18 +26,18 @@ void UI_LumoMultiSubViewContainer::InsertSubView(const qelui::utility::ResourceM
   QEL_ASSERT(newView->GetRoot());
   if (!newView->GetRoot()) return;
 
-  ShowView(*newView, false);
+  ShowIfAny(newView->GetRootContainer(), false);
   mLumoViews.emplace(layoutName, std::move(newView));
 }
 
 void UI_LumoMultiSubViewContainer::ActivateSubView(const qelcore::UTF16String& layoutName) {
-  ShowView(mActiveView, false);
+  ShowIfAny(GetActiveContainer(), false);
 
   const UI_QELLumoRoot* activeView = GetSubView(layoutName);
   QEL_ASSERT(activeView);
-  mActiveView = ViewHandle(activeView);
+  SetActiveView(ViewHandle(activeView));
   SetIdentifier(layoutName);
-  ShowView(mActiveView, true);
+  ShowIfAny(GetActiveContainer(), true);
 }
 
 UI_QELLumoRoot* UI_LumoMultiSubViewContainer::GetSubView(

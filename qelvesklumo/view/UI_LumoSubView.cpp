@@ -10,8 +10,9 @@ void UI_LumoSubView::UI_Draw(qelui::paint::Painter* painter) const {
 
   auto& surface = painter->GetSurface();
   const qelui::RectF32 area = UI_GetLocalRectF(false);
-  if (mDrawBackground)
+  if (mDrawBackground) {
     surface.FillRect(area, skin::GetContentBackgroundColor(UI_GetCurrentTheme()));
+  }
   if (mDrawOutline) surface.StrokeRect(area, skin::GetListBoxBorderColor(UI_GetCurrentTheme()));
   UI_SubView::UI_Draw(painter);
 }

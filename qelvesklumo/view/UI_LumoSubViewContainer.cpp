@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
@@ -32,9 +33,9 @@ UI_LumoSubViewContainer::~UI_LumoSubViewContainer() { mActiveView.Release(); }
 void UI_LumoSubViewContainer::ParseScript(const ResourceManager* resources,
                                           const UTF16String& layoutName) {
   const auto self = UI_Retain();
-  Discard(mActiveView);
-  mActiveView = CreateSubView(resources, layoutName);
-  QEL_ASSERT(mActiveView.GetRoot());
+  Discard(std::exchange(mActiveView, {}), std::exchange(mActiveContainer, nullptr));
+  SetActiveView(CreateSubView(resources, layoutName));
+  if (!mActiveContainer) qelcore::debug::DoSimpleAssert("m_lumoRoot");
 
   Layout(UI_GetLocalRectF(false));
   if (UI_QELLumoRoot* root = mActiveView.GetRoot()) root->Show();
@@ -60,13 +61,14 @@ ViewHandle UI_LumoSubViewContainer::CreateSubView(const ResourceManager* resourc
     return {};
   }
 
-  const ViewHandle view(lumoRoot);
+  ViewHandle view(lumoRoot);
+  const qelui::ui::UI_NodeSharedPtr container = view.GetRootContainer();
   try {
     // A dialog cannot be a child, and is for InitializeSubView to refuse.
-    if (!lumoRoot->GetParentDialog()) ChildPushBack(lumoRoot->GetRootContainer());
+    if (!lumoRoot->GetParentDialog()) ChildPushBack(container);
     InitializeSubView(view.GetRoot());
   } catch (...) {
-    Discard(view);
+    Discard(view, container);
     throw;
   }
   return view;
@@ -83,8 +85,14 @@ void UI_LumoSubViewContainer::InitializeSubView(UI_QELLumoRoot* root) {
   mMinHeight = std::max(mMinHeight, area.height);
 }
 
-void UI_LumoSubViewContainer::Discard(const ViewHandle& view) {
-  if (UI_QELLumoRoot* root = view.GetRoot()) ChildRemove(root->GetRootContainer());
+void UI_LumoSubViewContainer::SetActiveView(const ViewHandle& view) {
+  mActiveView = view;
+  mActiveContainer = view.GetRootContainer();
+}
+
+void UI_LumoSubViewContainer::Discard(const ViewHandle& view,
+                                      const qelui::ui::UI_NodeSharedPtr& container) {
+  if (container) ChildRemove(container);
   view.Release();
 }
 

@@ -45,11 +45,16 @@ class UI_LumoSubViewContainer : public qelui::ui::UI_SubView, public UI_Lumo {
   void UI_SizeChanged(const qelui::RectF32& area) override;
   void UI_NodeChanged(qelui::ui::NodeChange change) override;
 
-  ViewHandle mActiveView;
+  // The view that follows the panel's size, and its container, which stays a child even if the
+  // view is released behind the panel's back. Null if there is none.
+  void SetActiveView(const ViewHandle& view);
+  const qelui::ui::UI_NodeSharedPtr& GetActiveContainer() const { return mActiveContainer; }
 
  private:
-  void Discard(const ViewHandle& view);
+  void Discard(const ViewHandle& view, const qelui::ui::UI_NodeSharedPtr& container);
 
+  ViewHandle mActiveView;
+  qelui::ui::UI_NodeSharedPtr mActiveContainer;
   float mMinWidth = 0;
   float mMinHeight = 0;
 };

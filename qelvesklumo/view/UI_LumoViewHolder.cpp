@@ -40,11 +40,15 @@ UI_LumoViewHolder::UI_LumoViewHolder(qelcore::UTF16String identifier, ParserPara
   });
 }
 
-// The bindings go first, so that no sheet can reach an adapter that is gone, whatever the adapters'
-// destructors do. The roots and the controls outlast the adapters.
+// All ways into the adapters are closed first, whatever their destructors do. The roots and the
+// controls outlast the adapters.
 UI_LumoViewHolder::~UI_LumoViewHolder() {
   MarkReleased();
   mAssemblage.reset();
+  ReleaseNodeAdapters();
+}
+
+void UI_LumoViewHolder::ReleaseNodeAdapters() {
   for (auto& adapter : mNodeAdapters) {
     adapter.reset();
   }
@@ -58,12 +62,14 @@ void UI_LumoViewHolder::MarkReleased() {
 }
 
 void UI_LumoViewHolder::AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter) {
-  mNodeAdapters.push_back(std::move(adapter));
+  mNodeAdapters.emplace_back(std::move(adapter))->FinishConstruction();
 }
 
 void UI_LumoViewHolder::InsertControl(const qelcore::UTF16String& inIdentifier,
                                       UI_NodeSharedPtr node) {
-  QEL_ASSERT(mControlMap.find(inIdentifier) == mControlMap.end());
+  QEL_ASSERT_MESSAGE(
+      mControlMap.find(inIdentifier) == mControlMap.end(),
+      "The identifier \"" + qelcore::string::UTF16to8(inIdentifier) + "\" is taken.");
   mControlMap.try_emplace(inIdentifier, std::move(node));
 }
 
@@ -74,8 +80,9 @@ UI_NodeSharedPtr UI_LumoViewHolder::GetControl(const qelcore::UTF16String& ident
 
 void UI_LumoViewHolder::AddToParent(const WidgetNode& parent, const UI_NodeSharedPtr& node) const {
   const WidgetNode* owner = &parent;
-  while (owner && !owner->mCreatesContainer)
+  while (owner && !owner->mCreatesContainer) {
     owner = owner->mParent.get();
+  }
   if (!owner) return;
 
   if (auto* container =

@@ -6,8 +6,9 @@
 #include <qelvesklumo/view/InitialFocus.h>
 #include <qelvesklumo/view/ViewHandle.h>
 #include <qelvesklumo/library/binding/assemblage.hpp>
+#include <qelvesklumo/library/binding/visible_change_queue.hpp>
+#include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/layout/lumo.hpp>
-#include <qelvesklumo/view/visible_change_queue.hpp>
 
 #include <functional>
 #include <memory>
@@ -86,11 +87,18 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
     return mChildrenLayoutIdentifiers.back();
   }
 
+  // Where the widget that is being made stands in its script.
+  const tamrel::line_position_t& GetWidgetPosition() const { return mWidgetPosition; }
+  void SetWidgetPosition(const tamrel::line_position_t& position) { mWidgetPosition = position; }
+
   // Sets the root, and from it the layout theme if the view has none yet. A second root is reported
   // and used. The second form is for a root that one of this view's adapters owns.
   void SetQELLumoRoot(std::unique_ptr<UI_QELLumoRoot> root);
   void SetQELLumoRoot(UI_QELLumoRoot& root);
   UI_QELLumoRoot* GetQELLumoRoot() const { return mQELLumoRoot; }
+
+  // Keeps a host's window alive for as long as the view, in place of any earlier one.
+  void SetRootNode(qelui::ui::UI_NodeSharedPtr node) { mRootNode = std::move(node); }
 
   // Reports a view without a root, and returns null for it.
   qelui::ui::UI_NodeSharedPtr GetRootContainer() const;
@@ -127,6 +135,7 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
 
   // The first step of a view's end: from here on nothing outside calls into it.
   void MarkReleased();
+  void ReleaseNodeAdapters();
   void AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter);
 
   qelcore::UTF16String mIdentifier;
@@ -140,7 +149,9 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
 
   std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
+  tamrel::line_position_t mWidgetPosition;
   InitialFocus mFocus;
+  qelui::ui::UI_NodeSharedPtr mRootNode;
   std::vector<std::unique_ptr<UI_QELLumoRoot>> mOwnedRoots;
   UI_QELLumoRoot* mQELLumoRoot = nullptr;
   std::vector<std::unique_ptr<UI_LumoNodeAdapterBase>> mNodeAdapters;

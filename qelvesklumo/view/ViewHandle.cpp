@@ -20,6 +20,11 @@ UI_QELLumoRoot* ViewHandle::GetRoot() const {
   return view ? view->GetQELLumoRoot() : nullptr;
 }
 
+qelui::ui::UI_NodeSharedPtr ViewHandle::GetRootContainer() const {
+  UI_QELLumoRoot* root = GetRoot();
+  return root ? root->GetRootContainer() : nullptr;
+}
+
 void ViewHandle::Release() const {
   if (const auto view = Lock()) UI_LumoManager::Instance()->Release(view.get());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelui/ui/UI_Node.h>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -28,8 +30,9 @@ class ViewHandle {
   // Hold the result on the stack only.
   std::shared_ptr<UI_LumoViewHolder> Lock() const;
 
-  // Null if the view has no root or has been released.
+  // Both are null if the view has no root or has been released.
   UI_QELLumoRoot* GetRoot() const;
+  qelui::ui::UI_NodeSharedPtr GetRootContainer() const;
 
   // Releases the view, if that is still to do.
   void Release() const;

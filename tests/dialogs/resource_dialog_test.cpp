@@ -9,6 +9,7 @@
 #include <tests/support/view/TestView.h>
 
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -87,6 +88,14 @@ TEST(ResourceDialog, WithoutARootItStillHasItsSheetAndReleasesItsView) {
 
   const ViewHandle view = dialog->GetViewHandle();
   ASSERT_TRUE(view.Lock());
+  dialog.reset();
+  EXPECT_FALSE(view.Lock());
+}
+
+TEST(ResourceDialog, AViewThatReplacedTheFirstGoesWithItToo) {
+  auto dialog = MakeRef<TermsDialog>();
+  std::istringstream layout(LayoutScript("ok_row();"));
+  const ViewHandle view(dialog->ParseLumoScript(layout, dialog->GetSheet(), nullptr));
   dialog.reset();
   EXPECT_FALSE(view.Lock());
 }

@@ -2,9 +2,8 @@
 
 #include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/UI_LumoNodeAdapters.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
-#include <qelvesklumo/view/UI_LumoViewHolder.h>
-#include <qelvesklumo/view/UI_QELClientWidgetLumoAdapter.h>
 
 #include <functional>
 #include <string_view>

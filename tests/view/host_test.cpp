@@ -32,6 +32,11 @@ TEST(Host, AModelErrorShowsTheFileTheLineAndACaret) {
   EXPECT_HAS(error, "^^^");
 }
 
+TEST(Host, ASecondInterfaceCellOfOneNameShowsItsLine) {
+  EXPECT_HAS(ErrorOfOpening("", "layout l { interface: a: 1;\na: 2;\nview dialog(); }"),
+             "Line 00002: a: 2;");
+}
+
 TEST(Host, AModelIsParsedFromAStreamThatCannotSeek) {
   struct Pipe : std::streambuf {
     explicit Pipe(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
@@ -50,6 +55,19 @@ TEST(Host, AFailedLayoutShowsItsLineAndLeavesNoView) {
   EXPECT_HAS(error, "chekbox is not a control name and could not be created. ");
   EXPECT_HAS(error, "layout description");
   EXPECT_HAS(error, "Line 00003: chekbox();");
+  EXPECT_EQ(ViewCount(), 0U);
+}
+
+TEST(Host, AParameterThatFailsOnlyInTheLayoutShowsItsWidgetsLine) {
+  for (const std::string widget :
+       {"guide_consumer(consume_vertical: -1);", "checkbox(label: 'Mode:', spacing: @unheard_of);",
+        "static_text(name: 'On', label: 'Mode:', spacing: @unheard_of);"}) {
+    for (const std::string next : {"checkbox();", "ok_row();"}) {
+      const std::string error =
+          ErrorOfOpening("", "layout l { view dialog() {\n" + widget + '\n' + next + "} }");
+      EXPECT_HAS(error, "Line 00002: " + widget);
+    }
+  }
   EXPECT_EQ(ViewCount(), 0U);
 }
 

@@ -173,6 +173,24 @@ TEST_F(Lifetime, AnAdapterMayUpdateTheSheetAsItGoes) {
   EXPECT_EQ(view.Cell("bold"), true);
 }
 
+TEST_F(Lifetime, ANodeFactoryChangesTheNameOfTheWidgetThatAsksIt) {
+  const SheetSharedPtr sheet = MakeSheet(kModel);
+  UI_Lumo host(nullptr);
+  host.SetClientWidgetNodeFactory([&](name_t widget, auto&&...) {
+    sheet->set("caption"_name, std::string(widget.view()));
+    sheet->update();
+    return nullptr;
+  });
+  std::istringstream layout(LayoutScript(R"(
+      static_text(name: @caption);
+      checkbox(name: @caption);
+      button(identifier: "last", name: @caption);)"));
+  const ScopedView view(ViewHandle(host.ParseLumoScript(layout, sheet, nullptr)));
+
+  const auto button = host.GetUINodePtr(qelcore::utility::ImmutableString("last"), true);
+  EXPECT_EQ(dynamic_cast<QAbstractButton&>(*button->UI_GetPlatformView()).text(), "text_button");
+}
+
 // A host that runs `interfere` at one of the many calls that it gets while its view is being built.
 class InterferingHost final : public UI_Lumo {
  public:
@@ -195,7 +213,7 @@ class InterferingHost final : public UI_Lumo {
     std::istringstream layout(LayoutScript(R"(
         row(horizontal: align_fill) {
           probe() { checkbox(name: @caption, bind: @bold, label: "Weight"); }
-          subview() { static_text(name: "Style"); probe(); }
+          subview() { static_text(name: @caption); probe(); }
         }
         layout_script(identifier: "more");
         ok_cancel_row(bind: @result);)"));
@@ -255,6 +273,15 @@ TEST_F(Interference, AnyCallMayThrow) {
 TEST_F(Interference, AnyCallMayThrowWhatIsNoStandardException) {
   ForEveryCall([](UI_Lumo&) { throw 7; },
                [&](InterferingHost& host) { EXPECT_THROW(host.Build(mSheet), int); });
+}
+
+TEST_F(Interference, AnyCallMayUpdateTheSheet) {
+  const auto update = [&](UI_Lumo&) {
+    mSheet->set("caption"_name, "A much longer caption");
+    mSheet->update();
+    UI_Lumo::RunRootBehavior();
+  };
+  ForEveryCall(update, [&](InterferingHost& host) { UI_Lumo::Release(host.Build(mSheet)); });
 }
 
 TEST_F(Interference, AnyCallMayReleaseTheView) {

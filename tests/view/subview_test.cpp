@@ -105,6 +105,10 @@ TEST(SubViewContainer, ANewScriptReplacesTheViewEvenIfItFails) {
     EXPECT_EQ(ViewCount(), 0U);
   }
   panel->ParseScript(&kScripts, u"ink");
+  panel->ReleaseLumoResources();
+  panel->ParseScript(&kScripts, u"ink");
+  EXPECT_EQ(panel->ChildCount(), 1U);
+
   panel.reset();
   EXPECT_EQ(ViewCount(), 0U);
 }
@@ -132,6 +136,7 @@ TEST(MultiSubViewContainer, ShowsOneViewAtATime) {
   const ViewHandle box(panel->GetSubView(u"box"));
   panel->InsertSubView(&kScripts, u"box");
   EXPECT_TRUE(box.Lock());
+  box.Release();
   panel->ActivateSubView(u"paper");
   EXPECT_EQ(shown(), "--");
 

@@ -16,7 +16,7 @@ struct HandleButtonAction {
   }
 
   void SetOutput(const any_regular_t& value) const {
-    if (mLayoutSheet->has_input(mBindOutput) && mLayoutSheet->has_output(mBindOutput)) {
+    if (HasInterfaceCell(*mLayoutSheet, mBindOutput)) {
       mLayoutSheet->set(mBindOutput, value);
     } else {
       mVeskSheet->set(mBindOutput, value);

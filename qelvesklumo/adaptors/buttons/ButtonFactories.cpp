@@ -20,9 +20,8 @@ WidgetNode MakeButton(const WidgetRequest& request) {
   UI_LumoButtonAdapter& button = CreateAdapter<Adapter>(request);
   WidgetNode node = AddLeaf(request, button);
   button.ConnectButtonStates(request.token);
-  node.mKeyboardPosition =
-      tamrel::attach_key_handler(request.View().GetAssemblage(), request.parent.mKeyboardPosition,
-                                 tamrel::poly_key_handler_t(&button));
+  AddKeyHandler(request, node, request.parent.mKeyboardPosition,
+                tamrel::poly_key_handler_t(&button));
   return node;
 }
 

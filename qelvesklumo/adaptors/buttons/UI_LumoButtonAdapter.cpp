@@ -3,8 +3,8 @@
 #include <qelui/controls/UI_PictureSupplyMessage.h>
 #include <qelui/ui/KeyboardEvent.h>
 #include <qelvesklumo/adaptors/buttons/ButtonAction.h>
+#include <qelvesklumo/view/DialogQELLumoRoot.h>
 #include <qelvesklumo/view/KeyModifiers.h>
-#include <qelvesklumo/view/UI_LumoDialog.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Localization.h>

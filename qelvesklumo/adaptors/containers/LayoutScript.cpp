@@ -2,10 +2,10 @@
 
 #include <qelcore/debug/CodeProfiler.h>
 #include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
-#include <qelvesklumo/view/ScriptErrors.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/WidgetParsing.h>
 #include <qelvesklumo/library/layout/lumo_parser.hpp>
 
 #include <sstream>
@@ -16,6 +16,7 @@ namespace qelvesklumo {
 namespace {
 
 constexpr int kMaxNesting = 64;
+constexpr int kProfilingLevel = 8;
 
 // One level of inclusion, during which the view prefixes new identifiers with `name`.
 class Inclusion {
@@ -67,21 +68,15 @@ void ParseInPlace(const char* layout, const WidgetRequest& request) {
     return parameter ? *parameter : tamrel::lumo_variable_lookup(sheet, name);
   });
 
-  const auto createWidget =
-      [&request, factory = UI_LumoManager::Instance()->GetDefaultWidgetFactory()](
-          const boost::any& parent, name_t widget, const dictionary_t& params) {
-        return CreateWidgetCallback(request.token, parent, widget, params, factory);
-      };
-
-  std::istringstream stream(layout);
-  tamrel::parse_lumo(stream, make_stream_error_formatter(stream, {}), request.parent,
-                     tamrel::make_layout_callback_suite(createWidget, sheet, machine));
+  std::istringstream script(layout);
+  ParseWidgets(script, /*name=*/{}, request.parent, request.token, machine);
 }
 
 }  // namespace
 
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
-  const qelcore::debug::CodeProfiler profile("qelvesklumo::QEL_LayoutScriptAdapterFactory()", 8);
+  const qelcore::debug::CodeProfiler profile("qelvesklumo::QEL_LayoutScriptAdapterFactory()",
+                                             kProfilingLevel);
 
   RequireRoomBelow(request.parent);
   const qelcore::UTF16String name = ReadText(request.params, "identifier"_name);

@@ -1,8 +1,10 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 
+#include <qelvesklumo/view/DialogQELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
@@ -81,11 +83,10 @@ void UI_LumoDialogAdapter::place(const tamrel::place_data_t& place) {
 
 WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoDialogAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+  WidgetNode node = AddContainer(request, adapter);
 
   // Only a handler at the keyboard's top level can be the target of a dispatch.
-  node.mKeyboardPosition = tamrel::attach_key_handler(request.View().GetAssemblage(), /*parent=*/{},
-                                                      tamrel::poly_key_handler_t(&adapter));
+  AddKeyHandler(request, node, /*parent=*/{}, tamrel::poly_key_handler_t(&adapter));
   return node;
 }
 

@@ -146,7 +146,7 @@ void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
 
 WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoGroupBoxAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+  WidgetNode node = AddContainer(request, adapter);
   adapter.CreateHeader(request, node);
   return node;
 }

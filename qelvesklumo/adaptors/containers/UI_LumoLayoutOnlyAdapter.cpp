@@ -8,18 +8,6 @@
 namespace qelvesklumo {
 namespace {
 
-template <typename Adapter = UI_LumoLayoutOnlyAdapter>
-WidgetNode MakeLayoutOnlyWidget(const WidgetRequest& request, name_t container,
-                                tamrel::layout_placement_t placement) {
-  auto& adapter = CreateAdapter<Adapter>(request);
-  auto attributes = ContainerAttributes(placement);
-  attributes.creates_container_m = false;
-  attributes.vertical().guide_mask_m = placement == tamrel::place_column;
-  ApplyThemeToLayoutAttributes(adapter, container, attributes);
-  return add_widget_placeable(request, MakePlaceable(adapter), attributes, /*isContainer=*/true,
-                              /*identifier=*/{});
-}
-
 tamrel::guide_set_t GuidesAtEdge(int count) {
   if (count < 0) throw std::length_error("guide_consumer: a count of guides is negative.");
   return tamrel::guide_set_t(static_cast<std::size_t>(std::min(count, tamrel::max_sample_count)));
@@ -27,8 +15,20 @@ tamrel::guide_set_t GuidesAtEdge(int count) {
 
 }  // namespace
 
+UI_LumoLayoutOnlyAdapter::UI_LumoLayoutOnlyAdapter(const WidgetRequest& request,
+                                                   tamrel::layout_placement_t placement)
+    : UI_LumoNodeAdapterBase(request), mWidget(request.widget), mPlacement(placement) {}
+
+tamrel::layout_attributes_t UI_LumoLayoutOnlyAdapter::GetDefaultLayoutAttributes() const {
+  auto attributes = ContainerAttributes(mPlacement);
+  attributes.creates_container_m = false;
+  attributes.vertical().guide_mask_m = mPlacement == tamrel::place_column;
+  ApplyThemeToLayoutAttributes(*this, mWidget, attributes);
+  return attributes;
+}
+
 UI_LumoGuideConsumerAdapter::UI_LumoGuideConsumerAdapter(const WidgetRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoLayoutOnlyAdapter(request, tamrel::place_none),
       mHorizontalGuides(value_or(request.params, "consume_horizontal"_name, 0)),
       mVerticalGuides(value_or(request.params, "consume_vertical"_name, 0)) {}
 
@@ -38,20 +38,19 @@ void UI_LumoGuideConsumerAdapter::measure(tamrel::extents_t& extents) const {
 }
 
 WidgetNode QEL_RowAdapterFactory(const WidgetRequest& request) {
-  return MakeLayoutOnlyWidget(request, "row"_name, tamrel::place_row);
+  return MakeContainerWidget<UI_LumoRowAdapter>(request);
 }
 
 WidgetNode QEL_ColumnAdapterFactory(const WidgetRequest& request) {
-  return MakeLayoutOnlyWidget(request, "column"_name, tamrel::place_column);
+  return MakeContainerWidget<UI_LumoColumnAdapter>(request);
 }
 
 WidgetNode QEL_OverlayAdapterFactory(const WidgetRequest& request) {
-  return MakeLayoutOnlyWidget(request, "overlay"_name, tamrel::place_overlay);
+  return MakeContainerWidget<UI_LumoOverlayAdapter>(request);
 }
 
 WidgetNode QEL_GuideConsumerAdapterFactory(const WidgetRequest& request) {
-  return MakeLayoutOnlyWidget<UI_LumoGuideConsumerAdapter>(request, "guide_consumer"_name,
-                                                           tamrel::place_none);
+  return MakeContainerWidget<UI_LumoGuideConsumerAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -4,18 +4,45 @@
 
 namespace qelvesklumo {
 
-// "row", "column" and "overlay": they only arrange their children, whose controls go to the nearest
+// The base of the widgets that only arrange their children, whose controls go to the nearest
 // ancestor that has a container.
-class UI_LumoLayoutOnlyAdapter final : public UI_LumoNodeAdapterBase {
+class UI_LumoLayoutOnlyAdapter : public UI_LumoNodeAdapterBase {
  public:
-  using UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase;
+  tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
+  void measure(tamrel::extents_t& /*extents*/) const {}
 
-  void measure(tamrel::extents_t&) const {}
+ protected:
+  UI_LumoLayoutOnlyAdapter(const WidgetRequest& request, tamrel::layout_placement_t placement);
+
+ private:
+  name_t mWidget;
+  tamrel::layout_placement_t mPlacement;
+};
+
+// "row".
+class UI_LumoRowAdapter final : public UI_LumoLayoutOnlyAdapter {
+ public:
+  explicit UI_LumoRowAdapter(const WidgetRequest& request)
+      : UI_LumoLayoutOnlyAdapter(request, tamrel::place_row) {}
+};
+
+// "column".
+class UI_LumoColumnAdapter final : public UI_LumoLayoutOnlyAdapter {
+ public:
+  explicit UI_LumoColumnAdapter(const WidgetRequest& request)
+      : UI_LumoLayoutOnlyAdapter(request, tamrel::place_column) {}
+};
+
+// "overlay".
+class UI_LumoOverlayAdapter final : public UI_LumoLayoutOnlyAdapter {
+ public:
+  explicit UI_LumoOverlayAdapter(const WidgetRequest& request)
+      : UI_LumoLayoutOnlyAdapter(request, tamrel::place_overlay) {}
 };
 
 // "guide_consumer": takes no room, but stands in for as many guides as it is told to, so that its
 // siblings align with later ones.
-class UI_LumoGuideConsumerAdapter final : public UI_LumoNodeAdapterBase {
+class UI_LumoGuideConsumerAdapter final : public UI_LumoLayoutOnlyAdapter {
  public:
   explicit UI_LumoGuideConsumerAdapter(const WidgetRequest& request);
 

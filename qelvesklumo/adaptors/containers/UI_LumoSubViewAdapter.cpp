@@ -41,8 +41,9 @@ UI_LumoSubViewAdapter::UI_LumoSubViewAdapter(const WidgetRequest& request)
 }
 
 void UI_LumoSubViewAdapter::BecomeRoot(const FactoryToken& token) {
-  if (qelui::ui::Theme::GetTheme(token.mRootThemeName))
+  if (qelui::ui::Theme::GetTheme(token.mRootThemeName)) {
     mSubView->SetThemeName(token.mRootThemeName);
+  }
 
   auto root = std::make_unique<SubViewQELLumoRoot>(token, mSubView);
   root->SetMinWidth(mRequestedWidth);
@@ -76,9 +77,8 @@ void UI_LumoSubViewAdapter::place(const tamrel::place_data_t& place) {
 
 WidgetNode QEL_SubviewAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoSubViewAdapter>(request);
-  return ReadText(request.params, "label"_name).empty()
-             ? AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes())
-             : AddLeaf(request, adapter);
+  return ReadText(request.params, "label"_name).empty() ? AddContainer(request, adapter)
+                                                        : AddLeaf(request, adapter);
 }
 
 }  // namespace qelvesklumo

@@ -105,14 +105,14 @@ void UI_LumoTabViewAdapter::display(const any_regular_t& value) {
 
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+  WidgetNode node = AddContainer(request, adapter);
   bind_view_cell(adapter, request, "bind"_name);
   return node;
 }
 
 WidgetNode QEL_OptionalAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+  WidgetNode node = AddContainer(request, adapter);
   adapter.SetExecutors(
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/true),
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/false));

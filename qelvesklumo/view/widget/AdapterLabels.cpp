@@ -63,7 +63,11 @@ void UI_LumoNodeAdapterBase::InitControlLabel(const WidgetRequest& request, UTF1
   mLabelledWidget = &control;
   label->RegisterMnemonicForDisplay(control.GetMnemonicLocation());
   Listen(*label, &UI_LumoNodeAdapterBase::OnLabelClick);
-  mTies.Keep(control.UI_InstallDisabledStateChangedNotifyFunction(
+  SetupDisabledHandler();
+}
+
+void UI_LumoNodeAdapterBase::SetupDisabledHandler() {
+  mTies.Keep(mLabelledWidget->UI_InstallDisabledStateChangedNotifyFunction(
       mTies.Guard([this] { WidgetStateChanged(); })));
   WidgetStateChanged();
 }

@@ -6,6 +6,8 @@
 namespace qelvesklumo {
 namespace {
 
+constexpr int kMargin = 1;
+
 // Takes no keys itself: it is the place under which the handlers of the widget's children go.
 struct KeyHandlerAnchor {
   static bool handle_key(tamrel::key_code_t, bool, tamrel::modifiers_t) { return false; }
@@ -23,23 +25,24 @@ void OfferRoot(UI_QELClientWidgetLumoAdapter& adapter, UI_LumoViewHolder& view) 
 
 }  // namespace
 
-WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumoAdapter> made,
+WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumoAdapter> client,
                                           const WidgetRequest& request) {
   UI_LumoViewHolder& view = request.View();
-  UI_QELClientWidgetLumoAdapter& adapter = view.InsertAdapter(std::move(made));
+  UI_QELClientWidgetLumoAdapter& adapter = view.InsertAdapter(std::move(client));
   if (!view.GetControl(adapter.GetIdentifier())) {
     view.InsertControl(adapter.GetIdentifier(), adapter.GetContainer());
   }
   adapter.SetWidgetName(request.widget);
   OfferRoot(adapter, view);
 
-  auto attributes = ContainerAttributes(tamrel::place_column, 1);
+  auto attributes = ContainerAttributes(tamrel::place_column, kMargin);
   ApplyThemeToLayoutAttributes(adapter, request.widget, attributes);
-  WidgetNode node = adapter.GetIsContainer() ? AddContainer(request, adapter, attributes)
-                                             : AddLeaf(request, adapter, attributes);
-  node.mKeyboardPosition =
-      tamrel::attach_key_handler(view.GetAssemblage(), request.parent.mKeyboardPosition,
-                                 tamrel::poly_key_handler_t(KeyHandlerAnchor{&adapter}));
+
+  // What the host's adapter throws in a layout reaches the host as it is.
+  WidgetNode node = add_widget_placeable(request, MakePlaceable(adapter), attributes,
+                                         adapter.GetIsContainer(), adapter.GetIdentifier());
+  AddKeyHandler(request, node, request.parent.mKeyboardPosition,
+                tamrel::poly_key_handler_t(KeyHandlerAnchor{&adapter}));
   return node;
 }
 

@@ -8,7 +8,7 @@
 namespace qelvesklumo {
 
 // Makes an adapter of the host's own a widget of the view, and the view's root if it has none yet.
-WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumoAdapter> adapter,
+WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumoAdapter> client,
                                           const WidgetRequest& request);
 
 }  // namespace qelvesklumo

@@ -25,8 +25,9 @@ LayoutBinding ReadLayoutBinding(const dictionary_t& params) {
       {"centerVertical"_name, kCenterVertical},
   };
   LayoutBinding binding;
-  for (const auto& [key, flag] : kFlags)
+  for (const auto& [key, flag] : kFlags) {
     binding.Set(flag, value_or(params, key, false));
+  }
   return binding;
 }
 

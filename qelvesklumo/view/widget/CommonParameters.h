@@ -12,7 +12,8 @@
 
 namespace qelvesklumo {
 
-// When a new text from a cell has the view laid out again.
+// When a new text from a cell has the view laid out again: "dialog_resize" is @always, @never or,
+// by default, @if_new_name_larger.
 enum class DialogResize { kAlways, kNever, kIfNewNameLarger };
 
 // The parameters that mean the same for every widget. A value of the wrong type counts as absent.

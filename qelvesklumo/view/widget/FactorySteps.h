@@ -36,11 +36,18 @@ WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_place
                                 tamrel::layout_attributes_t attributes, bool isContainer,
                                 const qelcore::UTF16String& identifier);
 
+// Some parameters are first used in measuring, long after their widget was made. The result
+// measures as `placeable` does, but restates its errors as tamrel::stream_error_t at the position
+// of the request's widget.
+tamrel::poly_placeable_t WithScriptPosition(const WidgetRequest& request,
+                                            tamrel::poly_placeable_t placeable);
+
+// Without `attributes`, these take the adapter's defaults.
 template <typename Adapter>
 WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter,
                    const tamrel::layout_attributes_t& attributes) {
-  return add_widget_placeable(request, MakePlaceable(adapter), attributes, /*isContainer=*/false,
-                              adapter.GetIdentifier());
+  return add_widget_placeable(request, WithScriptPosition(request, MakePlaceable(adapter)),
+                              attributes, /*isContainer=*/false, adapter.GetIdentifier());
 }
 
 template <typename Adapter>
@@ -51,9 +58,19 @@ WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter) {
 template <typename Adapter>
 WidgetNode AddContainer(const WidgetRequest& request, Adapter& adapter,
                         const tamrel::layout_attributes_t& attributes) {
-  return add_widget_placeable(request, MakePlaceable(adapter), attributes, /*isContainer=*/true,
-                              adapter.GetIdentifier());
+  return add_widget_placeable(request, WithScriptPosition(request, MakePlaceable(adapter)),
+                              attributes, /*isContainer=*/true, adapter.GetIdentifier());
 }
+
+template <typename Adapter>
+WidgetNode AddContainer(const WidgetRequest& request, Adapter& adapter) {
+  return AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+}
+
+// Registers `handler` below `parent` until the view goes, and has those of the children of `node`
+// go below it.
+void AddKeyHandler(const WidgetRequest& request, WidgetNode& node,
+                   tamrel::keyboard_t::position_t parent, tamrel::poly_key_handler_t handler);
 
 tamrel::layout_attributes_t ContainerAttributes(tamrel::layout_placement_t placement,
                                                 int margin = 0);
@@ -83,10 +100,10 @@ WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_n
   return node;
 }
 
+// The whole factories of a container and of a leaf that bind no cell.
 template <typename Adapter>
 WidgetNode MakeContainerWidget(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<Adapter>(request);
-  return AddContainer(request, adapter, adapter.GetDefaultLayoutAttributes());
+  return AddContainer(request, CreateAdapter<Adapter>(request));
 }
 
 template <typename Adapter>

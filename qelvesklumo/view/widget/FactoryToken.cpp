@@ -4,13 +4,10 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 namespace qelvesklumo {
-namespace {
 
 bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell) {
   return sheet.has_input(cell) && sheet.has_output(cell);
 }
-
-}  // namespace
 
 const SheetSharedPtr& FactoryToken::SheetOf(name_t cell) const {
   return HasInterfaceCell(*mLayoutSheet, cell) ? mLayoutSheet : mVeskSheet;

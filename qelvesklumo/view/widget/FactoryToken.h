@@ -7,6 +7,8 @@ namespace qelvesklumo {
 
 class UI_LumoViewHolder;
 
+bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell);
+
 // What every widget factory knows of the view under construction. It lives only as long as the
 // layout is being parsed, so an adapter copies what it needs later. Neither sheet is null.
 struct FactoryToken : ParserParams, HostSettings {

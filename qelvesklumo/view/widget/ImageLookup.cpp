@@ -9,6 +9,7 @@
 #include <qelvesklumo/view/widget/Resources.h>
 
 #include <algorithm>
+#include <array>
 
 namespace qelvesklumo {
 namespace {
@@ -63,8 +64,10 @@ std::string CheckImageName(const UI_PictureSupplyMessage& message, const Resourc
                            std::string name, DarkVariant dark) {
   if (name.empty()) return name;
   if (GetSkinSetSupportsSVG() && MayNameVectorIcon(name)) {
-    QEL_ASSERT_MESSAGE(manager != nullptr, "Vector icons come from the host's resource manager.");
-    return manager ? message.GetSVGResourceName(manager, name) + ".svg" : name;
+    if (manager) return message.GetSVGResourceName(manager, name) + ".svg";
+    qelcore::debug::DoSimpleAssert("mResourceManager != NULL",
+                                   "Vector icons come from the host's resource manager.");
+    return name;
   }
   if (dark == DarkVariant::kBySuffix &&
       message.GetIconType() == qelui::ui::IconType::kForDarkTheme &&

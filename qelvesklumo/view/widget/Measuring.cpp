@@ -46,16 +46,17 @@ qelui::RectF32 GetPlacedRect(const tamrel::place_data_t& place) {
                                                place.width(), place.height()});
 }
 
-void AlignSlices(tamrel::extents_t::slice_t& slice, const tamrel::extents_t::slice_t& other) {
-  const bool bothHaveGuides = !slice.guide_set_m.empty() && !other.guide_set_m.empty();
-  QEL_ASSERT(bothHaveGuides);
-  if (!bothHaveGuides) return;
+void AlignSlices(tamrel::extents_t::slice_t& slice_one,
+                 const tamrel::extents_t::slice_t& slice_two) {
+  QEL_ASSERT(!slice_one.guide_set_m.empty());
+  QEL_ASSERT(!slice_two.guide_set_m.empty());
+  if (slice_one.guide_set_m.empty() || slice_two.guide_set_m.empty()) return;
 
-  int& guide = slice.guide_set_m.front();
-  const int otherGuide = other.guide_set_m.front();
-  const int beyond = std::max(slice.length_m - guide, other.length_m - otherGuide);
+  int& guide = slice_one.guide_set_m.front();
+  const int otherGuide = slice_two.guide_set_m.front();
+  const int beyond = std::max(slice_one.length_m - guide, slice_two.length_m - otherGuide);
   guide = std::max(guide, otherGuide);
-  slice.length_m = guide + beyond;
+  slice_one.length_m = guide + beyond;
 }
 
 }  // namespace qelvesklumo

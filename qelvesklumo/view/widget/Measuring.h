@@ -38,7 +38,8 @@ void SetLengths(tamrel::extents_t& extents, qelui::PointF32 size);
 // All that the layout gave a widget. A negative position counts as 0.
 qelui::RectF32 GetPlacedRect(const tamrel::place_data_t& place);
 
-// Grows `slice` to cover `other` too, when their first guides coincide. Each must have a guide.
-void AlignSlices(tamrel::extents_t::slice_t& slice, const tamrel::extents_t::slice_t& other);
+// Grows the first slice to cover both, when their first guides coincide. Each must have a guide.
+void AlignSlices(tamrel::extents_t::slice_t& slice_one,
+                 const tamrel::extents_t::slice_t& slice_two);
 
 }  // namespace qelvesklumo

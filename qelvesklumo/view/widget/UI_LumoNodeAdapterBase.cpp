@@ -44,6 +44,7 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
         mLabelString.length(),
         "Label won't be created and further updated unless the initial label string is non-empty");
   }
+  mHoldsTextsBack = true;
 }
 
 UI_LumoNodeAdapterBase::~UI_LumoNodeAdapterBase() = default;
@@ -53,13 +54,30 @@ bool UI_LumoNodeAdapterBase::FollowText(const dictionary_t& params, name_t key,
   const any_regular_t* text = tamrel::find_value(params, key);
   if (!text) return false;
 
-  const auto show = [this, handler](const any_regular_t& value) { (this->*handler)(value); };
+  const auto show = [this, handler](const any_regular_t& value) {
+    if (mHoldsTextsBack) {
+      mHeldTexts.emplace_back(handler, value);
+    } else {
+      (this->*handler)(value);
+    }
+  };
   if (const auto* cell = text->get_if<name_t>()) {
     mTies.AttachView(*token.mVeskSheet, *cell, MakeView(show));
   } else {
     show(*text);
   }
   return true;
+}
+
+void UI_LumoNodeAdapterBase::FinishConstruction() {
+  mHoldsTextsBack = false;
+  for (const auto& [handler, text] : std::exchange(mHeldTexts, {})) {
+    (this->*handler)(text);
+  }
+}
+
+const UTF16String& UI_LumoNodeAdapterBase::GetViewHolderIdentifier() const {
+  return mViewHolder.GetIdentifier();
 }
 
 const qelui::paint::SupplierInterface* UI_LumoNodeAdapterBase::GetDrawSupplier() const {
@@ -92,10 +110,17 @@ void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   mInstalled = &control;
   SetTooltip(control);
   if (auto* hoverable = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*hoverable);
-  if (GetUseVantorPolicy()) {
-    control.UI_SetLayoutsChildren(mLayoutChildren);
-    control.UI_SetLayoutBinding(mLayoutBinding);
-  }
+  ApplyCommonLayoutRules(control);
+  SetScale(control);
+}
+
+void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const {
+  if (!GetUseVantorPolicy()) return;
+  control.UI_SetLayoutsChildren(mLayoutChildren);
+  control.UI_SetLayoutBinding(mLayoutBinding);
+}
+
+void UI_LumoNodeAdapterBase::SetScale(qelui::ui::UI_SubView& control) const {
   if (!mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
 }
 
@@ -113,9 +138,11 @@ void UI_LumoNodeAdapterBase::SetTooltip(qelui::ui::UI_Node& node) const {
 
 void UI_LumoNodeAdapterBase::SetupHover(UI_ControlView& control) {
   if (mValueHover.empty()) return;
-  mTies.Keep(control.NotifyHover(mTies.Guard([this](const qelui::controls::UI_HoverMessage& hover) {
-    mHoverMonitor(hover.IsAction(qelui::ui::PointerAction::kLeave) ? string_t() : mValueHover);
-  })));
+  mTies.Keep(control.NotifyHover(MakeListener(&UI_LumoNodeAdapterBase::SetHover)));
+}
+
+void UI_LumoNodeAdapterBase::SetHover(const qelui::controls::UI_HoverMessage& message) {
+  mHoverMonitor(message.IsAction(qelui::ui::PointerAction::kLeave) ? string_t() : mValueHover);
 }
 
 void UI_LumoNodeAdapterBase::SetupFocus(UI_ControlView& control) const {

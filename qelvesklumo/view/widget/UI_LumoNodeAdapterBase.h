@@ -10,6 +10,10 @@
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/place_data.hpp>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace qelvesklumo {
 
 // Turns one widget of a layout into a control, and keeps that in step with the sheets. Its view
@@ -36,6 +40,7 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   const qelcore::UTF16String& GetName() const { return mName; }
   const CommonParameters& GetCommonParameters() const { return *this; }
   UI_LumoViewHolder& GetViewHolder() const { return mViewHolder; }
+  const qelcore::UTF16String& GetViewHolderIdentifier() const;
   const qelui::paint::SupplierInterface* GetDrawSupplier() const;
   bool GetUseVantorPolicy() const;
   AdapterTies& GetTies() { return mTies; }
@@ -78,6 +83,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
                  const qelcore::UTF16String& identifier) const;
   void SetTooltip(qelui::ui::UI_Node& node) const;
   void SetupHover(qelui::controls::UI_ControlView& control);
+  void ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const;
+  void SetScale(qelui::ui::UI_SubView& control) const;
 
   // Applies "wants_focus" and "set_default_focus".
   void SetupFocus(qelui::controls::UI_ControlView& control) const;
@@ -101,7 +108,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   }
 
   // A new text from the cell that "name" or "label" names. Both throw bad_cast unless it is a
-  // string. The first call comes from this constructor, and so does not reach an override.
+  // string. The first call comes from this constructor, and so does not reach an override; the next
+  // waits until the view has taken the finished adapter.
   virtual void SetDynamicName(const any_regular_t& value);
   virtual void SetDynamicLabel(const any_regular_t& value);
 
@@ -170,6 +178,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   WidgetLabel mLabel;
 
  private:
+  friend class UI_LumoViewHolder;
+
   static qelui::ui::UI_NodeSharedPtr AskNodeFactory(const WidgetRequest& request);
   static void ReportUnfitNode(name_t widget);
 
@@ -189,10 +199,17 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   bool FollowText(const dictionary_t& params, name_t key, const FactoryToken& token,
                   TextHandler handler);
 
+  // A host's callback may change those cells while a derived constructor has yet to make its
+  // control. This hands on what has been held back meanwhile.
+  void FinishConstruction();
+
+  void SetHover(const qelui::controls::UI_HoverMessage& message);
+
   WidgetLabel MakeTextLabel(const qelcore::UTF16String& text) const;
   WidgetLabel MakeImageLabel();
   void UpdateLabelAndMnemonic(const qelcore::UTF16String& text);
   void OnLabelClick();
+  void SetupDisabledHandler();
   void WidgetStateChanged();
 
   UI_LumoViewHolder& mViewHolder;
@@ -201,6 +218,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   qelui::ui::UI_SubViewSharedPtr mInstalled;
   qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
   tamrel::setter_t<> mHoverMonitor;
+  bool mHoldsTextsBack = false;
+  std::vector<std::pair<TextHandler, any_regular_t>> mHeldTexts;
   AdapterTies mTies;
 };
 

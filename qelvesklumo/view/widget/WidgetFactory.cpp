@@ -52,8 +52,9 @@ WidgetNode QELWidgetFactory(const name_t& widget, const dictionary_t& params,
 
 std::vector<name_t> GetAvailableWidgetNames() {
   std::vector<name_t> names;
-  for (const WidgetTableEntry& entry : GetWidgetFactoryTable())
+  for (const WidgetTableEntry& entry : GetWidgetFactoryTable()) {
     names.push_back(entry.mWidget);
+  }
   return names;
 }
 

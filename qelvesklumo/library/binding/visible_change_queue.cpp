@@ -1,4 +1,4 @@
-#include <qelvesklumo/view/visible_change_queue.hpp>
+#include <qelvesklumo/library/binding/visible_change_queue.hpp>
 
 #include <utility>
 
