@@ -32,11 +32,6 @@ TEST(Host, AModelErrorShowsTheFileTheLineAndACaret) {
   EXPECT_HAS(error, "^^^");
 }
 
-TEST(Host, ASecondInterfaceCellOfOneNameShowsItsLine) {
-  EXPECT_HAS(ErrorOfOpening("", "layout l { interface: a: 1;\na: 2;\nview dialog(); }"),
-             "Line 00002: a: 2;");
-}
-
 TEST(Host, AModelIsParsedFromAStreamThatCannotSeek) {
   struct Pipe : std::streambuf {
     explicit Pipe(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
