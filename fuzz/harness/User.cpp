@@ -2,9 +2,9 @@
 
 #include <tests/support/ui/UserActions.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
-#include <QPointer>
 #include <QWidget>
 
 namespace fuzz {
@@ -17,20 +17,38 @@ using qelui::utility::ModKeys;
 // The sanitizers make every pixel dear.
 constexpr int kLargestSide = 1200;
 
-// What shows in any window, parents first.
+// Parents come first.
 void CollectShowing(QWidget& widget, std::vector<QWidget*>& showing) {
   if (!widget.isVisible()) return;
   showing.push_back(&widget);
   for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    CollectShowing(*child, showing);
+    if (!child->isWindow()) CollectShowing(*child, showing);
   }
 }
 
+// The widgets of a menu or popup window are counted before those of `window`.
 QWidget& NextWidget(QWidget& window, Step& step) {
-  QWidget* menu = QApplication::activePopupWidget();
   std::vector<QWidget*> showing;
-  CollectShowing(menu ? *menu : window, showing);
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != &window) CollectShowing(*other, showing);
+  }
+  CollectShowing(window, showing);
   return *step.OneOf(showing);
+}
+
+// As a screen reader would.
+void ReadAndOperate(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  accessible->state();
+  accessible->text(QAccessible::Name);
+  accessible->text(QAccessible::Value);
+  if (auto* range = accessible->valueInterface()) {
+    range->minimumStepSize();
+    range->setCurrentValue(range->maximumValue());
+  } else if (auto* actions = accessible->actionInterface()) {
+    actions->doAction(actions->actionNames().value(0));
+  }
+  ProcessEvents();
 }
 
 // In hundredths of the widget's size.
@@ -68,8 +86,6 @@ void UseKeyboard(Step step) {
 
 void UsePointer(QWidget& widget, Step step) {
   const std::string_view verb = step.Verb();
-  if (verb == "focus") return widget.setFocus(Qt::TabFocusReason);
-
   const PointF32 at = NextPoint(widget, step);
   if (verb == "drag") return Drag(widget, at, NextPoint(widget, step));
   if (verb == "wheel") return TurnWheel(widget, static_cast<float>(step.Number() % 100), {at});
@@ -108,6 +124,8 @@ void ActAsUser(QWidget& root, Step step) {
   if (verb == "type" || verb == "key" || verb == "hold") return UseKeyboard(step);
 
   QWidget& widget = NextWidget(window, step);
+  if (verb == "focus") return widget.setFocus(Qt::TabFocusReason);
+  if (verb == "assist") return ReadAndOperate(widget);
   UsePointer(widget, step);
 }
 

@@ -5,6 +5,8 @@
 #include <qelcore/config/ErrorManager.h>
 #include <qelcore/debug/Assert.h>
 #include <qelui/paint/Supplier.h>
+#include <qelui/ui/Theme.h>
+#include <qelui/utility/ResourceManager.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
@@ -46,13 +48,22 @@ class Silence {
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 };
 
-// Every resource is a small picture, but for those named "missing" and "broken".
-std::vector<std::uint8_t> Resource(name_t name) {
-  if (name.view().starts_with("missing")) return {};
-  std::string_view picture = R"(<svg width="12" height="9"><rect width="8" height="8"/></svg>)";
-  if (name.view().starts_with("broken")) picture = picture.substr(0, 20);
-  return {picture.begin(), picture.end()};
-}
+// Has a small picture by the name of "picture", and something unreadable as "broken".
+class Pictures : public qelui::utility::ResourceManager {
+  bool HasResource(std::u16string_view name, std::u16string_view) const override {
+    return name.starts_with(u"picture") || name == u"broken";
+  }
+
+  std::vector<std::uint8_t> ReadResource(std::u16string_view name,
+                                         std::u16string_view type) const override {
+    if (!HasResource(name, type)) return {};
+    std::string_view bytes = type == u"svg"
+                                 ? R"(<svg width="12" height="9"><rect width="8" height="8"/></svg>)"
+                                 : "P1 3 2 1 0 1 0 1 0 ";
+    if (name == u"broken") bytes = bytes.substr(0, 4);
+    return {bytes.begin(), bytes.end()};
+  }
+};
 
 // The host of one view, which does as the steps say and leaves the rest of them to the user.
 class Host : public UI_Lumo {
@@ -61,7 +72,9 @@ class Host : public UI_Lumo {
       : UI_Lumo(qelui::paint::GetDefaultSupplier()),
         mLayout(std::move(layout)),
         mIncluded(std::move(included)) {
-    SetResourceProvider(Resource);
+    SetResourceManager(&mPictures);
+    SetResourceProvider(
+        [this](name_t) { return std::vector<std::uint8_t>(mIncluded.begin(), mIncluded.end()); });
     SetActionHandler([this](name_t action, const any_regular_t&) {
       if (action == "release"_name) ReleaseLumoResources();
     });
@@ -91,6 +104,7 @@ class Host : public UI_Lumo {
     const std::string_view verb = step.Verb();
     if (verb == "reopen") return Open();
     if (verb == "release") return ReleaseLumoResources();
+    if (verb == "retheme") return qelui::ui::Theme::NotifyThemeChanged();
     if (verb == "set") return Set(step);
     if (verb == "release_on") return ReleaseOnChange(step);
     if (const auto root = RootContainer()) ActAsUser(*root->UI_GetPlatformView(), step);
@@ -130,7 +144,8 @@ class Host : public UI_Lumo {
   }
 
   std::string mLayout;
-  std::string mIncluded;
+  std::string mIncluded;  // Answers for every script that a widget asks for.
+  Pictures mPictures;
   SheetSharedPtr mSheet = std::make_shared<tamrel::sheet_t>();
 };
 
