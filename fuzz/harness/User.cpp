@@ -16,6 +16,7 @@ using qelui::utility::ModKeys;
 
 // The sanitizers make every pixel dear.
 constexpr int kLargestSide = 1200;
+constexpr int kLargestArea = 6'000'000;
 
 // Parents come first.
 void CollectShowing(QWidget& widget, std::vector<QWidget*>& showing) {
@@ -99,26 +100,27 @@ void UsePointer(QWidget& widget, Step step) {
   if (verb == "tip") return void(ToolTipOf(widget, pointer));
 }
 
-void Resize(QWidget& window, Step step) {
+void Resize(QWidget& root, Step step) {
   const int width = step.Number() % kLargestSide;
-  window.resize(width, step.Number() % kLargestSide);
+  root.resize(width, step.Number() % kLargestSide);
   ProcessEvents();
 }
 
 }  // namespace
 
-void ShowToUser(QWidget& root) {
-  QWidget& window = *root.window();
-  window.show();
+void ShowToUser(qelui::ui::UI_Node& root) {
+  QWidget& window = *root.UI_GetPlatformView()->window();
+  if (window.width() * window.height() > kLargestArea) return;
+  root.UI_Show(true);
   window.activateWindow();
   ProcessEvents();
 }
 
-void ActAsUser(QWidget& root, Step step) {
-  QWidget& window = *root.window();
+void ActAsUser(qelui::ui::UI_Node& root, Step step) {
+  QWidget& window = *root.UI_GetPlatformView()->window();
   const std::string_view verb = step.Verb();
   if (!window.isVisible()) return;
-  if (verb == "resize") return Resize(window, step);
+  if (verb == "resize") return Resize(*root.UI_GetPlatformView(), step);
   if (verb == "close") return CloseWindow(window);
   if (verb == "leave") return MoveAway(window);
   if (verb == "type" || verb == "key" || verb == "hold") return UseKeyboard(step);

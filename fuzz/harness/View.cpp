@@ -11,12 +11,14 @@
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ScopedSkinGeneration.h>
+#include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/UserActions.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
-#include <QWidget>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -57,9 +59,9 @@ class Pictures : public qelui::utility::ResourceManager {
   std::vector<std::uint8_t> ReadResource(std::u16string_view name,
                                          std::u16string_view type) const override {
     if (!HasResource(name, type)) return {};
-    std::string_view bytes = type == u"svg"
-                                 ? R"(<svg width="12" height="9"><rect width="8" height="8"/></svg>)"
-                                 : "P1 3 2 1 0 1 0 1 0 ";
+    std::string_view bytes =
+        type == u"svg" ? R"(<svg width="12" height="9"><rect width="8" height="8"/></svg>)"
+                       : "P1 3 2 1 0 1 0 1 0 ";
     if (name == u"broken") bytes = bytes.substr(0, 4);
     return {bytes.begin(), bytes.end()};
   }
@@ -94,10 +96,7 @@ class Host : public UI_Lumo {
     if (!Attempt([&] { ParseLumoScript(in, mSheet, nullptr); })) {
       Require(UI_LumoManager::Instance()->GetViewCount() == 0, "A failed view is not registered.");
     }
-    if (const auto root = RootContainer()) {
-      root->UI_Show(true);
-      ShowToUser(*root->UI_GetPlatformView());
-    }
+    if (const auto root = RootContainer()) Show(root);
   }
 
   void Take(Step step) {
@@ -107,7 +106,7 @@ class Host : public UI_Lumo {
     if (verb == "retheme") return qelui::ui::Theme::NotifyThemeChanged();
     if (verb == "set") return Set(step);
     if (verb == "release_on") return ReleaseOnChange(step);
-    if (const auto root = RootContainer()) ActAsUser(*root->UI_GetPlatformView(), step);
+    if (const auto root = RootContainer()) ActAsUser(*root, step);
   }
 
   boost::shared_array<char> GetLayoutStream(const qelcore::UTF16String&) override {
@@ -121,6 +120,13 @@ class Host : public UI_Lumo {
   qelui::ui::UI_NodeSharedPtr RootContainer() const {
     const auto view = GetViewHandle().Lock();
     return view ? view->GetRootContainer() : nullptr;
+  }
+
+  void Show(const qelui::ui::UI_NodeSharedPtr& root) {
+    if (!GetViewHandle().Lock()->GetQELLumoRoot()->GetParentDialog()) {
+      mWindow.emplace().Add(root, root->UI_GetLocalRectF(false));
+    }
+    ShowToUser(*root);
   }
 
   SheetSharedPtr SheetOf(name_t cell) const {
@@ -146,6 +152,7 @@ class Host : public UI_Lumo {
   std::string mLayout;
   std::string mIncluded;  // Answers for every script that a widget asks for.
   Pictures mPictures;
+  std::optional<test_support::HostWindow> mWindow;  // For a view that is no dialog.
   SheetSharedPtr mSheet = std::make_shared<tamrel::sheet_t>();
 };
 
