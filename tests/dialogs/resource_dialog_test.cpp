@@ -2,13 +2,12 @@
 
 #include <qelui/controls/UI_Checkbox.h>
 #include <qelui/ui/UI_Dialog.h>
-#include <qelui/utility/ResourceManager.h>
 #include <tests/support/ErrorText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/WhenModal.h>
+#include <tests/support/view/MemoryResources.h>
 #include <tests/support/view/TestView.h>
 
-#include <map>
 #include <sstream>
 
 namespace {
@@ -17,33 +16,19 @@ using namespace qelvesklumo;
 using namespace test_support;
 using qelcore::utility::MakeRef;
 
-class Resources : public qelui::utility::ResourceManager {
- public:
-  bool HasResource(std::u16string_view name, std::u16string_view type) const override {
-    return mFiles.contains({name, type});
-  }
-  std::vector<std::uint8_t> ReadResource(std::u16string_view name,
-                                         std::u16string_view type) const override {
-    const std::string_view text = mFiles.at({name, type});
-    return {text.begin(), text.end()};
-  }
-
- private:
-  std::map<std::pair<std::u16string_view, std::u16string_view>, std::string_view> mFiles = {
-      {{u"terms", u"vsk"},
-       "sheet s { interface: agreed: false; title: ''; output: o <== agreed; }"},
-      {{u"terms", u"lumo"}, R"(layout l { view dialog(name: title) {
+const MemoryResources kResources{
+    {u"terms.vsk", "sheet s { interface: agreed: false; title: ''; output: o <== agreed; }"},
+    {u"terms.lumo", R"(layout l { view dialog(name: title) {
          checkbox(identifier: "agreed", name: "Agreed", bind: @agreed);
          ok_cancel_row();
        } })"},
-      {{u"rootless", u"lumo"}, "layout l { view row() { } }"},
-      {{u"logo.small", u"png"}, "bytes"},
-  };
-} const kResources;
+    {u"rootless.lumo", "layout l { view row() { } }"},
+    {u"logo.small.png", "bytes"},
+};
 
 class TermsDialog : public UI_OptionalVeskDialog {
  public:
-  explicit TermsDialog(const char* layout = "terms", const Resources* resources = &kResources)
+  explicit TermsDialog(const char* layout = "terms", const MemoryResources* resources = &kResources)
       : UI_OptionalVeskDialog(nullptr, resources, layout, resources ? "terms" : nullptr, nullptr,
                               {{"title"_name, "Terms"}}, /*useVantorPolicy=*/false) {}
 

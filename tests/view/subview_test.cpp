@@ -1,10 +1,10 @@
 #include <qelvesklumo/view/UI_LumoSubView.h>
 
 #include <qelcore/config/Exception.h>
-#include <qelui/utility/ResourceManager.h>
 #include <qelvesklumo/view/UI_LumoMultiSubViewContainer.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>
+#include <tests/support/view/MemoryResources.h>
 #include <tests/support/view/TestView.h>
 #include <tests/view/Probe.h>
 
@@ -16,32 +16,15 @@ using qelcore::utility::MakeRef;
 using qelui::PointI32;
 using qelui::RectI32;
 
-class Scripts final : public qelui::utility::ResourceManager {
- public:
-  bool HasResource(std::u16string_view name, std::u16string_view type) const override {
-    return !ReadResource(name, type).empty();
-  }
-
-  std::vector<std::uint8_t> ReadResource(std::u16string_view name,
-                                         std::u16string_view type) const override {
-    const auto file = mFiles.find(std::u16string(name).append(u".").append(type));
-    if (file == mFiles.end()) return {};
-    return {file->second.begin(), file->second.end()};
-  }
-
- private:
-  std::map<std::u16string, std::string> mFiles = {
-      {u"ink.vsk", "sheet ink { interface: black: true; colour <== !black; }"},
-      {u"ink.lumo", LayoutScript("view subview() { checkbox(bind: @colour); }")},
-      {u"box.lumo", LayoutScript(R"(view subview() {
+const MemoryResources kScripts{
+    {u"ink.vsk", "sheet ink { interface: black: true; colour <== !black; }"},
+    {u"ink.lumo", LayoutScript("view subview() { checkbox(bind: @colour); }")},
+    {u"box.lumo", LayoutScript(R"(view subview() {
                                       probe(identifier: "box", horizontal: align_fill);
                                     })")},
-      {u"broken.lumo", "layout broken {"},
-      {u"window.lumo", LayoutScript("view dialog();")},
-  };
+    {u"broken.lumo", "layout broken {"},
+    {u"window.lumo", LayoutScript("view dialog();")},
 };
-
-const Scripts kScripts;
 
 TEST(SubView, AsTheTopWidgetItIsARootWithALeastSize) {
   TestView view("", "view subview_root(width: 300, height: -4) { checkbox(); }");
