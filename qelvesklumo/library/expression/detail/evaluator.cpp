@@ -124,7 +124,9 @@ void evaluator_t::evaluate(const array_t& expression) {
   for (tokens_t tokens(expression.begin(), expression.end()); !tokens.empty();) {
     if (!hooks_m->overrides_m.empty()) {
       tokens = step(tokens);
-    } else if (const double* number = tokens[0].get_if<double>(); number || is_variable(tokens)) {
+      continue;
+    }
+    if (const double* number = tokens[0].get_if<double>(); number || is_variable(tokens)) {
       any_regular_t operand = number ? *number : look_up(tokens[0].cast<name_t>());
       tokens = advance_with_operand(stack_m, std::move(operand), tokens.subspan(number ? 1 : 2));
     } else if (tokens[0].holds<array_t>()) {
