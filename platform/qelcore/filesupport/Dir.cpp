@@ -1,7 +1,7 @@
 #include <qelcore/filesupport/Dir.h>
 
 #include <qelcore/config/Client.h>
-#include <qelcore/filesupport/NativePath.h>
+#include <qelcore/filesupport/detail/NativePath.h>
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include <qelcore/filesupport/File.h>
 
-#include <qelcore/filesupport/NativePath.h>
+#include <qelcore/filesupport/detail/NativePath.h>
 
 #include <fstream>
 

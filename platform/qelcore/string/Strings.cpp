@@ -37,6 +37,12 @@ UTF16String AsciiToUTF16(std::string_view text) {
   return result;
 }
 
+std::u16string_view TrimBlanks(std::u16string_view text) {
+  constexpr std::u16string_view kBlanks = u" \t\r\n\u00A0";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
 UTF16String ToUpperCase(std::u16string_view text) {
   return FromICU(ToICU(text).toUpper(icu::Locale::getRoot()));
 }

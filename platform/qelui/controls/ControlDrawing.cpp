@@ -1,7 +1,8 @@
 #include <qelui/controls/ControlDrawing.h>
 
 #include <qelui/paint/Image.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
+#include <qelui/skins/SkinGeneration.h>
 #include <qelui/skins/SkinUtilities.h>
 
 #include <QApplication>
@@ -23,13 +24,18 @@ bool ShowsMnemonic(const TextLine& line) {
 void UnderlineMnemonic(paint::SurfaceInterface& surface, const paint::FontP& font,
                        const TextLine& line, PointF32 origin) {
   const auto index = static_cast<std::size_t>(line.mnemonic);
-  float start = font.GetWidth(line.text.substr(0, index));
   const float width = font.GetWidth(line.text.substr(index, 1));
+  // Measured to the character's end, since kerning may pull it under the one before.
+  float start = font.GetWidth(line.text.substr(0, index + 1)) - width;
   if (QStringView(line.text).isRightToLeft()) start = font.GetWidth(line.text) - start - width;
   surface.FillRect({std::round(origin.x + start), origin.y + 1, std::round(width), 1}, line.color);
 }
 
 }  // namespace
+
+float GetStandardControlHeight(SizeVariation size) {
+  return (skins::IsRunningV7OrBeyond() ? 24.0F : 21.0F) + GetSizeGrowth(size);
+}
 
 void DrawTextLine(paint::SurfaceInterface& surface, const paint::FontP& font, const TextLine& line,
                   const RectF32& rect, float baseline) {
@@ -43,16 +49,21 @@ void DrawTextLine(paint::SurfaceInterface& surface, const paint::FontP& font, co
   if (spare >= 0 && ShowsMnemonic(line)) UnderlineMnemonic(surface, font, line, origin);
 }
 
+RectF32 FitInside(const paint::ImageInterface& image, const RectF32& rect) {
+  const auto [width, height] = ToFloat(image.GetSize());
+  const float scale = std::min({1.0F, rect.width / width, rect.height / height});
+  const PointF32 origin = rect.Center() - PointF32{width * scale / 2, height * scale / 2};
+  return {origin.x, origin.y, width * scale, height * scale};
+}
+
 void DrawImageInside(paint::SurfaceInterface& surface, const paint::ImageInterface* image,
                      const RectF32& rect, float opacity) {
   if (!image || rect.IsEmpty()) return;
-  const auto [width, height] = ToFloat(image->GetSize());
-  const float scale = std::min({1.0F, rect.width / width, rect.height / height});
-  const PointF32 origin = rect.Center() - PointF32{width * scale / 2, height * scale / 2};
-  if (scale == 1) {
-    surface.DrawImage(*image, origin, opacity);
+  const RectF32 fitted = FitInside(*image, rect);
+  if (fitted.Size() == ToFloat(image->GetSize())) {
+    surface.DrawImage(*image, fitted.Origin(), opacity);
   } else {
-    surface.DrawImage(*image, RectF32{origin.x, origin.y, width * scale, height * scale}, opacity);
+    surface.DrawImage(*image, fitted, opacity);
   }
 }
 
@@ -60,9 +71,9 @@ void DrawFocusRing(paint::SurfaceInterface& surface, const RectF32& rect,
                    const paint::ColorRGBA& color) {
   constexpr qreal kRadius = 2;
   QPainter& painter = surface.GetQPainter();
-  painter.setPen(paint::ToQt(color));
+  painter.setPen(qt::ToQt(color));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(paint::ToQt(rect.Inset(0.5F)), kRadius, kRadius);
+  painter.drawRoundedRect(qt::ToQt(rect.Inset(0.5F)), kRadius, kRadius);
 }
 
 RectI32 WithRoomForLine(RectI32 geometry, const paint::FontP& font) {
@@ -78,12 +89,12 @@ float GetImageOpacity(ControlState state) {
 }
 
 paint::ColorRGBA GetLabelColor(const UI_ControlView& control) {
-  return paint::FromQt(control.UI_GetPlatformView()->palette().color(QPalette::WindowText));
+  return qt::FromQt(control.UI_GetPlatformView()->palette().color(QPalette::WindowText));
 }
 
 paint::ColorRGBA GetOutlineColor(const UI_ControlView& control) {
   const paint::ColorRGBA background = control.GetColor(ui::ColorID::kContentBackground);
-  return Mix(background, Luminance(background) < 0.5F ? paint::kWhite : paint::kBlack, 0.15F);
+  return Mix(background, IsDark(background) ? paint::kWhite : paint::kBlack, 0.15F);
 }
 
 }  // namespace qelui::controls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelui/controls/SizedComponent.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/controls/UI_TextControlBase.h>
 #include <qelui/paint/Surface.h>
@@ -8,6 +9,15 @@
 
 // What controls that draw themselves have in common.
 namespace qelui::controls {
+
+// Of what destroys something, or is wrong.
+inline constexpr paint::ColorRGBA kNegativeColor{0.78F, 0.2F, 0.18F, 1};
+
+// The height of a push button or a popup whose font asks for no more.
+float GetStandardControlHeight(SizeVariation size);
+
+// How much taller a control is in that size than in the small one.
+constexpr float GetSizeGrowth(SizeVariation size) { return size == SizeVariation::kMedium ? 4 : 0; }
 
 // One line of a control's text.
 struct TextLine {
@@ -23,7 +33,10 @@ struct TextLine {
 void DrawTextLine(paint::SurfaceInterface& surface, const paint::FontP& font, const TextLine& line,
                   const RectF32& rect, float baseline);
 
-// Draws `image`, if there is one, in the middle of `rect`; smaller, if it does not fit.
+// Where `image` goes in the middle of `rect`: at its own size, or smaller if it does not fit.
+RectF32 FitInside(const paint::ImageInterface& image, const RectF32& rect);
+
+// Draws `image` there, if there is one.
 void DrawImageInside(paint::SurfaceInterface& surface, const paint::ImageInterface* image,
                      const RectF32& rect, float opacity);
 

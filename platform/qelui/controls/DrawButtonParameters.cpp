@@ -3,7 +3,7 @@
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/paint/Path.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QPainter>
 #include <QStyle>
@@ -17,13 +17,12 @@ using paint::ColorRGBA;
 using paint::kBlack;
 using paint::kTransparent;
 using paint::kWhite;
-using paint::ToQt;
+using qt::ToQt;
 using Chrome = ButtonComponents::ButtonChromeTypes;
 using StaticColor = ButtonComponents::StaticColor;
 using Variant = ButtonComponents::Variant;
 
 constexpr float kCornerRadius = 2.5F;
-constexpr ColorRGBA kRed{0.78F, 0.2F, 0.18F, 1};
 
 struct FlatColors {
   ColorRGBA fill;
@@ -32,7 +31,7 @@ struct FlatColors {
 
 ColorRGBA PaletteColor(const DrawButtonParameters& button, QPalette::ColorRole role) {
   const auto group = button.state.Test(kStateDisabled) ? QPalette::Disabled : QPalette::Active;
-  return paint::FromQt(button.control.UI_GetPlatformView()->palette().color(group, role));
+  return qt::FromQt(button.control.UI_GetPlatformView()->palette().color(group, role));
 }
 
 bool IsOverBackground(const ButtonComponents& look) {
@@ -48,7 +47,7 @@ std::optional<ColorRGBA> GetTint(const DrawButtonParameters& button) {
   if (look.staticColor == StaticColor::kWhite || IsOverBackground(look)) return kWhite;
   if (look.variant == Variant::kNegative || look.chromeType == Chrome::kNegative ||
       look.chromeType == Chrome::kNegativeQuiet) {
-    return kRed;
+    return kNegativeColor;
   }
   if (look.variant == Variant::kAccent || look.chromeType == Chrome::kCallToAction ||
       button.defaultAppearance || (look.isEmphasized && look.isSelected)) {

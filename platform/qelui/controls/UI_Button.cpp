@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_Button.h>
 
+#include <qelui/qt/ButtonWidget.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/qt/TabOrder.h>
 
@@ -11,7 +12,7 @@ namespace qelui::controls {
 namespace {
 
 // Return belongs to the dialog, also when that is a QDialog of the host.
-class PushButton : public QPushButton {
+class PushButton : public qt::ButtonWidget<QPushButton> {
  public:
   PushButton() { setAutoDefault(false); }
 };
@@ -23,6 +24,11 @@ UI_Button::UI_Button() : UI_Button(qt::MakePeer<PushButton>) {}
 UI_Button::UI_Button(qt::PeerFactory makePeer) : UI_ControlView(makePeer) {
   qt::Connect(*this, GetButtonPeer(), &QAbstractButton::clicked,
               [this] { Trigger(utility::GetCurrentModKeys()); });
+  // A screen reader toggles the peer without clicking it.
+  qt::Connect(*this, GetButtonPeer(), &QAbstractButton::toggled, [this] {
+    UpdatePeer();
+    Trigger({});
+  });
 }
 
 QAbstractButton& UI_Button::GetButtonPeer() const { return qt::PeerOf<QAbstractButton>(*this); }
@@ -96,7 +102,7 @@ bool UI_Button::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {
     return true;
   }
   if (mNotifyOnMouseUp && released && !GetButtonPeer().isDown() &&
-      UI_GetLocalRectF(false).Contains(event.GetPosition())) {
+      UI_GetLocalRectF(/*inParent=*/false).Contains(event.GetPosition())) {
     Trigger(event.GetModKey());
     return true;
   }
@@ -134,7 +140,7 @@ void UI_Button::SendButtonChangedMessage(utility::ModKeys modKeys) {
 
 DrawButtonParameters UI_Button::GetDrawParameters() const {
   DrawButtonParameters parameters{.control = *this,
-                                  .rect = UI_GetLocalRectF(false),
+                                  .rect = UI_GetLocalRectF(/*inParent=*/false),
                                   .state = GetControlState(),
                                   .components = GetButtonComponents(),
                                   .shape = mShape,

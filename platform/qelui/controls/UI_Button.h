@@ -85,7 +85,7 @@ class UI_Button : public UI_ControlView, public SizedComponent {
   // Texts by the bits of the modifier keys that they belong to.
   using ModifiedTexts = std::map<unsigned char, qelcore::UTF16String>;
 
-  // The peer must be a QAbstractButton.
+  // The peer must be a qt::ButtonWidget.
   explicit UI_Button(qt::PeerFactory makePeer);
   QAbstractButton& GetButtonPeer() const;
 
@@ -104,14 +104,6 @@ class UI_Button : public UI_ControlView, public SizedComponent {
 
   virtual DrawButtonParameters GetDrawParameters() const;
   virtual void DrawButtonFace(const DrawButtonParameters&, paint::Painter&) const {}
-
-  // Assigns a member on which the look depends.
-  template <typename T>
-  void Restyle(T& member, const T& value) {
-    if (member == value) return;
-    member = value;
-    UI_Invalidate();
-  }
 
  private:
   void UpdatePeer();

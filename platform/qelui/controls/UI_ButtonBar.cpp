@@ -1,8 +1,8 @@
 #include <qelui/controls/UI_ButtonBar.h>
 
-#include <qelui/controls/ArrowKeys.h>
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
+#include <qelui/qt/ArrowKeys.h>
 
 #include <algorithm>
 #include <cmath>
@@ -123,9 +123,9 @@ void UI_ButtonBar::Choose(std::size_t number, utility::ModKeys modKeys) {
 }
 
 bool UI_ButtonBar::UI_DoKeyboardEvent(UI_Node* target, const ui::KeyboardEvent& event) {
-  const int step = GetArrowStep(event);
+  const int step = qt::GetArrowStep(event);
   if (step == 0 || mButtons.empty()) return UI_ControlView::UI_DoKeyboardEvent(target, event);
-  if (const auto neighbour = FindNeighbour(mButtons, *mButtons[mSelection.value_or(0)], step)) {
+  if (const auto neighbour = qt::FindNeighbour(mButtons, *mButtons[mSelection.value_or(0)], step)) {
     neighbour->Trigger({});
   }
   return true;

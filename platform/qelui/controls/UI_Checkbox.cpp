@@ -1,7 +1,8 @@
 #include <qelui/controls/UI_Checkbox.h>
 
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/ButtonWidget.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 
 #include <QCheckBox>
@@ -15,21 +16,15 @@ namespace {
 // How much wider than a box a switch is.
 constexpr float kSwitchTravel = 12;
 
-// The whole frame takes clicks, wherever the style would have put the box and the text.
-class CheckBox : public QCheckBox {
- protected:
-  bool hitButton(const QPoint& point) const override { return rect().contains(point); }
-};
-
 void DrawSwitch(const QStyleOptionButton& option, QPainter& painter) {
   const auto color = [&](QPalette::ColorRole role) {
-    return paint::FromQt(option.palette.color(role));
+    return qt::FromQt(option.palette.color(role));
   };
   const bool on = option.state.testFlag(QStyle::State_On);
   const bool enabled = option.state.testFlag(QStyle::State_Enabled);
-  const auto track =
-      on && enabled ? paint::FromQt(option.palette.color(QPalette::Active, QPalette::Highlight))
-                    : Mix(color(QPalette::Window), color(QPalette::WindowText), 0.4F);
+  const auto track = on && enabled
+                         ? qt::FromQt(option.palette.color(QPalette::Active, QPalette::Highlight))
+                         : Mix(color(QPalette::Window), color(QPalette::WindowText), 0.4F);
   const float pressure = option.state.testFlag(QStyle::State_Sunken) ? 0.2F : 0;
   const float position = on ? 1 : option.state.testFlag(QStyle::State_NoChange) ? 0.5F : 0;
 
@@ -38,15 +33,15 @@ void DrawSwitch(const QStyleOptionButton& option, QPainter& painter) {
   const QPointF knob(rect.left() + radius + position * (rect.width() - rect.height()),
                      rect.center().y());
   painter.setPen(Qt::NoPen);
-  painter.setBrush(paint::ToQt(Mix(track, paint::kBlack, pressure)));
+  painter.setBrush(qt::ToQt(Mix(track, paint::kBlack, pressure)));
   painter.drawRoundedRect(rect, radius, radius);
-  painter.setBrush(paint::ToQt(enabled ? paint::kWhite : color(QPalette::Window)));
+  painter.setBrush(qt::ToQt(enabled ? paint::kWhite : color(QPalette::Window)));
   painter.drawEllipse(knob, radius - 2, radius - 2);
 }
 
 }  // namespace
 
-UI_Checkbox::UI_Checkbox() : UI_IndicatorButton(qt::MakePeer<CheckBox>) {}
+UI_Checkbox::UI_Checkbox() : UI_IndicatorButton(qt::MakePeer<qt::ButtonWidget<QCheckBox>>) {}
 
 float UI_Checkbox::GetDefaultCheckSize(bool isSwitch, SizeVariation size) {
   return GetIndicatorSide(size) + (isSwitch ? kSwitchTravel : 0);
@@ -85,10 +80,7 @@ void UI_Checkbox::DrawIndicator(const QStyleOptionButton& option, paint::Painter
   box->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &qtPainter, box);
 
   if (NeedsIndicatorOutline(option)) {
-    const QRect& rect = option.rect;
-    painter.GetSurface().StrokeRect(
-        ToFloat(RectI32{rect.x(), rect.y(), rect.width(), rect.height()}),
-        GetIndicatorOutlineColor());
+    painter.GetSurface().StrokeRect(ToFloat(qt::FromQt(option.rect)), GetIndicatorOutlineColor());
   }
 }
 

@@ -1,8 +1,8 @@
 #include <qelui/controls/UI_ControlView.h>
 
-#include <qelui/controls/Mnemonic.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/InputRouter.h>
+#include <qelui/qt/Mnemonic.h>
 #include <qelui/qt/Peer.h>
 
 #include <QAbstractButton>
@@ -24,7 +24,12 @@ void SetMnemonicKey(UI_ControlView& control, const QKeySequence& key) {
     shortcut->setAutoRepeat(false);
     qt::Connect(control, *shortcut, &QShortcut::activated, [&control] {
       qt::InputRouter::CommitEditBeside(control);
-      if (!control.IsDisabled()) control.Trigger({});
+      if (control.IsDisabled()) return;
+      // As on the desktop, a choice takes the focus along and a command does not.
+      const auto* button = qobject_cast<const QAbstractButton*>(control.UI_GetPlatformView());
+      if (button && button->isCheckable())
+        control.UI_GainKeyboardFocus(ui::FocusReason::kTabForward);
+      control.Trigger({});
     });
     // Controls that share a mnemonic get the focus in turn.
     qt::Connect(control, *shortcut, &QShortcut::activatedAmbiguously,
@@ -57,17 +62,11 @@ void UI_ControlView::SendHover(const ui::PointerEvent& event) {
   SendControlMessages(mHoverListeners, UI_HoverMessage(*this, event));
 }
 
-void UI_ControlView::SetValueUnknown() {
-  if (!std::exchange(mValueUnknown, true)) UI_Invalidate();
-}
+void UI_ControlView::SetValueUnknown() { Restyle(mValueUnknown, true); }
 
-void UI_ControlView::SetValueKnown() {
-  if (std::exchange(mValueUnknown, false)) UI_Invalidate();
-}
+void UI_ControlView::SetValueKnown() { Restyle(mValueUnknown, false); }
 
-void UI_ControlView::SetDownState(bool down) {
-  if (std::exchange(mDown, down) != down) UI_Invalidate();
-}
+void UI_ControlView::SetDownState(bool down) { Restyle(mDown, down); }
 
 ControlState UI_ControlView::GetControlState() const {
   const bool disabled = IsDisabled();
@@ -92,8 +91,7 @@ bool UI_ControlView::UI_GainKeyboardFocus(ui::FocusReason reason) {
 }
 
 void UI_ControlView::SetSuppressFocusDrawing(bool suppress) {
-  mSuppressFocusDrawing = suppress;
-  UI_Invalidate();
+  Restyle(mSuppressFocusDrawing, suppress);
 }
 
 // As in Qt's own styles, the frame is for those who use the keyboard.
@@ -104,7 +102,7 @@ bool UI_ControlView::ShouldDrawFocus() const {
 }
 
 qelcore::UTF16String UI_ControlView::UI_ProcessStringAndSetMnemonic(std::u16string_view text) {
-  MarkedText marked = ParseMnemonic(text);
+  qt::MarkedText marked = qt::ParseMnemonic(text);
   const int previous = std::exchange(mMnemonicLocation, marked.mnemonic);
   if (marked.mnemonic != kNoMnemonic) {
     const QChar character(marked.text[static_cast<std::size_t>(marked.mnemonic)]);

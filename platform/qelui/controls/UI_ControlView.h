@@ -70,6 +70,14 @@ class UI_ControlView : public ui::UI_SubView {
  protected:
   explicit UI_ControlView(qt::PeerFactory makePeer) : UI_SubView(makePeer) {}
 
+  // Assigns a member on which the look depends.
+  template <typename T>
+  void Restyle(T& member, const std::type_identity_t<T>& value) {
+    if (member == value) return;
+    member = value;
+    UI_Invalidate();
+  }
+
   // Delivers `message`, unless a SilentScope exists, and keeps the control alive meanwhile.
   template <typename Message>
   void SendControlMessages(const ui::ListenerList<const Message&>& listeners,

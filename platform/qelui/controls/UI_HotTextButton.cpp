@@ -2,7 +2,7 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QWidget>
 
@@ -42,7 +42,7 @@ DrawButtonParameters UI_HotTextButton::GetDrawParameters() const {
 
 void UI_HotTextButton::DrawButtonFace(const DrawButtonParameters& parameters,
                                       paint::Painter& painter) const {
-  const auto link = paint::FromQt(UI_GetPlatformView()->palette().color(QPalette::Link));
+  const auto link = qt::FromQt(UI_GetPlatformView()->palette().color(QPalette::Link));
   const float fade = IsDisabled() ? 1 : parameters.state.Test(kStateDown) ? 0.5F : 0;
   const auto color = Mix(link, GetLabelColor(*this), fade);
   const RectF32 rect = parameters.rect.Inset(kPadding, 0);

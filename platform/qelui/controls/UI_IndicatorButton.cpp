@@ -2,7 +2,7 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -39,7 +39,7 @@ PointF32 UI_IndicatorButton::UI_GetPreferredSize(const paint::SupplierInterface*
 }
 
 void UI_IndicatorButton::UI_Draw(paint::Painter* painter) const {
-  const RectF32 area = UI_GetLocalRectF(false);
+  const RectF32 area = UI_GetLocalRectF(/*inParent=*/false);
   const PointF32 room = GetIndicatorRoom();
   const float shrink = std::max(kClearance, room.y - area.height);
   const PointF32 size = room - PointF32{shrink, shrink};
@@ -48,7 +48,7 @@ void UI_IndicatorButton::UI_Draw(paint::Painter* painter) const {
 
   QStyleOptionButton option;
   option.initFrom(UI_GetPlatformView());
-  option.rect = paint::ToQt(RoundOutward(indicator));
+  option.rect = qt::ToQt(RoundOutward(indicator));
   option.state &= QStyle::State_Active | QStyle::State_Enabled;
   option.state |= GetValueState(*this);
   option.state.setFlag(QStyle::State_Sunken, IsPressed());
@@ -76,7 +76,7 @@ PointF32 UI_IndicatorButton::GetIndicatorRoom() const {
 }
 
 bool UI_IndicatorButton::NeedsIndicatorOutline(const QStyleOptionButton& option) const {
-  return option.palette.color(QPalette::Window).lightnessF() < 0.5F &&
+  return IsDark(qt::FromQt(option.palette.color(QPalette::Window))) &&
          UI_GetPlatformView()->style()->name() == u"fusion";
 }
 

@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_InteractiveControlView.h>
 
+#include <cmath>
 #include <utility>
 
 namespace qelui::controls {
@@ -28,6 +29,18 @@ void UI_InteractiveControlView::CancelInteractiveChange() {
 void UI_InteractiveControlView::SendInteractiveChange(
     const UI_InteractiveControlChangedMessage& message) {
   SendControlMessages(mInteractiveListeners, message);
+}
+
+void UI_InteractiveControlView::FinishEdit() {
+  const auto self = UI_Retain();
+  FinishInteractiveChange();
+  FinishedUserChange();
+}
+
+int UI_InteractiveControlView::TakeWheelNotches(const ui::PointerEvent& event) {
+  float notches = 0;
+  mWheelRemainder = std::modf(mWheelRemainder + event.GetMouseWheelDelta(), &notches);
+  return static_cast<int>(notches);
 }
 
 }  // namespace qelui::controls

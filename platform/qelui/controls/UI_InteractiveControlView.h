@@ -27,8 +27,25 @@ class UI_InteractiveControlView : public UI_ControlView {
   // For a control whose messages say more.
   void SendInteractiveChange(const UI_InteractiveControlChangedMessage& message);
 
+  // One whole edit: a begin, `change`, a continue, a finish and the change message.
+  template <typename Change>
+  void EditAtOnce(utility::ModKeys modKeys, Change change) {
+    const auto self = UI_Retain();
+    BeginInteractiveChange();
+    change();
+    ContinueInteractiveChange(modKeys);
+    FinishEdit();
+  }
+
+  // Sends the finish, and then the change message.
+  void FinishEdit();
+
+  // The whole notches by which the wheel has turned. A touchpad's fractions add up between calls.
+  int TakeWheelNotches(const ui::PointerEvent& event);
+
  private:
   ui::ListenerList<const UI_InteractiveControlChangedMessage&> mInteractiveListeners;
+  float mWheelRemainder = 0;
 };
 
 }  // namespace qelui::controls

@@ -3,7 +3,6 @@
 #include <qelcore/string/Numbers.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace qelui::controls {
@@ -18,12 +17,6 @@ double Round(double value, int places) {
   return std::abs(scaled) < kAllWhole ? std::round(scaled) / scale + 0.0 : value;
 }
 
-std::u16string_view Trim(std::u16string_view text) {
-  constexpr std::u16string_view kBlanks = u" \t\r\n\u00A0";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 }  // namespace
 
 void UI_NumberData::SetMinMaxValue(double minimum, double maximum, double value) {
@@ -33,8 +26,7 @@ void UI_NumberData::SetMinMaxValue(double minimum, double maximum, double value)
 }
 
 void UI_NumberData::SetDecimalPlaces(int places) {
-  constexpr int kMostPlaces = 31;
-  mDecimalPlaces = std::clamp(places, 0, kMostPlaces);
+  mDecimalPlaces = std::clamp(places, 0, qelcore::string::kMostDecimals);
 }
 
 double UI_NumberData::Constrain(double value) const {
@@ -61,16 +53,10 @@ qelcore::UTF16String UI_NumberData::Format(double value) const {
 }
 
 std::optional<double> UI_NumberData::Parse(std::u16string_view text, std::u16string_view unit) {
-  text = Trim(text);
-  if (text.ends_with(unit)) text = Trim(text.substr(0, text.size() - unit.size()));
-  if (text.starts_with(u'+') && !text.starts_with(u"+-")) text.remove_prefix(1);
-
-  const qelcore::UTF8String digits = qelcore::string::UTF16to8(text);
-  const char* const end = digits.data() + digits.size();
-  double value = 0;
-  const auto read = std::from_chars(digits.data(), end, value);
-  if (read.ec != std::errc{} || read.ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  using qelcore::string::TrimBlanks;
+  const std::optional<double> value = qelcore::string::TakeNumber(text);
+  const std::u16string_view rest = TrimBlanks(text);
+  return rest.empty() || rest == TrimBlanks(unit) ? value : std::nullopt;
 }
 
 }  // namespace qelui::controls

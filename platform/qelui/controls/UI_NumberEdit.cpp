@@ -1,6 +1,5 @@
 #include <qelui/controls/UI_NumberEdit.h>
 
-#include <cmath>
 #include <utility>
 
 namespace qelui::controls {
@@ -106,17 +105,17 @@ bool UI_NumberEdit::EditFinishing() {
   return mNumberWasTyped;
 }
 
+void UI_NumberEdit::EditInterrupted() { ShowValue(); }
+
 void UI_NumberEdit::RevertEdit(const UTF16String&) { SetValue(mValueBeforeEdit); }
 
 void UI_NumberEdit::Step(double steps, utility::ModKeys modKeys) {
   const auto self = UI_Retain();
   UI_CommitEdit();
-  BeginInteractiveChange();
-  IncrementValue(steps * GetIncrement(), modKeys);
-  SelectAll();
-  ContinueInteractiveChange(modKeys);
-  FinishInteractiveChange();
-  FinishedUserChange();
+  EditAtOnce(modKeys, [&] {
+    IncrementValue(steps * GetIncrement(), modKeys);
+    SelectAll();
+  });
 }
 
 bool UI_NumberEdit::UI_DoKeyboardEvent(UI_Node* target, const ui::KeyboardEvent& event) {
@@ -133,10 +132,7 @@ bool UI_NumberEdit::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event
   if (!event.IsAction(ui::PointerAction::kWheel) || !UI_HasKeyboardFocus() || IsReadOnly()) {
     return UI_TextEdit::UI_DoMouseEvent(target, event);
   }
-  // A touchpad's fractions add up to whole steps.
-  float notches = 0;
-  mWheelRemainder = std::modf(mWheelRemainder + event.GetMouseWheelDelta(), &notches);
-  if (notches != 0) Step(notches, event.GetModKey());
+  if (const int notches = TakeWheelNotches(event)) Step(notches, event.GetModKey());
   return true;
 }
 

@@ -66,6 +66,7 @@ class UI_NumberEdit : public UI_TextEdit {
   void EditBeginning() override;
   bool TextEdited() override;
   bool EditFinishing() override;
+  void EditInterrupted() override;
   void RevertEdit(const qelcore::UTF16String& textBefore) override;
 
  private:
@@ -74,7 +75,6 @@ class UI_NumberEdit : public UI_TextEdit {
   UI_NumberData mData;
   qelcore::UTF16String mInlineUnit;
   double mValueBeforeEdit = 0;
-  float mWheelRemainder = 0;
   bool mNumberWasTyped = false;  // At some time in this edit.
   bool mValueIsTyped = false;    // And the program has not set another since.
   bool mAllowsEmpty = false;

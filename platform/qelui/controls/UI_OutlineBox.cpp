@@ -2,7 +2,7 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/skins/SkinGeneration.h>
 
 #include <QPainter>
@@ -24,7 +24,7 @@ paint::FontP GetLabelFont() {
 }
 
 QRect ToQtPixels(const RectF32& rect) {
-  return rect.IsEmpty() ? QRect() : paint::ToQt(RoundOutward(rect));
+  return rect.IsEmpty() ? QRect() : qt::ToQt(RoundOutward(rect));
 }
 
 }  // namespace
@@ -32,14 +32,10 @@ QRect ToQtPixels(const RectF32& rect) {
 UI_OutlineBox::UI_OutlineBox() { UI_SetAccessibleRole(ui::AccessibleRole::kGrouping); }
 
 void UI_OutlineBox::SetEnclosureFormat(OutlineBoxEnclosureFormat format) {
-  mFormat = format;
-  UI_Invalidate();
+  Restyle(mFormat, format);
 }
 
-void UI_OutlineBox::SetInsets(const OutlineBoxInsets& insets) {
-  mInsets = insets;
-  UI_Invalidate();
-}
+void UI_OutlineBox::SetInsets(const OutlineBoxInsets& insets) { Restyle(mInsets, insets); }
 
 void UI_OutlineBox::SetSectionLabel(const qelcore::UTF16String& label) {
   mLabel = label;
@@ -47,24 +43,15 @@ void UI_OutlineBox::SetSectionLabel(const qelcore::UTF16String& label) {
   UI_Invalidate();
 }
 
-void UI_OutlineBox::SetDrawsSectionLabel(bool draws) {
-  mDrawsLabel = draws;
-  UI_Invalidate();
-}
+void UI_OutlineBox::SetDrawsSectionLabel(bool draws) { Restyle(mDrawsLabel, draws); }
 
-void UI_OutlineBox::SetLabelOffset(PointF32 offset) {
-  mLabelOffset = offset;
-  UI_Invalidate();
-}
+void UI_OutlineBox::SetLabelOffset(PointF32 offset) { Restyle(mLabelOffset, offset); }
 
-void UI_OutlineBox::SetLocalClipRect(const RectF32& rect) {
-  mClipRect = rect;
-  UI_Invalidate();
-}
+void UI_OutlineBox::SetLocalClipRect(const RectF32& rect) { Restyle(mClipRect, rect); }
 
 // In whole pixels, which also keeps any insets within what can be drawn.
 RectF32 UI_OutlineBox::GetOutlineRect() const {
-  const auto [width, height] = UI_GetLocalRectF(false).Size();
+  const auto [width, height] = UI_GetLocalRectF(/*inParent=*/false).Size();
   const auto [left, top, right, bottom] = mInsets;
   return ToFloat(RoundOutward(RectF32{left, top, width - left - right, height - top - bottom}));
 }
@@ -85,15 +72,15 @@ RectF32 UI_OutlineBox::GetLabelRect(const paint::FontP& font) const {
 }
 
 void UI_OutlineBox::DrawOutline(QPainter& painter, const RectF32& label) const {
-  QRegion free = QRegion(ToQtPixels(UI_GetLocalRectF(false))) - ToQtPixels(mClipRect);
+  QRegion free = QRegion(ToQtPixels(UI_GetLocalRectF(/*inParent=*/false))) - ToQtPixels(mClipRect);
   if (!label.IsEmpty()) free -= ToQtPixels(label.Inset(-kLabelGap, 0));
 
-  QRectF outline = paint::ToQt(GetOutlineRect().Inset(0.5F));
+  QRectF outline = qt::ToQt(GetOutlineRect().Inset(0.5F));
   const float heading = std::max(label.Bottom(), mClipRect.Bottom());
 
   painter.save();
   painter.setClipRegion(free, Qt::IntersectClip);
-  painter.setPen(paint::ToQt(GetOutlineColor(*this)));
+  painter.setPen(qt::ToQt(GetOutlineColor(*this)));
   painter.setBrush(Qt::NoBrush);
   if (mFormat == OutlineBoxEnclosureFormat::kDivider) {
     painter.drawLine(outline.topLeft(), outline.topRight());

@@ -15,6 +15,8 @@ struct OutlineBoxInsets {
   float top = 0;
   float right = 0;
   float bottom = 0;
+
+  friend bool operator==(const OutlineBoxInsets&, const OutlineBoxInsets&) = default;
 };
 
 // Shows that its children belong together, and what they are called. The heading is the label and

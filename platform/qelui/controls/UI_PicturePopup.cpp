@@ -14,10 +14,7 @@ constexpr float kArrowWidth = 16;
 UI_PicturePopup::UI_PicturePopup(PopupType type)
     : UI_Popup(type), DefaultImageHandler(static_cast<UI_ControlView&>(*this)) {}
 
-void UI_PicturePopup::SetDrawPopupArrow(bool draw) {
-  mDrawArrow = draw;
-  UI_Invalidate();
-}
+void UI_PicturePopup::SetDrawPopupArrow(bool draw) { Restyle(mDrawArrow, draw); }
 
 float UI_PicturePopup::GetArrowWidth() const { return mDrawArrow ? kArrowWidth : 0; }
 

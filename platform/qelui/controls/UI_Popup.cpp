@@ -133,8 +133,7 @@ void UI_Popup::FieldEdited(const UI_InteractiveControlChangedMessage& message) {
   }
   // The number has just been limited and rounded, which is news to those who follow the typing.
   if (GetNumberEdit()) ContinueInteractiveChange();
-  FinishInteractiveChange();
-  FinishedUserChange();
+  FinishEdit();
 }
 
 void UI_Popup::EditSelectAll() {

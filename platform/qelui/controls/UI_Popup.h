@@ -179,7 +179,6 @@ class UI_Popup : public UI_InteractiveControlView,
   boost::intrusive_ptr<UI_TextEdit> mField;
   ui::ScopedConnection mFieldListener;
   qelcore::UTF16String mTypedPrefix;
-  float mWheelRemainder = 0;
   bool mAlwaysNotify = false;
   bool mAllowMouseScroll = true;
   bool mSelectOnKey = true;

@@ -1,12 +1,11 @@
 #include <qelui/controls/UI_Popup.h>
 
 #include <qelui/controls/UI_NumberEdit.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/DropDown.h>
 #include <qelui/qt/PopupPeer.h>
 
 #include <algorithm>
-#include <cmath>
 
 // How the user chooses one of a popup's entries.
 
@@ -67,14 +66,11 @@ void UI_Popup::Choose(int index) {
   if (!HasItem(index) || !mItems[index].IsChoosable()) return;
   if (index == mValue && !mAlwaysNotify && !IsValueUnknown()) return;
 
-  const auto self = UI_Retain();
-  BeginInteractiveChange();
-  SetValue(index);
-  LimitChosenNumber();
-  if (mField) mField->SelectAll();
-  ContinueInteractiveChange();
-  FinishInteractiveChange();
-  FinishedUserChange();
+  EditAtOnce({}, [&] {
+    SetValue(index);
+    LimitChosenNumber();
+    if (mField) mField->SelectAll();
+  });
 }
 
 void UI_Popup::LimitChosenNumber() {
@@ -159,10 +155,7 @@ bool UI_Popup::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {
   }
   if (event.IsAction(ui::PointerAction::kWheel) && mAllowMouseScroll && UI_HasKeyboardFocus() &&
       !GetNumberEdit()) {
-    // A touchpad's fractions add up to whole steps.
-    float notches = 0;
-    mWheelRemainder = std::modf(mWheelRemainder + event.GetMouseWheelDelta(), &notches);
-    if (notches != 0) Step(-qelcore::geom::ToPixels(notches));
+    if (const int notches = TakeWheelNotches(event)) Step(-notches);
     return true;
   }
   return UI_InteractiveControlView::UI_DoMouseEvent(target, event);

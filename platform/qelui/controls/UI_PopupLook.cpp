@@ -8,7 +8,6 @@
 #include <qelui/paint/Path.h>
 #include <qelui/qt/DropDownRows.h>
 #include <qelui/qt/PopupPeer.h>
-#include <qelui/skins/SkinGeneration.h>
 #include <qelui/utility/ImageResources.h>
 #include <qelui/utility/PainterImageResourceCache.h>
 #include <qelui/utility/ResourceManager.h>
@@ -27,7 +26,6 @@ constexpr float kArrowWidth = 20;
 constexpr float kLeadingPadding = 7;
 constexpr float kTrailingPadding = 2;
 constexpr float kVerticalPadding = 3;
-constexpr float kMediumGrowth = 4;
 
 constexpr float kPictureSide = qt::kItemPictureSide;
 constexpr float kPictureRoom = kPictureSide + 5;
@@ -109,8 +107,7 @@ const paint::ImageInterface* UI_Popup::FindIcon(std::u16string_view name) const 
 float UI_Popup::GetArrowWidth() const { return kArrowWidth; }
 
 float UI_Popup::GetStandardHeight() const {
-  const bool medium = GetDesiredSizeVariation() == SizeVariation::kMedium;
-  return (skins::IsRunningV7OrBeyond() ? 24.0F : 21.0F) + (medium ? kMediumGrowth : 0);
+  return GetStandardControlHeight(GetDesiredSizeVariation());
 }
 
 RectF32 UI_Popup::GetContentRect() const {
@@ -151,7 +148,7 @@ PointF32 UI_Popup::UI_GetPreferredSize(const paint::SupplierInterface*) const {
 }
 
 std::optional<float> UI_Popup::UI_GetBaseline(float height) const {
-  return GetTextBaselineExplicit(nullptr, {0, 0, 0, height}, GetFontSize());
+  return GetTextBaseline(height);
 }
 
 ControlState UI_Popup::GetControlState() const {

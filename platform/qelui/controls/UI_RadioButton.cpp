@@ -1,12 +1,15 @@
 #include <qelui/controls/UI_RadioButton.h>
 
-#include <qelui/controls/ArrowKeys.h>
+#include <qelui/controls/ControlDrawing.h>
 #include <qelui/controls/UI_RadioGroup.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/ArrowKeys.h>
+#include <qelui/qt/ButtonWidget.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/skins/SkinGeneration.h>
 
+#include <QEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,32 +23,50 @@ namespace {
 // Groups of generation 7 stack their buttons without a gap, so each brings its own.
 constexpr float kRowHeight = 22;
 
-constexpr paint::ColorRGBA kErrorColor{0.85F, 0.2F, 0.18F, 1};
-
-// Qt would tie together all the buttons of one parent, and take clicks only where its style draws.
-class RadioButton : public QRadioButton {
- public:
-  RadioButton() { setAutoExclusive(false); }
-
- protected:
-  bool hitButton(const QPoint& point) const override { return rect().contains(point); }
-};
-
 }  // namespace
 
-UI_RadioButton::UI_RadioButton() : UI_IndicatorButton(qt::MakePeer<RadioButton>) {}
+class UI_RadioButton::Widget : public qt::ButtonWidget<QRadioButton> {
+ public:
+  // Qt would tie together all the buttons of one parent.
+  Widget() { setAutoExclusive(false); }
+
+ protected:
+  bool event(QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::EnabledChange) {
+      const auto button = boost::dynamic_pointer_cast<UI_RadioButton>(qt::NodeOf(this));
+      if (button && button->IsOn()) button->UpdateTabStops();
+    }
+    return ButtonWidget::event(event);
+  }
+};
+
+UI_RadioButton::UI_RadioButton() : UI_IndicatorButton(qt::MakePeer<Widget>) {}
 
 void UI_RadioButton::SetValue(RadioValue value) {
+  const bool wasOn = IsOn();
   UI_IndicatorButton::SetValue(value);
   if (const auto group = IsOn() ? mGroup.Lock() : nullptr) group->TurnOffAllBut(*this);
+  if (IsOn() != wasOn) UpdateTabStops();
 }
 
 void UI_RadioButton::Trigger(utility::ModKeys modKeys) {
-  if (IsOn()) {
-    SetValue(RadioValue::kOn);  // The click has turned the peer off.
-  } else {
-    UI_IndicatorButton::Trigger(modKeys);
-  }
+  if (!IsOn()) UI_IndicatorButton::Trigger(modKeys);
+}
+
+void UI_RadioButton::SetWantsKeyboardFocus(bool wantsFocus) {
+  mWantsFocus = wantsFocus;
+  SetIsTabStop(true);
+  UpdateTabStops();
+}
+
+void UI_RadioButton::SetIsTabStop(bool isStop) {
+  const Qt::FocusPolicy policy = isStop ? Qt::StrongFocus : Qt::ClickFocus;
+  GetButtonPeer().setFocusPolicy(mWantsFocus ? policy : Qt::NoFocus);
+}
+
+void UI_RadioButton::UpdateTabStops() const {
+  if (const auto group = mGroup.Lock()) group->UpdateTabStops();
 }
 
 PointF32 UI_RadioButton::UI_GetPreferredSize(const paint::SupplierInterface* supplier) const {
@@ -56,7 +77,7 @@ PointF32 UI_RadioButton::UI_GetPreferredSize(const paint::SupplierInterface* sup
 
 bool UI_RadioButton::UI_DoKeyboardEvent(UI_Node* target, const ui::KeyboardEvent& event) {
   const auto group = mGroup.Lock();
-  const int step = GetArrowStep(event);
+  const int step = qt::GetArrowStep(event);
   if (!group || step == 0) return UI_IndicatorButton::UI_DoKeyboardEvent(target, event);
   group->SelectNeighbour(*this, step);
   return true;
@@ -71,9 +92,9 @@ void UI_RadioButton::DrawIndicator(const QStyleOptionButton& option,
   std::optional<paint::ColorRGBA> ring;
   if (NeedsIndicatorOutline(option)) ring = GetIndicatorOutlineColor();
   if (IsOn() && GetButtonComponents().isEmphasized) ring = GetColor(ui::ColorID::kSelection);
-  if (mIsError) ring = kErrorColor;
+  if (mIsError) ring = kNegativeColor;
   if (!ring) return;
-  qtPainter.setPen(paint::ToQt(*ring));
+  qtPainter.setPen(qt::ToQt(*ring));
   qtPainter.setBrush(Qt::NoBrush);
   qtPainter.drawEllipse(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
 }

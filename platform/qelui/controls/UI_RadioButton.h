@@ -22,6 +22,9 @@ class UI_RadioButton : public UI_IndicatorButton {
   // Does nothing to a button that is on already.
   void Trigger(utility::ModKeys modKeys) override;
 
+  void SetWantsKeyboardFocus(bool wantsFocus) override;
+  bool UI_WantsKeyboardFocus() const override { return mWantsFocus; }
+
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   bool UI_DoKeyboardEvent(UI_Node* target, const ui::KeyboardEvent& event) override;
 
@@ -30,8 +33,13 @@ class UI_RadioButton : public UI_IndicatorButton {
 
  private:
   friend class UI_RadioGroup;
+  class Widget;
+
+  void SetIsTabStop(bool isStop);
+  void UpdateTabStops() const;
 
   qelcore::utility::WeakPtr<UI_RadioGroup> mGroup;
+  bool mWantsFocus = true;
   bool mIsError = false;
 };
 

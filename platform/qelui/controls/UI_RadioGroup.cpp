@@ -1,6 +1,6 @@
 #include <qelui/controls/UI_RadioGroup.h>
 
-#include <qelui/controls/ArrowKeys.h>
+#include <qelui/qt/ArrowKeys.h>
 
 #include <algorithm>
 
@@ -32,6 +32,7 @@ void UI_RadioGroup::AssociateRadioButton(UI_RadioButton& button) {
   mButtons.emplace_back(&button);
   button.mGroup = this;
   if (button.GetValue() == RadioValue::kOn) TurnOffAllBut(button);
+  UpdateTabStops();
 }
 
 UI_ButtonSharedPtr UI_RadioGroup::GetSelectedRadioButton() const {
@@ -54,8 +55,17 @@ void UI_RadioGroup::TurnOffAllBut(const UI_RadioButton& chosen) const {
   }
 }
 
+void UI_RadioGroup::UpdateTabStops() const {
+  const UI_ButtonSharedPtr selected = GetSelectedRadioButton();
+  const bool reachable = selected && selected->UI_IsOnScreen() && !selected->IsDisabled() &&
+                         selected->UI_WantsKeyboardFocus();
+  for (const UI_ButtonSharedPtr& button : mButtons) {
+    static_cast<UI_RadioButton&>(*button).SetIsTabStop(!reachable || button == selected);
+  }
+}
+
 void UI_RadioGroup::SelectNeighbour(const UI_RadioButton& current, int step) const {
-  if (const auto neighbour = FindNeighbour(mButtons, current, step)) {
+  if (const auto neighbour = qt::FindNeighbour(mButtons, current, step)) {
     neighbour->UI_GainKeyboardFocus(ui::FocusReason::kTabForward);
     neighbour->Trigger({});
   }

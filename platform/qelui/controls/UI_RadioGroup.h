@@ -9,7 +9,8 @@
 namespace qelui::controls {
 
 // A panel in which at most one of the associated radio buttons is on, and in which the arrow keys
-// move the choice. Only the button that the user turns on sends a message.
+// move the choice. The Tab key stops only at the button that is on, as long as that can take the
+// focus. Only the button that the user turns on sends a message.
 class UI_RadioGroup : public UI_ButtonGroup {
  public:
   using GetNextIfCompositeFn = std::function<ui::UI_NodeSharedPtr(ui::UI_NodeSharedPtr)>;
@@ -38,6 +39,7 @@ class UI_RadioGroup : public UI_ButtonGroup {
   friend class UI_RadioButton;
 
   void TurnOffAllBut(const UI_RadioButton& chosen) const;
+  void UpdateTabStops() const;
   void SelectNeighbour(const UI_RadioButton& current, int step) const;
 
   ui::UI_SubViewSharedPtr mContent = new ui::UI_SubView;

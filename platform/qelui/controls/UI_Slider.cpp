@@ -111,18 +111,14 @@ void UI_Slider::AddSliderSegment(NumberSegment segment) {
   UI_Invalidate();
 }
 
-void UI_Slider::SetShowTicks(bool show) {
-  if (std::exchange(mShowsTicks, show) != show) UI_Invalidate();
-}
+void UI_Slider::SetShowTicks(bool show) { Restyle(mShowsTicks, show); }
 
 void UI_Slider::SetTicks(std::vector<float> values) {
   mTicks = std::move(values);
   UI_Invalidate();
 }
 
-void UI_Slider::SetCenterTick(bool centerTick) {
-  if (std::exchange(mHasCenterTick, centerTick) != centerTick) UI_Invalidate();
-}
+void UI_Slider::SetCenterTick(bool centerTick) { Restyle(mHasCenterTick, centerTick); }
 
 std::vector<double> UI_Slider::GetTickValues() const {
   if (!mShowsTicks) return {};
@@ -187,16 +183,7 @@ void UI_Slider::Step(double amount, utility::ModKeys modKeys) {
 }
 
 void UI_Slider::EditTo(double value, utility::ModKeys modKeys) {
-  if (value == mValue || mDragging) return;
-  BeginInteractiveChange();
-  SetValue(value);
-  ContinueInteractiveChange(modKeys);
-  FinishEdit();
-}
-
-void UI_Slider::FinishEdit() {
-  FinishInteractiveChange();
-  FinishedUserChange();
+  if (value != mValue && !mDragging) EditAtOnce(modKeys, [&] { SetValue(value); });
 }
 
 bool UI_Slider::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {
@@ -208,8 +195,7 @@ bool UI_Slider::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {
     return true;
   }
   if (event.IsAction(ui::PointerAction::kWheel) && UI_HasKeyboardFocus()) {
-    float notches = 0;
-    mWheelRemainder = std::modf(mWheelRemainder + event.wheelDelta, &notches);
+    const int notches = TakeWheelNotches(event);
     if (notches != 0) Step(notches * GetStep(mLineSize, kLineShare), event.modKeys);
     return true;
   }

@@ -87,7 +87,6 @@ class UI_Slider : public UI_InteractiveControlView, public ui::AccessibleRange {
   double GetStep(double size, double shareOfRange) const;
   void Step(double amount, utility::ModKeys modKeys);
   void EditTo(double value, utility::ModKeys modKeys);
-  void FinishEdit();
 
   void DrawTicks(paint::Painter& painter) const;
   void DrawPointer(paint::Painter& painter) const;
@@ -102,7 +101,6 @@ class UI_Slider : public UI_InteractiveControlView, public ui::AccessibleRange {
   double mLineSize = 1;
   double mPageSize = 10;
   float mPreferredLength = 100;
-  float mWheelRemainder = 0;
   bool mSnapsToIntegers = false;
   bool mSnapsOnTicks = false;
   bool mShowsTicks = false;

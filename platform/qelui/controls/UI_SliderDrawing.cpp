@@ -4,7 +4,7 @@
 
 #include <qelui/paint/Font.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 
 #include <QApplication>
@@ -39,7 +39,7 @@ QRect GetThumbPath(const RectF32& area, bool horizontal) {
     path.x += std::floor((area.width - thickness) / 2);
     path.width = thickness;
   }
-  return paint::ToQt(RoundOutward(path));
+  return qt::ToQt(RoundOutward(path));
 }
 
 bool PointsBack(SliderDirection direction) {
@@ -55,7 +55,7 @@ void TurnToAxis(QPainter& painter, const QRectF& path, const UI_Slider& slider) 
 }
 
 QColor Blend(const QColor& from, const QColor& to, float share) {
-  return paint::ToQt(Mix(paint::FromQt(from), paint::FromQt(to), share));
+  return qt::ToQt(Mix(qt::FromQt(from), qt::FromQt(to), share));
 }
 
 }  // namespace

@@ -11,10 +11,7 @@ UI_StaticImage::UI_StaticImage() : DefaultImageHandler(static_cast<UI_ControlVie
   UI_SetAccessibleRole(ui::AccessibleRole::kGraphic);
 }
 
-void UI_StaticImage::SetAlpha(float alpha) {
-  mAlpha = alpha;
-  UI_Invalidate();
-}
+void UI_StaticImage::SetAlpha(float alpha) { Restyle(mAlpha, alpha); }
 
 void UI_StaticImage::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
   UI_ControlView::UI_SetToolTip(text, width);
@@ -26,7 +23,7 @@ PointF32 UI_StaticImage::UI_GetPreferredSize(const paint::SupplierInterface*) co
 }
 
 void UI_StaticImage::UI_Draw(paint::Painter* painter) const {
-  DrawImageInside(painter->GetSurface(), GetImage(), UI_GetLocalRectF(false),
+  DrawImageInside(painter->GetSurface(), GetImage(), UI_GetLocalRectF(/*inParent=*/false),
                   std::min(mAlpha, GetImageOpacity(GetControlState())));
 }
 

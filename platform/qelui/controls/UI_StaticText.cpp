@@ -2,7 +2,7 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/ui/Layout.h>
 
@@ -36,40 +36,24 @@ void UI_StaticText::SetValue(const qelcore::UTF16String& text) {
   if (text == mText) return;
   mText = text;
   auto& label = qt::PeerOf<QLabel>(*this);
-  label.setText(paint::ToQt(mText));
+  label.setText(qt::ToQt(mText));
   // A name left by UI_ProcessStringAndSetMnemonic would hide the new text from screen readers.
   if (!label.accessibleName().isEmpty()) label.setAccessibleName({});
 }
 
-void UI_StaticText::SetAlignment(ControlAlignment alignment) {
-  mAlignment = alignment;
-  UI_Invalidate();
-}
+void UI_StaticText::SetAlignment(ControlAlignment alignment) { Restyle(mAlignment, alignment); }
 
-void UI_StaticText::SetVerticallyCentered(bool centered) {
-  mVerticallyCentered = centered;
-  UI_Invalidate();
-}
+void UI_StaticText::SetVerticallyCentered(bool centered) { Restyle(mVerticallyCentered, centered); }
 
-void UI_StaticText::SetTextHasShadow(bool hasShadow) {
-  mHasShadow = hasShadow;
-  UI_Invalidate();
-}
+void UI_StaticText::SetTextHasShadow(bool hasShadow) { Restyle(mHasShadow, hasShadow); }
 
-void UI_StaticText::SetIsMultiline(bool multiline) {
-  mMultiline = multiline;
-  UI_Invalidate();
-}
+void UI_StaticText::SetIsMultiline(bool multiline) { Restyle(mMultiline, multiline); }
 
 void UI_StaticText::SetTextTruncation(paint::TextTruncation truncation) {
-  mTruncation = truncation;
-  UI_Invalidate();
+  Restyle(mTruncation, truncation);
 }
 
-void UI_StaticText::RegisterMnemonicForDisplay(int location) {
-  mShownMnemonic = location;
-  UI_Invalidate();
-}
+void UI_StaticText::RegisterMnemonicForDisplay(int location) { Restyle(mShownMnemonic, location); }
 
 float UI_StaticText::GetTextBaselineExplicit(const paint::SupplierInterface*, const RectF32& rect,
                                              float size) const {
@@ -81,19 +65,11 @@ float UI_StaticText::GetTextBaselineExplicit(const paint::SupplierInterface*, co
 PointF32 UI_StaticText::UI_GetPreferredSize(const paint::SupplierInterface*) const {
   const auto font = GetFont();
   const auto lines = GetLines(font, std::numeric_limits<float>::infinity());
-  float width = 0;
-  if (const int count = GetMeasureCharacters()) {
-    width = font.GetWidth(qelcore::UTF16String(count, u'0'));
-  } else {
-    for (const auto line : lines) {
-      width = std::max(width, font.GetWidth(line));
-    }
-  }
-  return {std::ceil(width), static_cast<float>(lines.size()) * font.GetLineHeight()};
+  return {GetMeasuredWidth(lines), static_cast<float>(lines.size()) * font.GetLineHeight()};
 }
 
 std::optional<float> UI_StaticText::UI_GetBaseline(float height) const {
-  return GetTextBaselineExplicit(nullptr, {0, 0, 0, height}, GetFontSize());
+  return GetTextBaseline(height);
 }
 
 void UI_StaticText::DoMeasure(ui::LayoutExtents& extents) {
@@ -121,7 +97,7 @@ void UI_StaticText::Trigger(utility::ModKeys) {
 
 void UI_StaticText::UI_Draw(paint::Painter* painter) const {
   if (mText.empty()) return;
-  const RectF32 area = UI_GetLocalRectF(false);
+  const RectF32 area = UI_GetLocalRectF(/*inParent=*/false);
   if (mHasShadow) {
     DrawLines(painter->GetSurface(), area.Translated({0, 1}), GetColor(ui::ColorID::kShadow));
   }

@@ -2,7 +2,7 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/qt/TabBar.h>
 #include <qelui/skins/SkinGeneration.h>
@@ -48,7 +48,7 @@ qt::TabBar& UI_TabContainerBase::GetTabBar() const {
 
 void UI_TabContainerBase::AddPage(UI_TabViewSharedPtr page) {
   const SilentScope silent;
-  GetTabBar().AddPlainTab(paint::ToQt(page->GetName()));
+  GetTabBar().AddPlainTab(qt::ToQt(page->GetName()));
   page->UI_Show(mPages.size() == mSelected);
   ChildPushBack(page);
   mPages.push_back(std::move(page));
@@ -78,10 +78,7 @@ void UI_TabContainerBase::ShowSelectedPage() {
   }
 }
 
-void UI_TabContainerBase::SetDrawBorders(bool draw) {
-  mDrawBorders = draw;
-  UI_Invalidate();
-}
+void UI_TabContainerBase::SetDrawBorders(bool draw) { Restyle(mDrawBorders, draw); }
 
 UI_TabContainerBase::Borders UI_TabContainerBase::GetBorders() const {
   const PointF32 origin = GetPageOrigin();
@@ -117,7 +114,7 @@ void UI_TabContainerBase::PlaceTabBar() {
 
 // Without an outline, only its edge along the tabs is drawn.
 void UI_TabContainerBase::UI_Draw(paint::Painter* painter) const {
-  const auto [width, height] = UI_GetLocalRectF(false).Size();
+  const auto [width, height] = UI_GetLocalRectF(/*inParent=*/false).Size();
   const PointF32 origin = GetPageOrigin();
   const bool list = GetTabBar().IsList();
   const RectF32 pages = list ? RectF32{origin.x, 0, width - origin.x, height}

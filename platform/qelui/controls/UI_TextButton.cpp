@@ -1,7 +1,7 @@
 #include <qelui/controls/UI_TextButton.h>
 
-#include <qelui/controls/Mnemonic.h>
-#include <qelui/skins/SkinGeneration.h>
+#include <qelui/controls/ControlDrawing.h>
+#include <qelui/qt/Mnemonic.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +12,15 @@ namespace {
 constexpr float kVerticalPadding = 3;
 // What is left of the padding when the frame is too narrow for the text.
 constexpr float kLeastPadding = 2;
-constexpr float kMediumGrowth = 4;
 
 PointF32 GetTextSize(const paint::FontP& font, std::u16string_view text) {
   return {font.GetWidth(text), font.GetLineHeight()};
 }
 
-float GetGrowth(const ButtonComponents& components) {
-  return components.size == SizeVariation::kMedium ? kMediumGrowth : 0;
-}
-
 }  // namespace
 
 void UI_TextButton::InsertModifiedName(utility::ModKeys modKeys, std::u16string_view text) {
-  if (!modKeys.IsEmpty()) mModifiedNames.try_emplace(modKeys.Bits(), ParseMnemonic(text).text);
+  if (!modKeys.IsEmpty()) mModifiedNames.try_emplace(modKeys.Bits(), qt::ParseMnemonic(text).text);
 }
 
 PointF32 UI_TextButton::UI_GetRecommendedSize(const paint::SupplierInterface* supplier,
@@ -48,13 +43,12 @@ PointF32 UI_TextButton::UI_GetPreferredSize(const paint::SupplierInterface*) con
 }
 
 PointF32 UI_TextButton::GetSizeAround(PointF32 content, const ButtonComponents& components) {
-  const float standardHeight = skins::IsRunningV7OrBeyond() ? 24 : 21;
   return {std::ceil(content.x) + 2 * GetPadding(components),
-          std::max(standardHeight + GetGrowth(components), content.y + 2 * kVerticalPadding)};
+          std::max(GetStandardControlHeight(components.size), content.y + 2 * kVerticalPadding)};
 }
 
 float UI_TextButton::GetPadding(const ButtonComponents& components) {
-  return (components.isCommit ? 14.0F : 10.0F) + GetGrowth(components);
+  return (components.isCommit ? 14.0F : 10.0F) + GetSizeGrowth(components.size);
 }
 
 const qelcore::UTF16String& UI_TextButton::GetShownText() const {

@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_TextControlBase.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qelui::controls {
@@ -42,6 +43,22 @@ float UI_TextControlBase::GetTextBaselineExplicit(const paint::SupplierInterface
 
 paint::FontP UI_TextControlBase::GetFontOfSize(float size) const {
   return {GetFontName(), mFontStyleName, size};
+}
+
+float UI_TextControlBase::GetTextBaseline(float height) const {
+  return GetTextBaselineExplicit(nullptr, {0, 0, 0, height}, GetFontSize());
+}
+
+float UI_TextControlBase::GetMeasuredWidth(std::span<const std::u16string_view> lines) const {
+  const paint::FontP font = GetFont();
+  if (mMeasureCharacters != 0) {
+    return std::ceil(font.GetWidth(qelcore::UTF16String(mMeasureCharacters, u'0')));
+  }
+  float width = 0;
+  for (const std::u16string_view line : lines) {
+    width = std::max(width, font.GetWidth(line));
+  }
+  return std::ceil(width);
 }
 
 }  // namespace qelui::controls

@@ -5,6 +5,7 @@
 #include <qelui/ui/Theme.h>
 
 #include <optional>
+#include <span>
 
 namespace qelui::controls {
 
@@ -43,6 +44,12 @@ class UI_TextControlBase {
   virtual ~UI_TextControlBase() = default;
 
   paint::FontP GetFontOfSize(float size) const;
+
+  // GetTextBaselineExplicit for the control's own font, and a frame at (0, 0).
+  float GetTextBaseline(float height) const;
+
+  // That of the widest of `lines`, or of the digits that SetMeasureCharacters asked for.
+  float GetMeasuredWidth(std::span<const std::u16string_view> lines) const;
 
   virtual float GetDefaultFontSize() const { return ui::GetFontSize(mFontSizeId); }
   // One of the setters above has changed what GetFont gives.

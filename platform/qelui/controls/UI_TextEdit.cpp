@@ -1,7 +1,8 @@
 #include <qelui/controls/UI_TextEdit.h>
 
+#include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/qt/TextField.h>
 
@@ -9,7 +10,6 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace qelui::controls {
@@ -20,7 +20,7 @@ using qelcore::UTF16String;
 constexpr float kInset = qt::TextField::kInset;
 constexpr float kCaretRoom = 2;
 constexpr float kLeastWidth = 40;
-constexpr float kMediumExtraHeight = 4;
+
 constexpr float kPlaceholderOpacity = 0.5F;
 
 // A pair of surrogates is one character.
@@ -48,7 +48,7 @@ void UI_TextEdit::SetValue(const UTF16String& text) {
   mText = text;
   const SilentScope silent;
   qt::TextField& field = Field();
-  field.ShowText(paint::ToQt(mText), IsEditing() ? std::optional(field.GetCaret()) : std::nullopt);
+  field.ShowText(qt::ToQt(mText), IsEditing() ? std::optional(field.GetCaret()) : std::nullopt);
 }
 
 void UI_TextEdit::SetValueUnknown() {
@@ -66,7 +66,7 @@ void UI_TextEdit::SetMaximumCharacters(unsigned count) {
 void UI_TextEdit::ScreenEdits() { Field().ScreenEdits(); }
 
 void UI_TextEdit::SetPlaceHolderText(const UTF16String& text) {
-  Field().SetPlaceholder(paint::ToQt(text));
+  Field().SetPlaceholder(qt::ToQt(text));
 }
 
 void UI_TextEdit::SetAlignment(ControlAlignment alignment) { Field().SetAlignment(alignment); }
@@ -82,15 +82,16 @@ void UI_TextEdit::SetHighlightColor(const std::optional<paint::ColorRGBA>& color
   if (std::exchange(mHighlightColor, color) != color) UpdateColors();
 }
 
-// The roles that are not set here go on following the parent's palette.
+// The roles that are not set here go on following the field's own theme, or its parent's palette.
 void UI_TextEdit::UpdateColors() {
-  QPalette palette;
+  const ui::Theme* named = ui::Theme::GetTheme(GetThemeName());
+  QPalette palette = named ? named->GetPalette() : QPalette();
   if (mHighlightColor) {
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-      palette.setColor(group, QPalette::Base, paint::ToQt(*mHighlightColor));
+      palette.setColor(group, QPalette::Base, qt::ToQt(*mHighlightColor));
       palette.setColor(group, QPalette::Text, Qt::black);
       palette.setColor(group, QPalette::PlaceholderText,
-                       paint::ToQt(Mix(*mHighlightColor, paint::kBlack, kPlaceholderOpacity)));
+                       qt::ToQt(Mix(*mHighlightColor, paint::kBlack, kPlaceholderOpacity)));
     }
   } else if (mQuiet) {
     palette.setColor(QPalette::Base, Qt::transparent);
@@ -116,9 +117,8 @@ void UI_TextEdit::FontChanged() {
 }
 
 PointF32 UI_TextEdit::GetDefaultSize() const {
-  const bool medium = GetDesiredSizeVariation() == SizeVariation::kMedium;
   // QPlainTextEdit scrolls unless it has a pixel to spare.
-  const float extra = medium ? kMediumExtraHeight : mMultiLine ? 1.0F : 0.0F;
+  const float extra = std::max(GetSizeGrowth(GetDesiredSizeVariation()), mMultiLine ? 1.0F : 0.0F);
   return {kLeastWidth, GetFont().GetLineHeight() + 2 * kInset + extra};
 }
 
@@ -127,13 +127,8 @@ PointF32 UI_TextEdit::UI_GetPreferredSize(const paint::SupplierInterface*) const
   const UTF16String text = Field().GetDisplayText().toStdU16String();
   const auto lines = mMultiLine ? font.Wrap(text, std::numeric_limits<float>::infinity())
                                 : std::vector<std::u16string_view>{text};
-  float width = font.GetWidth(UTF16String(GetMeasureCharacters(), u'0'));
-  if (GetMeasureCharacters() == 0) {
-    for (const auto line : lines)
-      width = std::max(width, font.GetWidth(line));
-  }
   const PointF32 least = GetDefaultSize();
-  return {std::max(std::ceil(width) + 2 * kInset + kCaretRoom, least.x),
+  return {std::max(GetMeasuredWidth(lines) + 2 * kInset + kCaretRoom, least.x),
           least.y + static_cast<float>(lines.size() - 1) * font.GetLineHeight()};
 }
 
@@ -144,7 +139,7 @@ float UI_TextEdit::GetTextBaselineExplicit(const paint::SupplierInterface*, cons
 }
 
 std::optional<float> UI_TextEdit::UI_GetBaseline(float height) const {
-  return GetTextBaselineExplicit(nullptr, {0, 0, 0, height}, GetFontSize());
+  return GetTextBaseline(height);
 }
 
 // A field that Tab passes over still takes the focus when it is asked for by name or by a click.
@@ -204,16 +199,23 @@ void UI_TextEdit::RefuseChange(const UTF16String& text) {
   const SilentScope silent;
   qt::TextField& field = Field();
   const qsizetype caret = field.GetCaret() - (std::ssize(text) - std::ssize(mText));
-  field.ShowText(paint::ToQt(mText), std::max<qsizetype>(caret, 0));
+  field.ShowText(qt::ToQt(mText), std::max<qsizetype>(caret, 0));
 }
 
 void UI_TextEdit::UI_CommitEdit() {
   if (!IsEditing()) return;
   const auto self = UI_Retain();
   mTextBeforeEdit.reset();
-  if (!EditFinishing()) return CancelInteractiveChange();
-  FinishInteractiveChange();
-  FinishedUserChange();
+  if (EditFinishing()) {
+    FinishEdit();
+  } else {
+    CancelInteractiveChange();
+  }
+}
+
+void UI_TextEdit::FocusLost() {
+  if (!SilentScope::IsActive()) return UI_CommitEdit();
+  if (std::exchange(mTextBeforeEdit, std::nullopt)) EditInterrupted();
 }
 
 void UI_TextEdit::CancelEdit() {

@@ -27,7 +27,8 @@ using TextEditFlags = qelcore::utility::Flags<unsigned>;
 // A field of plain text. An edit begins with the user's first change, and each change continues it.
 // Return or a move of the focus finishes it, which also sends the change message. Escape, unless an
 // ancestor takes the key, brings back the text from before, in a last change, and cancels the edit.
-// Passing through the field without changing it sends nothing.
+// Passing through the field without changing it sends nothing. If the program takes the focus away,
+// as by hiding or disabling the field, the edit ends where it is, without a message.
 class UI_TextEdit : public UI_InteractiveControlView,
                     public UI_TextControlBase,
                     public SizedComponent {
@@ -78,6 +79,8 @@ class UI_TextEdit : public UI_InteractiveControlView,
   virtual bool TextEdited() { return true; }
   // Answers whether anything was entered. If not, the edit is cancelled.
   virtual bool EditFinishing() { return true; }
+  // The program has taken the focus away. The listeners hear nothing.
+  virtual void EditInterrupted() {}
   virtual void RevertEdit(const qelcore::UTF16String& textBefore) { SetValue(textBefore); }
 
   // Whether the listeners are being told of a change, so that what is set now is their answer.
@@ -95,6 +98,7 @@ class UI_TextEdit : public UI_InteractiveControlView,
   bool Allows(const qelcore::UTF16String& text) const;
   void UserChangedText(qelcore::UTF16String text);
   void RefuseChange(const qelcore::UTF16String& text);
+  void FocusLost();
   void CancelEdit();
   void UpdateColors();
 

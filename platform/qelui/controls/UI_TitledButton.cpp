@@ -2,7 +2,7 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QAbstractButton>
 
@@ -12,13 +12,12 @@ void UI_TitledButton::SetText(const qelcore::UTF16String& text) {
   if (text == mText) return;
   mText = text;
   QAbstractButton& peer = GetButtonPeer();
-  // Doubled, an ampersand does not make the peer grab a mnemonic of its own.
-  peer.setText(paint::ToQt(mText).replace(u'&', QStringLiteral("&&")));
+  peer.setText(qt::EscapeAmpersands(qt::ToQt(mText)));
   if (!mText.empty() && !peer.accessibleName().isEmpty()) peer.setAccessibleName({});
 }
 
 std::optional<float> UI_TitledButton::UI_GetBaseline(float height) const {
-  return GetTextBaselineExplicit(nullptr, {0, 0, 0, height}, GetFontSize());
+  return GetTextBaseline(height);
 }
 
 void UI_TitledButton::DrawTitle(paint::Painter& painter, std::u16string_view title,

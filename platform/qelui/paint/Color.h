@@ -28,4 +28,6 @@ constexpr float Luminance(const ColorRGBA& color) {
   return 0.299F * color.red + 0.587F * color.green + 0.114F * color.blue;
 }
 
+constexpr bool IsDark(const ColorRGBA& color) { return Luminance(color) < 0.5F; }
+
 }  // namespace qelui::paint

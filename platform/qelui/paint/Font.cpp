@@ -1,7 +1,7 @@
 #include <qelui/paint/Font.h>
 
-#include <qelui/paint/QtConversions.h>
-#include <qelui/utility/ApplicationStatic.h>
+#include <qelui/qt/ApplicationStatic.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -16,6 +16,8 @@
 
 namespace qelui::paint {
 namespace {
+
+using qt::ToQt;
 
 constexpr int kLargestSize = 512;
 
@@ -54,7 +56,7 @@ struct FontP::Record {
 
 FontP::FontP(std::u16string_view name, std::u16string_view style, float size) {
   using Key = std::tuple<int, bool, bool, std::u16string>;
-  auto& fonts = utility::ApplicationStatic<std::map<Key, std::shared_ptr<Record>, std::less<>>>();
+  auto& fonts = qt::ApplicationStatic<std::map<Key, std::shared_ptr<Record>, std::less<>>>();
 
   const int pixels = std::clamp(qelcore::geom::RoundToPixels(size), 1, kLargestSize);
   const bool bold = style.find(u"Bold") != style.npos;

@@ -1,6 +1,6 @@
 #include <qelui/paint/Supplier.h>
 
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/svg/CSSData.h>
 
 #include <QImage>
@@ -11,6 +11,8 @@
 
 namespace qelui::paint {
 namespace {
+
+using qt::ToQt;
 
 // Device pixels to one logical pixel.
 qreal GetDensity(const QPainter& painter) { return std::abs(painter.deviceTransform().m11()); }

@@ -3,7 +3,7 @@
 #include <qelui/paint/Font.h>
 #include <qelui/paint/Image.h>
 #include <qelui/paint/Path.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,6 +16,8 @@
 
 namespace qelui::paint {
 namespace {
+
+using qt::ToQt;
 
 struct PathBuilder {
   void operator()(const PathP::Move& move) { path.moveTo(ToQt(move.to)); }

@@ -8,7 +8,7 @@
 namespace qelui::qt {
 namespace {
 
-QAccessible::Role ToQt(ui::AccessibleRole role) {
+QAccessible::Role ToQtRole(ui::AccessibleRole role) {
   using enum ui::AccessibleRole;
   switch (role) {
     case kOfWidget: break;
@@ -46,7 +46,7 @@ class NodeInterface final : public QAccessibleWidget, public QAccessibleValueInt
  public:
   using QAccessibleWidget::QAccessibleWidget;
 
-  QAccessible::Role role() const override { return ToQt(RoleOf(object())); }
+  QAccessible::Role role() const override { return ToQtRole(RoleOf(object())); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface && Range()) {

@@ -1,6 +1,6 @@
 #include <qelui/qt/DropDown.h>
 
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/DropDownRows.h>
 
 #include <QCoreApplication>
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -27,16 +28,16 @@ bool MovesThroughList(int key) {
 }
 
 // The rows of its list have the indices of the items; a search only hides some.
-class DropDown final : public QFrame {
+class DropDown final : public QWidget {
  public:
   DropDown(QWidget& anchor, DropDownContents contents, std::function<void(int)> choose)
-      : QFrame(&anchor, Qt::Popup), mContents(std::move(contents)), mChoose(std::move(choose)) {
+      : QWidget(&anchor, Qt::Popup), mContents(std::move(contents)), mChoose(std::move(choose)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_WindowPropagation);
     setAttribute(Qt::WA_X11NetWmWindowTypeCombo);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setFrameShape(StyledPanel);
+    setContentsMargins(1, 1, 1, 1);
     setFont(mContents.font.GetQFont());
 
     auto* column = new QVBoxLayout(this);
@@ -70,19 +71,26 @@ class DropDown final : public QFrame {
   // A press on the anchor closes the menu, and must not go on to open it again.
   void mousePressEvent(QMouseEvent* event) override {
     setAttribute(Qt::WA_NoMouseReplay, AnchorRect().contains(event->globalPosition().toPoint()));
-    QFrame::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
+  }
+
+  // A style's frame is a shade of the window, which does not set a dark menu off from a dark field.
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setPen(GetMenuLineColor(palette()));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   }
 
   void hideEvent(QHideEvent* event) override {
     parentWidget()->update();
-    QFrame::hideEvent(event);
+    QWidget::hideEvent(event);
   }
 
  private:
   QWidget* MakeHeading() {
     auto* heading = new QLabel;
     heading->setTextFormat(Qt::PlainText);
-    heading->setText(paint::ToQt(mContents.style.title));
+    heading->setText(ToQt(mContents.style.title));
     heading->setAlignment(Qt::AlignCenter);
     heading->setMargin(2 * kMargin);
     QFont bold = font();
@@ -106,13 +114,13 @@ class DropDown final : public QFrame {
     mRows = new DropDownRows(mContents, *mList);
     mList->setItemDelegate(mRows);
     mList->setAccessibleName(parentWidget()->accessibleName());
-    mList->setFrameShape(NoFrame);
+    mList->setFrameShape(QFrame::NoFrame);
     mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mList->setVerticalScrollMode(QListWidget::ScrollPerPixel);
     mList->setFocusPolicy(mSearch ? Qt::NoFocus : Qt::StrongFocus);
     mList->setMouseTracking(true);
     for (const controls::PopupItemDescriptor& item : mContents.items) {
-      auto* row = new QListWidgetItem(paint::ToQt(item.text));
+      auto* row = new QListWidgetItem(ToQt(item.text));
       row->setFlags(item.IsChoosable() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                                        : Qt::NoItemFlags);
       mList->addItem(row);
@@ -169,6 +177,10 @@ class DropDown final : public QFrame {
     mList->setCurrentRow(first);
   }
 
+  int GetSelectedRow() const {
+    return mList->selectedItems().empty() ? controls::kNoItem : mList->currentRow();
+  }
+
   bool IsChoosable(int row) const { return row >= 0 && mContents.items[row].IsChoosable(); }
 
   bool HandleKey(QKeyEvent& event) {
@@ -176,7 +188,7 @@ class DropDown final : public QFrame {
     const bool withOption = event.modifiers().testFlag(Qt::AltModifier);
     if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !mSearch)) {
       // The key that opened the menu may still be down.
-      if (!event.isAutoRepeat()) Choose(mList->selectedItems().empty() ? -1 : mList->currentRow());
+      if (!event.isAutoRepeat()) Choose(GetSelectedRow());
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab || (key == Qt::Key_Up && withOption)) {
       close();
     } else if (mSearch && MovesThroughList(key)) {

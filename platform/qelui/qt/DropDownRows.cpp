@@ -1,7 +1,8 @@
 #include <qelui/qt/DropDownRows.h>
 
+#include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Image.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QPainter>
 #include <QStyle>
@@ -27,30 +28,22 @@ constexpr int kStyledSlack = 24;
 // Of any one measure that a layout gives, and of a list.
 constexpr int kLargestMeasure = 1000;
 constexpr int kLargestList = 1 << 20;
-constexpr float kDisabledOpacity = 0.4F;
+constexpr float kLineOpacity = 0.25F;
 
 int GivenOr(const DropDownContents& contents, int given, int fallback) {
   return contents.style.customDrawn && given > 0 ? std::min(given, kLargestMeasure) : fallback;
 }
 
-QColor Faint(QColor color) {
-  color.setAlphaF(0.25F);
-  return color;
-}
-
-RectF32 FromQt(const QRect& rect) {
-  return ToFloat(RectI32{rect.x(), rect.y(), rect.width(), rect.height()});
-}
-
 void DrawFitted(QPainter& painter, const paint::ImageInterface& image, const RectF32& rect) {
-  const auto [width, height] = ToFloat(image.GetSize());
-  const float scale = std::min({1.0F, rect.width / width, rect.height / height});
-  const PointF32 center = rect.Center();
-  image.Draw(painter, {std::round(center.x - width * scale / 2),
-                       std::round(center.y - height * scale / 2), width * scale, height * scale});
+  const RectF32 fitted = controls::FitInside(image, rect);
+  image.Draw(painter, {std::round(fitted.x), std::round(fitted.y), fitted.width, fitted.height});
 }
 
 }  // namespace
+
+QColor GetMenuLineColor(const QPalette& palette) {
+  return WithOpacity(palette.color(QPalette::Active, QPalette::Text), kLineOpacity);
+}
 
 void DrawItemPicture(QPainter& painter, const PopupItemDescriptor& item,
                      const paint::ImageInterface* icon, const RectF32& rect, float opacity) {
@@ -62,8 +55,8 @@ void DrawItemPicture(QPainter& painter, const PopupItemDescriptor& item,
     const PointF32 corner = rect.Center() - PointF32{kSide / 2, kSide / 2};
     const RectF32 swatch{std::round(corner.x), std::round(corner.y), kSide, kSide};
     painter.setPen(Qt::gray);
-    painter.setBrush(paint::ToQt(*item.color));
-    painter.drawRoundedRect(paint::ToQt(swatch.Inset(0.5F)), 2, 2);
+    painter.setBrush(ToQt(*item.color));
+    painter.drawRoundedRect(ToQt(swatch.Inset(0.5F)), 2, 2);
   } else if (icon) {
     DrawFitted(painter, *icon, rect);
   }
@@ -120,13 +113,14 @@ void DropDownRows::DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& 
   const PopupItemDescriptor& item = mContents.items[row];
   const QRect rect = option.rect;
   const bool highlighted = item.IsChoosable() && option.state.testFlag(QStyle::State_Selected);
-  const QColor lineColor = Faint(option.palette.color(QPalette::Active, QPalette::Text));
+  const QColor lineColor = GetMenuLineColor(option.palette);
   const auto columnAt = [&](int left, int width) {
     return QRect(rect.left() + left, rect.top(), width, rect.height());
   };
 
-  if (highlighted)
+  if (highlighted) {
     painter.fillRect(rect, option.palette.color(QPalette::Active, QPalette::Highlight));
+  }
   if (mContents.style.rows.verticalSeparator) {
     painter.fillRect(columnAt(mSelectionColumn + mIconColumn, 1), lineColor);
   }
@@ -139,17 +133,20 @@ void DropDownRows::DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& 
                                       highlighted ? QPalette::HighlightedText : QPalette::Text));
   if (row == mContents.current) DrawSelectionMark(painter, columnAt(0, mSelectionColumn));
   DrawItemPicture(painter, item, mContents.icons[row],
-                  FromQt(columnAt(mSelectionColumn, mIconColumn)),
-                  item.disabled ? kDisabledOpacity : 1);
+                  ToFloat(FromQt(columnAt(mSelectionColumn, mIconColumn))),
+                  controls::GetImageOpacity(
+                      controls::ControlState().Set(controls::kStateDisabled, item.disabled)));
 
   const QRect textRect = rect.adjusted(GetTextStart(), 0, -kTextPadding, 0);
   painter.drawText(
       textRect, Qt::AlignVCenter | Qt::TextSingleLine,
-      painter.fontMetrics().elidedText(paint::ToQt(item.text), Qt::ElideRight, textRect.width()));
+      painter.fontMetrics().elidedText(ToQt(item.text), Qt::ElideRight, textRect.width()));
 }
 
 void DropDownRows::DrawSelectionMark(QPainter& painter, const QRect& rect) const {
-  if (mContents.selectionIcon) return DrawFitted(painter, *mContents.selectionIcon, FromQt(rect));
+  if (mContents.selectionIcon) {
+    return DrawFitted(painter, *mContents.selectionIcon, ToFloat(FromQt(rect)));
+  }
 
   const QPointF center = QRectF(rect).center();
   const QPointF tick[] = {center + QPointF(-4, 0), center + QPointF(-1, 3),
@@ -171,8 +168,8 @@ void DropDownRows::DrawStyledRow(QPainter& painter, const QStyleOptionViewItem& 
   entry.palette.setCurrentColorGroup(item.disabled ? QPalette::Disabled : QPalette::Active);
   entry.menuRect = option.rect;
   entry.font = mContents.font.GetQFont();
-  // Doubled, an ampersand marks no mnemonic; after a tab would come a shortcut.
-  entry.text = paint::ToQt(item.text).replace(u'&', QStringLiteral("&&")).replace(u'\t', u' ');
+  // After a tab would come a shortcut.
+  entry.text = EscapeAmpersands(ToQt(item.text)).replace(u'\t', u' ');
   entry.menuItemType =
       item.IsSeparator() ? QStyleOptionMenuItem::Separator : QStyleOptionMenuItem::Normal;
   entry.checked = row == mContents.current;

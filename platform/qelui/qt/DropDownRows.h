@@ -8,6 +8,9 @@ namespace qelui::qt {
 
 inline constexpr int kItemPictureSide = 16;
 
+// Of a menu's outline and its separators.
+QColor GetMenuLineColor(const QPalette& palette);
+
 // Draws the item's swatch, or else `icon` if there is one, in the middle of `rect`.
 void DrawItemPicture(QPainter& painter, const controls::PopupItemDescriptor& item,
                      const paint::ImageInterface* icon, const RectF32& rect, float opacity);

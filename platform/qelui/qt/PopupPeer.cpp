@@ -1,7 +1,7 @@
 #include <qelui/qt/PopupPeer.h>
 
 #include <qelui/controls/UI_Popup.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/DropDown.h>
 #include <qelui/qt/Peer.h>
 
@@ -19,7 +19,7 @@ class AccessiblePopup final : public QAccessibleWidget {
 
   QString text(QAccessible::Text kind) const override {
     const auto popup = kind == QAccessible::Value ? Popup() : nullptr;
-    return popup ? paint::ToQt(popup->GetValueString()) : QAccessibleWidget::text(kind);
+    return popup ? ToQt(popup->GetValueString()) : QAccessibleWidget::text(kind);
   }
 
   QAccessible::State state() const override {
@@ -72,7 +72,7 @@ void PopupPeer::CloseMenu() {
 
 void PopupPeer::AnnounceValue(std::u16string_view text) {
   if (!QAccessible::isActive()) return;
-  QAccessibleValueChangeEvent event(this, paint::ToQt(text));
+  QAccessibleValueChangeEvent event(this, ToQt(text));
   QAccessible::updateAccessibility(&event);
 }
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionTab>
 
+#include <qelui/qt/Conversions.h>
+
 namespace qelui::qt {
 namespace {
 
@@ -29,11 +31,6 @@ QColor GetAccent(const QStyleOptionTab& tab) {
   return tab.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
 }
 
-QColor Faded(QColor color, float opacity) {
-  color.setAlphaF(opacity);
-  return color;
-}
-
 void DrawPlate(QPainter& painter, const QRect& rect, const QColor& fill, const QPen& edge) {
   painter.setPen(edge);
   painter.setBrush(fill);
@@ -55,7 +52,7 @@ void TabBar::SetLook(Look look) {
   setShape(IsList() ? RoundedWest : RoundedNorth);
 }
 
-void TabBar::AddPlainTab(QString name) { addTab(name.replace(u'&', QStringLiteral("&&"))); }
+void TabBar::AddPlainTab(const QString& name) { addTab(EscapeAmpersands(name)); }
 
 QSize TabBar::tabSizeHint(int index) const {
   if (mLook == Look::kStock) return QTabBar::tabSizeHint(index);
@@ -96,7 +93,7 @@ void TabBar::DrawFlatTab(QPainter& painter, int index, const QStyleOptionTab& ta
                      GetAccent(tab));
   }
   const QColor text = tab.palette.color(QPalette::WindowText);
-  painter.setPen(current || IsHovered(tab) ? text : Faded(text, 0.7F));
+  painter.setPen(current || IsHovered(tab) ? text : WithOpacity(text, 0.7F));
   painter.drawText(tab.rect.adjusted(0, 0, 0, -kUnderlineHeight),
                    Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, tabText(index));
 }
@@ -105,10 +102,10 @@ void TabBar::DrawListTab(QPainter& painter, int index, const QStyleOptionTab& ta
   const QColor text = tab.palette.color(QPalette::WindowText);
   const QRect plate = tab.rect.adjusted(0, 0, -kListGap, -2);
   if (index == currentIndex()) {
-    DrawPlate(painter, plate, Faded(GetAccent(tab), 0.25F),
+    DrawPlate(painter, plate, WithOpacity(GetAccent(tab), 0.25F),
               ShowsFocus(tab) ? QPen(GetAccent(tab)) : Qt::NoPen);
   } else if (IsHovered(tab)) {
-    DrawPlate(painter, plate, Faded(text, 0.07F), Qt::NoPen);
+    DrawPlate(painter, plate, WithOpacity(text, 0.07F), Qt::NoPen);
   }
 
   const QRect room = plate.adjusted(kPaddingX, 0, -kPaddingX / 2, 0);

@@ -22,7 +22,7 @@ class TabBar : public QTabBar {
   bool IsList() const { return mLook == Look::kList; }
 
   // An ampersand in `name` is no mnemonic.
-  void AddPlainTab(QString name);
+  void AddPlainTab(const QString& name);
 
  protected:
   QSize tabSizeHint(int index) const override;

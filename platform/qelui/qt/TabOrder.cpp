@@ -19,7 +19,7 @@ std::vector<QWidget*> GetTabStops(QWidget& window) {
   std::vector<QWidget*> stops;
   for (QWidget* next = window.nextInFocusChain(); next != &window;
        next = next->nextInFocusChain()) {
-    if ((next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()) stops.push_back(next);
+    if (next->focusPolicy() != Qt::NoFocus && !next->focusProxy()) stops.push_back(next);
   }
   return stops;
 }

@@ -1,8 +1,8 @@
 #include <qelui/qt/TextField.h>
 
 #include <qelui/qt/Peer.h>
+#include <qelui/qt/SecretScope.h>
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,39 +70,6 @@ class LineField : public QLineEdit, public TextField {
   };
 
   bool mParkedAtStart = false;
-};
-
-// QLineEdit masks a password when a screen reader asks for it, yet spells it out in the events that
-// announce changes. While one of these exists, those events are dropped.
-class SecretScope {
- public:
-  SecretScope() {
-    if (sDepth++ == 0) sNext = QAccessible::installUpdateHandler(Filter);
-  }
-  SecretScope(const SecretScope&) = delete;
-  SecretScope& operator=(const SecretScope&) = delete;
-  ~SecretScope() {
-    if (--sDepth == 0) QAccessible::installUpdateHandler(sNext);
-  }
-
- private:
-  static bool RevealsPassword(const QAccessibleEvent& event) {
-    const auto* field = qobject_cast<const QLineEdit*>(event.object());
-    return field && field->echoMode() == QLineEdit::Password &&
-           (event.type() == QAccessible::TextInserted || event.type() == QAccessible::TextRemoved ||
-            event.type() == QAccessible::TextUpdated);
-  }
-
-  static void Filter(QAccessibleEvent* event) {
-    // A table has followed its model's change already, and would follow it again.
-    if (RevealsPassword(*event) || event->type() == QAccessible::TableModelChanged) return;
-    QAccessible::installUpdateHandler(sNext);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(Filter);
-  }
-
-  static inline int sDepth = 0;
-  static inline QAccessible::UpdateHandler sNext = nullptr;
 };
 
 class PasswordField : public LineField {
@@ -194,7 +161,6 @@ PeerFactory TextField::GetPeerFactory(TextEditFlags flags) {
 
 template <typename Action>
 void TextField::WithNode(Action action) const {
-  if (ui::UI_Node::SilentScope::IsActive()) return;
   // A widget that is being built or destroyed is no peer.
   const auto* peer = dynamic_cast<const PeerBase*>(&mWidget);
   if (const auto node = peer ? peer->RetainNode() : nullptr) {
@@ -203,18 +169,20 @@ void TextField::WithNode(Action action) const {
 }
 
 bool TextField::NodeAllows(const QString& text) const {
+  if (ui::UI_Node::SilentScope::IsActive()) return true;
   bool allowed = true;
   WithNode([&](const UI_TextEdit& node) { allowed = node.Allows(text.toStdU16String()); });
   return allowed;
 }
 
 void TextField::ReportChange(const QString& text) const {
+  if (ui::UI_Node::SilentScope::IsActive()) return;
   WithNode([&](UI_TextEdit& node) { node.UserChangedText(text.toStdU16String()); });
 }
 
 void TextField::ReportFocusLoss(Qt::FocusReason reason) const {
   // The field's own context menu is part of the edit.
-  if (reason != Qt::PopupFocusReason) WithNode([](UI_TextEdit& node) { node.UI_CommitEdit(); });
+  if (reason != Qt::PopupFocusReason) WithNode([](UI_TextEdit& node) { node.FocusLost(); });
 }
 
 }  // namespace qelui::qt

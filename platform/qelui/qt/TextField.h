@@ -36,7 +36,7 @@ class TextField {
   explicit TextField(QWidget& widget) : mWidget(widget) {}
   ~TextField() = default;
 
-  // For the peer. None of them throws, and none reaches the node within a SilentScope.
+  // For the peer. None of them throws, and the first two do not ask the node within a SilentScope.
   bool NodeAllows(const QString& text) const;
   void ReportChange(const QString& text) const;
   void ReportFocusLoss(Qt::FocusReason reason) const;

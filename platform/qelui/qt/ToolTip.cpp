@@ -1,6 +1,6 @@
 #include <qelui/qt/ToolTip.h>
 
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -9,7 +9,7 @@
 namespace qelui::qt {
 
 QString ToToolTipMarkup(std::u16string_view text, int width) {
-  const QString plain = paint::ToQt(text);
+  const QString plain = ToQt(text);
   const QString escaped = plain.toHtmlEscaped();
   if (width <= 0 || QFontMetrics(QToolTip::font()).size(0, plain).width() <= width) {
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(escaped);

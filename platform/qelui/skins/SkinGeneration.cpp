@@ -3,14 +3,14 @@
 namespace qelui::skins {
 namespace {
 
-int sGeneration = 7;
+int gGeneration = 7;
 
 }  // namespace
 
-int GetSkinGeneration() { return sGeneration; }
+int GetSkinGeneration() { return gGeneration; }
 
-void SetSkinGeneration(int generation) { sGeneration = generation; }
+void SetSkinGeneration(int generation) { gGeneration = generation; }
 
-bool IsRunningV7OrBeyond() { return sGeneration >= 7; }
+bool IsRunningV7OrBeyond() { return gGeneration >= 7; }
 
 }  // namespace qelui::skins

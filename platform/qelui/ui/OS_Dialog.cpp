@@ -1,7 +1,7 @@
 #include <qelui/ui/OS_Dialog.h>
 
 #include <qelcore/debug/Assert.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/ui/UI_NodeManager.h>
 #include <qelui/utility/MonitorInfo.h>
@@ -36,7 +36,7 @@ OS_Dialog::OS_Dialog(const DialogOptions& options)
 }
 
 void OS_Dialog::SetContentSize(PointF32 size) {
-  const auto [x, y] = UI_GetLocalRectF(true).Origin();
+  const auto [x, y] = UI_GetLocalRectF(/*inParent=*/true).Origin();
   UI_SetLocalRectF({x, y, size.x, size.y});
 }
 
@@ -46,11 +46,11 @@ void OS_Dialog::SetMinimumSize(PointF32 size) {
 }
 
 void OS_Dialog::PlacePeer(const RectI32& geometry) {
-  const QSize size = paint::ToQt(LimitSize(geometry)).size();
+  const QSize size = qt::ToQt(LimitSize(geometry)).size();
   QWidget& widget = qt::PeerOf(*this);
   if (mResizable) {
     const RectI32 minimum = LimitSize(RoundOutward(RectF32{0, 0, mMinimumSize.x, mMinimumSize.y}));
-    widget.setMinimumSize(paint::ToQt(minimum).size().boundedTo(size));
+    widget.setMinimumSize(qt::ToQt(minimum).size().boundedTo(size));
   } else {
     widget.setFixedSize(size);
   }
@@ -60,10 +60,8 @@ void OS_Dialog::PlacePeer(const RectI32& geometry) {
 void OS_Dialog::Position() {
   const QWidget* owner = GetOwnerWindow();
   const bool overOwner = owner && owner->isVisible();
-  const RectI32 own = UI_GetLocalRect(true);
-  const RectI32 anchor = overOwner ? RectI32{owner->geometry().x(), owner->geometry().y(),
-                                             owner->width(), owner->height()}
-                                   : own;
+  const RectI32 own = UI_GetLocalRect(/*inParent=*/true);
+  const RectI32 anchor = overOwner ? qt::FromQt(owner->geometry()) : own;
   const RectI32 monitor = utility::GetMonitorRectFromRect(anchor);
   const PointI32 center = (overOwner ? anchor : monitor).Center();
 

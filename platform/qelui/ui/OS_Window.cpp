@@ -1,6 +1,6 @@
 #include <qelui/ui/OS_Window.h>
 
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 
 #include <QApplication>
@@ -129,14 +129,14 @@ bool OS_Window::UI_ContainsOrOwns(const UI_Node* node) const {
 
 void OS_Window::UI_SetTitle(std::u16string_view title) {
   // To Qt a single "[*]" is the place of the mark of unsaved changes.
-  GetWidget().setWindowTitle(paint::ToQt(title).replace("[*]", "[*][*]"));
+  GetWidget().setWindowTitle(qt::ToQt(title).replace("[*]", "[*][*]"));
 }
 
 void OS_Window::UI_SetOpacity(float opacity) { GetWidget().setWindowOpacity(opacity); }
 
 void OS_Window::UI_Move(PointI32 origin) {
   const auto [x, y] = ToFloat(origin);
-  const auto [width, height] = UI_GetLocalRectF(false).Size();
+  const auto [width, height] = UI_GetLocalRectF(/*inParent=*/false).Size();
   UI_SetLocalRectF({x, y, width, height});
 }
 

@@ -1,6 +1,6 @@
 #include <qelui/ui/Palettes.h>
 
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QPalette>
 
@@ -14,6 +14,7 @@ struct Scheme {
   QColor text;
   QColor disabledText;
   QColor accent;
+  QColor disabledAccent;
   QColor link;
 };
 
@@ -30,7 +31,7 @@ QPalette MakePalette(const Scheme& scheme) {
   palette.setColor(QPalette::AlternateBase, scheme.window);
   palette.setColor(QPalette::PlaceholderText, scheme.disabledText);
   palette.setColor(QPalette::Highlight, scheme.accent);
-  palette.setColor(QPalette::Disabled, QPalette::Highlight, scheme.disabledText);
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, scheme.disabledAccent);
   palette.setColor(QPalette::HighlightedText, Qt::white);
   palette.setColor(QPalette::Link, scheme.link);
   palette.setColor(QPalette::ToolTipBase, scheme.field);
@@ -49,6 +50,7 @@ QPalette MakeLightPalette() {
                       .text = 0x1d1e20,
                       .disabledText = 0xa3a5a9,
                       .accent = 0x2a72c8,
+                      .disabledAccent = 0xa3a5a9,
                       .link = 0x1a5fb4});
 }
 
@@ -59,12 +61,13 @@ QPalette MakeDarkPalette() {
                       .text = 0xe9eaec,
                       .disabledText = 0x7c7f84,
                       .accent = 0x3679cc,
+                      .disabledAccent = 0x595c61,
                       .link = 0x7db4f5});
 }
 
 paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette) {
   const auto color = [&](QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
-    return paint::FromQt(palette.color(group, role));
+    return qt::FromQt(palette.color(group, role));
   };
   // Mixing keeps the contrast with the background the same in light and in dark palettes.
   const auto tint = [&](QPalette::ColorRole role, float amount) {
@@ -98,7 +101,7 @@ paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette) {
     case kArrowShadowRollover:
     case kArrowShadowDown:
     case kArrowShadowDisabled: return paint::kTransparent;
-    case kShadow: return Luminance(color(QPalette::Window)) < 0.5F ? paint::kBlack : paint::kWhite;
+    case kShadow: return IsDark(color(QPalette::Window)) ? paint::kBlack : paint::kWhite;
     default: return color(QPalette::WindowText);
   }
 }

@@ -1,5 +1,6 @@
 #include <qelui/ui/Theme.h>
 
+#include <qelcore/config/ErrorManager.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/Palettes.h>
 
@@ -75,7 +76,7 @@ class NamedTheme final : public Theme {
 
 TextSizeID Valid(TextSizeID id) { return id < kTextSizeCount ? id : kTextSizeDefault; }
 
-Theme* sInstalledTheme = nullptr;
+Theme* gInstalledTheme = nullptr;
 
 std::vector<std::weak_ptr<std::function<void()>>>& ThemeChangedFunctions() {
   static std::vector<std::weak_ptr<std::function<void()>>> functions;
@@ -86,12 +87,12 @@ std::vector<std::weak_ptr<std::function<void()>>>& ThemeChangedFunctions() {
 
 Theme* Theme::Get() {
   static Theme desktopTheme;
-  return sInstalledTheme ? sInstalledTheme : &desktopTheme;
+  return gInstalledTheme ? gInstalledTheme : &desktopTheme;
 }
 
-void Theme::Initialize(Theme* theme) { sInstalledTheme = theme; }
+void Theme::Initialize(Theme* theme) { gInstalledTheme = theme; }
 
-void Theme::Terminate() { sInstalledTheme = nullptr; }
+void Theme::Terminate() { gInstalledTheme = nullptr; }
 
 const Theme* Theme::GetTheme(const ThemeName& name) {
   static const NamedTheme light(&MakeLightPalette);
@@ -105,7 +106,9 @@ void Theme::NotifyThemeChanged() {
   // A function may install others, or release them.
   const auto functions = ThemeChangedFunctions();
   for (const auto& installed : functions) {
-    if (const auto function = installed.lock(); function && *function) (*function)();
+    if (const auto function = installed.lock(); function && *function) {
+      qelcore::config::ExecuteTopLevelFunction(*function);
+    }
   }
 }
 
@@ -121,7 +124,8 @@ void Theme::SetColor(ColorID id, const paint::ColorRGBA& color) { mColors[id] = 
 float Theme::GetBrightness() const { return Luminance(GetColor(ColorID::kContentBackground)); }
 
 IconType Theme::GetIconType() const {
-  return GetBrightness() < 0.5F ? IconType::kForDarkTheme : IconType::kForLightTheme;
+  return IsDark(GetColor(ColorID::kContentBackground)) ? IconType::kForDarkTheme
+                                                       : IconType::kForLightTheme;
 }
 
 std::u16string Theme::GetFontName(TextSizeID id) const {

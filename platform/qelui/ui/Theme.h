@@ -75,7 +75,8 @@ class Theme {
   std::array<std::optional<float>, kTextSizeCount> mFontSizes;
 };
 
-// Calls `function` after each change of the theme, for as long as the caller keeps it alive.
+// Calls `function` after each change of the theme, for as long as the caller keeps it alive. What
+// it throws goes to the error manager.
 void InstallThemeChangedFunction(const std::shared_ptr<std::function<void()>>& function);
 
 // Shorthands for asking Theme::Get.

@@ -4,7 +4,7 @@ namespace qelui::ui {
 
 UI_Dialog::UI_Dialog(const DialogOptions& options)
     : OS_Dialog(options), mViewContainer(qelcore::utility::MakeRef<UI_DialogViewContainer>()) {
-  mViewContainer->UI_SetLocalRectF(UI_GetLocalRectF(false));
+  mViewContainer->UI_SetLocalRectF(UI_GetLocalRectF(/*inParent=*/false));
   mViewContainer->UI_Show(true);
   ChildPushBack(mViewContainer);
 }

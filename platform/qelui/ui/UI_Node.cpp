@@ -1,7 +1,7 @@
 #include <qelui/ui/UI_Node.h>
 
-#include <qelui/paint/QtConversions.h>
 #include <qelui/paint/Supplier.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/UI_Container.h>
@@ -15,7 +15,7 @@ namespace {
 
 int gSilentScopes = 0;
 
-Qt::FocusReason ToQt(FocusReason reason) {
+Qt::FocusReason ToQtReason(FocusReason reason) {
   switch (reason) {
     case FocusReason::kTabForward: return Qt::TabFocusReason;
     case FocusReason::kTabBackward: return Qt::BacktabFocusReason;
@@ -104,9 +104,12 @@ void UI_Node::OrphanChildPeers() {
 }
 
 void UI_Node::UI_Show(bool show) {
+  const bool vanishes = !show && UI_IsOnScreen();
   mShown = show;
   const SilentScope silent;
   ShowPeer();
+  // With no other widget to pass the focus to, Qt would leave it, and the keys, with a hidden one.
+  if (vanishes) UI_LoseKeyboardFocus();
 }
 
 void UI_Node::ShowPeer() {
@@ -137,18 +140,18 @@ void UI_Node::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
   mToolTipWidth = width;
   if (text == mToolTip) return;
   mToolTip = text;
-  qt::PeerOf(*this).setAccessibleDescription(paint::ToQt(text));
+  qt::PeerOf(*this).setAccessibleDescription(qt::ToQt(text));
 }
 
 void UI_Node::UI_SetAccessibleName(std::u16string_view name) {
-  qt::PeerOf(*this).setAccessibleName(paint::ToQt(name));
+  qt::PeerOf(*this).setAccessibleName(qt::ToQt(name));
 }
 
 bool UI_Node::UI_GainKeyboardFocus(FocusReason reason) {
   if (!UI_WantsKeyboardFocus() || UI_IsDisabled()) return false;
   // The control that loses the focus may finish an edit, whose listener may release this one.
   const auto self = UI_Retain();
-  qt::PeerOf(*this).setFocus(ToQt(reason));
+  qt::PeerOf(*this).setFocus(ToQtReason(reason));
   return true;
 }
 
@@ -205,7 +208,7 @@ void UI_Node::UI_UpdateNow() {
 void UI_Node::UI_Draw(paint::Painter* painter) const { GetPeer().LetWidgetDraw(*painter); }
 
 bool UI_Node::UI_HitTest(PointF32 point) const {
-  return ToFloat(UI_GetLocalRect(false)).Contains(point);
+  return ToFloat(UI_GetLocalRect(/*inParent=*/false)).Contains(point);
 }
 
 bool UI_Node::UI_DoMouseEvent(UI_Node* target, const MouseEvent&) {

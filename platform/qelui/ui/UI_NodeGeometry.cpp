@@ -1,6 +1,6 @@
 // Where a node is: its frame, its matrix, and its share in a layout.
 
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/ui/Layout.h>
 #include <qelui/ui/UI_Container.h>
@@ -44,7 +44,7 @@ void UI_Node::StoreFrame(const RectF32& frame, bool placePeer) {
   if (placePeer) SyncPeerGeometry();
   if (mFrame.Size() != oldSize) {
     FrameResized(oldSize);
-    UI_SizeChanged(UI_GetLocalRectF(false));
+    UI_SizeChanged(UI_GetLocalRectF(/*inParent=*/false));
   }
 }
 
@@ -55,14 +55,13 @@ void UI_Node::SyncPeerGeometry() {
 }
 
 void UI_Node::PlacePeer(const RectI32& geometry) {
-  qt::PeerOf(*this).setGeometry(paint::ToQt(geometry));
+  qt::PeerOf(*this).setGeometry(qt::ToQt(geometry));
 }
 
 // Keeps the fractions of whatever Qt has left as it was.
 void UI_Node::AdoptPeerGeometry() {
   if (mPlacingPeer || !FollowsPeer()) return;
-  const QRect geometry = qt::PeerOf(*this).geometry();
-  const RectI32 actual{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+  const RectI32 actual = qt::FromQt(qt::PeerOf(*this).geometry());
   const RectI32 expected = GetPixelFrame();
   const RectF32 pixels = ToFloat(actual);
 

@@ -1,7 +1,7 @@
 #include <qelui/ui/UI_NodeManager.h>
 
 #include <qelcore/config/ErrorManager.h>
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/InputRouter.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/Cursor.h>
@@ -81,7 +81,7 @@ void UI_NodeManager::DeliverTimer(UI_Node& node, TimerID id) {
 
 void UI_NodeManager::DispatchCursorToMouseOverRootNode(utility::ModKeys modKeys) {
   if (!IsApplicationStarted()) return;
-  const QWidget* widget = QApplication::widgetAt(paint::ToQt(mPointerPosition).toPoint());
+  const QWidget* widget = QApplication::widgetAt(qt::ToQt(mPointerPosition).toPoint());
   qt::InputRouter::ChooseCursor(widget, mPointerPosition, modKeys);
 }
 

@@ -24,12 +24,12 @@ void Follow(AxisBinding binding, float growth, float& position, float& length) {
 
 void UI_SubView::FrameResized(PointF32 oldSize) {
   if (!mLayoutsChildren) return;
-  const PointF32 growth = UI_GetLocalRectF(false).Size() - oldSize;
+  const PointF32 growth = UI_GetLocalRectF(/*inParent=*/false).Size() - oldSize;
   for (const auto& child : ChildList(Children())) {
     auto* view = dynamic_cast<UI_SubView*>(child.get());
     if (!view || view->mLayoutBinding.IsEmpty()) continue;
     const LayoutBinding binding = view->mLayoutBinding;
-    RectF32 frame = view->UI_GetLocalRectF(true);
+    RectF32 frame = view->UI_GetLocalRectF(/*inParent=*/true);
     Follow({binding.Test(kBindLeft), binding.Test(kBindRight), binding.Test(kCenterHorizontal)},
            growth.x, frame.x, frame.width);
     Follow({binding.Test(kBindTop), binding.Test(kBindBottom), binding.Test(kCenterVertical)},

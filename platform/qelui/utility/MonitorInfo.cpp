@@ -1,6 +1,6 @@
 #include <qelui/utility/MonitorInfo.h>
 
-#include <qelui/paint/QtConversions.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/ui/Application.h>
 
 #include <QGuiApplication>
@@ -10,8 +10,7 @@ namespace qelui::utility {
 
 RectI32 GetMonitorRectFromRect(const RectI32& rect) {
   ui::StartApplication();
-  const QRect wanted = paint::ToQt(RectI32{rect.x, rect.y, std::max(rect.width, 1),  //
-                                           std::max(rect.height, 1)});
+  const QRect wanted{rect.x, rect.y, std::max(rect.width, 1), std::max(rect.height, 1)};
   const QScreen* best = QGuiApplication::primaryScreen();
   qint64 bestArea = 0;
   for (const QScreen* screen : QGuiApplication::screens()) {
@@ -21,9 +20,7 @@ RectI32 GetMonitorRectFromRect(const RectI32& rect) {
       bestArea = area;
     }
   }
-  if (!best) return rect;
-  const QRect available = best->availableGeometry();
-  return {available.x(), available.y(), available.width(), available.height()};
+  return best ? qt::FromQt(best->availableGeometry()) : rect;
 }
 
 }  // namespace qelui::utility

@@ -1,10 +1,10 @@
 #include <qelui/utility/PainterImageResourceCache.h>
 
 #include <qelcore/string/Strings.h>
-#include <qelui/paint/QtConversions.h>
 #include <qelui/paint/Supplier.h>
+#include <qelui/qt/ApplicationStatic.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/svg/CSSData.h>
-#include <qelui/utility/ApplicationStatic.h>
 #include <qelui/utility/ImageResources.h>
 #include <qelui/utility/ResourceManager.h>
 
@@ -72,7 +72,7 @@ const ImageInterface* PainterImageResourceCache::GetImage(const ResourceManager*
 
 auto PainterImageResourceCache::MakeKey(std::string_view name, ImageFileType type,
                                         const svg::ICSSData* style) -> Key {
-  return {std::string(name), type, style ? paint::ToQt(style->GetCurrentColor()).rgb() : 0};
+  return {std::string(name), type, style ? qt::ToQt(style->GetCurrentColor()).rgb() : 0};
 }
 
 const ImageInterface* PainterImageResourceCache::Keep(Key key,
@@ -83,8 +83,8 @@ const ImageInterface* PainterImageResourceCache::Keep(Key key,
 
 const ImageInterface* GetSharedImage(std::string_view baseName, ImageFileType type,
                                      const svg::ICSSData* style) {
-  return ApplicationStatic<PainterImageResourceCache>().GetImage(GetResourceManager(), nullptr,
-                                                                 baseName, type, style);
+  return qt::ApplicationStatic<PainterImageResourceCache>().GetImage(GetResourceManager(), nullptr,
+                                                                     baseName, type, style);
 }
 
 }  // namespace qelui::utility

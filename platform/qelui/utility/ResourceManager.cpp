@@ -1,7 +1,7 @@
 #include <qelui/utility/ResourceManager.h>
 
-#include <qelui/paint/QtConversions.h>
-#include <qelui/utility/ToolkitIcons.h>
+#include <qelui/qt/Conversions.h>
+#include <qelui/qt/ToolkitIcons.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@ namespace {
 
 // Empty unless the resource is a regular file inside the folder.
 QString FindFile(std::u16string_view folder, std::u16string_view name, std::u16string_view type) {
-  using paint::ToQt;
+  using qt::ToQt;
   const QString relative = QDir::cleanPath(ToQt(name) + u'.' + ToQt(type));
   if (QDir::isAbsolutePath(relative) || relative.startsWith(u"../") || relative.contains(u'\0')) {
     return {};
@@ -46,7 +46,7 @@ class ProcessResourceManager final : public ResourceManager {
   }
 
   static std::string ReadOwn(std::u16string_view name, std::u16string_view type) {
-    return type == u"svg" ? GetToolkitIcon(name) : std::string();
+    return type == u"svg" ? qt::GetToolkitIcon(name) : std::string();
   }
 
   const ResourceManager* mHost = nullptr;

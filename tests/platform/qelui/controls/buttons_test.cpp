@@ -106,6 +106,20 @@ TEST_F(Buttons, AnEagerButtonClicksAtThePressAndNotAgain) {
   EXPECT_TRUE(Accessible(button).state().checked);
 }
 
+TEST_F(Buttons, AScreenReadersToggleIsAClick) {
+  const auto toggle = [](Target button) {
+    Accessible(button).actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    return Accessible(button).state().checked != 0;
+  };
+  const auto box = Show<UI_Checkbox>();
+  EXPECT_TRUE(toggle(box));
+  EXPECT_FALSE(toggle(box));
+  const auto radio = Show<UI_RadioButton>();
+  EXPECT_TRUE(toggle(radio));
+  EXPECT_TRUE(toggle(radio));
+  EXPECT_EQ(mValues, (std::vector{kOn, kOff, kOn}));
+}
+
 TEST_F(Buttons, APressOnALabelInsideClicksTheButton) {
   const auto button = Show<UI_TextButton>(u"A wide button");
   const auto label = mWindow.Add(MakeSample<UI_StaticText>(u"In"), {4, 4, 20, 14});

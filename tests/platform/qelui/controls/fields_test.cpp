@@ -300,5 +300,18 @@ TEST(NumberEdit, StepsByArrowsAndWithTheFocusByTheWheel) {
   EXPECT_EQ(edit->GetValue(), 25);
 }
 
+TEST(NumberEdit, AnEditThatTheProgramInterruptedDoesNotGoOnLater) {
+  Focused<UI_NumberEdit> field;
+  Type("7.");
+  const std::string typed = field.steps;
+  field->UI_Show(false);
+  EXPECT_EQ(field.Text(), "7");
+
+  field->UI_Show(true);
+  Focus(field.field);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(field.steps, typed);
+}
+
 }  // namespace
 }  // namespace qelui::controls

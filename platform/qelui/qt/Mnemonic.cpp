@@ -1,12 +1,12 @@
-#include <qelui/controls/Mnemonic.h>
+#include <qelui/qt/Mnemonic.h>
 
-namespace qelui::controls {
+namespace qelui::qt {
 
 MarkedText ParseMnemonic(std::u16string_view source) {
   MarkedText result;
   for (std::size_t i = 0; i < source.size(); ++i) {
     if (source[i] == u'&' && i + 1 < source.size() && source[i + 1] != u' ') {
-      if (source[++i] != u'&' && result.mnemonic == kNoMnemonic) {
+      if (source[++i] != u'&' && result.mnemonic == controls::kNoMnemonic) {
         result.mnemonic = static_cast<int>(result.text.size());
       }
     }
@@ -15,4 +15,4 @@ MarkedText ParseMnemonic(std::u16string_view source) {
   return result;
 }
 
-}  // namespace qelui::controls
+}  // namespace qelui::qt

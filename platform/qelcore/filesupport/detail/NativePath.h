@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-// Shared by the sources of this folder; not for hosts.
 namespace qelcore::filesupport::detail {
 
 // Empty for a path that holds a NUL, which the system would cut short and take for another.

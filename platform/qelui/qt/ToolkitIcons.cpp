@@ -1,8 +1,8 @@
-#include <qelui/utility/ToolkitIcons.h>
+#include <qelui/qt/ToolkitIcons.h>
 
 #include <algorithm>
 
-namespace qelui::utility {
+namespace qelui::qt {
 namespace {
 
 struct Icon {
@@ -41,4 +41,4 @@ std::string GetToolkitIcon(std::u16string_view name) {
   return text;
 }
 
-}  // namespace qelui::utility
+}  // namespace qelui::qt

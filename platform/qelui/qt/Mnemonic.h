@@ -4,15 +4,15 @@
 
 #include <string_view>
 
-namespace qelui::controls {
+namespace qelui::qt {
 
 struct MarkedText {
   qelcore::UTF16String text;
-  int mnemonic = kNoMnemonic;
+  int mnemonic = controls::kNoMnemonic;
 };
 
 // Takes the marks out of `source`: "&" marks the next character as the mnemonic, and "&&" is an
 // ampersand. So is one at the end, or before a space.
 MarkedText ParseMnemonic(std::u16string_view source);
 
-}  // namespace qelui::controls
+}  // namespace qelui::qt

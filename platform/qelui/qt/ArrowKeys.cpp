@@ -1,8 +1,8 @@
-#include <qelui/controls/ArrowKeys.h>
+#include <qelui/qt/ArrowKeys.h>
 
 #include <algorithm>
 
-namespace qelui::controls {
+namespace qelui::qt {
 
 int GetArrowStep(const ui::KeyboardEvent& event) {
   using enum ui::KeyboardCode;
@@ -11,8 +11,8 @@ int GetArrowStep(const ui::KeyboardEvent& event) {
   return event.CompareShortcut(kLeft) || event.CompareShortcut(kUp) ? -1 : 0;
 }
 
-UI_ButtonSharedPtr FindNeighbour(std::span<const UI_ButtonSharedPtr> buttons,
-                                 const UI_Button& current, int step) {
+controls::UI_ButtonSharedPtr FindNeighbour(std::span<const controls::UI_ButtonSharedPtr> buttons,
+                                           const controls::UI_Button& current, int step) {
   const auto count = std::ssize(buttons);
   const auto start = std::find(buttons.begin(), buttons.end(), &current) - buttons.begin();
   for (std::ptrdiff_t distance = 1; distance < count; ++distance) {
@@ -23,4 +23,4 @@ UI_ButtonSharedPtr FindNeighbour(std::span<const UI_ButtonSharedPtr> buttons,
   return nullptr;
 }
 
-}  // namespace qelui::controls
+}  // namespace qelui::qt

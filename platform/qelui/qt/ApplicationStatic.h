@@ -6,10 +6,10 @@
 
 #include <utility>
 
-namespace qelui::utility {
+namespace qelui::qt {
 
 // The one `T` of the Qt application: made on first use, and destroyed while Qt's fonts and images
-// are still there, which a plain static is not. For the toolkit's sources only.
+// are still there, which a plain static is not.
 template <typename T>
 T& ApplicationStatic() {
   static T* instance = nullptr;
@@ -21,4 +21,4 @@ T& ApplicationStatic() {
   return *instance;
 }
 
-}  // namespace qelui::utility
+}  // namespace qelui::qt
