@@ -46,7 +46,7 @@ bool UI_LumoDialog::UI_DoKeyboardEvent(qelui::ui::UI_Node* target, const Keyboar
 
 // A key that is held down is offered once.
 bool UI_LumoDialog::OfferToKeyHandlers(const KeyboardEvent& event) {
-  if (event.GetType() == KeyboardEvent::Type::kCharacter || event.IsRepeat()) return false;
+  if (event.IsRepeat()) return false;
   const auto lock = mView.Lock();
   return lock && tamrel::keyboard_t::get().dispatch(event.GetOSCode(), event.IsKeyDown(),
                                                     ConvertKeyModifiers(event.GetModKey()),

@@ -60,8 +60,6 @@ std::shared_ptr<ErrorManager> SetErrorManager(std::shared_ptr<ErrorManager> mana
   return std::exchange(InstalledManager(), std::move(manager));
 }
 
-void ResetToDefaultErrorManager() { SetErrorManager(nullptr); }
-
 void ThrowError(std::string_view text, const ReplacementValues& values) {
   std::rethrow_exception(CurrentManager()->MakeError(text, values));
 }

@@ -35,7 +35,6 @@ class ErrorManager {
 
 // Returns the manager that it replaces. Null stands for the default.
 std::shared_ptr<ErrorManager> SetErrorManager(std::shared_ptr<ErrorManager> manager);
-void ResetToDefaultErrorManager();
 
 // Throws the error that the manager makes of `text`, which is usually a "$$$/" key.
 [[noreturn]] void ThrowError(std::string_view text, const ReplacementValues& values = {});

@@ -61,9 +61,4 @@ bool Dir::Create() const {
   return Exists();
 }
 
-Dir commondirs::UserDocumentsDir() {
-  const Dir documents(HomeDir(), u"Documents");
-  return documents.Exists() ? documents : documents.Parent();
-}
-
 }  // namespace qelcore::filesupport

@@ -36,10 +36,4 @@ class Dir {
   UTF16String mPath;
 };
 
-namespace commondirs {
-
-// "Documents" in the user's home folder if it exists, or else the home folder.
-Dir UserDocumentsDir();
-
-}  // namespace commondirs
 }  // namespace qelcore::filesupport

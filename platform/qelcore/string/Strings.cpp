@@ -47,8 +47,4 @@ UTF16String ToUpperCase(std::u16string_view text) {
   return FromICU(ToICU(text).toUpper(icu::Locale::getRoot()));
 }
 
-UTF16String ReplaceInString(std::u16string_view pattern, std::u16string_view argument) {
-  return FromICU(ToICU(pattern).findAndReplace(ToICU(u"@0"), ToICU(argument)));
-}
-
 }  // namespace qelcore::string

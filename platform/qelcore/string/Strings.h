@@ -23,8 +23,5 @@ std::u16string_view TrimBlanks(std::u16string_view text);
 // Full Unicode case mapping, the same in every locale. The result may be longer than `text`.
 UTF16String ToUpperCase(std::u16string_view text);
 
-// Puts `argument` in place of each "@0" of `pattern`. The argument itself is not searched.
-UTF16String ReplaceInString(std::u16string_view pattern, std::u16string_view argument);
-
 }  // namespace string
 }  // namespace qelcore

@@ -20,7 +20,6 @@ class Flags {
     mBits = static_cast<T>(on ? mBits | mask.mBits : mBits & ~mask.mBits);
     return *this;
   }
-  constexpr Flags& Clear(Flags mask) { return Set(mask, false); }
   constexpr Flags& operator|=(Flags mask) { return Set(mask); }
 
   friend constexpr Flags operator|(Flags a, Flags b) { return a.Set(b); }

@@ -43,7 +43,6 @@ class WeakPtr {
   }
 
   explicit operator bool() const { return Get() != nullptr; }
-  void Reset() { *this = WeakPtr(); }
 
  private:
   T* mObject = nullptr;

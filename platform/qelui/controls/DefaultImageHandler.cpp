@@ -8,7 +8,7 @@
 namespace qelui::controls {
 
 ui::Connection DefaultImageHandler::SetImageSupplyFunction(PictureSupplyFunction function) {
-  const auto connection = function ? mSuppliers.Add(std::move(function)) : ui::Connection();
+  auto connection = function ? mSuppliers.Add(std::move(function)) : ui::Connection();
   mSupplier = connection;
   mControl.UI_Invalidate();
   return connection;

@@ -10,6 +10,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <optional>
+
 namespace qelui::controls {
 namespace {
 
@@ -94,18 +96,16 @@ FlatColors GetPlainColors(const DrawButtonParameters& button) {
 bool SuitsStyle(const DrawButtonParameters& button) {
   constexpr float kLargestSide = 2048;
   const ButtonShape& shape = button.shape;
-  return !shape.cornerRadius && shape.innerBevel && shape.outerBevel &&
-         !button.components.isSelected && button.rect.width <= kLargestSide &&
-         button.rect.height <= kLargestSide;
+  return shape.innerBevel && shape.outerBevel && !button.components.isSelected &&
+         button.rect.width <= kLargestSide && button.rect.height <= kLargestSide;
 }
 
 void DrawFlatPanel(paint::SurfaceInterface& surface, const RectF32& rect, const ButtonShape& shape,
                    const FlatColors& colors) {
-  const float radius = shape.cornerRadius.value_or(kCornerRadius);
   QPainter& painter = surface.GetQPainter();
   painter.setPen(ToQt(shape.outerBevel ? colors.outline : kTransparent));
   painter.setBrush(ToQt(colors.fill));
-  painter.drawRoundedRect(ToQt(rect.Inset(0.5F)), radius, radius);
+  painter.drawRoundedRect(ToQt(rect.Inset(0.5F)), kCornerRadius, kCornerRadius);
 }
 
 void DrawStyledPanel(paint::SurfaceInterface& surface, const RectF32& rect,

@@ -5,8 +5,6 @@
 #include <qelui/paint/Color.h>
 #include <qelui/paint/Geometry.h>
 
-#include <optional>
-
 namespace qelui::paint {
 class Painter;
 }
@@ -17,7 +15,6 @@ class UI_ControlView;
 
 // The shape of a button's panel. Any but the default one is drawn flat.
 struct ButtonShape {
-  std::optional<float> cornerRadius;
   bool innerBevel = true;
   bool outerBevel = true;
   // Leaves a pixel free around the panel.

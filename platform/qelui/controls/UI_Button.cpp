@@ -87,20 +87,8 @@ qelcore::UTF16String UI_Button::UI_GetToolTip() const {
 }
 
 bool UI_Button::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {
-  if (target != this || !event.IsButton(ui::MouseButton::kPrimary)) {
-    return UI_ControlView::UI_DoMouseEvent(target, event);
-  }
-  const bool released = event.IsAction(ui::PointerAction::kRelease);
-  if (mNotifyOnMouseDown) {
-    {
-      // The peer shows the press, and the click that it makes of the release is undone.
-      const SilentScope silent;
-      UI_ControlView::UI_DoMouseEvent(target, event);
-      UpdatePeer();
-    }
-    if (event.IsPrimaryPress()) Trigger(event.GetModKey());
-    return true;
-  }
+  const bool released = target == this && event.IsButton(ui::MouseButton::kPrimary) &&
+                        event.IsAction(ui::PointerAction::kRelease);
   if (mNotifyOnMouseUp && released && !GetButtonPeer().isDown() &&
       UI_GetLocalRectF(/*inParent=*/false).Contains(event.GetPosition())) {
     Trigger(event.GetModKey());

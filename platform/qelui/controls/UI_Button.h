@@ -21,11 +21,8 @@ class UI_Button : public UI_ControlView, public SizedComponent {
   virtual void SetValue(ButtonValue value);
   ButtonValue GetValue() const { return mValue; }
   void SetSpringLoaded(bool springLoaded);
-  bool IsSpringLoaded() const { return mSpringLoaded; }
 
-  // A pointer clicks by pressing and then releasing. With the first of these, pressing is enough;
-  // with the second, as in a menu, releasing is.
-  void SetNotificationOnMouseDown(bool notify) { mNotifyOnMouseDown = notify; }
+  // A pointer clicks by pressing and then releasing. With this, as in a menu, releasing is enough.
   void SetNotificationOnMouseUp(bool notify) { mNotifyOnMouseUp = notify; }
 
   // The tooltip while exactly `modKeys` are held. An empty one leaves the usual tooltip.
@@ -34,7 +31,6 @@ class UI_Button : public UI_ControlView, public SizedComponent {
   // "Always" holds over "never". A button that is on shows its panel in spite of "never".
   void SetDisplayBorderAlways(bool always) { Restyle(mBorderAlways, always); }
   void SetDisplayBorderNever(bool never) { Restyle(mBorderNever, never); }
-  bool ShouldDisplayBorderAlways() const { return mBorderAlways; }
   bool ShouldDisplayBorderNever() const { return mBorderNever; }
 
   // The look of the button that Return stands for; see UI_DialogViewContainer.
@@ -61,7 +57,6 @@ class UI_Button : public UI_ControlView, public SizedComponent {
   void SetCommitAppearance(bool commit) { Restyle(mComponents.isCommit, commit); }
 
   // See ButtonShape.
-  void SetCornerRadius(float radius) { Restyle(mShape.cornerRadius, std::optional(radius)); }
   void SetDrawInnerBevelOutline(bool draw) { Restyle(mShape.innerBevel, draw); }
   void SetDrawOuterBevelOutline(bool draw) { Restyle(mShape.outerBevel, draw); }
   void SetInsetUndrawnSpace(bool inset) { Restyle(mShape.inset, inset); }
@@ -113,7 +108,6 @@ class UI_Button : public UI_ControlView, public SizedComponent {
   ButtonShape mShape;
   ModifiedTexts mModifiedToolTips;
   bool mSpringLoaded = true;
-  bool mNotifyOnMouseDown = false;
   bool mNotifyOnMouseUp = false;
   bool mBorderAlways = false;
   bool mBorderNever = false;

@@ -87,18 +87,15 @@ bool UI_ControlView::UI_WantsKeyboardFocus() const {
 }
 
 bool UI_ControlView::UI_GainKeyboardFocus(ui::FocusReason reason) {
+  // Unlike other containers, a control takes the focus itself if it can.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   return UI_Node::UI_GainKeyboardFocus(reason) || FocusChild(reason);
-}
-
-void UI_ControlView::SetSuppressFocusDrawing(bool suppress) {
-  Restyle(mSuppressFocusDrawing, suppress);
 }
 
 // As in Qt's own styles, the frame is for those who use the keyboard.
 bool UI_ControlView::ShouldDrawFocus() const {
   const QWidget& widget = qt::PeerOf(*this);
-  return !mSuppressFocusDrawing && widget.hasFocus() &&
-         widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+  return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 qelcore::UTF16String UI_ControlView::UI_ProcessStringAndSetMnemonic(std::u16string_view text) {

@@ -49,7 +49,6 @@ class UI_ControlView : public ui::UI_SubView {
   virtual void SetWantsKeyboardFocus(bool wantsFocus);
   bool UI_WantsKeyboardFocus() const override;
   bool UI_GainKeyboardFocus(ui::FocusReason reason) override;
-  void SetSuppressFocusDrawing(bool suppress);
   // For a control that draws itself: whether to draw the focus frame now.
   bool ShouldDrawFocus() const;
 
@@ -94,7 +93,6 @@ class UI_ControlView : public ui::UI_SubView {
   bool mValueUnknown = false;
   bool mDown = false;
   bool mHovered = false;
-  bool mSuppressFocusDrawing = false;
 };
 
 using UI_ControlViewSharedPtr = boost::intrusive_ptr<UI_ControlView>;

@@ -42,9 +42,7 @@ class UI_NumberData {
   // The factors by which these keys multiply a step: at first 0.1, 1 and 10.
   void SetOptionModifierIncrement(double factor) { mOptionFactor = factor; }
   void SetCmdModifierIncrement(double factor) { mCommandFactor = factor; }
-  double GetCmdModifierIncrement() const { return mCommandFactor; }
   void SetShiftModifierIncrement(double factor) { mShiftFactor = factor; }
-  double GetShiftModifierIncrement() const { return mShiftFactor; }
 
   // What a number that the user entered becomes: limited to the range, and then rounded to the
   // decimal places, halves away from zero. The two ends of the range may come in either order.

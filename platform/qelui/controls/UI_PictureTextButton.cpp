@@ -63,10 +63,9 @@ void UI_PictureTextButton::DrawButtonFace(const DrawButtonParameters& parameters
 
   const float left =
       rect.x + GetIndent(mAlignment, std::max(spare, 0.0F), GetPadding(parameters.components));
-  const float imageLeft = mTextBeforeImage ? left + face.text.x + face.gap : left;
-  const float textLeft = mTextBeforeImage ? left : left + face.image.x + face.gap;
+  const float textLeft = left + face.image.x + face.gap;
 
-  const RectF32 imageRect{imageLeft, rect.y, face.image.x, rect.height};
+  const RectF32 imageRect{left, rect.y, face.image.x, rect.height};
   DrawImageInside(painter.GetSurface(), image, imageRect.Translated(mImageOffset),
                   GetImageOpacity(parameters.state));
   DrawTitle(painter, GetShownText(), {textLeft, rect.y, face.text.x, rect.height},

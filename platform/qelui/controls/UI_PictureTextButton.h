@@ -15,7 +15,6 @@ class UI_PictureTextButton : public UI_TextButton, public DefaultImageHandler {
   void SetImageAndTextAlignment(paint::TextAlignment alignment) { Restyle(mAlignment, alignment); }
   // Moves the picture, and leaves the text where it is.
   void SetImageOffsetAdjustment(PointF32 offset) { Restyle(mImageOffset, offset); }
-  void SetTextBeforeImage(bool textFirst) { Restyle(mTextBeforeImage, textFirst); }
 
   // The gap between picture and text.
   static constexpr float GetDefaultSpacing() { return 5; }
@@ -36,7 +35,6 @@ class UI_PictureTextButton : public UI_TextButton, public DefaultImageHandler {
  private:
   paint::TextAlignment mAlignment = paint::TextAlignment::kCenter;
   PointF32 mImageOffset;
-  bool mTextBeforeImage = false;
 };
 
 }  // namespace qelui::controls

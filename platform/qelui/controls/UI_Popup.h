@@ -50,7 +50,6 @@ class UI_Popup : public UI_InteractiveControlView,
   enum class Match { kNone, kSelectEntry };
 
   explicit UI_Popup(PopupType type = PopupType::kMenu);
-  PopupType GetPopupType() const { return mType; }
 
   // Each appends an entry and gives its index. Changing the entries closes the menu.
   int AddItem(qelcore::UTF16String text, qelcore::UTF16String iconName = {});
@@ -104,13 +103,10 @@ class UI_Popup : public UI_InteractiveControlView,
   void SetDisplayBorderNever(bool never);
   // A line before the arrow.
   void SetDrawDivider(bool draw);
-  bool GetDrawDivider() const { return mDrawDivider; }
-  void SetTextAlignment(ControlAlignment alignment);
   void SetTextTruncation(paint::TextTruncation truncation);
 
   // The limits of the preferred width, border and arrow included; 0 is none. The maximum wins.
   void SetPopupMinimumWidth(float width) { mMinimumWidth = width; }
-  float GetPopupMinimumWidth() const { return mMinimumWidth; }
   void SetPopupMaximumWidth(float width) { mMaximumWidth = width; }
   float GetPopupMaximumWidth() const { return mMaximumWidth; }
   void SetPickerMeasureStrategy(PickerMeasureStrategy strategy) { mMeasureStrategy = strategy; }
@@ -191,7 +187,6 @@ class UI_Popup : public UI_InteractiveControlView,
   bool mBorderAlways = false;
   bool mBorderNever = false;
   bool mDrawDivider = false;
-  ControlAlignment mAlignment = ControlAlignment::kLeft;
   paint::TextTruncation mTruncation = paint::TextTruncation::kEndEllipsis;
   float mMinimumWidth = 0;
   float mMaximumWidth = 0;

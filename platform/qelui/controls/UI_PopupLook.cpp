@@ -60,12 +60,6 @@ void UI_Popup::SetDrawDivider(bool draw) {
   LookChanged();
 }
 
-void UI_Popup::SetTextAlignment(ControlAlignment alignment) {
-  mAlignment = alignment;
-  if (mField) mField->SetAlignment(alignment);
-  LookChanged();
-}
-
 void UI_Popup::SetTextTruncation(paint::TextTruncation truncation) {
   mTruncation = truncation;
   LookChanged();
@@ -197,8 +191,7 @@ void UI_Popup::DrawContent(paint::Painter& painter, const paint::ColorRGBA& colo
   rect.width = end - rect.x;
   if (rect.IsEmpty()) return;
 
-  const TextLine line{
-      .text = item.text, .color = color, .alignment = mAlignment, .truncation = mTruncation};
+  const TextLine line{.text = item.text, .color = color, .truncation = mTruncation};
   DrawTextLine(surface, GetFont(), line, rect, *UI_GetBaseline(rect.height));
 }
 

@@ -3,15 +3,11 @@
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
 
-#include <algorithm>
-
 namespace qelui::controls {
 
 UI_StaticImage::UI_StaticImage() : DefaultImageHandler(static_cast<UI_ControlView&>(*this)) {
   UI_SetAccessibleRole(ui::AccessibleRole::kGraphic);
 }
-
-void UI_StaticImage::SetAlpha(float alpha) { Restyle(mAlpha, alpha); }
 
 void UI_StaticImage::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
   UI_ControlView::UI_SetToolTip(text, width);
@@ -24,7 +20,7 @@ PointF32 UI_StaticImage::UI_GetPreferredSize(const paint::SupplierInterface*) co
 
 void UI_StaticImage::UI_Draw(paint::Painter* painter) const {
   DrawImageInside(painter->GetSurface(), GetImage(), UI_GetLocalRectF(/*inParent=*/false),
-                  std::min(mAlpha, GetImageOpacity(GetControlState())));
+                  GetImageOpacity(GetControlState()));
 }
 
 }  // namespace qelui::controls

@@ -11,16 +11,10 @@ class UI_StaticImage : public UI_ControlView, public DefaultImageHandler {
  public:
   UI_StaticImage();
 
-  // The picture's opacity, from 0 to 1.
-  void SetAlpha(float alpha);
-
   void UI_SetToolTip(const qelcore::UTF16String& text,
                      int width = ui::kDefaultToolTipWidth) override;
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   void UI_Draw(paint::Painter* painter) const override;
-
- private:
-  float mAlpha = 1;
 };
 
 }  // namespace qelui::controls

@@ -15,7 +15,6 @@ enum class ControlAlignment { kLeft = 0, kCenter = 1, kRight = 2 };
 class UI_TextControlBase {
  public:
   void SetFontSizeId(ui::TextSizeID id);
-  ui::TextSizeID GetFontSizeId() const { return mFontSizeId; }
 
   // Holds over the size that the identifier gives. One that is not positive withdraws it.
   void SetFontSize(float size);

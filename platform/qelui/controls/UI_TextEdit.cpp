@@ -69,8 +69,6 @@ void UI_TextEdit::SetPlaceHolderText(const UTF16String& text) {
   Field().SetPlaceholder(qt::ToQt(text));
 }
 
-void UI_TextEdit::SetAlignment(ControlAlignment alignment) { Field().SetAlignment(alignment); }
-
 void UI_TextEdit::SetIsQuiet(bool quiet) {
   if (std::exchange(mQuiet, quiet) == quiet) return;
   const SilentScope silent;

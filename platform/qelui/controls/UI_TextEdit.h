@@ -48,8 +48,6 @@ class UI_TextEdit : public UI_InteractiveControlView,
   // Refuses the user's changes that lengthen the text beyond `count` characters; 0 is no limit.
   void SetMaximumCharacters(unsigned count);
   void SetPlaceHolderText(const qelcore::UTF16String& text);
-  // For a field of one line.
-  void SetAlignment(ControlAlignment alignment);
   // A quiet field has a line under its text in place of a box.
   void SetIsQuiet(bool quiet);
 

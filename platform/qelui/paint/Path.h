@@ -18,17 +18,12 @@ class PathP {
   struct Line {
     PointF32 to;
   };
-  struct Circle {
-    PointF32 center;
-    float radius;
-  };
   struct Closure {};
-  using Element = std::variant<Move, Line, Circle, RectF32, Closure>;
+  using Element = std::variant<Move, Line, RectF32, Closure>;
 
   PathP& MoveTo(PointF32 point) { return Add(Move{point}); }
   PathP& LineTo(PointF32 point) { return Add(Line{point}); }
   PathP& Close() { return Add(Closure{}); }
-  PathP& AddCircle(PointF32 center, float radius) { return Add(Circle{center, radius}); }
   PathP& AddRect(const RectF32& rect) { return Add(rect); }
 
   const std::vector<Element>& GetElements() const { return mElements; }

@@ -99,8 +99,6 @@ class OSSupplier final : public SupplierInterface {
 
 }  // namespace
 
-std::unique_ptr<SupplierInterface> NewOSSupplier() { return std::make_unique<OSSupplier>(); }
-
 const SupplierInterface* GetDefaultSupplier() {
   static const OSSupplier supplier;
   return &supplier;

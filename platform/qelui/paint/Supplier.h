@@ -31,8 +31,6 @@ class SupplierInterface {
   virtual std::unique_ptr<ImageInterface> NewImage(const ImageSource& source) const = 0;
 };
 
-std::unique_ptr<SupplierInterface> NewOSSupplier();
-
 // The supplier of nodes that were given none. It lives as long as the process.
 const SupplierInterface* GetDefaultSupplier();
 

@@ -24,9 +24,6 @@ struct PathBuilder {
   void operator()(const PathP::Line& line) { path.lineTo(ToQt(line.to)); }
   void operator()(const PathP::Closure&) { path.closeSubpath(); }
   void operator()(const RectF32& rect) { path.addRect(ToQt(rect)); }
-  void operator()(const PathP::Circle& circle) {
-    path.addEllipse(ToQt(circle.center), circle.radius, circle.radius);
-  }
 
   QPainterPath path;
 };
@@ -81,7 +78,6 @@ struct SurfaceInterface::Impl {
   struct State {
     QTransform transform;
     std::optional<QPainterPath> clip;  // In the coordinates of the device.
-    bool antialiasing = true;
   };
 
   State& Change() {
@@ -92,7 +88,7 @@ struct SurfaceInterface::Impl {
   QPainter& Open() {
     if (!painter) {
       painter.emplace(&device);
-      painter->setRenderHint(QPainter::SmoothPixmapTransform);
+      painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
       applied = false;
     }
     if (!applied) Apply();
@@ -100,7 +96,6 @@ struct SurfaceInterface::Impl {
   }
 
   void Apply() {
-    painter->setRenderHint(QPainter::Antialiasing, state.antialiasing);
     painter->setWorldTransform({});
     if (state.clip) {
       painter->setClipPath(*state.clip);
@@ -129,8 +124,6 @@ void SurfaceInterface::RestoreState() {
   mImpl->Change() = mImpl->saved.back();
   mImpl->saved.pop_back();
 }
-
-void SurfaceInterface::SetAntialiasing(bool on) { mImpl->Change().antialiasing = on; }
 
 void SurfaceInterface::Transform(const ScaleMatrixT<float>& matrix) {
   mImpl->Change()

@@ -24,19 +24,17 @@ enum class TextAlignment { kLeft = 0, kCenter = 1, kRight = 2 };
 // it ends in an ellipsis; or an ellipsis takes the place of its middle.
 enum class TextTruncation { kNone = 0, kEnd = 1, kEndEllipsis = 2, kPathEllipsis = 3 };
 
-// Draws on a Qt paint device, in logical pixels. The device is opened by the first operation that
-// needs it, so a surface that draws nothing costs next to nothing.
+// Draws on a Qt paint device, in logical pixels and antialiased. The device is opened by the first
+// operation that needs it, so a surface that draws nothing costs next to nothing.
 class SurfaceInterface {
  public:
   explicit SurfaceInterface(QPaintDevice& device);
   ~SurfaceInterface();
 
-  // The state is the clip, the transformation and the antialiasing, which starts switched on.
-  // Prefer SurfaceStateScope to calling these two.
+  // The state is the clip and the transformation. Prefer SurfaceStateScope to calling these two.
   void SaveState();
   void RestoreState();
 
-  void SetAntialiasing(bool on);
   void Transform(const ScaleMatrixT<float>& matrix);
   void ClipTo(const PathP& path);
   void ClipTo(const RectF32& rect);

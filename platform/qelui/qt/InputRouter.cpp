@@ -46,10 +46,6 @@ bool MissedRelease(const ui::InputCapture& capture, const QSinglePointEvent& eve
          ToMouseButton(event.button()) == button;
 }
 
-bool TypesIntoField(const QWidget& receiver) {
-  return receiver.testAttribute(Qt::WA_InputMethodEnabled);
-}
-
 }  // namespace
 
 void InputRouter::Install() {
@@ -163,7 +159,6 @@ bool InputRouter::RouteKey(QWidget& receiver, const QKeyEvent& event) {
   UI_NodeManager& manager = UI_NodeManager::Get();
   const auto target = NodeOf(&receiver);
   const ui::KeyboardEvent key = ToKeyboardEvent(event);
-  const bool isShortcut = key.IsKeyDown() && key.character != 0 && !TypesIntoField(receiver);
 
   if (manager.HasInputCapture() && key.IsKeyDown() && key.code == ui::KeyboardCode::kEscape) {
     manager.EndInputCapture(/*cancel=*/true);
@@ -175,13 +170,6 @@ bool InputRouter::RouteKey(QWidget& receiver, const QKeyEvent& event) {
     if (target) target->UI_GetRootNode()->UI_Invalidate();
   }
   if (key.IsKeyDown() && key.code == ui::KeyboardCode::kTab) ApplyTabWeights(*receiver.window());
-
-  if (manager.OfferToFilters(target.get(), key)) return true;
-  if (isShortcut) {
-    ui::KeyboardEvent character = key;
-    character.type = ui::KeyboardEvent::Type::kCharacter;
-    if (manager.OfferToFilters(target.get(), character)) return true;
-  }
 
   if (!target || target->UI_ClaimsKey(key)) return false;
   if (key.IsKeyDown() && key.IsReturnOrEnter() && !key.IsRepeat()) target->UI_CommitEdit();

@@ -39,10 +39,7 @@ class LineField : public QLineEdit, public TextField {
 
   void SetPlaceholder(const QString& text) override { setPlaceholderText(text); }
   void SetHasFrame(bool hasFrame) override { setFrame(hasFrame); }
-  void SetAlignment(ControlAlignment alignment) override {
-    constexpr Qt::AlignmentFlag kFlags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    setAlignment(kFlags[static_cast<int>(alignment)] | Qt::AlignVCenter);
-  }
+
   void ScreenEdits() override {
     if (!validator()) setValidator(new Screen(*this));
   }

@@ -28,7 +28,6 @@ class TextField {
 
   virtual void SetPlaceholder(const QString& text) = 0;
   virtual void SetHasFrame(bool hasFrame) = 0;
-  virtual void SetAlignment(controls::ControlAlignment) {}
   // Lets a peer that can do so refuse a change before it enters the undo history.
   virtual void ScreenEdits() {}
 

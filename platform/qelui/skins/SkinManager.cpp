@@ -8,7 +8,6 @@ namespace {
 struct Registry {
   std::map<std::string, const SkinBase*, std::less<>> skins;
   std::map<std::string, SkinSet> sets;
-  std::string defaultSetName = "V4";
 };
 
 Registry& GetRegistry() {
@@ -45,10 +44,9 @@ SkinSet& SkinManager::RetrieveSet(std::string_view name) {
 
 SkinSet& SkinManager::GetDefaultSet() { return RetrieveSet(GetDefaultSetName()); }
 
-const std::string& SkinManager::GetDefaultSetName() { return GetRegistry().defaultSetName; }
-
-void SkinManager::ChangeDefaultSet(std::string name) {
-  GetRegistry().defaultSetName = std::move(name);
+const std::string& SkinManager::GetDefaultSetName() {
+  static const std::string name = "V4";
+  return name;
 }
 
 }  // namespace qelui::skins::core

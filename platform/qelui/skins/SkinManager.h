@@ -62,10 +62,9 @@ class SkinManager {
   // Makes an empty set if there is none of that name. Sets live as long as the process.
   static SkinSet& RetrieveSet(std::string_view name);
 
-  // The set that controls draw with, "V4" until it is changed.
+  // The set that controls draw with.
   static SkinSet& GetDefaultSet();
   static const std::string& GetDefaultSetName();
-  static void ChangeDefaultSet(std::string name);
 };
 
 }  // namespace qelui::skins::core

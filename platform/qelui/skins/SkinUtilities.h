@@ -14,14 +14,6 @@ inline paint::ColorRGBA GetContentBackgroundColor(const ui::Theme& theme) {
   return theme.GetColor(GetContentBackgroundColorID());
 }
 
-inline paint::ColorRGBA GetDefaultTextColor(const ui::Theme& theme) {
-  return theme.GetColor(GetDefaultTextColorID());
-}
-
-inline paint::ColorRGBA GetDefaultTextDisabledColor(const ui::Theme& theme) {
-  return theme.GetColor(GetDefaultTextDisabledColorID());
-}
-
 inline paint::ColorRGBA GetListBoxBorderColor(const ui::Theme& theme) {
   return theme.GetColor(ui::ColorID::kBorder);
 }

@@ -11,10 +11,6 @@ Cursor gCursor = Cursor::kDefault;
 Qt::CursorShape ShapeOf(Cursor cursor) {
   switch (cursor) {
     case Cursor::kDefault: break;
-    case Cursor::kCrosshair:
-    case Cursor::kDraw: return Qt::CrossCursor;
-    case Cursor::kResizeHorizontal: return Qt::SplitHCursor;
-    case Cursor::kDragItem: return Qt::ClosedHandCursor;
     case Cursor::kScrub: return Qt::SizeHorCursor;
     case Cursor::kMove: return Qt::SizeAllCursor;
   }

@@ -4,12 +4,8 @@ namespace qelui::ui {
 
 enum class Cursor {
   kDefault = 0,
-  kCrosshair = 3,
-  kResizeHorizontal = 10,
-  kDragItem = 14,
   kScrub = 18,
   kMove = 22,
-  kDraw = 23,
 };
 
 // For UI_DoCursor, or for the pointer handler of a node whose UI_DoCursor answers true. The shape

@@ -14,14 +14,4 @@ class AddAndRemoveMouseEventFilterNode {
   ScopedConnection mConnection;
 };
 
-// The same for UI_DoPreKeyboardEvent.
-class AddAndRemoveKeyboardEventFilterNode {
- public:
-  explicit AddAndRemoveKeyboardEventFilterNode(UI_Node& node)
-      : mConnection(UI_NodeManager::Get().AddKeyboardEventFilter(node)) {}
-
- private:
-  ScopedConnection mConnection;
-};
-
 }  // namespace qelui::ui

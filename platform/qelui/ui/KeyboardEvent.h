@@ -35,13 +35,7 @@ enum OSKeyCode : std::int16_t {
 };
 
 struct KeyboardEvent {
-  enum class Type {
-    kKeyDown = 1,
-    kKeyUp = 2,
-    // Follows the press of a key that types something, unless a text field has the focus. Only
-    // keyboard filters get it.
-    kCharacter = 3,
-  };
+  enum class Type { kKeyDown = 1, kKeyUp = 2 };
 
   Type type = Type::kKeyDown;
   KeyboardCode code = KeyboardCode::kOther;

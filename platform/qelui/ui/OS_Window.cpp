@@ -132,8 +132,6 @@ void OS_Window::UI_SetTitle(std::u16string_view title) {
   GetWidget().setWindowTitle(qt::ToQt(title).replace("[*]", "[*][*]"));
 }
 
-void OS_Window::UI_SetOpacity(float opacity) { GetWidget().setWindowOpacity(opacity); }
-
 void OS_Window::UI_Move(PointI32 origin) {
   const auto [x, y] = ToFloat(origin);
   const auto [width, height] = UI_GetLocalRectF(/*inParent=*/false).Size();

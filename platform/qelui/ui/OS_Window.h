@@ -20,7 +20,6 @@ class OS_Window : public UI_Container {
   bool UI_ContainsOrOwns(const UI_Node* node) const;
 
   void UI_SetTitle(std::u16string_view title);
-  void UI_SetOpacity(float opacity);
   void UI_SetGlobalStructureRect(const RectI32& rect) { UI_SetLocalRect(rect); }
   void UI_Move(PointI32 origin);
   // Raises the window and makes it the one that gets the keys.

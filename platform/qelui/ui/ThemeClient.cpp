@@ -23,12 +23,4 @@ void ThemeClient::SetThemeName(ThemeName name) {
   NamedThemeChanged(Theme::GetTheme(mThemeName));
 }
 
-std::u16string ThemeClient::GetThemeFontName(TextSizeID id) const {
-  return UI_GetCurrentTheme().GetFontName(id);
-}
-
-float ThemeClient::GetThemeFontSize(TextSizeID id) const {
-  return UI_GetCurrentTheme().GetFontSize(id);
-}
-
 }  // namespace qelui::ui

@@ -20,8 +20,6 @@ class ThemeClient {
   const ThemeName& GetThemeName() const { return mThemeName; }
 
   paint::ColorRGBA GetColor(ColorID id) const { return UI_GetCurrentTheme().GetColor(id); }
-  std::u16string GetThemeFontName(TextSizeID id) const;
-  float GetThemeFontSize(TextSizeID id) const;
 
  protected:
   virtual ~ThemeClient() = default;

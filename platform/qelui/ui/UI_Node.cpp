@@ -195,16 +195,6 @@ void UI_Node::NamedThemeChanged(const Theme* theme) {
 
 void UI_Node::UI_Invalidate() { qt::PeerOf(*this).update(); }
 
-void UI_Node::UI_UpdateNow() {
-  // Qt does not paint recursively.
-  QWidget& widget = qt::PeerOf(*this);
-  if (widget.testAttribute(Qt::WA_WState_InPaintEvent)) {
-    widget.update();
-  } else {
-    widget.repaint();
-  }
-}
-
 void UI_Node::UI_Draw(paint::Painter* painter) const { GetPeer().LetWidgetDraw(*painter); }
 
 bool UI_Node::UI_HitTest(PointF32 point) const {

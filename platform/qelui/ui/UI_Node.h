@@ -171,9 +171,8 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
 
   // The parent's, or the default one.
   virtual const paint::SupplierInterface* UI_GetDrawSupplier() const;
-  // Has the node drawn again soon, or at once.
+  // Has the node drawn again soon.
   void UI_Invalidate();
-  void UI_UpdateNow();
   // Draws in the node's own coordinates, clipped to its area; the children are drawn afterwards.
   // This version lets the peer draw.
   virtual void UI_Draw(paint::Painter* painter) const;
@@ -197,10 +196,9 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   // Return is about to go to the ancestors of the focused node: finish what the user has typed.
   virtual void UI_CommitEdit() {}
 
-  // For a node that is an event filter: all input of the application, before anyone else sees it.
-  // The target is null for a widget of the host.
+  // For a node that is a mouse filter: all pointer input of the application, before any other node
+  // sees it. The target is null for a widget of the host.
   virtual bool UI_DoPreMouseEvent(UI_Node*, const MouseEvent&) { return false; }
-  virtual bool UI_DoPreKeyboardEvent(UI_Node*, const KeyboardEvent&) { return false; }
 
  protected:
   // With a plain QWidget as the peer, or with the one that `makePeer` makes (see qt/Peer.h). Both

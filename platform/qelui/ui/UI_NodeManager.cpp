@@ -12,16 +12,8 @@
 #include <utility>
 
 namespace qelui::ui {
-namespace {
 
 using qelcore::config::ExecuteTopLevelFunction;
-
-bool IsBlockedByModalWindow(const UI_Node& node) {
-  const QWidget* modal = QApplication::activeModalWidget();
-  return modal && node.UI_GetPlatformView()->window() != modal;
-}
-
-}  // namespace
 
 UI_NodeManager& UI_NodeManager::Get() {
   // Never destroyed, since nodes may be released among the static destructors.
@@ -106,24 +98,9 @@ Connection UI_NodeManager::AddMouseEventFilter(UI_Node& node) {
   });
 }
 
-Connection UI_NodeManager::AddKeyboardEventFilter(UI_Node& node) {
-  return mKeyboardFilters.Add([weak = qelcore::utility::WeakPtr(&node)](
-                                  UI_Node* target, const KeyboardEvent& event, bool& consumed) {
-    if (const auto filter = weak.Lock(); filter && !consumed && !IsBlockedByModalWindow(*filter)) {
-      consumed = filter->UI_DoPreKeyboardEvent(target, event);
-    }
-  });
-}
-
 bool UI_NodeManager::OfferToFilters(UI_Node* target, const MouseEvent& event) const {
   bool consumed = false;
   mMouseFilters.Notify(target, event, consumed);
-  return consumed;
-}
-
-bool UI_NodeManager::OfferToFilters(UI_Node* target, const KeyboardEvent& event) const {
-  bool consumed = false;
-  mKeyboardFilters.Notify(target, event, consumed);
   return consumed;
 }
 

@@ -12,7 +12,7 @@ namespace qelui::ui {
 
 class OS_Window;
 
-// What all nodes share: the input capture, the event filters and the stack of modal windows.
+// What all nodes share: the input capture, the mouse filters and the stack of modal windows.
 class UI_NodeManager {
  public:
   static UI_NodeManager& Get();
@@ -36,36 +36,27 @@ class UI_NodeManager {
   OS_Window* GetTopModalWindow() const;
 
   // Filters are asked in the order in which they were added, until one consumes the event. They do
-  // not see what goes to an open menu. A keyboard filter rests while a modal window blocks it.
+  // not see what goes to an open menu.
   Connection AddMouseEventFilter(UI_Node& node);
-  Connection AddKeyboardEventFilter(UI_Node& node);
-
-  TimerID GetUniqueTimerID() { return ++mLastTimerID; }
 
  private:
   friend class UI_Node;
   friend class qt::InputRouter;
-
-  template <typename Event>
-  using Filters = ListenerList<UI_Node* /*target*/, const Event&, bool& /*consumed*/>;
 
   UI_NodeManager() = default;
 
   // Each answers whether the event was consumed.
   bool OfferToCapture(PointerEvent event);
   bool OfferToFilters(UI_Node* target, const MouseEvent& event) const;
-  bool OfferToFilters(UI_Node* target, const KeyboardEvent& event) const;
 
   void ModKeysChanged(utility::ModKeys modKeys);
   void DeliverTimer(UI_Node& node, TimerID id);
 
   boost::intrusive_ptr<InputCapture> mCapture;
   std::vector<qelcore::utility::WeakPtr<OS_Window>> mModalWindows;
-  Filters<MouseEvent> mMouseFilters;
-  Filters<KeyboardEvent> mKeyboardFilters;
+  ListenerList<UI_Node* /*target*/, const MouseEvent&, bool& /*consumed*/> mMouseFilters;
   // Global, as of the latest pointer event.
   PointF32 mPointerPosition;
-  TimerID mLastTimerID = 0;
 };
 
 }  // namespace qelui::ui

@@ -1,7 +1,6 @@
 #include <qelui/utility/ResourceManager.h>
 
 #include <qelui/qt/Conversions.h>
-#include <qelui/qt/ToolkitIcons.h>
 
 #include <QDir>
 #include <QFile>
@@ -23,39 +22,7 @@ QString FindFile(std::u16string_view folder, std::u16string_view name, std::u16s
   return QFileInfo(path).isFile() ? path : QString();
 }
 
-class ProcessResourceManager final : public ResourceManager {
- public:
-  void SetHostResources(const ResourceManager* manager) {
-    mHost = manager == this ? nullptr : manager;
-  }
-
-  bool HasResource(std::u16string_view name, std::u16string_view type) const override {
-    return HostHas(name, type) || !ReadOwn(name, type).empty();
-  }
-
-  std::vector<std::uint8_t> ReadResource(std::u16string_view name,
-                                         std::u16string_view type) const override {
-    if (HostHas(name, type)) return mHost->ReadResource(name, type);
-    const std::string own = ReadOwn(name, type);
-    return {own.begin(), own.end()};
-  }
-
- private:
-  bool HostHas(std::u16string_view name, std::u16string_view type) const {
-    return mHost && mHost->HasResource(name, type);
-  }
-
-  static std::string ReadOwn(std::u16string_view name, std::u16string_view type) {
-    return type == u"svg" ? qt::GetToolkitIcon(name) : std::string();
-  }
-
-  const ResourceManager* mHost = nullptr;
-};
-
-ProcessResourceManager& GetProcessResources() {
-  static ProcessResourceManager manager;
-  return manager;
-}
+const ResourceManager* gManager = nullptr;
 
 }  // namespace
 
@@ -73,10 +40,8 @@ std::vector<std::uint8_t> OS_ResourceManager::ReadResource(std::u16string_view n
   return {bytes.begin(), bytes.end()};
 }
 
-const ResourceManager* GetResourceManager() { return &GetProcessResources(); }
+const ResourceManager* GetResourceManager() { return gManager; }
 
-void SetResourceManager(const ResourceManager* manager) {
-  GetProcessResources().SetHostResources(manager);
-}
+void SetResourceManager(const ResourceManager* manager) { gManager = manager; }
 
 }  // namespace qelui::utility

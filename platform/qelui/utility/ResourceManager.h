@@ -34,8 +34,8 @@ class OS_ResourceManager final : public ResourceManager {
   std::u16string mFolder;
 };
 
-// The resources of the process: those of the manager that the host has set, and behind them the
-// toolkit's own icons, which are of type "svg". Never null.
+// Where a control looks for an image when it has no resources of its own. Null until the host sets
+// one.
 const ResourceManager* GetResourceManager();
 
 // `manager` is not owned, and may be null.

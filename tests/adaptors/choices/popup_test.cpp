@@ -113,7 +113,7 @@ TEST(PopupItems, MayDependOnTheValueThatTheySet) {
 TEST(PopupItems, HaveIconsAndSwatches) {
   const TestView view(
       "", Popup("include_custom_item: false, items: ["
-                "{name: 'a', icon: @KT4_LinkIcon}, {name: 'b', icon: 'none'},"
+                "{name: 'a', icon: @link}, {name: 'b', icon: 'none'},"
                 "{name: 'c', icon: 'x', color: {r: 1, g: 0.5, b: 0}},"
                 "{name: 'd', icon: 'x', color: {r: 1, g: 0.5}}, {name: 'e', icon: 3}]"));
   const auto& popup = view.Control<UI_Popup>("p");
@@ -231,9 +231,9 @@ TEST(PopupSize, OfAButtonAndOfAPictureIsFixed) {
   const auto size = [](const std::string& parameters) {
     return TestView("", Popup("width: 200, " + parameters)).Frame("p").Size();
   };
-  EXPECT_EQ(size("button_view: true, image: 'VR_Flyout_SM_N'"), (PointI32{11, 21}));
-  EXPECT_EQ(size("image: 'VR_Flyout_SM_N'"), (PointI32{26, 22}));
-  EXPECT_EQ(size("image: 'VR_Flyout_SM_N', show_popup_arrow: true"), (PointI32{42, 22}));
+  EXPECT_EQ(size("button_view: true, image: 'menu'"), (PointI32{11, 21}));
+  EXPECT_EQ(size("image: 'menu'"), (PointI32{26, 22}));
+  EXPECT_EQ(size("image: 'menu', show_popup_arrow: true"), (PointI32{42, 22}));
 }
 
 TEST(Popup, ConfiguresAControlOfTheHost) {
@@ -249,7 +249,7 @@ TEST(Popup, ConfiguresAControlOfTheHost) {
     EXPECT_EQ(own->GetMenuStyle().maximumHeight, 4464);
   }
   const ExpectedReports expected{"picture_popup"};
-  const TestView view("", Popup("image: 'VR_Flyout_SM_N'"), options);
+  const TestView view("", Popup("image: 'menu'"), options);
   EXPECT_NO_THROW(view.Control<UI_PicturePopup>("p"));
 }
 
@@ -259,11 +259,11 @@ TEST(Popup, LinesUpWithItsLabelInEveryLook) {
       "is_quiet: true, custom_draw: false",
       "component_size: 'medium', searchable: true",
       "show_border: false, iconpopup_include_vertical_separator: true, iconpopup_font_size: 16,"
-      "iconpopup_item_height: 30, iconpopup_selection_icon_name: 'VR_Flyout_SM_N'",
+      "iconpopup_item_height: 30, iconpopup_selection_icon_name: 'menu'",
       "popup_type: 'touch_menu', title: 'Choose an ink'",
       "popup_maximum_width_chars: 3, popup_max_height: 90",
       "button_view: true",
-      "image: 'VR_Flyout_SM_N', show_popup_arrow: true, show_border: true",
+      "image: 'menu', show_popup_arrow: true, show_border: true",
   };
   std::string layout;
   for (std::size_t i = 0; i < std::size(looks); ++i) {
@@ -273,7 +273,7 @@ TEST(Popup, LinesUpWithItsLabelInEveryLook) {
   const TestView view(
       "interface: ink: 1; output: result <== ink;"
       "inks <== [{name: 'Sepia & grey', value: 1, color: {r: 0.6, g: 0.4, b: 0.2}},"
-      "  {name: 'Linked', value: 2, icon: 'KT4_LinkIcon'}, {name: 'Plain', value: 3}];",
+      "  {name: 'Linked', value: 2, icon: 'link'}, {name: 'Plain', value: 3}];",
       layout);
 
   const auto baseline = [&](const std::string& identifier) {

@@ -23,9 +23,9 @@ TEST(Strings, ConvertAllOfUnicodeAndReplaceWhatIsIllFormed) {
 }
 
 TEST(Strings, EditText) {
+  EXPECT_EQ(TrimBlanks(u"\u00A0 a b\t"), u"a b");
+  EXPECT_EQ(TrimBlanks(u"  "), u"");
   EXPECT_EQ(ToUpperCase(u"größe i"), u"GRÖSSE I");
-  EXPECT_EQ(ReplaceInString(u"@0 and @0", u"<@0>"), u"<@0> and <@0>");
-  EXPECT_EQ(ReplaceInString(u"[@0]", {}), u"[]");
 }
 
 TEST(Numbers, AreWrittenWithFixedDecimals) {

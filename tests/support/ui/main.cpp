@@ -3,6 +3,7 @@
 
 #include <qelui/ui/Application.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/SampleIcons.h>
 #include <tests/support/ui/UserActions.h>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 class Tidier : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    qelui::utility::SetResourceManager(&test_support::SampleIcons());
+  }
+
   void OnTestEnd(const testing::TestInfo&) override {
     test_support::LetGoOfEverything();
     test_support::ProcessEvents();

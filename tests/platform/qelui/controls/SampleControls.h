@@ -11,7 +11,7 @@ namespace test_support {
 // Supplies an icon of 16 by 16 pixels.
 inline void SupplyIcon(qelui::controls::UI_PictureSupplyMessage& message) {
   const bool dark = message.GetIconType() == qelui::ui::IconType::kForDarkTheme;
-  message.SetImage(qelui::utility::GetSharedImage(dark ? "KT4_LinkIcon_D" : "KT4_LinkIcon"));
+  message.SetImage(qelui::utility::GetSharedImage(dark ? "link_D" : "link"));
 }
 
 // A control with `text`, which may mark a mnemonic, as its text or else as its tooltip. One that

@@ -42,8 +42,6 @@ bool JoinAsButton(const char* name, bool showsText, void (*prepare)(Button&) = n
 const bool kContracts[] = {
     JoinAsButton<UI_TextButton>("TextButton", true),
     JoinAsButton<UI_TextButton>("ToggleButton", true, [](auto& b) { b.SetSpringLoaded(false); }),
-    JoinAsButton<UI_TextButton>("EagerButton", true,
-                                [](auto& b) { b.SetNotificationOnMouseDown(true); }),
     JoinAsButton<UI_TextButton>("MenuButton", true,
                                 [](auto& b) { b.SetNotificationOnMouseUp(true); }),
     JoinAsButton<UI_HotTextButton>("HotTextButton", true),
@@ -93,17 +91,6 @@ TEST_F(Buttons, APressThatIsDraggedAwayIsNoClick) {
   Drag(button, {5, 5}, {200, 200});
   Click(button, {.button = ui::MouseButton::kSecondary});
   EXPECT_TRUE(mValues.empty());
-}
-
-TEST_F(Buttons, AnEagerButtonClicksAtThePressAndNotAgain) {
-  const auto button = Show<UI_TextButton>();
-  button->SetSpringLoaded(false);
-  button->SetNotificationOnMouseDown(true);
-  Press(button);
-  EXPECT_EQ(mValues, std::vector{kOn});
-  Release(button);
-  EXPECT_EQ(mValues, std::vector{kOn});
-  EXPECT_TRUE(Accessible(button).state().checked);
 }
 
 TEST_F(Buttons, AScreenReadersToggleIsAClick) {

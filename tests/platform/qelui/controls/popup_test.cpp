@@ -286,7 +286,6 @@ TEST_F(PopupTest, DrawsAnEditablePopupInEachLook) {
   add([](UI_Popup&) {});
   add([](UI_Popup& popup) { popup.SetDisabled(true); });
   add([](UI_Popup& popup) { popup.SetPopupVariantType(UI_Popup::VariantType::kQuiet); });
-  add([](UI_Popup& popup) { popup.SetTextAlignment(ControlAlignment::kRight); });
   add([](UI_Popup& popup) { popup.SetFontSize(18); });
   SaveScreenshot(mWindow.Widget(), "editable_popups");
 }

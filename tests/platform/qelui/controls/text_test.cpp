@@ -32,7 +32,7 @@ const bool kStaticTextContract = JoinControlContract<UI_StaticText>({
 const bool kStaticImageContract = JoinControlContract<UI_StaticImage>({
     .name = "StaticImage",
     .make = [] { return MakeSample<UI_StaticImage>(u"A chain"); },
-    .set = [](UI_StaticImage& image) { image.SetAlpha(0.5F); },
+    .set = [](UI_StaticImage& image) { image.SetImageSupplyFunction(SupplyIcon); },
 });
 
 void SetText(UI_StaticText& control, const qelcore::UTF16String& text) { control.SetValue(text); }

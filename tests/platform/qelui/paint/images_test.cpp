@@ -92,12 +92,12 @@ TEST_F(Images, ResourceNamesStayInsideTheFolder) {
   }
 }
 
-TEST_F(Images, HostResourcesComeBeforeTheToolkitsIcons) {
-  EXPECT_EQ(GetSharedImage("VR_Flyout_SM_N_D")->GetWidth(), 16);
-
-  WriteSquare("VR_Flyout_SM_N.png", 5, Qt::red);
+TEST_F(Images, SharedImagesComeFromTheHostsResources) {
+  WriteSquare("shared.png", 5, Qt::red);
+  SetResourceManager(nullptr);
+  EXPECT_FALSE(GetSharedImage("shared"));
   SetResourceManager(&mManager);
-  const auto* image = mCache.GetImage(GetResourceManager(), nullptr, "VR_Flyout_SM_N", kPNG);
+  const auto* image = GetSharedImage("shared");
   SetResourceManager(nullptr);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->GetWidth(), 5);

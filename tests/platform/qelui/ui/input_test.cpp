@@ -230,23 +230,6 @@ TEST_F(Input, AKeyReachesEachAncestorOnceAndTabStillWorks) {
   EXPECT_TRUE(next->ShouldDrawFocus());
 }
 
-TEST_F(Input, AKeyboardFilterGetsCharactersUnlessAFieldDoes) {
-  struct Shortcuts : UI_SubView {
-    bool UI_DoPreKeyboardEvent(UI_Node*, const KeyboardEvent& event) override {
-      if (event.GetType() == KeyboardEvent::Type::kCharacter) typed += event.GetCharacter();
-      return false;
-    }
-    std::u16string typed;
-    AddAndRemoveKeyboardEventFilterNode filter{*this};
-  };
-  const auto shortcuts = MakeRef<Shortcuts>();
-  Type("bé");
-  child->UI_GetPlatformView()->setAttribute(Qt::WA_InputMethodEnabled);
-  Focus(child);
-  Type("x");
-  EXPECT_EQ(shortcuts->typed, u"bé");
-}
-
 TEST_F(Input, AMnemonicIsTakenFromTheTextAndTriggersItsControl) {
   const struct {
     std::u16string_view source, shown;
