@@ -33,9 +33,10 @@ const std::string kModel =
     "sheet form { interface:" + ForEachRow("text%1: 'Text %1'; level%1: %1; flag%1: true;") +
     "output: result <== [" + ForEachRow("text%1, level%1, flag%1,") + "empty]; }";
 
-const std::string kLayout = "layout form { view dialog(name: 'Form', placement: place_column) {" +
+// The margins and gaps are Qt's, so that both windows have about as many pixels to fill.
+const std::string kLayout = "layout form { view dialog(name: 'Form', placement: place_column, margin: 11, spacing: 6) {" +
                             ForEachRow(R"(
-        row() {
+        row(spacing: 6) {
             static_text(name: 'Row %1');
             edit_text(bind: @text%1);
             slider(bind: @level%1, max_value: 100);

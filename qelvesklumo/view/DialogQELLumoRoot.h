@@ -9,7 +9,7 @@
 namespace qelvesklumo {
 
 // The root of a view that lies in a dialog. It does not keep the dialog alive.
-class DialogQELLumoRoot final : public UI_QELLumoRoot {
+class DialogQELLumoRoot : public UI_QELLumoRoot {
  public:
   DialogQELLumoRoot(UI_LumoDialog& dialog, std::string name, const FactoryToken& token);
 

@@ -147,13 +147,14 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   qelcore::filesupport::Dir mResourceDir;
   std::unique_ptr<qelui::utility::PainterImageResourceCache> mImageResourceCache;
 
+  // Declared first, to go after the other references to the controls: that is much faster.
+  std::vector<std::unique_ptr<UI_QELLumoRoot>> mOwnedRoots;
+  UI_QELLumoRoot* mQELLumoRoot = nullptr;
   std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
   tamrel::line_position_t mWidgetPosition;
   InitialFocus mFocus;
   qelui::ui::UI_NodeSharedPtr mRootNode;
-  std::vector<std::unique_ptr<UI_QELLumoRoot>> mOwnedRoots;
-  UI_QELLumoRoot* mQELLumoRoot = nullptr;
   std::vector<std::unique_ptr<UI_LumoNodeAdapterBase>> mNodeAdapters;
   std::unique_ptr<tamrel::assemblage_t> mAssemblage;
 

@@ -31,13 +31,17 @@ void UI_Container::ChildRemove(UI_NodeSharedPtr child) {
 }
 
 void UI_Container::DeleteChildren() {
-  const ChildList children = std::exchange(mChildren, {});
+  ChildList children = std::exchange(mChildren, {});
   // No hook may find its way back to a container that is being destroyed.
   for (const auto& child : children) {
     child->mParent = nullptr;
   }
-  for (const auto& child : children) {
-    qelcore::config::ExecuteTopLevelFunction([&] { LetGo(*child); });
+  // Qt walks the whole tab chain to take a widget out of a window, so only survivors are taken out.
+  for (auto& child : children) {
+    const qelcore::utility::WeakPtr<UI_Node> watched = std::exchange(child, nullptr);
+    if (const auto survivor = watched.Lock(); survivor && !survivor->mParent) {
+      qelcore::config::ExecuteTopLevelFunction([&] { LetGo(*survivor); });
+    }
   }
 }
 

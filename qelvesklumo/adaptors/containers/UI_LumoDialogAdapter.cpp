@@ -16,6 +16,18 @@ constexpr int kMinHeight = 50;
 constexpr int kMargin = 10;
 constexpr int kSpacing = 20;
 
+// Empties the dialog, which a host may keep. A root is the last part of a view to go, so by then
+// the controls can be destroyed where they are.
+class OwningDialogRoot final : public DialogQELLumoRoot {
+ public:
+  OwningDialogRoot(UI_LumoDialog& dialog, const FactoryToken& token)
+      : DialogQELLumoRoot(dialog, "dialog", token), mOwnedDialog(&dialog) {}
+  ~OwningDialogRoot() override { mOwnedDialog->GetViewContainer()->DeleteChildren(); }
+
+ private:
+  boost::intrusive_ptr<UI_LumoDialog> mOwnedDialog;
+};
+
 }  // namespace
 
 UI_LumoDialogAdapter::UI_LumoDialogAdapter(const WidgetRequest& request)
@@ -34,13 +46,11 @@ UI_LumoDialogAdapter::UI_LumoDialogAdapter(const WidgetRequest& request)
 
   UI_LumoViewHolder& view = request.View();
   if (!view.GetQELLumoRoot()) {
-    view.SetQELLumoRoot(std::make_unique<DialogQELLumoRoot>(*mQelDialog, "dialog", request.token));
+    view.SetQELLumoRoot(std::make_unique<OwningDialogRoot>(*mQelDialog, request.token));
   }
   mQelDialog->SetQELLumoRoot(view.GetQELLumoRoot());
   view.InsertControl(GetIdentifier(), mQelDialog->GetViewContainer());
 }
-
-UI_LumoDialogAdapter::~UI_LumoDialogAdapter() { mQelDialog->GetViewContainer()->DeleteChildren(); }
 
 qelui::ui::DialogOptions UI_LumoDialogAdapter::MakeDialogOptions(bool resizable) const {
   return {.supplier = GetDrawSupplier(),

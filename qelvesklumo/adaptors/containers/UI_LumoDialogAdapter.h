@@ -11,7 +11,6 @@ namespace qelvesklumo {
 class UI_LumoDialogAdapter final : public UI_LumoNodeAdapterBase {
  public:
   explicit UI_LumoDialogAdapter(const WidgetRequest& request);
-  ~UI_LumoDialogAdapter() override;
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   void measure(tamrel::extents_t& extents) const;

@@ -149,7 +149,16 @@ void dictionary_t::reserve(std::size_t count) {
 }
 
 dictionary_t::node_t* dictionary_t::find_node(name_t key) const noexcept {
-  return header_m ? header_m->find_in_chain(header_m->bucket(key), key) : nullptr;
+  // Comparing with a few keys costs less than hashing one, and most dictionaries are that small.
+  constexpr std::size_t most_entries_to_scan = 4;
+
+  if (!header_m) return nullptr;
+  if (size() > most_entries_to_scan) return header_m->find_in_chain(header_m->bucket(key), key);
+
+  for (link_t* link = header_m->used_m.next_m; link != &header_m->used_m; link = link->next_m) {
+    if (auto* node = static_cast<node_t*>(link); node->entry_m.first == key) return node;
+  }
+  return nullptr;
 }
 
 dictionary_t::iterator dictionary_t::find(name_t key) noexcept {
