@@ -34,14 +34,16 @@ const std::string kModel =
     "output: result <== [" + ForEachRow("text%1, level%1, flag%1,") + "empty]; }";
 
 // The margins and gaps are Qt's, so that both windows have about as many pixels to fill.
-const std::string kLayout = "layout form { view dialog(name: 'Form', placement: place_column, margin: 11, spacing: 6) {" +
-                            ForEachRow(R"(
+const std::string kLayout =
+    "layout form { view dialog(name: 'Form', placement: place_column, margin: 11, spacing: 6) {" +
+    ForEachRow(R"(
         row(spacing: 6) {
             static_text(name: 'Row %1');
             edit_text(bind: @text%1);
             slider(bind: @level%1, max_value: 100);
             checkbox(name: 'Enabled', bind: @flag%1);
-        })") + "} }";
+        })") +
+    "} }";
 
 // Each of these two is on the screen for as long as it lives.
 class ScriptedDialog {
@@ -113,6 +115,7 @@ double MeasureOpenHeap() {
 template <typename Dialog>
 void Open(benchmark::State& state) {
   state.counters["open_heap"] = MeasureOpenHeap<Dialog>();
+  ProcessEvents();
   for (auto _ : state) {
     OpenAndRelease<Dialog>();
   }

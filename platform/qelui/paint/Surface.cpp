@@ -5,7 +5,11 @@
 #include <qelui/paint/Path.h>
 #include <qelui/qt/Conversions.h>
 
+#include <qelui/qt/ApplicationStatic.h>
+
+#include <QCache>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -61,6 +65,29 @@ QString Truncate(const QString& text, const QFont& font, float width, TextTrunca
   const QTextLine line = layout.createLine();
   layout.endLayout();
   return text.left(line.xToCursor(width, QTextLine::CursorOnCharacter));
+}
+
+struct ShapedLine {
+  QList<QGlyphRun> runs;
+  qreal baseline = 0;
+};
+
+// Choosing and placing glyphs costs as much as drawing them, so the latest lines are remembered.
+ShapedLine Shape(const QString& text, const QFont& font) {
+  struct Cache : QCache<std::pair<QString, QFont>, ShapedLine> {
+    Cache() : QCache(/*characters*/ 16'384) {}
+  };
+  auto& cache = qt::ApplicationStatic<Cache>();
+  if (const ShapedLine* known = cache.object({text, font})) return *known;
+
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+
+  const ShapedLine shaped{layout.glyphRuns(), line.ascent()};
+  cache.insert({text, font}, new ShapedLine(shaped), text.size());
+  return shaped;
 }
 
 PointF32 SnapToDevicePixel(const QPainter& painter, PointF32 point) {
@@ -188,9 +215,11 @@ void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
   if (alignment == TextAlignment::kRight) origin.x = std::floor(origin.x - width);
 
   QPainter& painter = GetQPainter();
-  painter.setFont(font.GetQFont());
   painter.setPen(ToQt(color));
-  painter.drawText(ToQt(origin), shown);
+  const ShapedLine line = Shape(shown, font.GetQFont());
+  for (const QGlyphRun& run : line.runs) {
+    painter.drawGlyphRun(ToQt(origin) - QPointF(0, line.baseline), run);
+  }
 }
 
 QPainter& SurfaceInterface::GetQPainter() { return mImpl->Open(); }
