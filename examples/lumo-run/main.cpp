@@ -8,7 +8,7 @@
 #include <qelui/ui/Application.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/utility/StandardFunctionPack.h>
-#include <qelvesklumo/library/expression/stream_error.hpp>
+#include <qelvesklumo/library/expression/located_error.hpp>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
 
 #include <QApplication>
@@ -48,8 +48,8 @@ class ErrorLog : public qelcore::config::ErrorManager {
   static std::string DescribeCurrentException(std::string_view fallback) {
     try {
       if (const auto error = std::current_exception()) std::rethrow_exception(error);
-    } catch (const tamrel::stream_error_t& error) {
-      return format_stream_error(error);
+    } catch (const std::exception& error) {
+      return tamrel::format_script_error(error);
     } catch (...) {
       // It has no position to add to its message.
     }

@@ -15,7 +15,8 @@ using namespace implementation;
 cell_set_t contributing_to_false_invariants(const cell_store_t& cells) {
   cell_set_t inputs;
   for (const cell_t* invariant : cells.invariants()) {
-    if (!invariant->value_m.cast<bool>()) inputs |= invariant->contributing_m;
+    const bool holds = result_as<bool>(invariant->value_m, invariant->formula_m.position_m);
+    if (!holds) inputs |= invariant->contributing_m;
   }
   return inputs;
 }

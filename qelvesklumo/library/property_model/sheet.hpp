@@ -90,8 +90,8 @@ class sheet_t {
   void reinitialize();
 
   // Recalculates, then notifies. A failing expression raises stream_error_t with the position of
-  // every cell on the way to it; a condition or invariant that is no bool raises bad_cast. Changes
-  // that an exception leaves unreported are reported by the next update.
+  // every cell on the way to it; a condition or invariant that is no bool raises a located
+  // bad_cast. Changes that an exception leaves unreported are reported by the next update.
   void update();
 
   // The cell's value as of the last update, calculated now if that update did not need it. Throws

@@ -1,3 +1,4 @@
+#include <qelvesklumo/library/expression/located_error.hpp>
 #include <tests/library/property_model/test_sheet.hpp>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,30 @@
 
 namespace tamrel {
 namespace {
+
+TEST(SheetErrors, EveryFaultOfAScriptCanShowItsLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"invariant:\nrule <== 1;", "bad_cast: double -> bool"},
+      {"interface: a; b; logic:\nwhen (0) relate { a <== b; b <== a; }",
+       "bad_cast: double -> bool"},
+      {"interface: a; b; c: 1; logic: relate { c <== a;\na, b <== c; }",
+       "bad_cast: double -> vector"},
+      {"interface: a;\na;", "cell named 'a'already exists."},
+      {"input: a;\na;", "cell named 'a'already exists."},
+      {"external:\na;", "call to empty boost::function"},
+      {"interface: " + numbered(512, "a#; ") + "\nlast;", "bitset set argument out of range"},
+  };
+  for (const auto& [sections, message] : cases) {
+    try {
+      const test_sheet_t sheet(sections);
+      ADD_FAILURE() << message;
+    } catch (const std::exception& error) {
+      const std::string text = format_script_error(error);
+      EXPECT_TRUE(text.starts_with(message)) << text;
+      EXPECT_NE(text.find("File: test.vesk\nLine 00002: "), std::string::npos) << text;
+    }
+  }
+}
 
 TEST(SheetDeclaration, EachKindIsAnInputAnOutputBothOrNeither) {
   test_sheet_t sheet(

@@ -74,7 +74,7 @@ void calculator_t::begin_update() {
 
 bool calculator_t::test_condition(const formula_t& condition, cell_set_t& inputs) {
   const scoped_value_t collecting(collected_contributing_m, &inputs);
-  return calculate_expression(condition).cast<bool>();
+  return result_as<bool>(calculate_expression(condition), condition.position_m);
 }
 
 void calculator_t::calculate_output(cell_t& cell) {
@@ -108,7 +108,7 @@ any_regular_t calculator_t::calculate_interface(const cell_t& cell) {
 
 any_regular_t calculator_t::calculate_indexed(const formula_t& formula, std::size_t element) {
   const any_regular_t value = calculate_expression(formula);
-  const array_t& elements = value.cast<array_t>();
+  const array_t& elements = result_as<array_t>(value, formula.position_m);
   if (element >= elements.size()) {
     throw stream_error_t("relate term yields fewer values than it names cells.",
                          formula.position_m);

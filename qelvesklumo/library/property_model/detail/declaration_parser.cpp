@@ -1,7 +1,10 @@
 #include <qelvesklumo/library/property_model/detail/declaration_parser.hpp>
 
+#include <qelvesklumo/library/expression/located_error.hpp>
+#include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -30,9 +33,21 @@ bool declaration_parser::is_logic_section(const add_cell_t& add_cell,
 bool declaration_parser::is_cell_section(name_t keyword, const decl_rule_t& is_decl) {
   if (!is_keyword(keyword)) return false;
   require_token(colon_k);
-  while (is_decl(read_lead_comment())) {
+  for (;;) {
+    const string_t lead_comment = read_lead_comment();
+    const line_position_t position = next_position();
+    try {
+      if (!is_decl(lead_comment)) return true;
+    } catch (const stream_error_t& error) {
+      // A cell without expressions has no position of its own to give to an error.
+      if (error.positions().size() != 1 || error.positions().front().offset_m != -1) throw;
+      throw stream_error_t(error.what(), position);
+    } catch (const std::out_of_range& no_room) {
+      throw located_error_t(no_room, position);
+    } catch (const boost::bad_function_call& no_procedure) {
+      throw located_error_t(no_procedure, position);
+    }
   }
-  return true;
 }
 
 bool declaration_parser::is_interface_cell_decl(const string_t& lead_comment,

@@ -11,7 +11,8 @@ namespace tamrel::implementation {
 // `constant`, `interface`, `logic`, `relate`, `unlink` and `when`, along with its own.
 //
 // Each declaration is reported as soon as its trail comment has been read, and what a procedure
-// throws passes through. A lead comment that no declaration follows is dropped.
+// throws passes through; std::out_of_range and the call of an empty procedure gain its location.
+// A lead comment that no declaration follows is dropped.
 class declaration_parser : public expression_parser {
  public:
   using expression_parser::expression_parser;

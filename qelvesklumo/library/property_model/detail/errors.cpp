@@ -1,5 +1,7 @@
 #include <qelvesklumo/library/property_model/detail/errors.hpp>
 
+#include <qelvesklumo/library/expression/located_error.hpp>
+
 #include <stdexcept>
 
 namespace tamrel::implementation {
@@ -14,6 +16,10 @@ void throw_about_cell(const char* before, name_t name, const char* after) {
 
 void throw_cycle_detected() {
   throw std::logic_error("cycle detected, consider using a relate { } clause.");
+}
+
+void throw_wrong_type(type_info_t held, type_info_t wanted, const line_position_t& position) {
+  throw located_error_t(bad_cast(held, wanted), position);
 }
 
 }  // namespace tamrel::implementation
