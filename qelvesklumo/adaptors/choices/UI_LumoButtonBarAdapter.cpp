@@ -40,6 +40,7 @@ UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const WidgetRequest& request)
 }
 
 void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
+  const bool hadFocus = mButtonBar->UI_HasKeyboardFocus();
   mButtonBar->RemoveAllButtons();
   mButtonBar->UI_SetLocalRectF({});  // Or it would arrange all its buttons for each new one.
   mValues.clear();
@@ -53,6 +54,7 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
   }
   if (!mCachedValue->empty()) mButtonBar->Select(FindButton(*mCachedValue));
   if (mWasPlaced) ReEvaluateLumoView();
+  if (hadFocus) mButtonBar->UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
 }
 
 UI_Button* UI_LumoButtonBarAdapter::AddButton(const dictionary_t& item) {

@@ -40,6 +40,11 @@ TEST(ButtonBar, AValueWithoutAButtonIsAnErrorThatItRecoversFrom) {
   EXPECT_EQ(bar.GetSelection(), std::nullopt);
   view.Set("pick", 1);
   EXPECT_EQ(bar.GetSelection(), 0U);
+
+  const ExpectedReports expected{"No match found in model"};
+  EXPECT_THROW(view.Set("pick", 2), std::exception);
+  Click(*bar.ChildGet(0));
+  EXPECT_EQ(view.Cell("pick"), 1) << "The button of the earlier value must send it again.";
 }
 
 TEST(ButtonBar, NewItemsReplaceTheButtonsAndKeepTheChoice) {
@@ -51,6 +56,50 @@ TEST(ButtonBar, NewItemsReplaceTheButtonsAndKeepTheChoice) {
   EXPECT_EQ(bar.GetSelection(), 1U);
   EXPECT_EQ(bar.ChildGet(1)->UI_GetLocalRect(true).Right(), view.Frame("bar").width);
   EXPECT_LT(view.Frame("bar").Right(), view.Size().x);
+}
+
+TEST(ButtonBar, AChoiceMayReplaceTheButtonsAndKeepsTheFocus) {
+  TestView view(R"(interface: pick: 1;
+                   output: items <== [{name: pick == 1 ? "On" : "Off", value: 1},
+                                      {name: "Other", value: 2}];)",
+                "checkbox();" + std::string(kLayout));
+  view.Press(Qt::Key_P, qelui::utility::kOptionKey);
+  view.Press(Qt::Key_Right);
+  EXPECT_EQ(view.Cell("pick"), 2);
+  view.Press(Qt::Key_Left);
+  EXPECT_EQ(view.Cell("pick"), 1);
+
+  Click(*view.Control<UI_ButtonBar>("bar").ChildGet(1));
+  EXPECT_EQ(view.Cell("pick"), 2);
+}
+
+TEST(ButtonBar, AColumnOfPicturesKeepsItsWidthAndIsDisabledWithItsCell) {
+  TestView view("interface: pick: 1; used: false; output: o <== used ? pick : 0;", R"(
+      button_bar(identifier: 'bar', name: 'Pick:', bind: @pick, is_vertical: true,
+                 horizontal: @align_fill,
+                 items: [{image: 'VR_Flyout_SM_N', name: 'A name that is not shown', value: 1},
+                         {image: 'VR_Flyout_SM_N', value: 2}]);
+      placeholder(width: 300);)");
+  auto& second = *view.Control<UI_ButtonBar>("bar").ChildGet(1);
+  EXPECT_LT(view.Frame("bar").width, 50);
+  EXPECT_EQ(second.UI_GetLocalRect(true).y, view.Frame("bar").height / 2);
+
+  Click(second);
+  EXPECT_EQ(view.Cell("pick"), 1);
+  EXPECT_FALSE(view.IsEnabled("bar_label"));
+  view.Set("used", true);
+  Click(second);
+  EXPECT_EQ(view.Cell("pick"), 2);
+}
+
+TEST(ButtonBar, AnItemWithoutAValueIsReportedAndOneThatIsNoDictionaryRefused) {
+  const ExpectedReports expected{"Every button must have a value"};
+  const TestView view("", "button_bar(identifier: 'bar', items: [{name: 'A'}]);");
+  EXPECT_EQ(view.Control<UI_ButtonBar>("bar").ChildCount(), 1U);
+  for (const std::string items : {"['A']", "@pick"}) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "bad_cast",
+                        ErrorOfOpening(kModel, "button_bar(items: " + items + ");"));
+  }
 }
 
 }  // namespace
