@@ -71,6 +71,19 @@ TEST(RadioButton, AFailingUpdateIsOnlyReported) {
   view.Click("a");
 }
 
+TEST(RadioButton, APictureIgnoresStateAndHasAFixedSizeWithTheNewerSkins) {
+  for (const auto& [generation, size] : {std::pair(6, qelui::PointI32{30, 25}), {7, {40, 20}}}) {
+    TestView view("interface: size: empty;", R"(
+        radio_button(identifier: "a", image: "VR_Flyout_SM_N", button_style: true, width: 30,
+                     height: 25, state: "checked", bind: @size, value: 3);)",
+                  {.skinGeneration = generation});
+    EXPECT_EQ(view.Frame("a").Size(), size);
+    EXPECT_EQ(Chosen(view, "a"), "");
+    view.Click("a");
+    EXPECT_EQ(view.Cell("size"), 3);
+  }
+}
+
 TEST(ButtonGroup, HoldsARowAndReservesRoomForEachChild) {
   const TestView view("", R"(
       buttongroup(identifier: "group", child_width: 60, child_height: 30, spacing: 4) {

@@ -5,6 +5,7 @@
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ui/ControlContract.h>
+#include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
 
 #include <QWidget>
@@ -229,10 +230,24 @@ TEST(EditNumber, EachUnitShowsAndSetsItsOwnCell) {
   EXPECT_EQ(view.Text(), "3");
 }
 
+TEST(EditNumber, AChangeOfUnitLeavesWhatWasTypedInTheOldCell) {
+  NumberView view(kTwoCells, kTwoUnits);
+  view.TypeOver("4.4");
+  ChooseFrom(view->GetUnitPopup(), "B");
+  EXPECT_EQ(view.Cell("a"), 4.0);
+
+  view.TypeOver("7");
+  view.Set("unit", 0.0);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(view.Cell("a"), 4.0);
+  EXPECT_EQ(view.Cell("b"), 7.0);
+}
+
 TEST(EditNumber, IdOfNoUnitChangesNothing) {
   NumberView view("a: 1; b: 9; unit: 1;", kTwoUnits);
-  for (const double id : {2.0, -1.0, 1e300})
+  for (const double id : {2.0, -1.0, 1e300}) {
     view.Set("unit", id);
+  }
   EXPECT_EQ(view.Text(), "9");
   view.Enter("4");
   EXPECT_EQ(view.Cell("a"), 1.0);

@@ -1,3 +1,4 @@
+#include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
 
 #include <QLineEdit>
@@ -84,6 +85,18 @@ TEST(NumericEdit, AnotherUnitConvertsTheNumberAndLeavesTheCell) {
   view.Type("field", "3");
   EXPECT_EQ(view.Cell("length"), 30.0);
   EXPECT_EQ(UnitPopup(view).x(), view.Peer("field").geometry().right() + 1 + 10);
+}
+
+TEST(NumericEdit, TheUnitPopupListsTheLocalizedNamesAndNothingElse) {
+  const TestView view(kModel, Field("alt: 'Tip', units: [{name: '$$$/test/K=mm'}, {name: 'cm'}]"));
+  EXPECT_EQ(RowsOf(UnitPopup(view)), (std::vector<std::string>{"mm", "cm"}));
+  EXPECT_EQ(ToolTipOf(UnitPopup(view)), "");
+}
+
+TEST(NumericEdit, ItsLabelLeadsToItEvenIfTabDoesNot) {
+  TestView view(kModel, "checkbox();" + Field("name: 'Length:', wants_focus: false"));
+  view.Click("field_label");
+  EXPECT_TRUE(view.HasFocus("field"));
 }
 
 TEST(NumericEdit, ItsLabelAndItsPopupAreDisabledWithIt) {

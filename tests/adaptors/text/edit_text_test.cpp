@@ -103,6 +103,11 @@ TEST(EditText, ItsLabelSelectsTheTextAndReadOnlyKeepsIt) {
   EXPECT_EQ(view.Cell("text"), Value("'ad'"));
 }
 
+TEST(EditText, ItsNameMayBeThatOfAPicture) {
+  const TestView view(kModel, Field("name: 'VR_Flyout_SM_N', is_image_label: true"));
+  EXPECT_EQ(view.Frame("field_label").Size(), (qelui::PointI32{16, 16}));
+}
+
 TEST(EditText, IsSizedByCharactersAndLines) {
   TestView view("interface: text: 'one\ntwo\nthree';", R"(
       edit_text(identifier: "plain");

@@ -1,0 +1,95 @@
+#include <qelui/controls/UI_ClearButtonTextEdit.h>
+#include <qelui/controls/UI_Divider.h>
+#include <qelui/controls/UI_ImageIndicator.h>
+#include <qelui/controls/UI_NumberEdit.h>
+#include <qelui/controls/UI_OutlineBox.h>
+#include <qelui/controls/UI_PicturePopup.h>
+#include <qelui/controls/UI_RadioButton.h>
+#include <qelui/controls/UI_RadioGroup.h>
+#include <qelui/controls/UI_Slider.h>
+#include <qelui/controls/UI_TabContainer.h>
+#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/controls/UI_DisplayText.h>
+#include <qelvesklumo/controls/UI_FlyoutSubView.h>
+#include <qelvesklumo/controls/UI_RegexText.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/view/TestView.h>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using namespace test_support;
+using qelui::ui::UI_NodeSharedPtr;
+
+constexpr std::string_view kModel = "interface: number: 2; text: 'ab';";
+
+// A widget's call without its closing parenthesis, the kind that the host is asked for, and a
+// control that fits.
+struct Offer {
+  std::string widget;
+  std::string_view kind;
+  UI_NodeSharedPtr control;
+};
+
+std::vector<Offer> MakeOffers() {
+  return {
+      {"radio_button(name: 'A', bind: @number, value: 2", "radio_button", new UI_RadioButton},
+      {"radio_button(image: 'VR_Flyout_SM_N'", "image_radio_button", new UI_ImageRadioButton},
+      {"radiogroup(width: 9", "radiogroup", new UI_RadioGroup(/*showBorder=*/true)},
+      {"buttongroup(width: 9", "buttongroup", new UI_ButtonGroup(9, 9, /*showBorder=*/true)},
+      {"popup(image: 'VR_Flyout_SM_N'", "picture_popup", new UI_PicturePopup},
+      {"group(name: 'A'", "group", new UI_OutlineBox},
+      {"separator(minLength: 9", "separator", new UI_Divider},
+      {"tab_group(items: [{name: 'A', value: 2}], bind: @number", "tab_group",
+       new UI_VerticalTabContainer},
+      {"flyout_subview(standalone: true", "flyout_subview", new controls::UI_FlyoutSubView},
+      {"display_text(bind: @text", "display_text", new controls::UI_DisplayText(0)},
+      {"display_number(bind: @number", "display_number", new controls::UI_DisplayText(0)},
+      {"edit_text(bind: @text", "edit_text", new UI_TextEdit},
+      {"edit_text(bind: @text, match: '(.*)'", "regex_text", new UI_RegexText},
+      {"edit_text(clear_control: true", "clearbutton_text_edit", new UI_ClearButtonTextEdit},
+      {"qel_edit_number(bind: @number", "qel_edit_number", new UI_NumberEdit},
+      {"slider(bind: @number, max_value: 9", "slider", new UI_Slider},
+      // This one has no popup for the presets.
+      {"edit_number(bind: @number, items: [1, '-', 2]", "edit_number",
+       new controls::UI_BixStdEditNumber},
+  };
+}
+
+TestView Open(const Offer& offer) {
+  const auto supply = [&offer](name_t kind, auto&&...) {
+    return kind.view() == offer.kind ? offer.control.get() : nullptr;
+  };
+  return TestView(kModel, offer.widget + ", identifier: 'widget');",
+                  {.configure = [&](UI_Lumo& host) { host.SetClientWidgetNodeFactory(supply); }});
+}
+
+TEST(HostControls, AreShownAndMayOutliveTheirView) {
+  for (const Offer& offer : MakeOffers()) {
+    SCOPED_TRACE(offer.kind);
+    {
+      const TestView view = Open(offer);
+      EXPECT_EQ(&view.Control("widget"), offer.control.get());
+      EXPECT_TRUE(view.IsVisible("widget"));
+      EXPECT_GT(view.Frame("widget").width, 0);
+    }
+    offer.control->UI_SetDisabled(true);
+    offer.control->UI_GetPreferredSize();
+    ProcessEvents();
+  }
+}
+
+TEST(HostControls, OfAnotherClassAreReportedAndReplaced) {
+  for (Offer& offer : MakeOffers()) {
+    SCOPED_TRACE(offer.kind);
+    offer.control = new qelui::ui::UI_SubView;
+    const ExpectedReports expected{offer.kind};
+    const TestView view = Open(offer);
+    EXPECT_NE(&view.Control("widget"), offer.control.get());
+    EXPECT_TRUE(view.IsVisible("widget"));
+  }
+}
+
+}  // namespace
+}  // namespace qelvesklumo
