@@ -21,6 +21,7 @@ UI_Popup::PickerMeasureStrategy ToMeasureStrategy(std::string_view measurementSt
   if (measurementStrategyString == "default") return kDefault;
   if (measurementStrategyString == "selectedItem") return kSelectedItem;
   if (measurementStrategyString == "maxItem") return kMaxItem;
+  // NOLINTNEXTLINE(readability-container-size-empty): the condition is the report's text.
   QEL_ASSERT(measurementStrategyString == "");
   return kDefault;
 }

@@ -20,15 +20,22 @@ UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& reques
   if (mHasImage) {
     mRadioButton = MakeImageButton<UI_ImageRadioButton>(request.As("image_radio_button"_name));
     if (qelui::skins::IsRunningV7OrBeyond()) size = GetImageButtonSize(request.params);
-  } else if (!(mRadioButton = Adopt<UI_RadioButton>(request))) {
-    mRadioButton = new UI_RadioButton;
-    mRadioButton->SetValue(StartsChecked(request.params) ? RadioValue::kOn : RadioValue::kOff);
+  } else {
+    mRadioButton = MakeTextButton(request);
   }
   mRadioButton->SetIsEmphasized(value_or(request.params, "is_emphasized"_name, false));
   mRadioButton->SetError(value_or(request.params, "is_error"_name, false));
 
   InstallButton(request, *mRadioButton, size);
   JoinGroup();
+}
+
+// "state" leaves a host's button as it is.
+boost::intrusive_ptr<UI_RadioButton> UI_LumoRadioButtonAdapter::MakeTextButton(const WidgetRequest& request) {
+  if (auto adopted = Adopt<UI_RadioButton>(request)) return adopted;
+  boost::intrusive_ptr button = new UI_RadioButton;
+  button->SetValue(StartsChecked(request.params) ? RadioValue::kOn : RadioValue::kOff);
+  return button;
 }
 
 void UI_LumoRadioButtonAdapter::JoinGroup() const {

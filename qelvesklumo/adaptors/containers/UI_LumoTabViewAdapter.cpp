@@ -51,7 +51,7 @@ UI_TabViewSharedPtr UI_LumoTabViewAdapter::AddLegacyPage(const WidgetNode& paren
     UI_TabContainerBase* container = GetTabContainer(GetViewHolder(), *ancestor);
     if (!container) continue;
 
-    const UI_TabViewSharedPtr page = new UI_TabView;
+    UI_TabViewSharedPtr page = new UI_TabView;
     page->SetName(mName);
     page->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifier()));
     page->UI_SetLayoutsChildren(mLayoutChildren);
