@@ -35,10 +35,10 @@ struct Offer {
 std::vector<Offer> MakeOffers() {
   return {
       {"radio_button(name: 'A', bind: @number, value: 2", "radio_button", new UI_RadioButton},
-      {"radio_button(image: 'VR_Flyout_SM_N'", "image_radio_button", new UI_ImageRadioButton},
+      {"radio_button(image: 'menu'", "image_radio_button", new UI_ImageRadioButton},
       {"radiogroup(width: 9", "radiogroup", new UI_RadioGroup(/*showBorder=*/true)},
       {"buttongroup(width: 9", "buttongroup", new UI_ButtonGroup(9, 9, /*showBorder=*/true)},
-      {"popup(image: 'VR_Flyout_SM_N'", "picture_popup", new UI_PicturePopup},
+      {"popup(image: 'menu'", "picture_popup", new UI_PicturePopup},
       {"group(name: 'A'", "group", new UI_OutlineBox},
       {"separator(minLength: 9", "separator", new UI_Divider},
       {"tab_group(items: [{name: 'A', value: 2}], bind: @number", "tab_group",

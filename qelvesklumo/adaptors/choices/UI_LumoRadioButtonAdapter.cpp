@@ -31,7 +31,8 @@ UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& reques
 }
 
 // "state" leaves a host's button as it is.
-boost::intrusive_ptr<UI_RadioButton> UI_LumoRadioButtonAdapter::MakeTextButton(const WidgetRequest& request) {
+boost::intrusive_ptr<UI_RadioButton> UI_LumoRadioButtonAdapter::MakeTextButton(
+    const WidgetRequest& request) {
   if (auto adopted = Adopt<UI_RadioButton>(request)) return adopted;
   boost::intrusive_ptr button = new UI_RadioButton;
   button->SetValue(StartsChecked(request.params) ? RadioValue::kOn : RadioValue::kOff);

@@ -12,7 +12,8 @@ class UI_LumoRadioButtonAdapter final : public UI_LumoIndicatorAdapter {
   explicit UI_LumoRadioButtonAdapter(const WidgetRequest& request);
 
  private:
-  static boost::intrusive_ptr<qelui::controls::UI_RadioButton> MakeTextButton(const WidgetRequest& request);
+  static boost::intrusive_ptr<qelui::controls::UI_RadioButton> MakeTextButton(
+      const WidgetRequest& request);
   void JoinGroup() const;
   qelui::PointF32 GetMeasuredSize() const override;
   void Show(const any_regular_t& value) override;

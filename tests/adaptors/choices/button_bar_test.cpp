@@ -77,8 +77,8 @@ TEST(ButtonBar, AColumnOfPicturesKeepsItsWidthAndIsDisabledWithItsCell) {
   TestView view("interface: pick: 1; used: false; output: o <== used ? pick : 0;", R"(
       button_bar(identifier: 'bar', name: 'Pick:', bind: @pick, is_vertical: true,
                  horizontal: @align_fill,
-                 items: [{image: 'VR_Flyout_SM_N', name: 'A name that is not shown', value: 1},
-                         {image: 'VR_Flyout_SM_N', value: 2}]);
+                 items: [{image: 'menu', name: 'A name that is not shown', value: 1},
+                         {image: 'menu', value: 2}]);
       placeholder(width: 300);)");
   auto& second = *view.Control<UI_ButtonBar>("bar").ChildGet(1);
   EXPECT_LT(view.Frame("bar").width, 50);

@@ -74,7 +74,7 @@ TEST(RadioButton, AFailingUpdateIsOnlyReported) {
 TEST(RadioButton, APictureIgnoresStateAndHasAFixedSizeWithTheNewerSkins) {
   for (const auto& [generation, size] : {std::pair(6, qelui::PointI32{30, 25}), {7, {40, 20}}}) {
     TestView view("interface: size: empty;", R"(
-        radio_button(identifier: "a", image: "VR_Flyout_SM_N", button_style: true, width: 30,
+        radio_button(identifier: "a", image: "menu", button_style: true, width: 30,
                      height: 25, state: "checked", bind: @size, value: 3);)",
                   {.skinGeneration = generation});
     EXPECT_EQ(view.Frame("a").Size(), size);

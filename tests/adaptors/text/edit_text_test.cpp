@@ -104,7 +104,7 @@ TEST(EditText, ItsLabelSelectsTheTextAndReadOnlyKeepsIt) {
 }
 
 TEST(EditText, ItsNameMayBeThatOfAPicture) {
-  const TestView view(kModel, Field("name: 'VR_Flyout_SM_N', is_image_label: true"));
+  const TestView view(kModel, Field("name: 'menu', is_image_label: true"));
   EXPECT_EQ(view.Frame("field_label").Size(), (qelui::PointI32{16, 16}));
 }
 
