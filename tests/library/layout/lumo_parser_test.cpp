@@ -155,6 +155,22 @@ TEST(LayoutCallbackSuite, ViewsSeeTheUpdatedSheetAndTheLayoutConstants) {
   EXPECT_NE(error_of(layout_of("a(horizontal: align_lefty);")), "");
 }
 
+TEST(LayoutCallbackSuite, ConstantsNameThemselvesAndOtherNamesAreCells) {
+  sheet_t sheet;
+  sheet.add_constant("align"_name, any_regular_t(1.0));
+  sheet.add_constant("align_lefty"_name, any_regular_t(2.0));
+  sheet.update();
+
+  for (const char* text :
+       {"align_bottom", "align_center", "align_fill", "align_left", "align_proportional",
+        "align_right", "align_top", "place_column", "place_overlay", "place_row"}) {
+    const name_t name(std::string_view{text});
+    EXPECT_EQ(lumo_variable_lookup(sheet, name), any_regular_t(name)) << text;
+  }
+  EXPECT_EQ(lumo_variable_lookup(sheet, "align"_name), any_regular_t(1.0));
+  EXPECT_EQ(lumo_variable_lookup(sheet, "align_lefty"_name), any_regular_t(2.0));
+}
+
 TEST(LayoutCallbackSuite, ParametersMustBeADictionary) {
   sheet_t sheet;
   const lumo_callback_suite_t suite = make_layout_callback_suite({}, sheet, sheet.vm_m);

@@ -103,6 +103,8 @@ TEST(Lumo, ContainerLosesItsGuidesWithItsLastVisibleChild) {
   EXPECT_EQ(layout["b"].placed_m.left(), 30);
 
   layout.engine().set_visible(layout["a"].position_m, false);
+  layout.engine().relayout();
+  EXPECT_EQ(layout["b"].placed_m.left(), 0);
   layout.engine().evaluate();
   EXPECT_EQ(layout["b"].placed_m.left(), 0);
 }

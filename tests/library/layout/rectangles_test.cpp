@@ -129,6 +129,11 @@ constexpr case_t cases[] = {
                    leaf(size: [20, 10], labels: [10], margin: 2, placement: place_row) {
                      x(size: [10, 4], labels: [5, 7, 9]); y(size: [12, 4], labels: [1]); } })",
      "column 0,0 50x20; a 0,0 50x10; leaf 30,10 20x10; x 32,12 10x4; y 32,12 12x4"},
+    {"LeafAlignsItsOwnBaselinesButNotItsChildrens", 0,
+     R"(row() { leaf(size: [20, 10], labels: [5], baselines: [4], margin: 1) {
+                  x(size: [5, 3], labels: [3], baselines: [2]); }
+                b(size: [10, 10], labels: [2], baselines: [7]); })",
+     "row 0,0 30x13; leaf 0,3 20x10; x 1,4 5x3; b 20,0 10x10"},
 
     {"HugeMarginsSaturate", 0,
      "column(margin: 2000000000) { row(margin: 2000000000) { a(size: [10, 10]); } }",
