@@ -44,6 +44,36 @@ TEST(Dialog, FitsItsWidgetsUnderEachSkinAndPolicy) {
   }
 }
 
+TEST(Dialog, AnUnchangedViewLaidOutAgainMovesNothing) {
+  const Names controls{"intro", "plain", "labelled", "indented", "okButton", "cancelButton"};
+  for (const bool vantorPolicy : {false, true}) {
+    for (const int skinGeneration : {4, 7}) {
+      TestView view("interface: a: true; b: false; c: false;", R"(
+          static_text(identifier: "intro", name: "Which ones?");
+          column() {
+            checkbox(identifier: "plain", name: "&Plain", bind: @a);
+            checkbox(identifier: "labelled", label: "Also:", name: "&Labelled", bind: @b);
+            checkbox(identifier: "indented", name: "&Indented", bind: @c, indent: 20,
+                     guide_mask: [@guide_label]);
+          }
+          ok_cancel_row();)",
+                    {.vantorPolicy = vantorPolicy, .skinGeneration = skinGeneration});
+      std::vector<RectI32> frames;
+      for (const auto& control : controls) {
+        frames.push_back(view.Frame(control));
+      }
+      for (int pass = 0; pass < 3; ++pass) {
+        view.Holder().Evaluate();
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+          EXPECT_EQ(view.Frame(controls[index]), frames[index])
+              << controls[index] << " in generation " << skinGeneration
+              << (vantorPolicy ? " under the Vantor policy" : "");
+        }
+      }
+    }
+  }
+}
+
 TEST(Dialog, HasItsTitleAndALeastSize) {
   TestView view("", R"(view dialog(name: "$$$/Test/Title=Page Setup", useVantorMinWidth: true);)");
   EXPECT_EQ(view.Window().windowTitle().toStdString(), "Page Setup");

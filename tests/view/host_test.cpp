@@ -149,6 +149,25 @@ TEST(Host, ANestedParsePutsTheOuterLookupsBack) {
   EXPECT_TRUE(view.HasControl("mine"));
 }
 
+TEST(Host, TheFunctionLookupThatLaterHostsInheritKeepsItsSheet) {
+  std::weak_ptr<tamrel::sheet_t> model;
+  {
+    const SheetSharedPtr sheet = MakeSheet("interface: copies: 3;");
+    model = sheet;
+    UI_Lumo first(nullptr);
+    first.SetCustomArrayFunctionLookup(
+        [](name_t, const array_t&, tamrel::sheet_t* sheet) { return sheet->get("copies"_name); });
+    std::istringstream layout(LayoutScript("checkbox();"));
+    UI_Lumo::Release(first.ParseLumoScript(layout, sheet, nullptr));
+  }
+  EXPECT_FALSE(model.expired());
+
+  TestView later("", R"(checkbox(identifier: "box", condition: f() == 3);)");
+  EXPECT_TRUE(later.HasControl("box"));
+  later.Release();
+  UI_LumoManager::TerminateInstance();
+}
+
 TEST(Host, ViewsThatLoadThemselvesEndInAnError) {
   int depth = 0;
   const auto loadAgain = [&](name_t widget, const dictionary_t&, const WidgetNode&,

@@ -1,6 +1,7 @@
 #include <qelui/ui/Application.h>
 #include <qelvesklumo/view/UI_LumoDialog.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/HostWindow.h>
 #include <tests/support/view/TestView.h>
 #include <tests/view/Probe.h>
 #include <qelvesklumo/library/layout/lumo_callback_suite.hpp>
@@ -159,6 +160,19 @@ TEST_F(Lifetime, AControlAndADialogOutliveTheirView) {
   EXPECT_EQ(resizes, 1);
   EXPECT_EQ(view.Cell("bold"), false);
   EXPECT_TRUE(view.Actions().empty());
+}
+
+TEST_F(Lifetime, AControlThatAHostKeepsShowingIgnoresThePointerOnceItsViewIsGone) {
+  TestView view("interface: hover: '';", R"(checkbox(identifier: "box", value_hover: 3);)");
+  const qelui::ui::UI_NodeSharedPtr box = &view.Control("box");
+  view.Release();
+
+  HostWindow window;
+  window.Add(box, {20, 20, 100, 20});
+  MoveTo(window.Widget(), {.at = qelui::PointF32{1, 1}});
+  MoveTo(*box);
+  EXPECT_EQ(view.Cell("hover"), "");
+  MoveAway(window.Widget());
 }
 
 TEST_F(Lifetime, AnAdapterMayUpdateTheSheetAsItGoes) {

@@ -1,5 +1,11 @@
 #include <qelui/controls/UI_TextButton.h>
+#include <qelvesklumo/view/UI_LumoManager.h>
+#include <tests/support/ErrorText.h>
 #include <tests/support/view/TestView.h>
+
+#include <functional>
+#include <sstream>
+#include <stdexcept>
 
 namespace test_support {
 namespace {
@@ -59,6 +65,16 @@ TEST(LayoutScript, ADeepLayoutThatIncludesItselfDoesNotExhaustTheStack) {
     EXPECT_TRUE(Contains(ErrorOfOpening("", "layout_script(identifier: 'part');", Serving(script)),
                          "too deep"));
   }
+}
+
+TEST(LayoutScript, WithoutAHostThereIsNoOneToAskForTheLayout) {
+  auto& manager = *qelvesklumo::UI_LumoManager::Instance();
+  std::istringstream layout(LayoutScript("layout_script(identifier: 'part');"));
+  const std::string error =
+      ErrorText<std::runtime_error>([&] { manager.CreateView(u"hostless", layout, {}, {}); });
+  EXPECT_TRUE(Contains(error, std::bad_function_call().what())) << error;
+  EXPECT_TRUE(Contains(error, "layout_script(identifier: 'part');")) << error;
+  EXPECT_EQ(manager.GetViewCount(), 0U);
 }
 
 }  // namespace
