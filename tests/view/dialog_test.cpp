@@ -1,6 +1,7 @@
 #include <qelvesklumo/view/UI_LumoDialog.h>
 
 #include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 #include <tests/view/Probe.h>
@@ -58,6 +59,8 @@ TEST(Dialog, AnUnchangedViewLaidOutAgainMovesNothing) {
           }
           ok_cancel_row();)",
                     {.vantorPolicy = vantorPolicy, .skinGeneration = skinGeneration});
+      SaveScreenshot(view.Window(), "check_boxes_" + std::to_string(skinGeneration) +
+                                        (vantorPolicy ? "_vantor" : ""));
       std::vector<RectI32> frames;
       for (const auto& control : controls) {
         frames.push_back(view.Frame(control));
