@@ -18,6 +18,19 @@ grep -qa PNG "$scratch/dialog.png"
 run --screenshot "$scratch/missing/dialog.png" "${backup[@]}"
 expect '2 *Cannot write*'
 
+# Pictures come from the layout's folder unless --resources names another.
+png_width() { od -An -tu4 --endian=big -j16 -N4 "$1"; }
+mkdir "$scratch/art" "$scratch/layouts"
+cp "$scratch/dialog.png" "$scratch/art/picture.png"
+echo 'sheet none { }' >"$scratch/layouts/picture.vsk"
+echo 'layout l { view dialog() { button(image: "art/picture.png"); } }' >"$scratch/layouts/picture.lumo"
+run --screenshot "$scratch/bare.png" "$scratch/layouts/picture."{vsk,lumo}
+expect '0 '
+run --resources "$scratch" --screenshot "$scratch/pictured.png" "$scratch/layouts/picture."{vsk,lumo}
+expect '0 '
+(($(png_width "$scratch/pictured.png") > $(png_width "$scratch/dialog.png") &&
+  $(png_width "$scratch/bare.png") < $(png_width "$scratch/dialog.png")))
+
 printf 'sheet s {\noutput:\n  result <== 1 + true;\n}\n' >"$scratch/bad.vsk"
 run --show never "$scratch/bad.vsk" "${backup[1]}"
 expect "2 *File: $scratch/bad.vsk Line 00003: result <== 1 + true; *^^^*"
