@@ -46,7 +46,8 @@ TEST(Dialog, FitsItsWidgetsUnderEachSkinAndPolicy) {
 }
 
 TEST(Dialog, AnUnchangedViewLaidOutAgainMovesNothing) {
-  const Names controls{"intro", "plain", "labelled", "indented", "okButton", "cancelButton"};
+  const Names controls{"intro",  "plain", "labelled", "indented", "note",        "link",
+                       "inside", "below", "over",     "okButton", "cancelButton"};
   for (const bool vantorPolicy : {false, true}) {
     for (const int skinGeneration : {4, 7}) {
       TestView view("interface: a: true; b: false; c: false;", R"(
@@ -57,9 +58,14 @@ TEST(Dialog, AnUnchangedViewLaidOutAgainMovesNothing) {
             checkbox(identifier: "indented", name: "&Indented", bind: @c, indent: 20,
                      guide_mask: [@guide_label]);
           }
+          static_text(identifier: "note", label: "Note:", name: "Words that wrap", characters: 4);
+          row() { link_button(identifier: "link", name: "More"); button(name: "Help"); }
+          subview() { checkbox(identifier: "inside", name: "Inside"); }
+          row() { guide_consumer(consume_horizontal: 1); checkbox(identifier: "below"); }
+          overlay() { checkbox(name: "Over"); checkbox(identifier: "over", name: "Over"); }
           ok_cancel_row();)",
                     {.vantorPolicy = vantorPolicy, .skinGeneration = skinGeneration});
-      SaveScreenshot(view.Window(), "check_boxes_" + std::to_string(skinGeneration) +
+      SaveScreenshot(view.Window(), "dialog_widgets_" + std::to_string(skinGeneration) +
                                         (vantorPolicy ? "_vantor" : ""));
       std::vector<RectI32> frames;
       for (const auto& control : controls) {
