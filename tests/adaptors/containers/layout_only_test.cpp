@@ -1,4 +1,8 @@
+#include <qelui/ui/CustomSettings.h>
+#include <qelvesklumo/view/Preferences.h>
 #include <tests/support/view/TestView.h>
+
+#include <memory>
 
 namespace {
 
@@ -24,6 +28,27 @@ TEST(LayoutOnly, AGuideConsumerLetsAWidgetAlignWithALaterColumn) {
 
   EXPECT_NE(ErrorOfOpening("", "guide_consumer(consume_vertical: -1);"), "");
   EXPECT_EQ(ErrorOfOpening("", "guide_consumer(consume_vertical: 2000000000);"), "");
+}
+
+// Without the design-system policy, only the host's preference has rows follow the layout theme.
+TEST(LayoutOnly, ARowFollowsTheThemeUnderThePolicyOrByTheHostsPreference) {
+  const auto gap = [](bool vantorPolicy) {
+    const TestView view("", R"(
+        row(spacing: @unrelated_spacing) { checkbox(identifier: "a"); checkbox(identifier: "b"); })",
+                        {.vantorPolicy = vantorPolicy});
+    return view.Frame("b").x - view.Frame("a").Right();
+  };
+  const int unthemed = gap(false);
+  const int themed = gap(true);
+  EXPECT_NE(unthemed, themed);
+
+  const auto settings = std::make_shared<qelui::ui::CustomSettingsManager>();
+  qelui::ui::SetCustomSettingsManager(settings);
+  settings->SetValue(qelvesklumo::APPLY_MARGIN_AND_SPACING_TO_NONCREATING_CONTROLS, true);
+  EXPECT_EQ(gap(false), themed);
+  settings->SetValue(qelvesklumo::APPLY_MARGIN_AND_SPACING_TO_NONCREATING_CONTROLS, false);
+  EXPECT_EQ(gap(false), unthemed);
+  qelui::ui::SetCustomSettingsManager(nullptr);
 }
 
 }  // namespace
