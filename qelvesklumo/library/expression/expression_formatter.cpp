@@ -7,6 +7,7 @@
 #include <qelvesklumo/library/values/value_writer.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <span>
@@ -186,11 +187,18 @@ class expression_formatter_t {
     const operand_t index = pop();
     operand_t object = pop();
 
-    const bool is_unary = object.text_m.starts_with('-') || object.text_m.starts_with('!');
-    std::string text = is_unary ? '(' + object.text_m + ')' : std::move(object.text_m);
-
     const std::string_view key = index.text_m;
-    if (key.starts_with('@') && is_identifier(key.substr(1))) {
+    const bool is_member = key.starts_with('@') && is_identifier(key.substr(1));
+
+    // A number would take the "." of a member as its decimal point.
+    const std::string_view object_text = object.text_m;
+    const bool is_unary = object_text.starts_with('-') || object_text.starts_with('!');
+    const bool is_number =
+        !object_text.empty() && std::isdigit(static_cast<unsigned char>(object_text[0]));
+    std::string text =
+        is_unary || (is_member && is_number) ? '(' + object.text_m + ')' : std::move(object.text_m);
+
+    if (is_member) {
       text.append(".").append(key.substr(1));
     } else {
       text.append("[").append(strip_parentheses(key)).append("]");

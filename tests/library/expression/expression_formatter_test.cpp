@@ -32,6 +32,7 @@ TEST(ExpressionFormatter, WritesTextThatParsesToTheSameTokens) {
       {"(a?b:c)?d:e", "(a ? b : c) ? d : e"},
       {"p[@x][(i+1)].y", "p.x[i + 1].y"},
       {"(-a)[0] + (!a).b + -a[0]", "((-a)[0] + (!a).b) + -a[0]"},
+      {"(1234567).x + (0.5).y + 2[0]", "((1234567).x + (0.5).y) + 2[0]"},
       {"p[@true][@a.b]", "p[@true][@a.b]"},
       {"f() == [] ? {} : empty", "f() == [ ] ? { } : empty"},
       {"true ? @name : 'it&s'", "true ? @name : \"it&s\""},
