@@ -116,6 +116,8 @@ TEST(ExpressionParser, LimitsNestingButNotLength) {
       {"f(a:", ")"},
       {"-", ""},
       {"+", ""},
+      {"!", ""},
+      {"~", ""},
       {"a?", ":1"},
       {"a?1:", ""},
       {"a||a&&a|a^a&a==a<a<<a+a*(", ")"},
@@ -129,6 +131,14 @@ TEST(ExpressionParser, LimitsNestingButNotLength) {
     };
     EXPECT_EQ(error_at(256), "(nothing thrown)") << construct.first;
     EXPECT_EQ(error_at(257), "Expression nested too deeply.") << construct.first;
+  }
+
+  // As other errors of the parser, it points at the token after the one that went too deep.
+  try {
+    parse_expression(repeated("(", 300) + "1" + repeated(")", 300));
+    ADD_FAILURE();
+  } catch (const stream_error_t& error) {
+    EXPECT_EQ(error.positions().front().offset_m, 258);
   }
 
   using test_support::evaluate_text;

@@ -153,6 +153,13 @@ TEST(SheetEvaluation, ReinitializesWhatDependsOnAChangedInputInOrder) {
   sheet.reinitialize();
   sheet.update();
   EXPECT_EQ(sheet.values("a, b"), (values_t{0, 11}));
+
+  // Each reads the one declared before it, whatever the order of their names.
+  test_sheet_t chain("input: i : 0; interface: c0 : i;" + numbered(40, "c$ : c# + 1;"));
+  chain.set("i"_name, 100);
+  chain.reinitialize();
+  chain.update();
+  EXPECT_EQ(chain.values("c0, c17, c40"), (values_t{100, 117, 140}));
 }
 
 TEST(SheetEvaluation, AnUpdateOfNumbersAllocatesNothing) {
