@@ -4,7 +4,9 @@
 #include <qelvesklumo/library/values/localization.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -97,10 +99,29 @@ constexpr std::pair<name_t, array_function_t> array_function_table_g[] = {
     {"xml_unescape"_name, xml_unescape_function},
 };
 
+using interned_table_t =
+    std::array<std::pair<name_t, array_function_t>, std::size(array_function_table_g)>;
+
+// A name that a script spells is interned, so that its address alone finds it here.
+const interned_table_t& interned_array_functions() {
+  static const interned_table_t table = [] {
+    interned_table_t interned;
+    std::ranges::transform(array_function_table_g, interned.begin(), [](const auto& row) {
+      return std::pair(name_t(row.first.c_str()), row.second);
+    });
+    return interned;
+  }();
+  return table;
+}
+
 }  // namespace
 
 array_function_t find_array_function(name_t name) noexcept {
-  for (const auto& [function_name, function] : array_function_table_g) {
+  const interned_table_t& table = interned_array_functions();
+  for (const auto& [function_name, function] : table) {
+    if (function_name.c_str() == name.c_str()) return function;
+  }
+  for (const auto& [function_name, function] : table) {
     if (function_name == name) return function;
   }
   return nullptr;

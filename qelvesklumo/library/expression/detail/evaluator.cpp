@@ -33,21 +33,10 @@ bool is_operator(const any_regular_t& token) {
   return token.holds<name_t>() && *token.cast<name_t>().c_str() == '.';
 }
 
+// Whether `tokens` begin with a variable's name and `.variable`.
 bool is_variable(tokens_t tokens) {
-  return tokens.size() > 1 && tokens[0].holds<name_t>() && tokens[1].holds<name_t>() &&
-         tokens[1].cast<name_t>().c_str() == variable_k.c_str() && !is_operator(tokens[0]);
-}
-
-// Pushes `operand` and returns `tokens`, unless they begin with arithmetic: that takes its right
-// operand without it ever being pushed.
-tokens_t advance_with_operand(value_stack_t& stack, any_regular_t&& operand, tokens_t tokens) {
-  const operator_t code = operator_at(tokens, 0);
-  if (code != operator_t::none && operand.holds<double>() && !stack.empty() &&
-      try_arithmetic(code, stack.top(), operand.cast<double>())) {
-    return tokens.subspan(1);
-  }
-  stack.push(std::move(operand));
-  return tokens;
+  return tokens.size() > 1 && operator_at(tokens, 1) == operator_t::variable &&
+         !is_operator(tokens[0]);
 }
 
 // What is no index at all becomes one that no array reaches.
@@ -126,17 +115,38 @@ void evaluator_t::evaluate(const array_t& expression) {
       tokens = step(tokens);
       continue;
     }
-    if (const double* number = tokens[0].get_if<double>(); number || is_variable(tokens)) {
-      any_regular_t operand = number ? *number : look_up(tokens[0].cast<name_t>());
-      tokens = advance_with_operand(stack_m, std::move(operand), tokens.subspan(number ? 1 : 2));
-    } else if (tokens[0].holds<array_t>()) {
-      tokens = advance_over_code(tokens);
-    } else if (operator_at(tokens, 0) == operator_t::array) {
-      tokens = advance_over_array(tokens);
+
+    // A number, or a variable whose value is one, is not pushed when arithmetic follows: the
+    // operator takes it at once.
+    double number;
+    if (const double* literal = tokens[0].get_if<double>()) {
+      number = *literal;
+      tokens = tokens.subspan(1);
+    } else if (is_variable(tokens)) {
+      any_regular_t value = look_up(tokens[0].cast<name_t>());
+      tokens = tokens.subspan(2);
+      const double* const found = value.get_if<double>();
+      if (!found) {
+        stack_m.push(std::move(value));
+        continue;
+      }
+      number = *found;
     } else {
-      tokens = step(tokens);
+      tokens = advance_over_other(tokens);
+      continue;
+    }
+    if (!stack_m.empty() && try_arithmetic(operator_at(tokens, 0), stack_m.top(), number)) {
+      tokens = tokens.subspan(1);
+    } else {
+      stack_m.push(number);
     }
   }
+}
+
+inline tokens_t evaluator_t::advance_over_other(tokens_t tokens) {
+  if (tokens[0].holds<array_t>()) return advance_over_code(tokens);
+  if (operator_at(tokens, 0) == operator_t::array) return advance_over_array(tokens);
+  return step(tokens);
 }
 
 tokens_t evaluator_t::step(tokens_t tokens) {
@@ -162,8 +172,16 @@ bool evaluator_t::operator_override(name_t name) {
 inline tokens_t evaluator_t::advance_over_code(tokens_t tokens) {
   const array_t& code = tokens[0].cast<array_t>();
   if (operator_at(tokens, 2) == operator_t::ifelse && tokens[1].holds<array_t>()) {
-    finish_ifelse(code, tokens[1].cast<array_t>());
-    return tokens.subspan(3);
+    const array_t& branch = stack_m.pop_as<bool>() ? code : tokens[1].cast<array_t>();
+    if (tokens.size() > 3) {
+      evaluate(branch);
+      return tokens.subspan(3);
+    }
+    // A branch that ends the expression takes its place, without a call. It still counts as a
+    // nesting, until the expression ends, so that the limit does not depend on the position.
+    if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
+    ++nesting_m;
+    return tokens_t(branch.begin(), branch.end());
   }
   switch (const operator_t next = operator_at(tokens, 1)) {
     case operator_t::logical_and:

@@ -47,7 +47,9 @@ class evaluator_t {
   bool operator_override(name_t name);
 
   // As `step`, but they may run a common sequence of tokens at once, with the same effect but
-  // without copying its operands to the stack.
+  // without copying its operands to the stack. The rest that they return need not lie in
+  // `tokens`: it may be a branch of the expression.
+  tokens_t advance_over_other(tokens_t tokens);
   tokens_t advance_over_code(tokens_t tokens);
   tokens_t advance_over_array(tokens_t tokens);
 

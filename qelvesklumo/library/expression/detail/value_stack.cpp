@@ -1,5 +1,7 @@
 #include <qelvesklumo/library/expression/detail/value_stack.hpp>
 
+#include <memory>
+
 namespace tamrel::implementation {
 
 value_stack_t& value_stack_t::operator=(const value_stack_t& other) {
@@ -12,7 +14,8 @@ value_stack_t& value_stack_t::operator=(const value_stack_t& other) {
 
 void value_stack_t::drop(std::size_t count) {
   for (any_regular_t& value : top(count)) {
-    value = {};
+    std::destroy_at(&value);
+    std::construct_at(&value);
   }
   size_m -= count;
 }
