@@ -144,9 +144,14 @@ void evaluator_t::evaluate(const array_t& expression) {
 }
 
 inline tokens_t evaluator_t::advance_over_other(tokens_t tokens) {
-  if (tokens[0].holds<array_t>()) return advance_over_code(tokens);
-  if (operator_at(tokens, 0) == operator_t::array) return advance_over_array(tokens);
-  return step(tokens);
+  const any_regular_t& token = tokens[0];
+  if (is_operator(token)) {
+    if (operator_at(tokens, 0) == operator_t::array) return advance_over_array(tokens);
+    return step(tokens);
+  }
+  if (token.holds<array_t>()) return advance_over_code(tokens);
+  stack_m.push(token);
+  return tokens.subspan(1);
 }
 
 tokens_t evaluator_t::step(tokens_t tokens) {
