@@ -138,16 +138,22 @@ TEST_F(VirtualMachine, ShortcutsAgreeWithSingleStepsOnArbitraryTokens) {
   virtual_machine_t stepwise = machine;
   stepwise.override_operator(".unused"_name, {});
 
+  // Also after a failure, both leave the same values on the stack.
+  const auto run_and_drain = [](virtual_machine_t& on, const array_t& tokens) {
+    array_t left;
+    left.push_back(ErrorText<std::exception>([&] { on.evaluate(tokens); }));
+    while (ErrorText<std::exception>([&] { left.push_back(on.back()); }) == "(nothing thrown)") {
+      on.pop_back();
+    }
+    return left;
+  };
   std::minstd_rand random;
   for (int run = 0; run < 5000; ++run) {
     array_t tokens = {2, 1, true};
     for (int i = 0; i < 3; ++i) {
       tokens.push_back(vocabulary[random() % vocabulary.size()]);
     }
-    any_regular_t fast, slow;
-    ASSERT_EQ(ErrorText<std::exception>([&] { fast = machine.value_of(tokens); }),
-              ErrorText<std::exception>([&] { slow = stepwise.value_of(tokens); }));
-    ASSERT_EQ(fast, slow);
+    ASSERT_EQ(run_and_drain(machine, tokens), run_and_drain(stepwise, tokens));
   }
 }
 

@@ -35,8 +35,8 @@ bool is_operator(const any_regular_t& token) {
 
 // Whether `tokens` begin with a variable's name and `.variable`.
 bool is_variable(tokens_t tokens) {
-  return tokens.size() > 1 && operator_at(tokens, 1) == operator_t::variable &&
-         !is_operator(tokens[0]);
+  const name_t* name = tokens[0].get_if<name_t>();
+  return name && *name->c_str() != '.' && operator_at(tokens, 1) == operator_t::variable;
 }
 
 // What is no index at all becomes one that no array reaches.
