@@ -2,6 +2,8 @@
 
 #include <qelvesklumo/library/values/vector.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -35,10 +37,24 @@ class terminated_text {
 
   void push_back(Unit unit) { append(&unit, 1); }
   void append(const Unit* text) { append(text, length_of(text)); }
+  // Grows as though the terminator were removed, the text inserted and a terminator pushed again.
+  // `text` may lie in this string.
   void append(const Unit* text, std::size_t length) {
     if (length == 0) return;
-    if (units_m.empty()) units_m.push_back(0);
-    units_m.insert(units_m.end() - 1, text, text + length);
+    const std::size_t kept = size();
+    std::size_t room = units_m.capacity();
+    if (room > kept + length) {
+      units_m.insert(units_m.end() - 1, text, text + length);
+      return;
+    }
+    if (room < kept + length) room = std::max(kept + length, 2 * kept);
+    if (room == kept + length) room = std::max<std::size_t>(2 * room, room + 1);
+    vector<Unit> grown;
+    grown.reserve(room);
+    grown.insert(grown.end(), begin(), end());
+    grown.insert(grown.end(), text, text + length);
+    grown.push_back(0);
+    units_m.swap(grown);
   }
 
   friend bool operator==(const terminated_text&, const terminated_text&) = default;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -119,11 +120,24 @@ TEST(String, AppendsToAnEmptyStringAndToItself) {
   EXPECT_EQ(narrow.capacity(), 3u);
   narrow.append(narrow.c_str());
   EXPECT_STREQ(narrow.c_str(), "xyxy");
+  EXPECT_EQ(narrow.capacity(), 7u);
 
+  // Each append grows as a removed terminator, an insertion and a pushed terminator would.
+  const unsigned short digits[] = {'0', '1', '2', '3'};
   const unsigned short units[] = {'a', 0xD800, 0};
-  string16_t wide;
-  wide.append(units);
-  EXPECT_EQ(wide, string16_t(units, 2));
+  for (const auto& [length, capacity] : {std::pair{0u, 3u}, {1u, 5u}, {2u, 7u}, {4u, 7u}}) {
+    string16_t wide(digits, length);
+    wide.append(units);
+    EXPECT_EQ(wide.capacity(), capacity) << length;
+    ASSERT_EQ(wide.size(), length + 2);
+    EXPECT_TRUE(std::equal(digits, digits + length, wide.c_str()));
+    EXPECT_EQ(wide.c_str()[length + 1], 0xD800);
+    EXPECT_EQ(wide.c_str()[length + 2], 0);
+  }
+  string16_t twice(units);
+  twice.append(twice.c_str());
+  const unsigned short doubled[] = {'a', 0xD800, 'a', 0xD800};
+  EXPECT_EQ(twice, string16_t(doubled, 4));
 }
 
 }  // namespace
