@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <locale>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tamrel {
 namespace {
@@ -67,18 +72,55 @@ class value_generator_t {
   std::mt19937 random_m{1};
 };
 
-TEST(RoundTrip, RandomValuesSurviveUnderAnyLocale) {
-  struct comma_t : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-  };
-  const std::locale original = std::locale::global(std::locale(std::locale(), new comma_t));
+// Grouping, a decimal comma and a sign on positive numbers, whether or not the system has them.
+struct continental_t : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+  std::string do_truename() const override { return "wahr"; }
+};
 
+std::vector<std::locale> locales() {
+  std::vector<std::locale> all{std::locale::classic(),
+                               std::locale(std::locale::classic(), new continental_t)};
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_CH.UTF-8", "fr_FR.UTF-8"}) {
+    try {
+      all.emplace_back(name);  // As the global locale, this changes the C library's too.
+    } catch (const std::runtime_error&) {
+      // Not installed here.
+    }
+  }
+  return all;
+}
+
+// Writes as a host's stream might be set up, with every flag that changes how numbers look.
+std::string write_on_a_host_stream(const any_regular_t& value, const std::locale& locale) {
+  std::ostringstream out;
+  out.imbue(locale);
+  out << std::hex << std::showbase << std::showpos << std::uppercase << std::scientific
+      << std::boolalpha << std::setw(12) << std::setfill('*');
+  install_bix_cel_format(out);
+  out << begin_format << value << end_format;
+  return std::move(out).str();
+}
+
+TEST(RoundTrip, RandomValuesSurviveUnderAnyLocale) {
+  const std::locale original = std::locale::global(std::locale::classic());
   value_generator_t generate;
-  for (int i = 0; i != 2000 && !HasFailure(); ++i) {
+  std::vector<std::pair<any_regular_t, std::string>> written;
+  for (int i = 0; i != 400; ++i) {
     const any_regular_t value = generate(4);
-    EXPECT_TRUE(write_and_read(value) == value) << to_bix_cel(value);
+    written.emplace_back(value, to_bix_cel(value));
+  }
+
+  for (const std::locale& locale : locales()) {
+    SCOPED_TRACE(locale.name());
+    std::locale::global(locale);
+    for (const auto& [value, text] : written) {
+      ASSERT_EQ(to_bix_cel(value), text);
+      ASSERT_EQ(write_on_a_host_stream(value, locale), text);
+      ASSERT_TRUE(write_and_read(value) == value) << text;
+    }
   }
   std::locale::global(original);
 }
