@@ -85,7 +85,7 @@ ShapedLine Shape(const QString& text, const QFont& font) {
   const QTextLine line = layout.createLine();
   layout.endLayout();
 
-  const ShapedLine shaped{layout.glyphRuns(), line.ascent()};
+  ShapedLine shaped{layout.glyphRuns(), line.ascent()};
   cache.insert({text, font}, new ShapedLine(shaped), text.size());
   return shaped;
 }
