@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace qelcore::string {
 namespace {
@@ -17,14 +18,30 @@ UTF16String FromICU(const icu::UnicodeString& text) {
   return {text.getBuffer(), static_cast<std::size_t>(text.length())};
 }
 
+// Identifiers and most names are ASCII, which converts unit by unit.
+template <typename Text>
+bool IsAscii(const Text& text) {
+  return std::all_of(text.begin(), text.end(), [](auto unit) {
+    return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<decltype(unit)>>(unit)) <
+           0x80;
+  });
+}
+
 }  // namespace
 
 UTF16String UTF8to16(std::string_view text) {
+  if (IsAscii(text)) return AsciiToUTF16(text);
   return FromICU(
       icu::UnicodeString::fromUTF8({text.data(), static_cast<std::int32_t>(text.size())}));
 }
 
 UTF8String UTF16to8(std::u16string_view text) {
+  if (IsAscii(text)) {
+    UTF8String result(text.size(), '\0');
+    std::transform(text.begin(), text.end(), result.begin(),
+                   [](char16_t unit) { return static_cast<char>(unit); });
+    return result;
+  }
   UTF8String result;
   ToICU(text).toUTF8String(result);
   return result;

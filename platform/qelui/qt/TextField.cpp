@@ -20,7 +20,6 @@ using namespace controls;
 class LineField : public QLineEdit, public TextField {
  public:
   LineField() : TextField(static_cast<QWidget&>(*this)) {
-    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { ReportChange(now); });
   }
 
@@ -31,6 +30,7 @@ class LineField : public QLineEdit, public TextField {
   QString GetDisplayText() const override { return displayText(); }
   qsizetype GetCaret() const override { return cursorPosition(); }
   void ShowText(const QString& text, std::optional<qsizetype> caret) override {
+    if (text.size() > maxLength()) LiftLengthLimit();
     setText(text);
     mParkedAtStart = !caret && !hasFocus();
     if (caret || mParkedAtStart) setCursorPosition(static_cast<int>(caret.value_or(0)));
@@ -45,6 +45,11 @@ class LineField : public QLineEdit, public TextField {
   }
 
  protected:
+  bool event(QEvent* event) override {
+    if (BringsInput(event->type())) LiftLengthLimit();
+    return QLineEdit::event(event);
+  }
+
   void focusInEvent(QFocusEvent* event) override {
     if (std::exchange(mParkedAtStart, false) && !hasSelectedText()) end(/*mark=*/false);
     QLineEdit::focusInEvent(event);
@@ -55,6 +60,17 @@ class LineField : public QLineEdit, public TextField {
   }
 
  private:
+  // Qt keeps a field to 32,767 characters, and lifting that lays the text out again; so it is
+  // lifted only before a longer text is shown, or before the user can type, paste or drop.
+  static bool BringsInput(QEvent::Type type) {
+    return type == QEvent::FocusIn || type == QEvent::ContextMenu || type == QEvent::DragEnter ||
+           type == QEvent::KeyPress || type == QEvent::InputMethod;
+  }
+  void LiftLengthLimit() {
+    if (maxLength() != std::numeric_limits<int>::max())
+      setMaxLength(std::numeric_limits<int>::max());
+  }
+
   class Screen : public QValidator {
    public:
     explicit Screen(LineField& field) : QValidator(&field), mField(field) {}

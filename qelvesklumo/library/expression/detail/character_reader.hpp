@@ -22,7 +22,7 @@ class character_reader_t {
   int peek(std::size_t distance = 0) {
     assert(distance < std::size(ahead_m));
     while (waiting_m <= distance) {
-      ahead_m[waiting_m++] = stream_m.get();
+      ahead_m[waiting_m++] = read();
     }
     return ahead_m[distance];
   }
@@ -59,6 +59,15 @@ class character_reader_t {
   const line_position_t& position() const { return position_m; }
 
  private:
+  // As `std::istream::get` would, without building a sentry for every character.
+  int read() {
+    std::streambuf* const buffer = stream_m.good() ? stream_m.rdbuf() : nullptr;
+    const int character = buffer ? buffer->sbumpc() : end_of_input;
+    if (character == end_of_input)
+      stream_m.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+    return character;
+  }
+
   std::istream& stream_m;
   line_position_t position_m;
   std::streamoff offset_m = 1;

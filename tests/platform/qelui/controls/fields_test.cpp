@@ -134,6 +134,19 @@ TEST_P(AnyTextEdit, RefusesTextBeyondItsLimitButLetsALongValueShrink) {
   EXPECT_EQ(edit.Text(), "abcde");
 }
 
+TEST_P(AnyTextEdit, KeepsATextLongerThanQtsOwnLimitWhetherSetOrTyped) {
+  const std::u16string page(40'000, u'w');
+  HostWindow host;
+  const auto shown = host.Add(MakeRef<UI_TextEdit>(GetParam()), {10, 10, 200, 24});
+  shown->SetValue(page);
+  EXPECT_EQ(shown->GetValue(), page);
+
+  Focused<UI_TextEdit> edit(GetParam());
+  Paste(std::string(40'000, 'p').c_str());
+  Type("q");
+  EXPECT_EQ(edit.Text(), std::string(40'000, 'p') + "q");
+}
+
 TEST_P(AnyTextEdit, DrawsItsTextOnTheBaselineThatItReports) {
   for (const float height : {21.F, 22.F, 23.F, 24.F, 41.F}) {
     HostWindow host;
