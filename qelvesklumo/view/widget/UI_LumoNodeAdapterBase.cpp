@@ -127,9 +127,10 @@ void UI_LumoNodeAdapterBase::SetScale(qelui::ui::UI_SubView& control) const {
 void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                                        const UTF16String& identifier) const {
   node.UI_SetNodeID(qelcore::string::UTF16to8(identifier));
+  // Shown before it has a parent, the control is not hidden first and shown again.
+  node.UI_Show(true);
   mViewHolder.AddToParent(request.parent, &node);
   mViewHolder.InsertControl(identifier, &node);
-  node.UI_Show(true);
 }
 
 void UI_LumoNodeAdapterBase::SetTooltip(qelui::ui::UI_Node& node) const {
