@@ -123,6 +123,19 @@ TEST(EditText, IsSizedByCharactersAndLines) {
   EXPECT_EQ(view.Peer<QPlainTextEdit>("lines").verticalScrollBar()->maximum(), 0);
 }
 
+TEST(EditText, TakesItsPlaceholderLocalizedAndOnlyIfItIsText) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"placeholder: 'Port of call'", "Port of call"},
+      {"placeholder: '$$$/test/Where=Where to?'", "Where to?"},
+      {"placeholder: ''", ""},
+      {"placeholder: 12", ""},
+  };
+  for (const auto& [parameters, text] : cases) {
+    const TestView view("interface: text: '';", Field(parameters));
+    EXPECT_EQ(view.Peer<QLineEdit>("field").placeholderText().toStdString(), text) << parameters;
+  }
+}
+
 TEST(EditText, WithoutALabelStaysInLineWithLabelledFields) {
   TestView view("", R"(edit_text(identifier: "a", name: "Port of call:");
                        edit_text(identifier: "b");)");
