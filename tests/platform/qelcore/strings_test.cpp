@@ -1,5 +1,6 @@
 #include <qelcore/string/Numbers.h>
 #include <qelcore/string/Strings.h>
+#include <qelcore/utility/Guid.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,22 @@ TEST(Strings, ConvertAllOfUnicodeAndReplaceWhatIsIllFormed) {
   EXPECT_EQ(UTF8to16("a\xFFz"), u"a\uFFFDz");
   EXPECT_EQ(UTF16to8(UTF16String(1, 0xD800)), "\uFFFD");
   EXPECT_EQ(AsciiToUTF16("\xE9"), u"é");
+
+  const UTF8String ascii("a\0\x7F", 3);
+  EXPECT_EQ(UTF16to8(UTF8to16(ascii)), ascii);
+  EXPECT_EQ(UTF8to16(ascii), UTF16String(u"a\0\x7F", 3));
+}
+
+TEST(Guid, IsThirtySixLowerCaseHexadecimalCharactersInFiveGroups) {
+  const UTF16String first = utility::Guid::CreateUnique().AsString();
+  ASSERT_EQ(first.size(), 36U);
+  for (std::size_t index = 0; index != first.size(); ++index) {
+    const bool dash = index == 8 || index == 13 || index == 18 || index == 23;
+    const char16_t unit = first[index];
+    const bool digit = (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'f');
+    EXPECT_TRUE(dash ? unit == u'-' : digit) << index;
+  }
+  EXPECT_NE(utility::Guid::CreateUnique().AsString(), first);
 }
 
 TEST(Strings, EditText) {
