@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace test_support {
@@ -22,6 +23,15 @@ QRect InkBounds(const QImage& image) {
   QImage blank(image.size(), QImage::Format_RGB32);
   blank.fill(Qt::white);
   return ChangedBounds(blank, image);
+}
+
+QRect ToLogical(const QRect& bounds, const QImage& image) {
+  if (bounds.isNull()) return bounds;
+  const double ratio = image.devicePixelRatio();
+  const auto down = [ratio](int pixels) { return static_cast<int>(std::floor(pixels / ratio)); };
+  const auto up = [ratio](int pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
+  return QRect(QPoint(down(bounds.left()), down(bounds.top())),
+               QPoint(up(bounds.right() + 1) - 1, up(bounds.bottom() + 1) - 1));
 }
 
 }  // namespace test_support

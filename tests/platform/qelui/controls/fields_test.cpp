@@ -154,7 +154,8 @@ TEST_P(AnyTextEdit, DrawsItsTextOnTheBaselineThatItReports) {
     field->UI_LoseKeyboardFocus();
     const QImage empty = Screenshot(field);
     field->SetValue(u"HE");
-    const QRect ink = ChangedBounds(empty, Screenshot(field));
+    const QImage shown = Screenshot(field);
+    const QRect ink = ToLogical(ChangedBounds(empty, shown), shown);
     EXPECT_EQ(ink.bottom() + 1, field->UI_GetBaseline(height)) << height;
   }
 }

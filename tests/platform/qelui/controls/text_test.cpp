@@ -44,7 +44,8 @@ QRect InkOf(Control& control, const qelcore::UTF16String& text) {
   SetText(control, u" ");
   const QImage blank = Screenshot(control);
   SetText(control, text);
-  return ChangedBounds(blank, Screenshot(control));
+  const QImage shown = Screenshot(control);
+  return ToLogical(ChangedBounds(blank, shown), shown);
 }
 
 template <typename Control>
