@@ -1,5 +1,5 @@
-// The first controls as a user sees them, in a light and a dark palette. With QELUI_SCREENSHOTS set,
-// the pictures are saved there; QT_SCALE_FACTOR=2 draws them for a dense screen.
+// The first controls as a user sees them, in a light and a dark palette. With QELUI_SCREENSHOTS
+// set, the pictures are saved there; QT_SCALE_FACTOR=2 draws them for a dense screen.
 
 #include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_PictureButton.h>
@@ -37,8 +37,8 @@ int Contrast(const QImage& image, QColor background) {
   int contrast = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      contrast = std::max(contrast, std::abs(image.pixelColor(x, y).lightness() -
-                                             background.lightness()));
+      contrast =
+          std::max(contrast, std::abs(image.pixelColor(x, y).lightness() - background.lightness()));
     }
   }
   return contrast;

@@ -262,7 +262,9 @@ TEST(Hosting, TheFrameFollowsTheHostsLayout) {
   host.show();
   EXPECT_EQ(host.size(), QSize(240, 130));
 
+  // A window system may take a moment to grant the size.
   host.resize(300, 200);
+  EXPECT_TRUE(WaitUntil([&] { return host.size() == QSize(300, 200); }));
   ProcessEvents();
   EXPECT_EQ(area, (RectF32{0, 0, 300, 200}));
 }
