@@ -117,6 +117,17 @@ TEST_P(AnyTextEdit, KeepsTheCaretWhenAListenerRewritesTheText) {
   EXPECT_EQ(edit.Text(), "ABCD");
 }
 
+TEST_P(AnyTextEdit, AnEchoOfItsOwnTextLeavesTheCaretAndTheUndoHistoryAlone) {
+  Focused<UI_TextEdit> edit(GetParam());
+  edit->NotifyWhenChangedInteractively([&](const auto&) { edit->SetValue(edit->GetValue()); });
+  Type("ac");
+  PressKey(Qt::Key_Left);
+  Type("b");
+  EXPECT_EQ(edit.Text(), "abc");
+  PressKey(Qt::Key_Z, kCommandKey);
+  EXPECT_EQ(edit.Text(), "ac");
+}
+
 TEST_P(AnyTextEdit, RefusesTextBeyondItsLimitButLetsALongValueShrink) {
   Focused<UI_TextEdit> edit(GetParam());
   edit->SetMaximumCharacters(3);
