@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 
 namespace qelui::controls {
@@ -73,19 +74,33 @@ float GetEmphasis(const DrawButtonParameters& button) {
   return button.state.Test(kStateRollover) ? 0.1F : 0;
 }
 
+// A filled panel darkens under the pointer and more when pressed, and a black one lightens, so that
+// white text stands out more and never less.
 FlatColors GetTintedColors(const DrawButtonParameters& button, const ColorRGBA& tint) {
   if (!IsFilled(button)) return {{tint.red, tint.green, tint.blue, GetEmphasis(button)}, tint};
-  const ColorRGBA away =
-      button.state.Test(kStateDown) && tint != kBlack ? kBlack : Contrasting(tint);
+  const ColorRGBA away = tint == kBlack ? kWhite : kBlack;
   return {Mix(tint, away, GetEmphasis(button)), Mix(tint, kBlack, 0.25F)};
+}
+
+// `hue` for text on `background`, leaning toward the colour of plain text as far as it must to be
+// read easily: further in a dark palette, where saturated colours look dim.
+ColorRGBA LegibleHue(const ColorRGBA& hue, const ColorRGBA& plain, const ColorRGBA& background) {
+  constexpr float kLegibleContrast = 0.45F;
+  constexpr int kSteps = 10;
+  for (int step = 3; step < kSteps; ++step) {
+    const ColorRGBA color = Mix(hue, plain, static_cast<float>(step) / kSteps);
+    if (std::abs(Luminance(color) - Luminance(background)) >= kLegibleContrast) return color;
+  }
+  return plain;
 }
 
 FlatColors GetPlainColors(const DrawButtonParameters& button) {
   const ColorRGBA face = PaletteColor(button, QPalette::Button);
   const ColorRGBA text = PaletteColor(button, QPalette::ButtonText);
   if (button.components.isSelected) {
-    const ColorRGBA mark =
-        button.state.Test(kStateDisabled) ? text : PaletteColor(button, QPalette::Highlight);
+    // A greyed text has less contrast to spare.
+    if (button.state.Test(kStateDisabled)) return {Mix(face, text, 0.15F), Mix(face, text, 0.8F)};
+    const ColorRGBA mark = PaletteColor(button, QPalette::Highlight);
     return {Mix(face, mark, 0.3F), Mix(face, mark, 0.8F)};
   }
   return {Mix(face, text, GetEmphasis(button)), Mix(face, text, 0.3F)};
@@ -177,8 +192,9 @@ ColorRGBA GetButtonTextColor(const DrawButtonParameters& parameters) {
   const auto tint = GetTint(parameters);
   if (!tint) return plain;
   if (IsFilled(parameters)) return Contrasting(*tint);
-  // A hue is easier to read on the window when it leans toward the colour of text.
-  return *tint == kBlack || *tint == kWhite ? *tint : Mix(*tint, plain, 0.3F);
+  if (*tint == kBlack || *tint == kWhite) return *tint;
+  const ColorRGBA window = PaletteColor(parameters, QPalette::Window);
+  return LegibleHue(*tint, plain, Mix(window, *tint, GetEmphasis(parameters)));
 }
 
 }  // namespace qelui::controls

@@ -59,7 +59,7 @@ QPalette MakeDarkPalette() {
                       .button = 0x424549,
                       .field = 0x232426,
                       .text = 0xe9eaec,
-                      .disabledText = 0x7c7f84,
+                      .disabledText = 0x989ba0,
                       .accent = 0x3679cc,
                       .disabledAccent = 0x595c61,
                       .link = 0x7db4f5});

@@ -5,6 +5,7 @@
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
 #include <qelui/controls/UI_StaticImage.h>
+#include <qelui/controls/UI_TextButton.h>
 #include <qelui/ui/Layout.h>
 #include <qelui/ui/Palettes.h>
 #include <qelui/utility/PainterImageResourceCache.h>
@@ -141,6 +142,105 @@ TEST_F(Looks, FirstControlsAreLegibleInALightAndADarkPalette) {
       if (!enabled) {
         EXPECT_LT(contrast, 120) << name << shade;
       }
+    }
+  }
+}
+
+// How clearly the text stands out where `shown` has text and `blank` has none: the difference in
+// lightness that a fifth of its pixels reach.
+int TextContrast(const QImage& blank, const QImage& shown) {
+  std::vector<int> differences;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const int difference =
+          std::abs(shown.pixelColor(x, y).lightness() - blank.pixelColor(x, y).lightness());
+      if (difference >= 16) differences.push_back(difference);
+    }
+  }
+  if (differences.empty()) return 0;
+  const auto fifth = differences.begin() + static_cast<std::ptrdiff_t>(differences.size() * 4 / 5);
+  std::nth_element(differences.begin(), fifth, differences.end());
+  return *fifth;
+}
+
+// Each look of a push button shows its text clearly on its own panel, at rest, under the pointer
+// and pressed, in either palette; a greyed one still shows it.
+TEST(ButtonLooks, TextStandsOutFromThePanelInEveryLook) {
+  using Components = ButtonComponents;
+  struct Look {
+    const char* name;
+    std::function<void(UI_TextButton&)> apply;
+  };
+  const std::vector<Look> looks = {
+      {"action", [](auto&) {}},
+      {"default", [](auto& b) { b.SetDefaultAppearance(true); }},
+      {"call to action",
+       [](auto& b) { b.SetButtonChromeType(Components::ButtonChromeTypes::kCallToAction); }},
+      {"accent", [](auto& b) { b.SetVariant(Components::Variant::kAccent); }},
+      {"negative", [](auto& b) { b.SetVariant(Components::Variant::kNegative); }},
+      {"accent outline",
+       [](auto& b) {
+         b.SetVariant(Components::Variant::kAccent);
+         b.SetStyle(Components::Style::kOutline);
+       }},
+      {"negative outline",
+       [](auto& b) {
+         b.SetVariant(Components::Variant::kNegative);
+         b.SetStyle(Components::Style::kOutline);
+       }},
+      {"quiet", [](auto& b) { b.SetIsQuiet(true); }},
+      {"selected", [](auto& b) { b.SetIsSelected(true); }},
+      {"emphasized",
+       [](auto& b) {
+         b.SetIsEmphasized(true);
+         b.SetIsSelected(true);
+       }},
+      {"hold icon", [](auto& b) { b.SetHasHoldIcon(true); }},
+      {"commit", [](auto& b) { b.SetCommitAppearance(true); }},
+      {"medium", [](auto& b) { b.SetDesiredSizeVariation(SizeVariation::kMedium); }},
+  };
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  HostWindow window{PointI32{400, 620}};
+  std::vector<boost::intrusive_ptr<UI_TextButton>> buttons;
+  for (const bool enabled : {true, false}) {
+    float top = 10;
+    for (const auto& look : looks) {
+      auto button = MakeSample<UI_TextButton>(u"Send now");
+      look.apply(*button);
+      button->SetDisabled(!enabled);
+      const RectF32 frame = window.Add(button)->UI_GetLocalRectF(true);
+      button->UI_SetLocalRectF({enabled ? 10.0F : 200.0F, top, frame.width, frame.height});
+      top += frame.height + 6;
+      buttons.push_back(button);
+    }
+  }
+  for (const bool dark : {false, true}) {
+    QApplication::setPalette(dark ? ui::MakeDarkPalette() : ui::MakeLightPalette());
+    ProcessEvents();
+    SaveScreenshot(window.Widget(), dark ? "button_looks_dark" : "button_looks");
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+      UI_TextButton& button = *buttons[index];
+      const Look& look = looks[index % looks.size()];
+      const bool enabled = !button.IsDisabled();
+      const auto check = [&](const char* state) {
+        button.SetText(u" ");
+        const QImage blank = Screenshot(button);
+        button.SetText(u"Send now");
+        const QImage shown = Screenshot(button);
+        const int contrast = TextContrast(blank, shown);
+        EXPECT_GT(contrast, enabled ? 105 : 50)
+            << look.name << (enabled ? "" : ", greyed,") << " " << state
+            << (dark ? " in the dark palette" : " in the light palette");
+      };
+      check("at rest");
+      if (!enabled) continue;
+      MoveTo(button);
+      check("under the pointer");
+      button.SetDownState(true);
+      check("pressed");
+      button.SetDownState(false);
+      MoveTo(window.Widget(), {.at = PointF32{395, 615}});
     }
   }
 }
