@@ -123,7 +123,11 @@ const QFont& FontP::GetQFont() const { return mRecord->font; }
 namespace qelui {
 
 float GetFontBaseline(const paint::FontP& font, const RectF32& rect) {
-  const float spare = std::max(0.0F, rect.height - font.GetLineHeight());
+  // Qt centres the larger of two heights that it gives a line, which differ by a pixel in some
+  // sizes: the rounded sum of ascent and descent, and the sum of the two rounded.
+  const float line =
+      std::max(font.GetLineHeight(), std::round(font.GetAscent()) + std::round(font.GetDescent()));
+  const float spare = std::max(0.0F, rect.height - line);
   return rect.y + std::floor((spare + 1) / 2) + font.GetLineBaseline();
 }
 

@@ -94,16 +94,18 @@ TEST(Surface, AlignsTextOnItsOriginAndTruncatesIt) {
 }
 
 TEST(Font, BaselineIsWhereQtDrawsTheTextOfAField) {
-  for (const float size : {10.0F, 12.0F, 13.0F}) {
-    for (const int height : {21, 24}) {
+  for (const float size : {10.0F, 12.0F, 13.0F, 15.0F}) {
+    for (const int height : {21, 24, 27}) {
       const FontP font = DefaultFont(size);
       QLineEdit field;
       field.setFont(font.GetQFont());
       field.resize(60, height);
       const QImage empty = field.grab().toImage();
       field.setText("HH");
-      EXPECT_EQ(test_support::ChangedBounds(empty, field.grab().toImage()).bottom() + 1,
-                GetFontBaseline(font, ToFloat(RectI32{0, 0, 60, height})))
+      const QImage shown = field.grab().toImage();
+      EXPECT_EQ(
+          test_support::ToLogical(test_support::ChangedBounds(empty, shown), shown).bottom() + 1,
+          GetFontBaseline(font, ToFloat(RectI32{0, 0, 60, height})))
           << size << " in " << height;
     }
   }
