@@ -230,8 +230,11 @@ TEST(Node, DrawsUnderAndOverItsStockWidget) {
   const ExpectedReports expected{"drawing failed"};
   HostWindow window;
   const QImage image = Screenshot(window.Add(MakeRef<Marked>(), {0, 0, 80, 30}));
-  EXPECT_EQ(image.pixelColor(11, 11), Qt::red);
-  EXPECT_NE(image.pixelColor(40, 15), Qt::green);
+  const auto at = [&](double x, double y) {
+    return image.pixelColor((QPointF(x, y) * image.devicePixelRatio()).toPoint());
+  };
+  EXPECT_EQ(at(11.5, 11.5), Qt::red);
+  EXPECT_NE(at(40.5, 15.5), Qt::green);
 }
 
 TEST(ToolTip, IsPlainTextAndFallsToTheParent) {
