@@ -147,6 +147,19 @@ class ControlContract : public testing::Test {
     EXPECT_EQ(Edits(), 1);
   }
 
+  void KeyboardListenerMayReleaseControlAndParent() {
+    const WeakPtr control(mControl);
+    PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(mControl->UI_HasKeyboardFocus());
+    mOnEdit = [this] { ReleaseAll(); };
+    mCase.editByKeyboard();
+    ProcessEvents();
+    EXPECT_EQ(Edits(), 1);
+    EXPECT_FALSE(control);
+    // The window goes on taking keys.
+    PressKey(Qt::Key_Tab);
+  }
+
   // Given more room, a text that was whole does not grow.
   void TextIsUnclipped() {
     const auto marked = MarkText();
@@ -248,6 +261,8 @@ void RegisterControlCase(Case entry) {
       &ControlContract::ListenerMayReleaseControlAndParent);
   add(editable, "DisabledTakesNoInput", &ControlContract::DisabledTakesNoInput);
   add(entry.editByKeyboard != nullptr, "WorksByKeyboard", &ControlContract::WorksByKeyboard);
+  add(entry.editByKeyboard != nullptr, "KeyboardListenerMayReleaseControlAndParent",
+      &ControlContract::KeyboardListenerMayReleaseControlAndParent);
   add(entry.showsText, "TextIsUnclipped", &ControlContract::TextIsUnclipped);
 }
 
