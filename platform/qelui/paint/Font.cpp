@@ -87,7 +87,7 @@ float FontP::GetWidth(std::u16string_view text) const {
   auto& widths = mRecord->widths;
   if (const auto found = widths.find(text); found != widths.end()) return found->second;
 
-  const auto width = static_cast<float>(mRecord->metrics.horizontalAdvance(ToQt(text)));
+  const auto width = static_cast<float>(mRecord->metrics.horizontalAdvance(qt::ToQtLine(text)));
   if (text.size() <= kLongestRememberedText) {
     if (widths.size() == kMostWidths) widths.clear();
     widths.emplace(text, width);

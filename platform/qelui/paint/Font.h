@@ -31,7 +31,7 @@ class FontP {
   float GetLineHeight() const;
   float GetLineBaseline() const;
 
-  // The width of `text` on one line.
+  // The width of `text` on one line, in which a line break stands as a space.
   float GetWidth(std::u16string_view text) const;
 
   // Splits `text` at its line breaks, and between words where a line would be wider than `width`.

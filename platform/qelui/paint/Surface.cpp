@@ -205,7 +205,7 @@ void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
                                   TextAlignment alignment, float maximumWidth,
                                   TextTruncation truncation) {
   if (text.empty()) return;
-  QString shown = ToQt(text);
+  QString shown = qt::ToQtLine(text);
   float width = font.GetWidth(text);
   if (truncation != TextTruncation::kNone && width > maximumWidth) {
     shown = Truncate(shown, font.GetQFont(), maximumWidth > 0 ? maximumWidth : 0, truncation);

@@ -49,7 +49,8 @@ class SurfaceInterface {
   void DrawImage(const ImageInterface& image, PointF32 origin, float opacity = 1);
   void DrawImage(const ImageInterface& image, const RectF32& rect, float opacity = 1);
 
-  // Draws one line of plain text. `origin` is on its baseline.
+  // Draws one line of plain text, in which a line break stands as a space. `origin` is on its
+  // baseline.
   void DrawString(const ColorRGBA& color, const FontP& font, std::u16string_view text,
                   PointF32 origin, TextAlignment alignment = TextAlignment::kLeft,
                   float maximumWidth = 0, TextTruncation truncation = TextTruncation::kNone);

@@ -18,6 +18,18 @@ inline QRectF ToQt(const RectF32& rect) { return {rect.x, rect.y, rect.width, re
 inline QRect ToQt(const RectI32& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 inline QString ToQt(std::u16string_view text) { return QStringView(text).toString(); }
 
+// `text` for one line, where Qt would show a line break as nothing and join the words around it.
+inline QString ToQtLine(std::u16string_view text) {
+  QString line = ToQt(text);
+  for (QChar& character : line) {
+    if (character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
+        character == QChar::ParagraphSeparator) {
+      character = u' ';
+    }
+  }
+  return line;
+}
+
 inline QColor ToQt(const paint::ColorRGBA& color) {
   const auto unit = [](float value) { return value > 0 ? std::min(value, 1.0F) : 0.0F; };
   return QColor::fromRgbF(unit(color.red), unit(color.green), unit(color.blue), unit(color.alpha));

@@ -91,6 +91,14 @@ TEST(Surface, AlignsTextOnItsOriginAndTruncatesIt) {
     const int width = ink(u"HHHHHHHHHH", kLeft, how).width();
     EXPECT_TRUE(width > 20 && width <= 40) << width;
   }
+
+  // A line break keeps the words apart, as a space does.
+  const std::pair<const char16_t*, const char16_t*> breaks[] = {
+      {u"H\nH", u"H H"}, {u"H\r\nH", u"H  H"}, {u"H\u2028H", u"H H"}};
+  for (const auto& [broken, spaced] : breaks) {
+    EXPECT_EQ(ink(broken, kLeft, kNone), ink(spaced, kLeft, kNone));
+    EXPECT_EQ(DefaultFont().GetWidth(broken), DefaultFont().GetWidth(spaced));
+  }
 }
 
 TEST(Font, BaselineIsWhereQtDrawsTheTextOfAField) {
