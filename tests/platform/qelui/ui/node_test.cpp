@@ -71,6 +71,7 @@ TEST(Node, KeepsItsFrameExactlyAndHearsOfANewSizeAtOnce) {
   probe->UI_SetLocalRectF({10.7F, 3.25F, 120.4F, 20});
   probe->UI_SetLocalRectF({0.5F, 3.25F, 120.4F, 20});
   EXPECT_EQ(probe->UI_GetLocalRectF(true), (RectF32{0.5F, 3.25F, 120.4F, 20}));
+  EXPECT_EQ(probe->UI_GetLocalRectF(false), (RectF32{0, 0, 120.4F, 20}));
   EXPECT_EQ(areas, (std::vector<RectF32>{{0, 0, 120.4F, 20}}));
   EXPECT_EQ(probe->UI_GetPlatformView()->geometry(), QRect(1, 3, 120, 20));
 }
