@@ -28,7 +28,14 @@ QApplication* gOwnApplication = nullptr;
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 
-[[noreturn]] void ThrowNoDisplay() {
+// `named` is what QT_QPA_PLATFORM says, if anything.
+[[noreturn]] void ThrowNoDisplay(const QByteArray& named = {}) {
+  if (!named.isEmpty()) {
+    throw std::runtime_error("Cannot open a display with the platform \"" + named.toStdString() +
+                             "\" that QT_QPA_PLATFORM names. Set DISPLAY or WAYLAND_DISPLAY to one "
+                             "that is running, or QT_QPA_PLATFORM to a platform that works, such "
+                             "as offscreen to run without a display.");
+  }
   throw std::runtime_error(
       "Cannot open a display. Set DISPLAY or WAYLAND_DISPLAY to one that is running, or set "
       "QT_QPA_PLATFORM=offscreen to run without one.");
@@ -61,7 +68,7 @@ QApplication* MakeApplication() {
 
   auto application = std::make_unique<QApplication>(count, arguments);
   if (QApplication::platformName() == u"offscreen" && !wanted.contains("offscreen")) {
-    ThrowNoDisplay();
+    ThrowNoDisplay(qgetenv("QT_QPA_PLATFORM"));
   }
   return application.release();
 }

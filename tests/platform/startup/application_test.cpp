@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace qelui::ui {
 namespace {
@@ -47,7 +48,10 @@ TEST(ApplicationDeathTest, WithoutADisplayTheHostGetsAnError) {
   const char* message = "Cannot open a display";
   EXPECT_EXIT(FailAndRecover(nullptr, nullptr), ExitedWithCode(0), message);
   EXPECT_EXIT(FailAndRecover("DISPLAY", ":4711"), ExitedWithCode(0), message);
-  EXPECT_EXIT(FailAndRecover("QT_QPA_PLATFORM", "nonesuch"), ExitedWithCode(0), message);
+  for (const char* platform : {"xcb", "nonesuch"}) {
+    EXPECT_EXIT(FailAndRecover("QT_QPA_PLATFORM", platform), ExitedWithCode(0),
+                "Cannot open a display with the platform \"" + std::string(platform) + '"');
+  }
 }
 
 void OutliveHostsApplication() {
