@@ -98,8 +98,8 @@ FlatColors GetPlainColors(const DrawButtonParameters& button) {
   const ColorRGBA face = PaletteColor(button, QPalette::Button);
   const ColorRGBA text = PaletteColor(button, QPalette::ButtonText);
   if (button.components.isSelected) {
-    // A greyed text has less contrast to spare.
-    if (button.state.Test(kStateDisabled)) return {Mix(face, text, 0.15F), Mix(face, text, 0.8F)};
+    // Greyed, it recedes: its text has less contrast to spare.
+    if (button.state.Test(kStateDisabled)) return {Mix(face, text, 0.15F), Mix(face, text, 0.5F)};
     const ColorRGBA mark = PaletteColor(button, QPalette::Highlight);
     return {Mix(face, mark, 0.3F), Mix(face, mark, 0.8F)};
   }
