@@ -1,16 +1,16 @@
 #include <qelvesklumo/library/property_model/connection.hpp>
 
-#include <qelvesklumo/library/property_model/detail/observer_list.hpp>
+#include <boost/signals2/connection.hpp>
 
 namespace tamrel {
 
+connection_t::connection_t(const boost::signals2::connection& connection)
+    : connection_m(std::make_shared<const boost::signals2::connection>(connection)) {}
+
 void connection_t::disconnect() const noexcept {
-  if (const auto slot = slot_m.lock()) slot->callback_m.reset();
+  if (connection_m) connection_m->disconnect();
 }
 
-bool connection_t::connected() const noexcept {
-  const auto slot = slot_m.lock();
-  return slot && slot->callback_m;
-}
+bool connection_t::connected() const noexcept { return connection_m && connection_m->connected(); }
 
 }  // namespace tamrel

@@ -4,36 +4,37 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace tamrel::implementation {
 
 using callback_t = std::function<void()>;
 
-struct slot_t {
-  // Null once disconnected. Shared with the calls in progress, so that a callback can disconnect
-  // itself.
-  std::shared_ptr<const callback_t> callback_m;
-};
-
-// Callbacks in order of connection. They take no argument: each reads what it reports when it is
-// called, so that it is up to date even if an earlier one has updated the sheet again.
+// Callbacks in order of connection, carried by a signal. They take no argument: each reads what it
+// reports when it is called, so that it is up to date even if an earlier one has updated the sheet
+// again. The signal is made by the first connection, so that a cell that nobody watches costs a
+// null pointer and a notification of it nothing.
 class observer_list_t {
  public:
+  observer_list_t() noexcept;
+  observer_list_t(observer_list_t&&) noexcept;
+  observer_list_t& operator=(observer_list_t&&) noexcept;
+  ~observer_list_t();
+
   connection_t connect(callback_t callback);
   void disconnect_all() noexcept;
 
   // Calls those that were connected at the start and still are when their turn comes. A callback
   // may do anything to the list but destroy it.
   void notify() {
-    if (!slots_m.empty()) notify_slots();
+    if (signal_m) notify_slots();
   }
 
  private:
+  class signal_t;
+
   void notify_slots();
 
-  std::vector<std::shared_ptr<slot_t>> slots_m;
-  bool notifying_m = false;
+  std::unique_ptr<signal_t> signal_m;
 };
 
 }  // namespace tamrel::implementation
