@@ -1,5 +1,6 @@
 #include <qelvesklumo/utility/VirtualMachineUtilities.h>
 
+#include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
@@ -11,13 +12,6 @@
 #include <sstream>
 
 namespace qelvesklumo {
-
-using tamrel::any_regular_t;
-using tamrel::array_t;
-using tamrel::dictionary_t;
-using tamrel::name_t;
-using tamrel::string_t;
-
 namespace {
 
 using SortedEntries = std::map<name_t, const any_regular_t*>;

@@ -2,7 +2,7 @@
 
 #include <qelcore/string/Strings.h>
 #include <qelcore/utility/ImmutableString.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 
 #include <cstdint>
 #include <functional>

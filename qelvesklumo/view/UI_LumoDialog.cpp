@@ -1,8 +1,8 @@
 #include <qelvesklumo/view/UI_LumoDialog.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/KeyModifiers.h>
-#include <qelvesklumo/view/Values.h>
 #include <qelvesklumo/library/binding/keyboard.hpp>
 
 #include <utility>

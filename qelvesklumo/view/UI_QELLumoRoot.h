@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/ui/UI_Dialog.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/library/layout/lumo.hpp>
 
 #include <cstdint>

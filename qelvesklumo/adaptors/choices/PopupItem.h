@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/paint/Color.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_Popup.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 
 // The parameters of a popup that only concern its control.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/ui/Connection.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/ViewHandle.h>
 #include <qelvesklumo/library/binding/assemblage.hpp>
 #include <qelvesklumo/library/binding/controller.hpp>

@@ -5,7 +5,7 @@
 #include <qelui/paint/Geometry.h>
 #include <qelui/ui/Theme.h>
 #include <qelui/ui/UI_SubView.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 
 #include <optional>
 #include <string_view>

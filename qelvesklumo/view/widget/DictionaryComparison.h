@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 
 namespace qelvesklumo {
 

@@ -2,7 +2,7 @@
 
 #include <qelui/controls/ControlState.h>
 #include <qelui/ui/Theme.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 
 #include <string>
 

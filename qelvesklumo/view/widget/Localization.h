@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelcore/string/Strings.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_NumberData.h>
-#include <qelvesklumo/view/Values.h>
+#include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 
 #include <vector>
