@@ -39,7 +39,6 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   ViewHandle GetHandle() { return ViewHandle(weak_from_this()); }
   bool IsReleased() const { return mReleased; }
 
-  const SheetSharedPtr& GetVeskSheet() const { return mParams.mVeskSheet; }
   const SheetSharedPtr& GetLayoutSheet() const { return mParams.mLayoutSheet; }
   bool GetUseVantorPolicy() const { return mParams.mUseVantorPolicy; }
   void SetUseVantorPolicy(bool use) { mParams.mUseVantorPolicy = use; }

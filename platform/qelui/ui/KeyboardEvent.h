@@ -45,7 +45,6 @@ struct KeyboardEvent {
   char16_t character = 0;
   bool isRepeat = false;
 
-  Type GetType() const { return type; }
   bool IsKeyDown() const { return type == Type::kKeyDown; }
   bool IsRepeat() const { return isRepeat; }
   bool IsReturnOrEnter() const {
