@@ -77,6 +77,7 @@ void InputRouter::ChooseCursor(const QWidget* widget, PointF32 position, utility
 }
 
 bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
+  const PeerBase::HandlingScope handling;
   // An event whose handler threw goes no further.
   bool consumed = true;
   qelcore::config::ExecuteTopLevelFunction([&] { consumed = Route(*receiver, *event); });

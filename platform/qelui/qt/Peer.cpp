@@ -7,11 +7,21 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
 
 namespace qelui::qt {
+namespace {
+
+int gHandlingScopes = 0;
+
+}  // namespace
 
 using qelcore::config::ExecuteTopLevelFunction;
 using ui::UI_Node;
+
+PeerBase::HandlingScope::HandlingScope() noexcept { ++gHandlingScopes; }
+PeerBase::HandlingScope::~HandlingScope() { --gHandlingScopes; }
+bool PeerBase::HandlingScope::IsActive() noexcept { return gHandlingScopes > 0; }
 
 PeerBase::PeerBase(QWidget& widget) : mWidget(widget) {}
 
@@ -32,8 +42,12 @@ void PeerBase::Abandon() {
   mNode = nullptr;
   mContext.reset();
   const UI_Node::SilentScope silent;
-  mWidget.hide();
-  mWidget.deleteLater();
+  if (HandlingScope::IsActive() || mWidget.thread() != QThread::currentThread()) {
+    mWidget.hide();
+    mWidget.deleteLater();
+  } else {
+    delete &mWidget;
+  }
 }
 
 void PeerBase::WidgetDying() noexcept {
@@ -47,6 +61,7 @@ void PeerBase::WidgetDying() noexcept {
 }
 
 bool PeerBase::Dispatch(QEvent& event) noexcept {
+  const HandlingScope handling;
   const auto node = RetainNode();
   bool handled = true;
   const bool completed =

@@ -36,6 +36,18 @@ class PeerBase {
 
   static PeerBase& Of(const ui::UI_Node& node) { return node.GetPeer(); }
 
+  // While Qt has one of our widgets or its signals in hand, a node that goes leaves its widget to
+  // the event loop to destroy. Otherwise the widget goes with it.
+  class HandlingScope {
+   public:
+    HandlingScope() noexcept;
+    ~HandlingScope();
+    HandlingScope(const HandlingScope&) = delete;
+    HandlingScope& operator=(const HandlingScope&) = delete;
+
+    static bool IsActive() noexcept;
+  };
+
   QWidget& Widget() const { return mWidget; }
   // Null once the node has gone.
   const ui::UI_Node* Node() const { return mNode; }
@@ -124,6 +136,7 @@ struct GuardedSlot {
   void operator()(Args&&... args) {
     if (ui::UI_Node::SilentScope::IsActive()) return;
     if (const auto node = peer->RetainNode()) {
+      const PeerBase::HandlingScope handling;
       qelcore::config::ExecuteTopLevelFunction([&] { handler(std::forward<Args>(args)...); });
     }
   }

@@ -177,6 +177,7 @@ void TextField::WithNode(Action action) const {
   // A widget that is being built or destroyed is no peer.
   const auto* peer = dynamic_cast<const PeerBase*>(&mWidget);
   if (const auto node = peer ? peer->RetainNode() : nullptr) {
+    const PeerBase::HandlingScope handling;
     qelcore::config::ExecuteTopLevelFunction([&] { action(static_cast<UI_TextEdit&>(*node)); });
   }
 }

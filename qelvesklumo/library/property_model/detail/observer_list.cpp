@@ -15,7 +15,10 @@ observer_list_t::~observer_list_t() = default;
 
 connection_t observer_list_t::connect(callback_t callback) {
   if (!signal_m) signal_m = std::make_unique<signal_t>();
-  return connection_t(signal_m->connect(std::move(callback)));
+  // The signal copies a slot more than once on the way in; a shared callback makes each copy a
+  // count in place of a new callback.
+  auto shared = std::make_shared<const callback_t>(std::move(callback));
+  return connection_t(signal_m->connect([shared = std::move(shared)] { (*shared)(); }));
 }
 
 void observer_list_t::disconnect_all() noexcept {

@@ -208,6 +208,24 @@ TEST(Node, TimersFireOnceAndNotAfterTheNodeHasGone) {
   EXPECT_EQ(fired, (std::vector<TimerID>{1, 3}));
 }
 
+TEST(Node, TakesItsWidgetAlongUnlessQtHasTheWidgetInHand) {
+  auto probe = MakeRef<Probe>();
+  QPointer<QWidget> peer = probe->UI_GetPlatformView();
+  probe.reset();
+  EXPECT_FALSE(peer);
+
+  probe = MakeRef<Probe>();
+  peer = probe->UI_GetPlatformView();
+  {
+    const qt::PeerBase::HandlingScope handling;
+    probe.reset();
+  }
+  ASSERT_TRUE(peer);
+  EXPECT_TRUE(peer->isHidden());
+  FlushDeferredDeletes();
+  EXPECT_FALSE(peer);
+}
+
 TEST(Node, IsDestroyedOnTheUIThread) {
   auto probe = MakeRef<Probe>();
   const QPointer<QWidget> peer = probe->UI_GetPlatformView();
