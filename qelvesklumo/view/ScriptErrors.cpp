@@ -4,7 +4,6 @@
 #include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <istream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +21,11 @@ std::string CopyRemainingText(std::istream& stream) {
       start != std::streampos(-1) && buffer.pubseekpos(start, std::ios::in) == start;
   if (!canRewind) return {};
 
-  std::string text(std::istreambuf_iterator<char>(&buffer), {});
+  std::string text;
+  char chunk[4096];
+  for (std::streamsize read; (read = buffer.sgetn(chunk, sizeof chunk)) > 0;) {
+    text.append(chunk, static_cast<std::size_t>(read));
+  }
   buffer.pubseekpos(start, std::ios::in);
   return text;
 }

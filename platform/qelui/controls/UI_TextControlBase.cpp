@@ -21,7 +21,7 @@ void UI_TextControlBase::SetFontName(qelcore::UTF16String name) {
   FontChanged();
 }
 
-qelcore::UTF16String UI_TextControlBase::GetFontName() const {
+const qelcore::UTF16String& UI_TextControlBase::GetFontName() const {
   return mFontName.empty() ? ui::GetFontName(mFontSizeId) : mFontName;
 }
 

@@ -21,7 +21,7 @@ class UI_TextControlBase {
   float GetFontSize() const { return mFontSize ? *mFontSize : GetDefaultFontSize(); }
 
   void SetFontName(qelcore::UTF16String name);
-  qelcore::UTF16String GetFontName() const;
+  const qelcore::UTF16String& GetFontName() const;
 
   // Empty, "Bold", "Italic" or "Bold Italic".
   void SetFontStyleName(qelcore::UTF16String style);

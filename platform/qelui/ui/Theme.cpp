@@ -67,7 +67,7 @@ class NamedTheme final : public Theme {
   explicit NamedTheme(QPalette (*makePalette)()) : mMakePalette(makePalette) {}
 
   QPalette GetPalette() const override { return mMakePalette(); }
-  std::u16string GetFontName(TextSizeID id) const override { return Get()->GetFontName(id); }
+  const std::u16string& GetFontName(TextSizeID id) const override { return Get()->GetFontName(id); }
   float GetFontSize(TextSizeID id) const override { return Get()->GetFontSize(id); }
 
  private:
@@ -128,7 +128,7 @@ IconType Theme::GetIconType() const {
                                                        : IconType::kForLightTheme;
 }
 
-std::u16string Theme::GetFontName(TextSizeID id) const {
+const std::u16string& Theme::GetFontName(TextSizeID id) const {
   if (const auto& name = mFontNames[Valid(id)]) return *name;
   if (const auto& name = mFontNames[kTextSizeDefault]) return *name;
   return Desktop::Get().GetFont().name;
@@ -156,7 +156,7 @@ void InstallThemeChangedFunction(const std::shared_ptr<std::function<void()>>& f
   functions.push_back(function);
 }
 
-std::u16string GetFontName(TextSizeID id) { return Theme::Get()->GetFontName(id); }
+const std::u16string& GetFontName(TextSizeID id) { return Theme::Get()->GetFontName(id); }
 
 float GetFontSize(TextSizeID id) { return Theme::Get()->GetFontSize(id); }
 

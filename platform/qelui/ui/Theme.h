@@ -64,7 +64,7 @@ class Theme {
 
   // Sizes are in pixels. The default size is the application's, but at most 13, which is what the
   // fixed heights of controls have room for. The other fonts follow the default one.
-  virtual std::u16string GetFontName(TextSizeID id) const;
+  virtual const std::u16string& GetFontName(TextSizeID id) const;
   virtual float GetFontSize(TextSizeID id) const;
   void SetFontName(TextSizeID id, std::u16string name);
   void SetFontSize(TextSizeID id, float size);
@@ -79,8 +79,8 @@ class Theme {
 // it throws goes to the error manager.
 void InstallThemeChangedFunction(const std::shared_ptr<std::function<void()>>& function);
 
-// Shorthands for asking Theme::Get.
-std::u16string GetFontName(TextSizeID id = kTextSizeDefault);
+// Shorthands for asking Theme::Get. A name holds until the theme or the application's font changes.
+const std::u16string& GetFontName(TextSizeID id = kTextSizeDefault);
 float GetFontSize(TextSizeID id = kTextSizeDefault);
 IconType GetIconType();
 
