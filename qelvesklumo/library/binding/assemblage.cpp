@@ -11,6 +11,9 @@ assemblage_t::~assemblage_t() {
 }
 
 void assemblage_t::cleanup(std::function<void()> action) {
+  // Most assemblages hold the few ties of one control.
+  constexpr std::size_t first_capacity = 4;
+  if (cleanups_m.capacity() == 0) cleanups_m.reserve(first_capacity);
   cleanups_m.push_back(std::move(action));
 }
 

@@ -59,7 +59,6 @@ class lumo_parser : public implementation::declaration_parser {
     string_t lead_comment_m;
     line_position_t position_m;  // Of the widget name.
     name_t widget_name_m;
-    array_t parameters_m;
     string_t trail_comment_m;
   };
 
@@ -77,7 +76,8 @@ class lumo_parser : public implementation::declaration_parser {
     if (level > max_view_nesting) throw stream_error_t("Views nested too deeply.", view.position_m);
 
     require_token(open_parenthesis_k);
-    if (!is_named_argument_list(view.parameters_m)) view.parameters_m.push_back(dictionary_t());
+    parameters_m.clear();
+    if (!is_named_argument_list(parameters_m)) parameters_m.push_back(dictionary_t());
     require_token(close_parenthesis_k);
     const bool has_block = !is_token(semicolon_k);
     view.trail_comment_m = read_trail_comment();
@@ -94,7 +94,7 @@ class lumo_parser : public implementation::declaration_parser {
 
   boost::any report(const boost::any& parent, const view_decl_t& view) const {
     try {
-      return suite_m.add_view_proc_m(parent, view.position_m, view.widget_name_m, view.parameters_m,
+      return suite_m.add_view_proc_m(parent, view.position_m, view.widget_name_m, parameters_m,
                                      view.trail_comment_m, view.lead_comment_m);
     } catch (const std::exception& error) {
       throw stream_error_t(error, view.position_m);
@@ -109,6 +109,9 @@ class lumo_parser : public implementation::declaration_parser {
   }
 
   const lumo_callback_suite_t suite_m;
+  // Of the view being read. A view's arguments have been handed on before its nested views are
+  // read, so they all share one buffer.
+  array_t parameters_m;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 
 namespace boost::signals2 {
 class connection;
@@ -12,8 +12,13 @@ namespace tamrel {
 // and it may outlive the sheet. Copies refer to the same observer.
 class connection_t {
  public:
-  connection_t() = default;
-  explicit connection_t(const boost::signals2::connection& connection);
+  connection_t() noexcept;
+  explicit connection_t(const boost::signals2::connection& connection) noexcept;
+  connection_t(const connection_t& other) noexcept;
+  connection_t(connection_t&& other) noexcept;
+  connection_t& operator=(const connection_t& other) noexcept;
+  connection_t& operator=(connection_t&& other) noexcept;
+  ~connection_t();
 
   // The observer is not called again, not even by an update that is under way. It is destroyed at
   // once or, if it is running, when it returns. Does nothing if the connection has already ended.
@@ -22,8 +27,12 @@ class connection_t {
   bool connected() const noexcept;
 
  private:
-  // Shared, so that the public headers need not know the signal library's.
-  std::shared_ptr<const boost::signals2::connection> connection_m;
+  boost::signals2::connection& get() noexcept;
+  const boost::signals2::connection& get() const noexcept;
+
+  // Holds the signal library's connection, a weak pointer, so that the public headers need not
+  // know that library and a handle fits where a small function object does.
+  alignas(void*) std::byte storage_m[2 * sizeof(void*)];
 };
 
 }  // namespace tamrel

@@ -13,7 +13,8 @@ cell_t& monitored(cell_t* cell, name_t name) {
   return *cell;
 }
 
-connection_t call_and_connect(observer_list_t& observers, callback_t callback) {
+template <std::invocable Callback>
+connection_t call_and_connect(observer_list_t& observers, Callback callback) {
   callback();
   return observers.connect(std::move(callback));
 }

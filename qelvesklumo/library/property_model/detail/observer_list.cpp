@@ -13,12 +13,10 @@ observer_list_t::observer_list_t(observer_list_t&&) noexcept = default;
 observer_list_t& observer_list_t::operator=(observer_list_t&&) noexcept = default;
 observer_list_t::~observer_list_t() = default;
 
-connection_t observer_list_t::connect(callback_t callback) {
+connection_t observer_list_t::connect_shared(std::shared_ptr<void> callback, void (*call)(void*)) {
   if (!signal_m) signal_m = std::make_unique<signal_t>();
-  // The signal copies a slot more than once on the way in; a shared callback makes each copy a
-  // count in place of a new callback.
-  auto shared = std::make_shared<const callback_t>(std::move(callback));
-  return connection_t(signal_m->connect([shared = std::move(shared)] { (*shared)(); }));
+  return connection_t(
+      signal_m->connect([callback = std::move(callback), call] { call(callback.get()); }));
 }
 
 void observer_list_t::disconnect_all() noexcept {

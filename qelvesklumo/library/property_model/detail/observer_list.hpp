@@ -2,12 +2,11 @@
 
 #include <qelvesklumo/library/property_model/connection.hpp>
 
-#include <functional>
+#include <concepts>
 #include <memory>
+#include <utility>
 
 namespace tamrel::implementation {
-
-using callback_t = std::function<void()>;
 
 // Callbacks in order of connection, carried by a signal. They take no argument: each reads what it
 // reports when it is called, so that it is up to date even if an earlier one has updated the sheet
@@ -20,7 +19,12 @@ class observer_list_t {
   observer_list_t& operator=(observer_list_t&&) noexcept;
   ~observer_list_t();
 
-  connection_t connect(callback_t callback);
+  template <std::invocable Callback>
+  connection_t connect(Callback callback) {
+    // The signal copies a slot more than once on the way in, so each copy shares the callback.
+    return connect_shared(std::make_shared<Callback>(std::move(callback)),
+                          [](void* shared) { (*static_cast<Callback*>(shared))(); });
+  }
   void disconnect_all() noexcept;
 
   // Calls those that were connected at the start and still are when their turn comes. A callback
@@ -32,6 +36,7 @@ class observer_list_t {
  private:
   class signal_t;
 
+  connection_t connect_shared(std::shared_ptr<void> callback, void (*call)(void*));
   void notify_slots();
 
   std::unique_ptr<signal_t> signal_m;
