@@ -2,6 +2,9 @@
 
 #include <boost/uuid/random_generator.hpp>
 
+#include <array>
+#include <iterator>
+
 namespace qelcore::utility {
 
 Guid Guid::CreateUnique() {
@@ -11,18 +14,18 @@ Guid Guid::CreateUnique() {
   constexpr std::size_t kDashesAfter[] = {4, 6, 8, 10};
 
   const boost::uuids::uuid id = generate();
-  UTF16String text;
-  text.reserve(36);
+  std::array<char16_t, 2 * boost::uuids::uuid::static_size() + std::size(kDashesAfter)> text;
+  auto* out = text.begin();
   const auto* dash = std::begin(kDashesAfter);
   for (std::size_t index = 0; index != id.size(); ++index) {
     if (dash != std::end(kDashesAfter) && index == *dash) {
-      text += u'-';
+      *out++ = u'-';
       ++dash;
     }
-    text += kDigits[id.data[index] >> 4];
-    text += kDigits[id.data[index] & 0xf];
+    *out++ = kDigits[id.data[index] >> 4];
+    *out++ = kDigits[id.data[index] & 0xf];
   }
-  return Guid(std::move(text));
+  return Guid(UTF16String(text.begin(), text.end()));
 }
 
 }  // namespace qelcore::utility
