@@ -30,8 +30,8 @@ class connection_t {
   boost::signals2::connection& get() noexcept;
   const boost::signals2::connection& get() const noexcept;
 
-  // Holds the signal library's connection, a weak pointer, so that the public headers need not
-  // know that library and a handle fits where a small function object does.
+  // Holds the signal library's connection, a weak pointer, in place: the public headers need not
+  // know that library, and making or copying a handle allocates nothing.
   alignas(void*) std::byte storage_m[2 * sizeof(void*)];
 };
 
