@@ -1,7 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,7 +20,11 @@ class assemblage_t {
   ~assemblage_t();
 
   // `action` must not throw.
-  void cleanup(std::function<void()> action);
+  template <std::invocable Action>
+  void cleanup(Action action) {
+    reserve_first();
+    cleanups_m.emplace_back(std::move(action));
+  }
 
   // Makes a T that lives until its turn among the clean-ups.
   template <class T, class... Args>
@@ -28,7 +35,75 @@ class assemblage_t {
   }
 
  private:
-  std::vector<std::function<void()>> cleanups_m;
+  // One clean-up. A view registers hundreds, nearly all of them a pointer or two, which are kept in
+  // place rather than each in an allocation of its own.
+  class action_t {
+   public:
+    template <class Action>
+    explicit action_t(Action action) {
+      if constexpr (fits_in_place<Action>) {
+        new (storage_m) Action(std::move(action));
+        operations_m = &in_place<Action>;
+      } else {
+        new (storage_m) Action*(new Action(std::move(action)));
+        operations_m = &on_heap<Action>;
+      }
+    }
+    action_t(action_t&& other) noexcept : operations_m(other.operations_m) {
+      operations_m->move(other.storage_m, storage_m);
+    }
+    action_t(const action_t&) = delete;
+    action_t& operator=(const action_t&) = delete;
+    action_t& operator=(action_t&&) = delete;
+    ~action_t() { operations_m->destroy(storage_m); }
+
+    void operator()() { operations_m->run(storage_m); }
+
+   private:
+    static constexpr std::size_t room = 4 * sizeof(void*);
+
+    struct operations_t {
+      void (*run)(std::byte* storage);
+      // Leaves `from` to be destroyed.
+      void (*move)(std::byte* from, std::byte* to) noexcept;
+      void (*destroy)(std::byte* storage) noexcept;
+    };
+
+    template <class Action>
+    static constexpr bool fits_in_place =
+        sizeof(Action) <= room && alignof(Action) <= alignof(std::max_align_t) &&
+        std::is_nothrow_move_constructible_v<Action>;
+
+    template <class Action>
+    static Action& held(std::byte* storage) {
+      return *std::launder(reinterpret_cast<Action*>(storage));
+    }
+
+    template <class Action>
+    static constexpr operations_t in_place{
+        .run = [](std::byte* storage) { held<Action>(storage)(); },
+        .move = [](std::byte* from,
+                   std::byte* to) noexcept { new (to) Action(std::move(held<Action>(from))); },
+        .destroy = [](std::byte* storage) noexcept { held<Action>(storage).~Action(); },
+    };
+
+    template <class Action>
+    static constexpr operations_t on_heap{
+        .run = [](std::byte* storage) { (*held<Action*>(storage))(); },
+        .move =
+            [](std::byte* from, std::byte* to) noexcept {
+              new (to) Action*(std::exchange(held<Action*>(from), nullptr));
+            },
+        .destroy = [](std::byte* storage) noexcept { delete held<Action*>(storage); },
+    };
+
+    alignas(std::max_align_t) std::byte storage_m[room];
+    const operations_t* operations_m;
+  };
+
+  void reserve_first();
+
+  std::vector<action_t> cleanups_m;
 };
 
 }  // namespace tamrel

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,16 +27,24 @@ struct field_t {
   std::optional<bool> enabled_m;
 };
 
-TEST(Assemblage, CleansUpNewestFirst) {
+TEST(Assemblage, CleansUpNewestFirstAndOnce) {
   std::string order;
+  const auto held = std::make_shared<int>();
   {
     assemblage_t assemblage;
     assemblage.cleanup([&] { order += 'a'; });
     auto& owned = assemblage.emplace<assemblage_t>();
     owned.cleanup([&] { order += 'b'; });
-    assemblage.cleanup([&] { order += 'c'; });
+    // Too big to be kept in place, and enough to move those before them.
+    const std::array<char, 64> big{'c'};
+    for (int count = 0; count != 5; ++count) {
+      assemblage.cleanup([&order, big, held] { order += big.front(); });
+    }
+    assemblage.cleanup([&order, held] { order += 'd'; });
+    EXPECT_EQ(held.use_count(), 7);
   }
-  EXPECT_EQ(order, "cba");
+  EXPECT_EQ(order, "dcccccba");
+  EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST(View, RefusesAValueThatIsNotOfItsModelType) {
