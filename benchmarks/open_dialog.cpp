@@ -153,6 +153,7 @@ void OpenDialogHeapGrowth(benchmark::State& state) {
   state.counters["heap_growth"] = static_cast<double>(growth);
   if (growth >= kSmallestBlock * state.iterations()) state.SkipWithError("the heap grows");
 }
-BENCHMARK(OpenDialogHeapGrowth)->Iterations(1'000)->Unit(benchmark::kMillisecond);
+// A check rather than a timing, so one run of it is enough however many the others have.
+BENCHMARK(OpenDialogHeapGrowth)->Iterations(1'000)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
