@@ -31,15 +31,14 @@ TEST(DisplayNumber, TakesTheLargestUnitThatTheNumberReaches) {
 }
 
 TEST(DisplayNumber, ReadsItsOneUnitFromTheWidget) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"units: []", "12"},
-      {"name: 'knots'", "12 knots"},
-      {"scale: [2, 4], format: '000'", "004"},
-      {"digits: -7", "12"},
-  };
-  for (const auto& [parameters, text] : cases) {
-    EXPECT_EQ(Shown(TestView(kModel, Display(parameters))), text);
-  }
+  ExpectEachShown(
+      {
+          {"units: []", "12"},
+          {"name: 'knots'", "12 knots"},
+          {"scale: [2, 4], format: '000'", "004"},
+          {"digits: -7", "12"},
+      },
+      [](std::string_view parameters) { return Shown(TestView(kModel, Display(parameters))); });
 }
 
 TEST(DisplayNumber, ReservesRoomForItsDigitsAndRefusesText) {

@@ -21,16 +21,17 @@ std::string Shown(const TestView& view) {
 QWidget& UnitPopup(const TestView& view) { return *view.Peer("field").nextInFocusChain(); }
 
 TEST(NumericEdit, ShowsTheFirstValueThroughItsUnit) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"scale: [2, 10]", "10"},
-      {"value: 5", "0"},
-      {"units: [], digits: -1", "0"},
-      {"decimal_places: 2, digits: 99999999999", "0"},
-      {"decimal_places: 2, trailing_zeroes: true", "0.00"},
-  };
-  for (const auto& [parameters, text] : cases) {
-    EXPECT_EQ(Shown(TestView("interface: length: 0;", Field(parameters))), text) << parameters;
-  }
+  ExpectEachShown(
+      {
+          {"scale: [2, 10]", "10"},
+          {"value: 5", "0"},
+          {"units: [], digits: -1", "0"},
+          {"decimal_places: 2, digits: 99999999999", "0"},
+          {"decimal_places: 2, trailing_zeroes: true", "0.00"},
+      },
+      [](std::string_view parameters) {
+        return Shown(TestView("interface: length: 0;", Field(parameters)));
+      });
 }
 
 TEST(NumericEdit, TypingIsNotDisturbedOnTheWayToANumber) {

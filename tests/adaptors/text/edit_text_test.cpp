@@ -124,16 +124,17 @@ TEST(EditText, IsSizedByCharactersAndLines) {
 }
 
 TEST(EditText, TakesItsPlaceholderLocalizedAndOnlyIfItIsText) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"placeholder: 'Port of call'", "Port of call"},
-      {"placeholder: '$$$/test/Where=Where to?'", "Where to?"},
-      {"placeholder: ''", ""},
-      {"placeholder: 12", ""},
-  };
-  for (const auto& [parameters, text] : cases) {
-    const TestView view("interface: text: '';", Field(parameters));
-    EXPECT_EQ(view.Peer<QLineEdit>("field").placeholderText().toStdString(), text) << parameters;
-  }
+  ExpectEachShown(
+      {
+          {"placeholder: 'Port of call'", "Port of call"},
+          {"placeholder: '$$$/test/Where=Where to?'", "Where to?"},
+          {"placeholder: ''", ""},
+          {"placeholder: 12", ""},
+      },
+      [](std::string_view parameters) {
+        const TestView view("interface: text: '';", Field(parameters));
+        return view.Peer<QLineEdit>("field").placeholderText().toStdString();
+      });
 }
 
 TEST(EditText, WithoutALabelStaysInLineWithLabelledFields) {

@@ -218,4 +218,11 @@ std::string LayoutScript(std::string_view layout) {
   return "layout test { " + script + "\n}\n";
 }
 
+void ExpectEachShown(ShownCases cases,
+                     const std::function<std::string(std::string_view parameters)>& shown) {
+  for (const auto& [parameters, text] : cases) {
+    EXPECT_EQ(shown(parameters), text) << parameters;
+  }
+}
+
 }  // namespace test_support

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qelvesklumo {
@@ -129,5 +131,12 @@ std::string ErrorOfOpening(std::string_view model, std::string_view layout,
 // For a test that is its own host: the updated sheet and the whole script that TestView would use.
 qelvesklumo::SheetSharedPtr MakeSheet(std::string_view model);
 std::string LayoutScript(std::string_view layout);
+
+// For a table of cases: each pairs a widget's parameters with the text that it should show.
+// `shown` opens a view of the widget with the given parameters and returns what it shows. A failure
+// names the parameters of its case.
+using ShownCases = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+void ExpectEachShown(ShownCases cases,
+                     const std::function<std::string(std::string_view parameters)>& shown);
 
 }  // namespace test_support
