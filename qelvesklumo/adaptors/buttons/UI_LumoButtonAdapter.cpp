@@ -47,13 +47,12 @@ UI_LumoButtonAdapter::UI_LumoButtonAdapter(const WidgetRequest& request)
 
   const ButtonState& first = *GetDefaultButtonState(mStates);
   if (first.mName != own.mName) mName = Localized(first.mName);
-  mAlt = qelcore::string::UTF8to16(first.mAlt);
+  ReplaceTooltip(qelcore::string::UTF8to16(first.mAlt));
   CreateLocalizedLabel(request, mLabelString);
 }
 
 void UI_LumoButtonAdapter::InstallButton(const WidgetRequest& request) {
   UI_Button& button = GetControl();
-  SetupFocus(button);
   Listen(button, &UI_LumoButtonAdapter::ChangeNotifier);
   Install(request, button);
 }

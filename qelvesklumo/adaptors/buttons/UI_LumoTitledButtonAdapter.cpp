@@ -37,7 +37,6 @@ void UI_LumoTitledButtonAdapter::ShowTitle(std::u16string_view title) const {
 void UI_LumoTitledButtonAdapter::InstallTextButton(const WidgetRequest& request,
                                                    UI_TextButton& button) {
   const dictionary_t& params = request.params;
-  SetupFont(button, params);
   button.SetFontStyleName(qelcore::UTF16String(GetFontStyleName(params)));
   ShowTitle(mName);
   RegisterItems(params, [&button](qelui::utility::ModKeys keys, const dictionary_t& item) {

@@ -52,7 +52,9 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
       mValues.push_back(value_or<any_regular_t>(item, "value"_name));
     }
   }
-  if (!mCachedValue->empty()) mButtonBar->Select(FindButton(*mCachedValue));
+  if (const auto& last = GetLastValue(); last && !last->empty()) {
+    mButtonBar->Select(FindButton(*last));
+  }
   if (mWasPlaced) ReEvaluateLumoView();
   if (hadFocus) mButtonBar->UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
 }
@@ -99,7 +101,7 @@ void UI_LumoButtonBarAdapter::Show(const any_regular_t& value) {
 
 void UI_LumoButtonBarAdapter::ChangeNotifier() {
   const any_regular_t& value = mValues.at(mButtonBar->GetSelection().value());
-  if (value != *mCachedValue) Send(value);
+  SendIfChanged(value);
 }
 
 WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request) {

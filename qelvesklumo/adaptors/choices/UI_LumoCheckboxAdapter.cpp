@@ -47,7 +47,7 @@ PointF32 UI_LumoCheckboxAdapter::GetMeasuredSize() const {
 
   const PointF32 preferred = mCheckbox->UI_GetPreferredSize(GetDrawSupplier());
   size.x = std::max(GetBoxSize().x, preferred.x);
-  const float box = UI_Checkbox::GetDefaultCheckSize(/*isSwitch=*/false, mComponentSize);
+  const float box = UI_Checkbox::GetDefaultCheckSize(/*isSwitch=*/false, mLook.mComponentSize);
   if (qelui::skins::IsRunningV7OrBeyond() && box > kBoxSide) size.y = box;
 
   // The fixed height has room for the default font, but a larger one would run into the next row.

@@ -20,10 +20,7 @@ void UI_LumoIndicatorAdapter::InstallButton(const WidgetRequest& request,
                                             qelui::controls::UI_IndicatorButton& button,
                                             qelui::PointF32 size) {
   mButton = &button;
-  button.SetDesiredSizeVariation(mComponentSize);
   button.UI_SetLocalRectF({0, 0, size.x, size.y});
-  SetupFont(button, request.params);
-  SetupFocus(button);
   ShowName();
 
   Listen(button, &UI_LumoIndicatorAdapter::ChangeNotifier);

@@ -37,11 +37,10 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request)
       mMaxV7Width(GetUseVantorPolicy() ? value_or(request.params, "maxV7Width"_name, 0) : 0),
       mPopup(MakePopup(request)),
       mEntries(*mPopup, request.token) {
-  mCachedValue.reset();  // An empty cell has its entry, too.
+  Forget();  // An empty cell has its entry, too.
+  ApplyLook(*mPopup);
   ConfigurePopup(*mPopup, request.params);
-  mPopup->SetDesiredSizeVariation(mComponentSize);
   SetInitialSize(ChooseLeastWidth(request.params));
-  SetupFocus(*mPopup);
 
   FollowParameter<array_t>(GetTies(), request, "items"_name,
                            [this](const auto& items) { SetItems(items); });
@@ -112,10 +111,10 @@ int UI_LumoPopupAdapter::ChooseLeastWidth(const dictionary_t& params) const {
 }
 
 void UI_LumoPopupAdapter::SetInitialSize(int width) {
-  mWidth = width;
-  if (mHeight == 0) mHeight = kDefaultHeight;
-  mPopup->UI_SetLocalRect({0, 0, mWidth, mHeight});
-  mPopup->SetPopupMinimumWidth(static_cast<float>(mWidth));
+  mFieldWidth = width;
+  mFieldHeight = mHeight != 0 ? mHeight : kDefaultHeight;
+  mPopup->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
+  mPopup->SetPopupMinimumWidth(static_cast<float>(mFieldWidth));
 }
 
 PopupItemList UI_LumoPopupAdapter::GetTextsToFit() const {
@@ -127,7 +126,7 @@ PopupItemList UI_LumoPopupAdapter::GetTextsToFit() const {
 
 PointF32 UI_LumoPopupAdapter::MeasureText() const {
   const bool hugsText = GetUseVantorPolicy() && mRequestedWidth == 0;
-  const int leastWidth = hugsText ? 0 : std::max(mWidth, mRequestedWidth);
+  const int leastWidth = hugsText ? 0 : std::max(mFieldWidth, mRequestedWidth);
   PointF32 size = mPopup->UI_GetRecommendedSize(GetTextsToFit(), static_cast<float>(leastWidth));
   if (mMaxV7Width > 0) size.x = std::min(size.x, static_cast<float>(mMaxV7Width));
   size.y = std::max(size.y, mPopup->UI_GetLocalRectF(/*inParent=*/false).height);
@@ -163,7 +162,7 @@ void UI_LumoPopupAdapter::SetItems(const array_t& items) {
                                {.kind = PopupItemKind::kSeparatorItem}});
   }
   mEntries.SetItems(std::move(list));
-  if (mCachedValue.has_value()) Show(*mCachedValue);
+  ShowLast();
 }
 
 void UI_LumoPopupAdapter::Show(const any_regular_t& value) {
@@ -176,15 +175,15 @@ void UI_LumoPopupAdapter::Show(const any_regular_t& value) {
   }
 }
 
-// The cached value is left to the sheet's echo, so that a rebuilt list shows what the cell holds.
+// The value is left to the sheet's answer, so that a rebuilt list shows what the cell holds.
 void UI_LumoPopupAdapter::ChangeNotifier() {
   const int index = mPopup->GetValue();
   const PopupItem* item = mEntries.GetItem(index);
   if (!item) return;
   if (item->kind == PopupItemKind::kActionItem) {
     mEntries.RunAction(index);
-  } else if (item->kind == PopupItemKind::kValueItem && mSetter) {
-    mSetter(any_regular_t(item->value));  // A copy, since the update may replace the items.
+  } else if (item->kind == PopupItemKind::kValueItem) {
+    SendForAnswer(any_regular_t(item->value));  // A copy, since the update may replace the items.
   }
 }
 

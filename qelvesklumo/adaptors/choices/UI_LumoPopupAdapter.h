@@ -52,6 +52,8 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
   bool mDynamicLayout = false;
   int mMaxV7Width = 0;
   qelui::controls::UI_PopupSharedPtr mPopup;
+  int mFieldWidth = 0;  // The least size of the popup itself.
+  int mFieldHeight = 0;
   PopupEntries mEntries;
 };
 

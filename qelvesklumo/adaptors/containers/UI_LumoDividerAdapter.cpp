@@ -22,7 +22,6 @@ bool IsVertical(const dictionary_t& params) {
 UI_LumoDividerAdapter::UI_LumoDividerAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request), mDivider(AdoptOrCreate<UI_Divider>(request)) {
   mDivider->SetVertical(IsVertical(request.params));
-  mDivider->SetDesiredSizeVariation(mComponentSize);
   if (request.View().GetLayoutTheme() == "dialog"_name) mDivider->SetDialogMode(true);
 
   const float length = value_or(request.params, "minLength"_name, kDefaultLength);

@@ -32,12 +32,10 @@ UI_LumoSubViewAdapter::UI_LumoSubViewAdapter(const WidgetRequest& request)
   mSubView->UI_SetLocalRect({0, 0, value_or(request.params, "width"_name, kInitialLength),
                              value_or(request.params, "height"_name, kInitialLength)});
   mSubView->SetDrawOutline(value_or(request.params, "show_border"_name, !GetUseVantorPolicy()));
-  mSubView->SetWantsKeyboardFocus(mWantsFocus);
 
   CreateLocalizedLabel(request, mLabelString);
   if (!request.View().GetQELLumoRoot()) BecomeRoot(request.token);
   Install(request, *mSubView);
-  CommonInit(request.params);
 }
 
 void UI_LumoSubViewAdapter::BecomeRoot(const FactoryToken& token) {

@@ -54,9 +54,8 @@ UI_LumoBixStdEditNumberAdapter::UI_LumoBixStdEditNumberAdapter(const WidgetReque
 
   ListenInteractively(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::ChangeNotifier);
   Listen(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier);
-  mTransform = {};  // Here "scale" belongs to the units.
+  LeaveScaleToWidget();  // Here "scale" belongs to the units.
   Install(request, *mBixStdEditNumber);
-  if (mSetDefaultFocus) GetViewHolder().SetFocusedNode(mBixStdEditNumber);
   GetViewHolder().SetFocusedNodeDefault(mBixStdEditNumber, /*isDefault=*/false);
 }
 

@@ -23,7 +23,6 @@ UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& reques
       mNumberEdit(AdoptOrCreate<UI_NumberEdit>(request)),
       mUnits(ReadAtLeastOneUnit(request.params)) {
   SetupSize(request.params);
-  SetupFocus(*mNumberEdit);
   ApplyUnit();
   mNumberEdit->SetValue(value_or(request.params, "value"_name, mNumberEdit->GetValue()));
 
@@ -39,9 +38,9 @@ void UI_LumoNumericEditAdapter::SetupSize(const dictionary_t& params) {
     const qelcore::UTF16String sample(std::min(digits, tamrel::max_sample_count), u'0');
     size.x = std::max(size.x, mNumberEdit->GetFont().GetWidth(sample) + kRoomAroundDigits);
   }
-  mWidth = CeilToPixels(size.x);
-  mHeight = CeilToPixels(size.y);
-  mNumberEdit->UI_SetLocalRect({0, 0, mWidth, mHeight});
+  mFieldWidth = CeilToPixels(size.x);
+  mFieldHeight = CeilToPixels(size.y);
+  mNumberEdit->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
 }
 
 void UI_LumoNumericEditAdapter::SetupLabel(const WidgetRequest& request) {
@@ -74,11 +73,12 @@ void UI_LumoNumericEditAdapter::measure(tamrel::extents_t& extents) {
     tamrel::extents_t popup;
     mUnitPopup->measure(popup);
     mUnitPopupWidth = popup.width() + kUnitPopupGap;
-    mHeight = std::max(mHeight, popup.height());
+    mFieldHeight = std::max(mFieldHeight, popup.height());
   }
-  MeasureControl(extents,
-                 {static_cast<float>(mWidth + mUnitPopupWidth), static_cast<float>(mHeight)},
-                 mNumberEdit->GetFontSize());
+  MeasureControl(
+      extents,
+      {static_cast<float>(mFieldWidth + mUnitPopupWidth), static_cast<float>(mFieldHeight)},
+      mNumberEdit->GetFontSize());
 }
 
 void UI_LumoNumericEditAdapter::place(const tamrel::place_data_t& place) {
@@ -111,7 +111,7 @@ double UI_LumoNumericEditAdapter::GetValueInBaseUnits() const {
 void UI_LumoNumericEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
   const InteractiveChange change = message.GetChangeMessage();
   if (change == InteractiveChange::kBegin || change == InteractiveChange::kCancel) return;
-  if (const double value = GetValueInBaseUnits(); value != mCachedValue) Send(value);
+  SendIfChanged(GetValueInBaseUnits());
 }
 
 void UI_LumoNumericEditAdapter::UnitChanged() {

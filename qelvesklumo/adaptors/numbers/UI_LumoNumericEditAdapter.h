@@ -33,6 +33,8 @@ class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
   void FocusOnLabelClick();
 
   boost::intrusive_ptr<qelui::controls::UI_NumberEdit> mNumberEdit;
+  int mFieldWidth = 0;  // The least size of the field, without the label and the units.
+  int mFieldHeight = 0;
   std::vector<tamrel::number_unit_t> mUnits;  // Never empty.
   std::size_t mUnitIndex = 0;
   UI_LumoPopupAdapter* mUnitPopup = nullptr;  // The view owns it.

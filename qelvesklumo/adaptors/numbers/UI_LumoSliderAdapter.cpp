@@ -54,7 +54,6 @@ void UI_LumoSliderAdapter::InitializeSlider(const WidgetRequest& request, float 
   mSlider->SetPreferredLength(ReadSingle(params, "minLength"_name, defaultLength));
   ConfigureTicks(params);
   AddSegments(params);
-  SetupFocus(*mSlider);
 }
 
 SliderDirection UI_LumoSliderAdapter::GetSliderDirection(const dictionary_t& params) {
@@ -129,7 +128,9 @@ void UI_LumoSliderAdapter::measure(tamrel::extents_t& extents) {
 void UI_LumoSliderAdapter::ChangeNotifier() {
   double value = mSlider->GetValue();
   if (mInterval != 0) value = mInterval * std::round(value / mInterval);
-  if (mCachedValue != value) Send(value);
+  SendIfChanged(value);
+  // The thumb shows what the cell holds: the value on the interval, or the sheet's answer.
+  ShowLast();
 }
 
 WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request) {

@@ -45,9 +45,7 @@ UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const WidgetRequest& request)
   mStaticText->SetTextHasShadow(value_or(params, "use_shadow"_name, false));
   mStaticText->SetIsMultiline(mCharacters > 0 || value_or(params, "multiLine"_name, false));
   mStaticText->SetFontStyleName(qelcore::UTF16String(GetFontStyleName(params)));
-  mStaticText->SetDesiredSizeVariation(mComponentSize);
   mStaticText->UI_SetDisabled(value_or(params, "display_disable"_name, false));
-  SetupFont(*mStaticText, params);
 
   CreateLocalizedLabel(request, mLabelString);
   if (mLabel.GetText() && mStaticText->GetIsMultiline() && GetUseVantorPolicy()) {

@@ -56,7 +56,6 @@ UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const WidgetRequest& request)
   }
   if (params.contains("match"_name)) SetupMatching(request);
   SetupSize(params);
-  SetupFocus(*mTextEdit);
   GetViewHolder().SetFocusedNodeDefault(mTextEdit, GetUseVantorPolicy());
 
   ListenInteractively(*mTextEdit, &UI_LumoTextEditAdapter::ChangeNotifier);
@@ -73,9 +72,7 @@ boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
   if (value_or(request.params, "clear_control"_name, false)) {
     return AdoptOrCreate<UI_ClearButtonTextEdit>(request.As("clearbutton_text_edit"_name), flags);
   }
-  auto field = AdoptOrCreate<UI_TextEdit>(request, flags);
-  field->SetDesiredSizeVariation(mComponentSize);
-  return field;
+  return AdoptOrCreate<UI_TextEdit>(request, flags);
 }
 
 void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
@@ -94,9 +91,9 @@ void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
   }
   if (value_or(params, "clear_control"_name, false)) size.x += kClearButtonWidth;
 
-  mWidth = CeilToPixels(size.x);
-  mHeight = CeilToPixels(size.y);
-  mTextEdit->UI_SetLocalRect({0, 0, mWidth, mHeight});
+  mFieldWidth = CeilToPixels(size.x);
+  mFieldHeight = CeilToPixels(size.y);
+  mTextEdit->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
 }
 
 void UI_LumoTextEditAdapter::SetupMatching(const WidgetRequest& request) {
@@ -122,7 +119,7 @@ void UI_LumoTextEditAdapter::LabelClicked() {
 }
 
 void UI_LumoTextEditAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, {static_cast<float>(mWidth), static_cast<float>(mHeight)},
+  MeasureControl(extents, {static_cast<float>(mFieldWidth), static_cast<float>(mFieldHeight)},
                  mTextEdit->GetFontSize());
 
   AddControlGuide(extents);
@@ -131,7 +128,7 @@ void UI_LumoTextEditAdapter::measure(tamrel::extents_t& extents) {
 void UI_LumoTextEditAdapter::Show(const std::string& value) {
   if (!mRegexText) return mTextEdit->SetValue(UTF8to16(value));
   mRegexText->FilterText(UTF8to16(value));
-  mCachedValue = UTF16to8(mRegexText->GetValue());
+  Remember(UTF16to8(mRegexText->GetValue()));
 }
 
 void UI_LumoTextEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
@@ -141,13 +138,13 @@ void UI_LumoTextEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMe
 }
 
 void UI_LumoTextEditAdapter::ReportText(bool editEnded) {
-  if (!mSetter || (mRegexText && mRegexText->GetMatchState() != MatchState::kFull)) return;
+  if (!SetsCell() || (mRegexText && mRegexText->GetMatchState() != MatchState::kFull)) return;
 
   std::string text = UTF16to8(mTextEdit->GetValue());
-  if (mReportEachChange ? text != mCachedValue : editEnded) {
+  if (mReportEachChange ? !IsLastValue(text) : editEnded) {
     Send(std::move(text));
   } else {
-    mCachedValue = std::move(text);
+    Remember(std::move(text));
   }
 }
 

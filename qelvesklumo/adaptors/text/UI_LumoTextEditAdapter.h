@@ -33,6 +33,8 @@ class UI_LumoTextEditAdapter final : public UI_LumoValueAdapter<std::string> {
 
   bool mReportEachChange;
   boost::intrusive_ptr<qelui::controls::UI_TextEdit> mTextEdit;
+  int mFieldWidth = 0;  // The least size of the field, without the label.
+  int mFieldHeight = 0;
   qelui::controls::UI_RegexText* mRegexText = nullptr;  // The same control, with "match".
   tamrel::setter_t<name_t> mMatchStateSetter;
   std::optional<MatchState> mReportedMatchState;
