@@ -200,8 +200,9 @@ TEST(Host, ANestedViewReachesTheSheetsOfTheViewAroundIt) {
                          const FactoryToken& token) -> UI_QELClientWidgetLumoAdapter* {
     offered.emplace_back(widget.view());
     if (widget == "static_text"_name) {
-      foundOuterCell = token.FindSheet("page"_name)->has_input("page"_name) &&
-                       token.mVeskSheet->has_input("copies"_name);
+      foundOuterCell =
+          token.SheetFor(CellSheet::kLayoutOrExtras, "page"_name)->has_input("page"_name) &&
+          token.mVeskSheet->has_input("copies"_name);
     }
     return nullptr;
   };

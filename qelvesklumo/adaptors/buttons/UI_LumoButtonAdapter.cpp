@@ -74,7 +74,8 @@ void UI_LumoButtonAdapter::RegisterItems(const dictionary_t& params,
 void UI_LumoButtonAdapter::ConnectButtonStates(const FactoryToken& token) {
   for (ButtonState& state : mStates) {
     state.mClickAction = BindButtonAction(token, state.mBind, state.mBindOutput, state.mAction);
-    if (state.mBind) ConnectButtonState(state, *token.mVeskSheet);
+    if (state.mBind)
+      ConnectButtonState(state, *token.SheetFor(CellSheet::kPropertyModel, state.mBind));
   }
 }
 

@@ -35,7 +35,7 @@ UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const WidgetRequest& request)
   InitNameLabel(request, *mButtonBar);
   Install(request, *mButtonBar);
 
-  FollowParameter<array_t>(GetTies(), request, "items"_name,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, "items"_name,
                            [this](const auto& items) { SetButtonList(items); });
 }
 

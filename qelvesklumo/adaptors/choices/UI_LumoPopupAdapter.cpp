@@ -42,7 +42,7 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request)
   ConfigurePopup(*mPopup, request.params);
   SetInitialSize(ChooseLeastWidth(request.params));
 
-  FollowParameter<array_t>(GetTies(), request, "items"_name,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, "items"_name,
                            [this](const auto& items) { SetItems(items); });
   BindDisabledItems(request);
   mPopup->SetValue(0);
@@ -147,8 +147,7 @@ void UI_LumoPopupAdapter::measure(tamrel::extents_t& extents) {
 void UI_LumoPopupAdapter::BindDisabledItems(const WidgetRequest& request) {
   const auto cell = value_or<name_t>(request.params, "disabled_items"_name);
   if (!cell) return;
-  const FactoryToken& token = request.token;
-  const auto& sheet = token.mVeskSheet->has_output(cell) ? token.mVeskSheet : token.SheetOf(cell);
+  const auto& sheet = request.token.SheetFor(CellSheet::kPropertyModelFirst, cell);
   if (!sheet->has_output(cell)) return;
   GetTies().AttachView(*sheet, cell, MakeView([this](const any_regular_t& values) {
     mEntries.SetDisabledItems(values);

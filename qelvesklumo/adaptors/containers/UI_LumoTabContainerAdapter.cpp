@@ -102,7 +102,7 @@ void UI_LumoTabContainerAdapter::HandleTabChanged() {
 WidgetNode QEL_TabGroupAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoTabContainerAdapter>(request);
   WidgetNode node = AddContainer(request, adapter);
-  bind_widget_cells(adapter, request);
+  BindWidgetCells(adapter, request);
   return node;
 }
 

@@ -106,7 +106,7 @@ void UI_LumoTabViewAdapter::display(const any_regular_t& value) {
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(request);
   WidgetNode node = AddContainer(request, adapter);
-  bind_view_cell(adapter, request, "bind"_name);
+  BindViewCell(adapter, request, "bind"_name);
   return node;
 }
 
@@ -116,7 +116,7 @@ WidgetNode QEL_OptionalAdapterFactory(const WidgetRequest& request) {
   adapter.SetExecutors(
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/true),
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/false));
-  bind_view_cell(adapter, request, "bind"_name);
+  BindViewCell(adapter, request, "bind"_name);
   return node;
 }
 

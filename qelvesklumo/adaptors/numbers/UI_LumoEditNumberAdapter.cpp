@@ -104,7 +104,7 @@ void UI_LumoBixStdEditNumberAdapter::AddPresets(const dictionary_t& params) {
 void UI_LumoBixStdEditNumberAdapter::BindBounds(const WidgetRequest& request) {
   ApplyBounds(NumberBounds(request.params));
   if (!mBoundsCell) return;
-  FollowCell<dictionary_t>(GetTies(), request, mBoundsCell,
+  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, mBoundsCell,
                            [this](const auto& filter) { SetMinMaxFilter(filter); });
 }
 
@@ -147,7 +147,7 @@ void UI_LumoBixStdEditNumberAdapter::RequireSliderBounds(const dictionary_t& par
 void UI_LumoBixStdEditNumberAdapter::BindUnitCell(const WidgetRequest& request) {
   const auto cell = value_or<name_t>(request.params, "bind_unit"_name);
   if (!cell) return;
-  tamrel::sheet_t& sheet = *request.token.mVeskSheet;
+  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
   GetTies().AttachView(sheet, cell, MakeView<int>([this](int id) { DisplayUnit(id); }));
   GetTies().AttachController(sheet, cell, MakeController(mUnitSetter));
 }

@@ -15,13 +15,14 @@ UI_LumoMiniBixStdEditNumberAdapter::UI_LumoMiniBixStdEditNumberAdapter(
 
 void UI_LumoMiniBixStdEditNumberAdapter::Bind(AdapterTies& ties, const WidgetRequest& request) {
   if (const name_t cell = GetBoundsCellName()) {
-    FollowCell<dictionary_t>(ties, request, cell,
+    FollowCell<dictionary_t>(ties, request, CellSheet::kLayoutFirst, cell,
                              [this](const auto& filter) { SetMinMaxFilter(filter); });
   }
   if (const name_t cell = GetCellName()) {
-    tamrel::sheet_t& sheet = *request.token.SheetOf(cell);
-    connect_controller(ties, request, sheet, cell, tamrel::poly_controller_t(this));
-    ties.AttachView(sheet, cell, tamrel::poly_view_t(this));
+    ConnectController(ties, request, CellSheet::kLayoutFirst, cell,
+                      tamrel::poly_controller_t(this));
+    ties.AttachView(*request.token.SheetFor(CellSheet::kLayoutFirst, cell), cell,
+                    tamrel::poly_view_t(this));
   }
 }
 

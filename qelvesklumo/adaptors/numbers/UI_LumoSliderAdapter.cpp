@@ -77,7 +77,7 @@ void UI_LumoSliderAdapter::BindRange(const WidgetRequest& request) {
     mSlider->SetRange(ReadSingle(request.params, "min_value"_name),
                       ReadSingle(request.params, "max_value"_name));
   } else if (const auto* cell = filter->get_if<name_t>()) {
-    FollowCell<dictionary_t>(GetTies(), request, *cell,
+    FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, *cell,
                              [this](const auto& now) { SetMinMax(now); });
   } else if (const auto* literal = filter->get_if<dictionary_t>()) {
     SetMinMax(*literal);

@@ -39,7 +39,7 @@ void UI_LumoDisplayTextAdapter::ShowValueParameter(const WidgetRequest& request)
   if (!value) return;
 
   if (value->get_if<name_t>()) {
-    bind_view_cell(*this, request, "value"_name);
+    BindViewCell(*this, request, "value"_name);
   } else if (const auto* text = value->get_if<string_t>()) {
     display(std::string(text->view()));
   } else {

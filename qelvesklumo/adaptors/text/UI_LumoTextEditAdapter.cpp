@@ -98,12 +98,13 @@ void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
 
 void UI_LumoTextEditAdapter::SetupMatching(const WidgetRequest& request) {
   mRegexText = static_cast<UI_RegexText*>(mTextEdit.get());
-  FollowParameter<std::string>(GetTies(), request, "match"_name,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, "match"_name,
                                [this](const auto& text) { mRegexText->SetMatchExpression(text); });
-  FollowParameter<std::string>(GetTies(), request, "format"_name,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, "format"_name,
                                [this](const auto& text) { mRegexText->SetFormat(text); });
   if (const auto cell = value_or<name_t>(request.params, "match_state"_name)) {
-    GetTies().AttachController(*request.token.mVeskSheet, cell, MakeController(mMatchStateSetter));
+    GetTies().AttachController(*request.token.SheetFor(CellSheet::kPropertyModel, cell), cell,
+                               MakeController(mMatchStateSetter));
   }
 }
 

@@ -38,7 +38,8 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
     mViewHolder.SetLayoutTheme(*theme);
   }
   if (params.contains("value_hover"_name)) {
-    mTies.AttachController(*token.SheetOf(kHoverCell), kHoverCell, MakeController(mHoverMonitor));
+    mTies.AttachController(*token.SheetFor(CellSheet::kLayoutFirst, kHoverCell), kHoverCell,
+                           MakeController(mHoverMonitor));
   }
   if (FollowText(params, "label"_name, token, &UI_LumoNodeAdapterBase::SetDynamicLabel)) {
     QEL_ASSERT_MESSAGE(
@@ -63,7 +64,7 @@ bool UI_LumoNodeAdapterBase::FollowText(const dictionary_t& params, name_t key,
     }
   };
   if (const auto* cell = text->get_if<name_t>()) {
-    mTies.AttachView(*token.mVeskSheet, *cell, MakeView(show));
+    mTies.AttachView(*token.SheetFor(CellSheet::kPropertyModel, *cell), *cell, MakeView(show));
   } else {
     show(*text);
   }
