@@ -61,7 +61,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory},
     {"row"_name, QEL_RowAdapterFactory},
     {"separator"_name, QEL_SeparatorAdapterFactory},
-    {"slider"_name, QEL_SliderAdapterFactory},
+    {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
     {"static_text"_name, QEL_StaticTextAdapterFactory},
     {"subview"_name, QEL_SubviewAdapterFactory},
     {"subview_root"_name, QEL_SubviewAdapterFactory},

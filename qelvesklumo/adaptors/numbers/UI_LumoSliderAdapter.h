@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_Slider.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 namespace qelvesklumo {
@@ -38,5 +39,6 @@ class UI_LumoSliderAdapter : public UI_LumoValueAdapter<double> {
 };
 
 WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_SliderParameters();
 
 }  // namespace qelvesklumo
