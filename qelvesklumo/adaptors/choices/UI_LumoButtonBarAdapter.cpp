@@ -29,7 +29,6 @@ UI_ButtonBar::Look ReadLook(const dictionary_t& params) {
 
 UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request), mButtonBar(new UI_ButtonBar(ReadLook(request.params))) {
-  mButtonBar->SetWantsKeyboardFocus(mWantsFocus);
   Listen(*mButtonBar, &UI_LumoButtonBarAdapter::ChangeNotifier);
   mLabelString = mName;  // Also where there is a "label".
   InitNameLabel(request, *mButtonBar);

@@ -111,10 +111,8 @@ void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI
 void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   mInstalled = &control;
   if (!mTooltip.empty()) control.UI_SetToolTip(Localized(mTooltip));
-  if (auto* view = dynamic_cast<UI_ControlView*>(&control)) {
-    SetupHover(*view);
-    SetupFocus(*view);
-  }
+  if (auto* view = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*view);
+  SetupFocus(control);
   ApplyLook(mLook, control);
   ApplyCommonLayoutRules(control);
   if (mScalesControl && !mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
@@ -145,7 +143,7 @@ void UI_LumoNodeAdapterBase::SetHover(const qelui::controls::UI_HoverMessage& me
 }
 
 // A control takes the keyboard as its class decides, unless the script says it does not.
-void UI_LumoNodeAdapterBase::SetupFocus(UI_ControlView& control) const {
+void UI_LumoNodeAdapterBase::SetupFocus(qelui::ui::UI_SubView& control) const {
   if (!mWantsFocus) control.SetWantsKeyboardFocus(false);
   if (mSetDefaultFocus) mViewHolder.SetFocusedNode(&control);
 }

@@ -209,7 +209,7 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
 
   void SetHover(const qelui::controls::UI_HoverMessage& message);
   void SetupHover(qelui::controls::UI_ControlView& control);
-  void SetupFocus(qelui::controls::UI_ControlView& control) const;
+  void SetupFocus(qelui::ui::UI_SubView& control) const;
   static void ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control);
   void ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const;
 
