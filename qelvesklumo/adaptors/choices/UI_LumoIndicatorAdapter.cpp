@@ -1,5 +1,7 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoIndicatorAdapter.h>
 
+#include <qelvesklumo/view/widget/Measuring.h>
+
 namespace qelvesklumo {
 namespace {
 
@@ -51,9 +53,9 @@ void UI_LumoIndicatorAdapter::SetDynamicName(const any_regular_t& value) {
   if (!mButton || mName == before) return;
 
   ShowName();
-  if (ShouldRelayout(static_cast<int>(mName.size()), static_cast<int>(before.size()))) {
-    ReEvaluateLumoView();
-  }
+  const int needed = CeilToPixels(GetMeasuredSize().x);
+  const int given = qelcore::geom::ToPixels(mButton->UI_GetLocalRectF(/*inParent=*/false).width);
+  if (ShouldRelayout(needed, given)) ReEvaluateLumoView();
 }
 
 }  // namespace qelvesklumo

@@ -1,6 +1,5 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 
-#include <qelcore/debug/Assert.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
@@ -113,8 +112,7 @@ void UI_LumoSliderAdapter::SetMinMax(const dictionary_t& filter) {
 
   const double min_value = *bounds.mMinimum;
   const double max_value = *bounds.mMaximum;
-  QEL_ASSERT(min_value <= max_value);
-  mSlider->SetPageSize(max_value - min_value);
+  mSlider->SetPageSize(std::abs(max_value - min_value));
   mSlider->SetRange(min_value, max_value);
 }
 

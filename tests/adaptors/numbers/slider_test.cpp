@@ -1,6 +1,5 @@
 #include <qelui/controls/UI_Slider.h>
 #include <qelui/controls/UI_StaticText.h>
-#include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
 
 namespace qelvesklumo {
@@ -54,10 +53,26 @@ TEST(SliderWidget, RangeFollowsItsCell) {
   view.Set("range", Value("{min_value: 2}"));
   EXPECT_EQ(slider.GetRange(), std::pair(1.0, 4.0));
 
-  const ExpectedReports expected{"min_value <= max_value"};
   view.Set("range", Value("{min_value: 5, max_value: 1}"));
   EXPECT_EQ(slider.GetRange(), std::pair(5.0, 1.0));
-  EXPECT_EQ(slider.GetPageSize(), -4);
+  EXPECT_EQ(slider.GetPageSize(), 4);
+}
+
+TEST(SliderWidget, ARangeInEitherOrderRunsFromItsMinimum) {
+  for (const std::string range :
+       {"min_value: 10, max_value: 0", "min_max_filter: {min_value: 10, max_value: 0}"}) {
+    TestView view("interface: level: 4;", Slider("bind: @level, " + range));
+    auto& slider = view.Control<UI_Slider>("s");
+    Press(slider, {.at = PointF32{0, 10}});
+    EXPECT_EQ(view.Cell("level"), 10.0) << range;
+    MoveTo(slider, {.at = PointF32{200, 10}});
+    Release(slider, {.at = PointF32{200, 10}});
+    EXPECT_EQ(view.Cell("level"), 0.0) << range;
+    PressKey(Qt::Key_Left);
+    EXPECT_EQ(view.Cell("level"), 1.0) << range;
+    PressKey(Qt::Key_PageUp);
+    EXPECT_EQ(view.Cell("level"), 0.0) << range;
+  }
 }
 
 TEST(SliderWidget, DirectionAndLength) {

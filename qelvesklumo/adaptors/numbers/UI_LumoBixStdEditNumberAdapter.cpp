@@ -1,4 +1,4 @@
-#include <qelvesklumo/adaptors/numbers/UI_LumoEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 
 #include <qelvesklumo/controls/UI_CompositeNodeFacade.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
@@ -115,7 +115,7 @@ void UI_LumoBixStdEditNumberAdapter::ApplyBounds(const NumberBounds& bounds) {
 
 void UI_LumoBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter) {
   const NumberBounds bounds(filter);
-  const UnitAdapter* unit = GetCurrentUnit();
+  const NumberUnitBinding* unit = GetCurrentUnit();
   const name_t unitBounds = unit ? unit->GetBoundsCellName() : name_t();
   if (!unitBounds || unitBounds == mBoundsCell) ApplyBounds(bounds);
   bounds.CheckForEditNumber(mBixStdEditNumber->HasSlider());
@@ -124,22 +124,22 @@ void UI_LumoBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter)
 void UI_LumoBixStdEditNumberAdapter::AddUnits(const WidgetRequest& request,
                                               const std::vector<tamrel::number_unit_t>& units) {
   for (tamrel::number_unit_t unit : units) {
-    mUnitAdapters.emplace_back(*mBixStdEditNumber, unit);
+    mUnits.push_back(std::make_unique<NumberUnitBinding>(*mBixStdEditNumber, unit));
     LocalizeString(unit.short_name_m);
     mBixStdEditNumber->InsertUnit(Localized(unit.name_m), unit);
   }
-  for (UnitAdapter& adapter : mUnitAdapters) {
-    adapter.Bind(GetTies(), request);
+  for (const auto& binding : mUnits) {
+    binding->Bind(GetTies(), request);
   }
 }
 
 // Plain "min_value" and "max_value" do not count.
 void UI_LumoBixStdEditNumberAdapter::RequireSliderBounds(const dictionary_t& params) const {
   if (mBoundsCell || !value_or(params, "use_slider"_name, false)) return;
-  const auto lacksBounds = [](const UnitAdapter& unit) {
-    return unit.GetCellName() && !unit.GetBoundsCellName();
+  const auto lacksBounds = [](const auto& unit) {
+    return unit->GetCellName() && !unit->GetBoundsCellName();
   };
-  if (!params.contains("units"_name) || std::ranges::any_of(mUnitAdapters, lacksBounds)) {
+  if (!params.contains("units"_name) || std::ranges::any_of(mUnits, lacksBounds)) {
     throw std::logic_error("BixStdEditNumber:using a slider requires bounds.");
   }
 }
@@ -161,7 +161,7 @@ void UI_LumoBixStdEditNumberAdapter::place(const tamrel::place_data_t& place) {
 }
 
 void UI_LumoBixStdEditNumberAdapter::display(const any_regular_t& value) {
-  const UnitAdapter* unit = GetCurrentUnit();
+  const NumberUnitBinding* unit = GetCurrentUnit();
   const name_t unitCell = unit ? unit->GetCellName() : name_t();
   if (mCell.Receive(value) && (!unitCell || unitCell == mViewCell)) {
     mBixStdEditNumber->SetValue(mCell.mValue);
@@ -173,17 +173,17 @@ void UI_LumoBixStdEditNumberAdapter::ChangeNotifier(
   const InteractiveChange change = message.GetChangeMessage();
   if (change != InteractiveChange::kContinue && change != InteractiveChange::kFinish) return;
 
-  UnitAdapter* unit = GetCurrentUnit();
+  NumberUnitBinding* unit = GetCurrentUnit();
   NumberCell& cell = unit && unit->GetCellName() ? unit->GetCell() : mCell;
   cell.Send(mBixStdEditNumber->GetValue());
 }
 
-UI_LumoMiniBixStdEditNumberAdapter* UI_LumoBixStdEditNumberAdapter::GetCurrentUnit() {
-  return mUnitAdapters.empty() ? nullptr : &mUnitAdapters[static_cast<std::size_t>(mSelectedUnit)];
+NumberUnitBinding* UI_LumoBixStdEditNumberAdapter::GetCurrentUnit() {
+  return mUnits.empty() ? nullptr : mUnits[static_cast<std::size_t>(mSelectedUnit)].get();
 }
 
 bool UI_LumoBixStdEditNumberAdapter::IsOtherUnit(int id) const {
-  return id != mSelectedUnit && id >= 0 && id < std::ssize(mUnitAdapters);
+  return id != mSelectedUnit && id >= 0 && id < std::ssize(mUnits);
 }
 
 void UI_LumoBixStdEditNumberAdapter::DisplayUnit(int id) {
