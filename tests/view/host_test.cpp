@@ -246,7 +246,7 @@ TEST(ViewHolder, OnlyANewFontLaysTheViewOutAgain) {
   qelui::ui::Theme::Terminate();
 }
 
-TEST(ViewHolder, OnlyADefaultOfferOfTheFocusGivesWay) {
+TEST(ViewHolder, OnlyADefaultOfferOfTheFocusGivesWayAndAClaimNever) {
   const auto node = [] { return qelui::ui::UI_NodeSharedPtr(new qelui::ui::UI_SubView); };
   const auto a = node();
   const auto b = node();
@@ -263,6 +263,12 @@ TEST(ViewHolder, OnlyADefaultOfferOfTheFocusGivesWay) {
   offered.Offer(b, false);
   offered.Offer(c, false);
   EXPECT_EQ(offered.GetNode(), b);
+
+  InitialFocus claimedAfterADefault;
+  claimedAfterADefault.Offer(a, true);
+  claimedAfterADefault.Claim(b);
+  claimedAfterADefault.Offer(c, false);
+  EXPECT_EQ(claimedAfterADefault.GetNode(), b);
 }
 
 }  // namespace
