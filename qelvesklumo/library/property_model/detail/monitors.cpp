@@ -109,6 +109,12 @@ void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_ro
   reported_m = newest_m;
 }
 
+void monitors_t::report_failure(const cell_store_t::cell_list_t& outputs) const {
+  for (cell_t* cell : outputs) {
+    if (std::exchange(cell->invariant_ok_m, false)) cell->invariant_observers_m.notify();
+  }
+}
+
 // Each piece of news is marked as delivered before its observers run, since they may update.
 void monitors_t::report(cell_t& cell) const {
   const bool ok = !cell.contributing_m.intersects(newest_m.invalid_m);
