@@ -69,9 +69,17 @@ void ParseLayout(std::istream& layout, const FactoryToken& token,
   ParseWidgets(layout, "layout description", WidgetNode(), token, machine);
 }
 
+// A widget's error carries the widget's position already; one of the layout engine's own, such as
+// a conflict of alignments, gets the position of the view.
 void EvaluateLayout(UI_LumoViewHolder& view) {
   const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - evaluate()", kProfileStage);
-  view.Evaluate();
+  try {
+    view.Evaluate();
+  } catch (const tamrel::stream_error_t&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw tamrel::stream_error_t(error, view.GetViewPosition());
+  }
 }
 
 void SetInitialFocus(const ViewHandle& view) {

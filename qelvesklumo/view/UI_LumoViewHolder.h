@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -88,7 +89,16 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
 
   // Where the widget that is being made stands in its script.
   const tamrel::line_position_t& GetWidgetPosition() const { return mWidgetPosition; }
-  void SetWidgetPosition(const tamrel::line_position_t& position) { mWidgetPosition = position; }
+  void SetWidgetPosition(const tamrel::line_position_t& position) {
+    mWidgetPosition = position;
+    if (!mViewPosition) mViewPosition = position;
+  }
+
+  // Where the view's top widget stands, for an error that is the whole layout's; the default
+  // position before any widget has been made.
+  tamrel::line_position_t GetViewPosition() const {
+    return mViewPosition.value_or(tamrel::line_position_t());
+  }
 
   // Sets the root, and from it the layout theme if the view has none yet. A second root is reported
   // and used. The second form is for a root that one of this view's adapters owns.
@@ -152,6 +162,7 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
   tamrel::line_position_t mWidgetPosition;
+  std::optional<tamrel::line_position_t> mViewPosition;
   InitialFocus mFocus;
   qelui::ui::UI_NodeSharedPtr mRootNode;
   std::vector<std::unique_ptr<UI_LumoNodeAdapterBase>> mNodeAdapters;

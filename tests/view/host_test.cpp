@@ -66,6 +66,16 @@ TEST(Host, AParameterThatFailsOnlyInTheLayoutShowsItsWidgetsLine) {
   EXPECT_EQ(ViewCount(), 0U);
 }
 
+TEST(Host, AnErrorOfTheLayoutEngineShowsTheViewsLine) {
+  const std::string layout =
+      "layout l {\n view dialog() {\n  row() { checkbox(horizontal: align_right); checkbox(); }\n"
+      " }\n}";
+  const std::string error = ErrorText<std::runtime_error>([&] { const TestView view("", layout); });
+  EXPECT_HAS(error, "Right align item before other item.");
+  EXPECT_HAS(error, "Line 00002: view dialog() {");
+  EXPECT_EQ(ViewCount(), 0U);
+}
+
 TEST(Host, ALayoutCellShowsItsLineAfterTheStreamHasGone) {
   TestView view("", "interface: a: 1;\nlogic: b <== a + 1;\ninterface: c <== b;\nview dialog();");
   EXPECT_EQ(view.Cell("c"), 2);
