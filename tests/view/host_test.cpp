@@ -9,6 +9,7 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <sstream>
+#include <string_view>
 
 namespace qelvesklumo {
 namespace {
@@ -18,6 +19,14 @@ using namespace test_support;
 UI_QELLumoRoot* Parse(UI_Lumo& host, std::string_view layout) {
   std::istringstream stream(LayoutScript(layout));
   return host.ParseLumoScript(stream, nullptr, nullptr);
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
 }
 
 #define EXPECT_HAS(text, part) EXPECT_PRED_FORMAT2(testing::IsSubstring, part, text)
@@ -190,7 +199,13 @@ TEST(Host, ViewsThatLoadThemselvesEndInAnError) {
   };
   const auto configure = [&](UI_Lumo& host) { host.SetClientWidgetAdpaterFactory(loadAgain); };
 
-  EXPECT_HAS(ErrorOfOpening("", "again();", {.configure = configure}), "View nesting too deep.");
+  // The script that would have gone too deep, then each place on the way to it, once.
+  const std::string error = ErrorOfOpening("", "again();", {.configure = configure});
+  EXPECT_EQ(error.find("View nesting too deep.\nFile: layout description\n"
+                       "Line 00001: layout test { view subview() { again(); }\nchar 00000: ^^^\n"),
+            0U)
+      << error;
+  EXPECT_EQ(Occurrences(error, "File:"), 3);
   EXPECT_EQ(depth, 64);
   EXPECT_EQ(ViewCount(), 0U);
 }
