@@ -16,6 +16,9 @@ namespace qelvesklumo {
 namespace {
 
 constexpr int kMaxNesting = 64;
+// Each inclusion lays the whole view out again, and a layout that includes itself twice doubles
+// the work at each level.
+constexpr int kMaxInclusions = 1000;
 constexpr int kProfilingLevel = 8;
 
 // One level of inclusion, during which the view prefixes new identifiers with `name`.
@@ -82,6 +85,9 @@ WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
   const qelcore::UTF16String name = ReadText(request.params, "identifier"_name);
   const Inclusion inclusion(request.View(), name + ReadLayoutId(request.params));
   if (const auto layout = FetchLayout(name)) {
+    if (request.View().CountInclusion() > kMaxInclusions) {
+      throw std::runtime_error("layout_script: too many inclusions.");
+    }
     ParseInPlace(layout.get(), request);
     request.View().Evaluate();
   }

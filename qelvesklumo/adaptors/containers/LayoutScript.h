@@ -9,8 +9,8 @@ namespace qelvesklumo {
 // sheet, and its controls' identifiers are prefixed with "identifier" and the number "layoutId".
 //
 // Makes nothing if the host has no such layout. Throws std::bad_function_call if it serves no
-// layouts at all, and std::runtime_error beyond 64 layouts included in one another, or below
-// 256 widgets.
+// layouts at all, and std::runtime_error beyond 64 layouts included in one another, below 256
+// widgets, or beyond 1,000 layouts included into the view in all.
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request);
 
 }  // namespace qelvesklumo
