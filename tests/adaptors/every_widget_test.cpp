@@ -220,7 +220,10 @@ TEST_P(EveryWidget, TabPassesOverAControlThatWantsNoFocus) {
 
 TEST_P(EveryWidget, TheDefaultFocusGoesWhereItIsClaimed) {
   if (!Holds(kFocus)) GTEST_SKIP() << "It takes no keyboard.";
-  const auto view = Open("set_default_focus: true", "edit_text(identifier: 'before', bind: @t);");
+  // Neither a default button nor a field that offers itself before it takes the claim away.
+  const auto view = Open("set_default_focus: true",
+                         "button(name: 'OK', action: @go, bind: @result, default: true);"
+                         "edit_text(identifier: 'before', bind: @t);");
   EXPECT_TRUE(WaitUntil([&] { return HasFocusWithin(*view, "w"); }));
 }
 
