@@ -29,17 +29,21 @@ TEST(SliderWidget, ShowsTheCellAndFollowsADrag) {
   EXPECT_EQ(slider.GetValue(), 2.3);
 }
 
-TEST(SliderWidget, SendsMultiplesOfTheInterval) {
+// The thumb then shows what was sent, also where that is what the cell held already.
+TEST(SliderWidget, SendsMultiplesOfTheIntervalAndShowsThem) {
   const struct {
     std::string interval;
     double shown, sent;
-  } cases[] = {{"0.5", 1.26, 1.5}, {"0.5", -0.25, -0.5}, {"0.25", 0.125, 0.25}, {"0", 1.26, 1.26}};
+  } cases[] = {{"0.5", 1.26, 1.5}, {"0.5", -0.25, -0.5}, {"0.25", 0.125, 0.25},
+               {"0", 1.26, 1.26},  {"5", 7.4, 5},        {"5", 8, 10}};
   for (const auto& [interval, shown, sent] : cases) {
-    TestView view("interface: level: 9;", Slider("bind: @level, interval: " + interval));
+    TestView view("interface: level: 5;",
+                  Slider("bind: @level, max_value: 10, snap_to_int: false, interval: " + interval));
     auto& slider = view.Control<UI_Slider>("s");
     slider.SetValue(shown);
     slider.ContinueInteractiveChange();
-    EXPECT_EQ(view.Cell("level"), sent) << interval;
+    EXPECT_EQ(view.Cell("level"), sent) << interval << ", " << shown;
+    EXPECT_EQ(slider.GetValue(), sent) << interval << ", " << shown;
   }
 }
 
