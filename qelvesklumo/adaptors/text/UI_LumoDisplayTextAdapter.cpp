@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
 
 #include <boost/algorithm/string/replace.hpp>
 
@@ -59,8 +60,9 @@ void UI_LumoDisplayTextAdapter::SetDynamicName(const any_regular_t& value) {
   UI_LumoNodeAdapterBase::SetDynamicName(value);
   if (mName == before) return;
 
+  const qelui::paint::FontP font = mDisplayText->GetNameText().GetFont();
   mDisplayText->SetName(mName);
-  if (ShouldRelayout(static_cast<int>(mName.size()), static_cast<int>(before.size()))) {
+  if (ShouldRelayout(CeilToPixels(font.GetWidth(mName)), CeilToPixels(font.GetWidth(before)))) {
     ReEvaluateLumoView();
   }
 }
