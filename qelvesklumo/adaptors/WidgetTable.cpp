@@ -31,7 +31,7 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
-    {"button"_name, QEL_ButtonAdapterFactory},
+    {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory},
@@ -46,7 +46,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"group"_name, QEL_GroupAdapterFactory},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory},
-    {"link_button"_name, QEL_LinkButtonAdapterFactory},
+    {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory},
     {"ok_row"_name, QEL_OkRowAdapterFactory},
