@@ -11,11 +11,11 @@ constexpr qelui::PointF32 kImageOnPanelSize{40, 20};
 }  // namespace
 
 bool UI_LumoIndicatorAdapter::StartsChecked(const dictionary_t& params) {
-  return value_or<std::string>(params, "state"_name) == "checked";
+  return kState(params) == "checked";
 }
 
 qelui::PointF32 UI_LumoIndicatorAdapter::GetImageButtonSize(const dictionary_t& params) {
-  return value_or(params, "button_style"_name, false) ? kImageOnPanelSize : kImageSize;
+  return kButtonStyle(params) ? kImageOnPanelSize : kImageSize;
 }
 
 void UI_LumoIndicatorAdapter::InstallButton(const WidgetRequest& request,

@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_Popup.h>
 #include <qelvesklumo/adaptors/choices/PopupEntries.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <span>
@@ -58,9 +59,11 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
 };
 
 WidgetNode QEL_PopupAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_PopupParameters();
 
 // "popup_item": appends an entry without a value to the popup around it. Throws qel_exception if
 // its parent is no popup.
 WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_PopupItemParameters();  // None beside the common "name".
 
 }  // namespace qelvesklumo

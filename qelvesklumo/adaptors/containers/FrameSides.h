@@ -1,15 +1,20 @@
 #pragma once
 
 #include <qelvesklumo/utility/Values.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/library/layout/extents.hpp>
 
 namespace qelvesklumo {
 
 // The room that a group keeps inside its edges, besides its margins.
 struct FrameSides {
+  static constexpr PixelParameter<int> kLeft{"leftFrame"_name, 0, "Room inside the left edge."};
+  static constexpr PixelParameter<int> kRight{"rightFrame"_name, 0, "Inside the right edge."};
+  static constexpr PixelParameter<int> kTop{"topFrame"_name, 0, "Inside the top edge."};
+  static constexpr PixelParameter<int> kBottom{"bottomFrame"_name, 0, "Inside the bottom edge."};
+
   explicit FrameSides(const dictionary_t& params)
-      : mHorizontal{value_or(params, "leftFrame"_name, 0), value_or(params, "rightFrame"_name, 0)},
-        mVertical{value_or(params, "topFrame"_name, 0), value_or(params, "bottomFrame"_name, 0)} {}
+      : mHorizontal{kLeft(params), kRight(params)}, mVertical{kTop(params), kBottom(params)} {}
 
   void ApplyTo(tamrel::extents_t& extents) const {
     extents.horizontal().border_m = mHorizontal;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/controls/UI_RegexText.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <optional>
@@ -41,5 +42,6 @@ class UI_LumoTextEditAdapter final : public UI_LumoValueAdapter<std::string> {
 };
 
 WidgetNode QEL_EditTextAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_EditTextParameters();
 
 }  // namespace qelvesklumo
