@@ -4,6 +4,7 @@
 #include <qelvesklumo/adaptors/numbers/NumberCell.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoMiniBixStdEditNumberAdapter.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <vector>
@@ -56,5 +57,6 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_EditNumberParameters();
 
 }  // namespace qelvesklumo
