@@ -17,6 +17,7 @@ TEST(Separator, FillsAcrossItsContainer) {
       {"column", "orientation: @sideways", {120, 2}},
       {"column", "minThickness: 7.5, minLength: 150", {150, 8}},
       {"column", "minThickness: -3", {120, 2}},
+      {"column", "minThickness: 1 / 0, minLength: -1 / 0", {120, kMaxPixelLength}},
       {"row", "orientation: @vertical", {2, 50}},
       {"row", "orientation: 'vertical', minLength: 70", {2, 70}},
   };
