@@ -12,10 +12,10 @@ namespace {
 
 constexpr ParameterInfo kParameters[] = {
     UI_LumoButtonGroupAdapter::kShowBorder,
-    FrameSides::kLeft,
-    FrameSides::kRight,
-    FrameSides::kTop,
-    FrameSides::kBottom,
+    FrameSides::kLeftFrame,
+    FrameSides::kRightFrame,
+    FrameSides::kTopFrame,
+    FrameSides::kBottomFrame,
 };
 
 }  // namespace

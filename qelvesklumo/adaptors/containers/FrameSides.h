@@ -8,13 +8,16 @@ namespace qelvesklumo {
 
 // The room that a group keeps inside its edges, besides its margins.
 struct FrameSides {
-  static constexpr PixelParameter<int> kLeft{"leftFrame"_name, 0, "Room inside the left edge."};
-  static constexpr PixelParameter<int> kRight{"rightFrame"_name, 0, "Inside the right edge."};
-  static constexpr PixelParameter<int> kTop{"topFrame"_name, 0, "Inside the top edge."};
-  static constexpr PixelParameter<int> kBottom{"bottomFrame"_name, 0, "Inside the bottom edge."};
+  static constexpr PixelParameter<int> kLeftFrame{"leftFrame"_name, 0,
+                                                  "Room that is added to the left margin."};
+  static constexpr PixelParameter<int> kRightFrame{"rightFrame"_name, 0, "The same at the right."};
+  static constexpr PixelParameter<int> kTopFrame{"topFrame"_name, 0, "The same at the top."};
+  static constexpr PixelParameter<int> kBottomFrame{"bottomFrame"_name, 0,
+                                                    "The same at the bottom."};
 
   explicit FrameSides(const dictionary_t& params)
-      : mHorizontal{kLeft(params), kRight(params)}, mVertical{kTop(params), kBottom(params)} {}
+      : mHorizontal{kLeftFrame(params), kRightFrame(params)},
+        mVertical{kTopFrame(params), kBottomFrame(params)} {}
 
   void ApplyTo(tamrel::extents_t& extents) const {
     extents.horizontal().border_m = mHorizontal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 
 namespace qelvesklumo {
@@ -12,5 +13,6 @@ namespace qelvesklumo {
 // layouts at all, and std::runtime_error beyond 64 layouts included in one another, below 256
 // widgets, or beyond 1,000 layouts included into the view in all.
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_LayoutScriptParameters();
 
 }  // namespace qelvesklumo

@@ -4,6 +4,7 @@
 #include <qelvesklumo/adaptors/numbers/NumberCell.h>
 #include <qelvesklumo/adaptors/numbers/NumberUnitBinding.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <memory>
@@ -55,5 +56,6 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_EditNumberParameters();
 
 }  // namespace qelvesklumo

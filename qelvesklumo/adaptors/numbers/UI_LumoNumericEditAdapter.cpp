@@ -12,7 +12,14 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr int kDefaultDigits = 10;
+constexpr Parameter<int> kDigits{"digits"_name, 10, "The least width, in digits."};
+constexpr Parameter<double> kValue{"value"_name, kNoDefault,
+                                   "What a field without a cell starts at."};
+
+constexpr ParameterInfo kParameters[] = {
+    kUnitMinValue, kUnitMaxValue, kUnitDecimalPlaces, kUnitTrailingZeroes, kUnitIncrement, kDigits,
+    kValue,        kUnits,
+};
 constexpr float kRoomAroundDigits = 6;
 constexpr int kUnitPopupGap = 10;
 
@@ -24,7 +31,7 @@ UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& reques
       mUnits(ReadAtLeastOneUnit(request.params)) {
   SetupSize(request.params);
   ApplyUnit();
-  mNumberEdit->SetValue(value_or(request.params, "value"_name, mNumberEdit->GetValue()));
+  mNumberEdit->SetValue(kValue.Find(request.params).value_or(mNumberEdit->GetValue()));
 
   ListenInteractively(*mNumberEdit, &UI_LumoNumericEditAdapter::ChangeNotifier);
   SetupLabel(request);
@@ -34,7 +41,7 @@ UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& reques
 
 void UI_LumoNumericEditAdapter::SetupSize(const dictionary_t& params) {
   qelui::PointF32 size = GetSizeOr(mNumberEdit->GetDefaultSize());
-  if (const int digits = value_or(params, "digits"_name, kDefaultDigits); digits > 0) {
+  if (const int digits = kDigits(params); digits > 0) {
     const qelcore::UTF16String sample(std::min(digits, tamrel::max_sample_count), u'0');
     size.x = std::max(size.x, mNumberEdit->GetFont().GetWidth(sample) + kRoomAroundDigits);
   }
@@ -123,6 +130,8 @@ void UI_LumoNumericEditAdapter::UnitChanged() {
   ApplyUnit();
   Show(value);
 }
+
+ParameterList QEL_NumericEditParameters() { return kParameters; }
 
 WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoNumericEditAdapter>(request);

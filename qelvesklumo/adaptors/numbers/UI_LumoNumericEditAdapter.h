@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_NumberEdit.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 
@@ -42,5 +43,6 @@ class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
 };
 
 WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_NumericEditParameters();
 
 }  // namespace qelvesklumo
