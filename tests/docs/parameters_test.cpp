@@ -184,7 +184,6 @@ TEST(WidgetReference, EachWidgetsPageAndGrammarMatchItsDeclarations) {
   const auto layout = ByName(GetLayoutParameters());
 
   for (const WidgetTableEntry& entry : GetWidgetFactoryTable()) {
-    if (!entry.mParameters) continue;
     const std::string widget(entry.mWidget.view());
     SCOPED_TRACE(widget);
     const auto own = ByName(entry.mParameters());
@@ -218,16 +217,11 @@ TEST(WidgetReference, EveryDocumentedKeyIsDeclared) {
   const auto common = ByName(GetCommonParameters());
   for (const auto& [page, entries] : widgetsOfPage) {
     std::set<std::string> declared;
-    bool complete = true;
     for (const WidgetTableEntry* entry : entries) {
-      if (!entry->mParameters) complete = false;
-      if (entry->mParameters) {
-        for (const ParameterInfo& parameter : entry->mParameters()) {
-          declared.insert(std::string(parameter.mName.view()));
-        }
+      for (const ParameterInfo& parameter : entry->mParameters()) {
+        declared.insert(std::string(parameter.mName.view()));
       }
     }
-    if (!complete) continue;
     for (const auto& [key, row] : ReadTables(Read(page))) {
       EXPECT_TRUE(declared.contains(key) || common.contains(key))
           << qPrintable(page) << " documents `" << key << "`, which none of its widgets reads.";

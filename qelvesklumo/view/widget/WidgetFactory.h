@@ -21,7 +21,7 @@ std::vector<name_t> GetAvailableWidgetNames();
 struct WidgetTableEntry {
   name_t mWidget;
   WidgetFactory mFactory;
-  ParameterList (*mParameters)() = nullptr;  // The widget's own, beside the common ones.
+  ParameterList (*mParameters)();  // The widget's own, beside the common ones.
 };
 
 // The library's own widgets, sorted by name. Defined with the adapters.
