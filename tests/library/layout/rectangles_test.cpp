@@ -172,12 +172,11 @@ TEST_P(Rectangles, AreAsWorkedOutAndStaySo) {
   }
 }
 
-// What a placeable gets, but for a container's overhang, which only grows from frame to frame.
+// What a placeable gets, but for a container's overhang across, which only grows from frame to
+// frame.
 place_data_t frame_of(const scripted_layout_t::widget_t& widget) {
   place_data_t frame = widget.placed_m;
-  for (place_data_t::slice_t& slice : frame.slice_m) {
-    slice.overhang_m = {};
-  }
+  frame.horizontal().overhang_m = {};
   return frame;
 }
 

@@ -32,11 +32,13 @@ void measure_pass(view_proxy_t& node) {
   node.place_m.horizontal().overhang_m = extents.horizontal().overhang_m;
 }
 
-void measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
   extents_t& extents = node.attributes_m.extents_m;
   scratch = extents;
   poly_cast<placeable_twopass>(*node.placeable_m).measure_vertical(scratch, node.place_m);
+  if (scratch.vertical() == extents.vertical()) return false;
   extents.vertical() = scratch.vertical();
+  return true;
 }
 
 }  // namespace tamrel::implementation
