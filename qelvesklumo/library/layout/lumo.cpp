@@ -12,7 +12,6 @@
 namespace tamrel {
 
 using implementation::box_tree_t;
-using implementation::measure_pass;
 using implementation::slice_request_t;
 using implementation::view_proxy_t;
 
@@ -58,12 +57,7 @@ class lumo_t::implementation_t {
   void run(const request_t& request) {
     forest_m.update_traversals();
 
-    if (request.measures_m) {
-      for (std::uint64_t& count : measurements_m) {
-        ++count;
-      }
-      if (!visit(forest_m.postorder(), measure_pass)) return;
-    }
+    if (request.measures_m && !measure_all()) return;
     run_slice(request, horizontal_slice);
 
     const auto second_pass = [this](view_proxy_t& node) {
@@ -75,17 +69,37 @@ class lumo_t::implementation_t {
     visit(forest_m.preorder(), [](view_proxy_t& node) { node.placeable_m->place(node.place_m); });
   }
 
+  // Returns false, at once, if a placeable destroys the engine. A placeable that throws leaves
+  // measurements that count as changed.
+  bool measure_all() {
+    const auto measure = [this](view_proxy_t& node) {
+      const per_slice_t<bool> changed = measure_pass(node, scratch_m);
+      for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
+        measurements_m[slice] += changed[slice];
+      }
+    };
+    try {
+      return visit(forest_m.postorder(), measure);
+    } catch (...) {
+      for (std::uint64_t& count : measurements_m) {
+        ++count;
+      }
+      throw;
+    }
+  }
+
   void run_slice(const request_t& request, slice_index_t slice) {
     const slice_request_t slice_request{
         .inputs_m = {.traversals_m = forest_m.generation(),
                      .measurements_m = measurements_m[slice]},
+        .measured_m = request.measures_m,
         .options_m = request.options_m,
         .length_m = request.length_m[slice],
     };
     implementation::solved_slice_t& solved = solved_m[slice];
     if (solved.repeats(slice_request)) return;
 
-    box_tree_t& tree = solved.prepare(forest_m, slice, slice_request.inputs_m);
+    box_tree_t& tree = solved.prepare(forest_m, slice, slice_request);
     size_first_root(tree, slice_request.length_m);
     layout(tree);
     collect_overhang(tree);

@@ -246,22 +246,25 @@ TEST_P(LayoutAfterAChange, IsAsFresh) {
   change.change(fresh);
   fresh.engine().evaluate(change.options, width, change.height);
 
-  scripted_layout_t layout(layout_of(change.view));
-  layout.engine().evaluate(lumo_t::evaluate_absolute, width + 40, 0);
-  for (const int other : {width + 40, width + 20, width}) {
-    layout.engine().relayout(lumo_t::evaluate_absolute, other, 0);
-  }
-  change.change(layout);
-  ASSERT_NE(rectangles_of(layout), rectangles_of(fresh)) << "The change changes nothing.";
+  // After layouts that measure, and after layouts that do not.
+  for (const auto before : {&lumo_t::evaluate, &lumo_t::relayout}) {
+    scripted_layout_t layout(layout_of(change.view));
+    layout.engine().evaluate(lumo_t::evaluate_absolute, width + 40, 0);
+    for (const int other : {width + 40, width + 20, width}) {
+      (layout.engine().*before)(lumo_t::evaluate_absolute, other, 0);
+    }
+    change.change(layout);
+    ASSERT_NE(rectangles_of(layout), rectangles_of(fresh)) << "The change changes nothing.";
 
-  // A widget that the layout does not place keeps the frame of none, as in the fresh one.
-  for (scripted_layout_t::widget_t& widget : layout.widgets()) {
-    widget.placed_m = {};
-  }
-  (layout.engine().*change.next)(change.options, width, change.height);
-  for (std::size_t i = 0; i != layout.widgets().size(); ++i) {
-    EXPECT_EQ(frame_of(layout.widgets()[i]), frame_of(fresh.widgets()[i]))
-        << layout.widgets()[i].name_m;
+    // A widget that the layout does not place keeps the frame of none, as in the fresh one.
+    for (scripted_layout_t::widget_t& widget : layout.widgets()) {
+      widget.placed_m = {};
+    }
+    (layout.engine().*change.next)(change.options, width, change.height);
+    for (std::size_t i = 0; i != layout.widgets().size(); ++i) {
+      EXPECT_EQ(frame_of(layout.widgets()[i]), frame_of(fresh.widgets()[i]))
+          << layout.widgets()[i].name_m;
+    }
   }
 }
 

@@ -10,8 +10,10 @@
 
 namespace tamrel::implementation {
 
-// Forgets what is known of the node's size and has its placeable measure it.
-void measure_pass(view_proxy_t& node);
+// Has the node's placeable measure it, and forgets what is known of its size and place. Returns for
+// each slice whether the measurement differs from the one before. `scratch` is working storage. If
+// the placeable throws, the node keeps all that it had.
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch);
 
 // Has a two-pass placeable measure its height for the width it got. `scratch` is working storage.
 // Returns whether the measurement differs from the one before.

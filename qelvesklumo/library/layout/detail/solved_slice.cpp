@@ -23,23 +23,24 @@ bool keeps_old_positions(const box_tree_t& tree) {
 }  // namespace
 
 box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
-                                    const solve_inputs_t& inputs) {
+                                    const slice_request_t& request) {
   const bool was_finished = std::exchange(last_request_m, std::nullopt).has_value();
-  if (reusable_m == inputs) {
+  if (is_reusable_for(request)) {
     std::copy(solved_guides_m.begin(), solved_guides_m.end(), tree_m.guide_store_m.begin());
     // A finished tree of widths holds what it stored in the nodes, where the next layout of widths
-    // starts; one of heights starts from the measurements again.
-    if (!was_finished || slice == vertical_slice) reload_boxes(tree_m);
+    // starts unless measuring reset them; one of heights starts from the measurements again.
+    if (!was_finished || request.measured_m || slice == vertical_slice) reload_boxes(tree_m);
     return tree_m;
   }
 
-  reusable_m.reset();
+  solved_inputs_m.reset();
   build_boxes(forest, slice, tree_m);
   prepare_guides(tree_m);
-  // The next layout starts from the natural widths that this one found, and from measured heights,
-  // so if widths grew, it has to solve again.
   const bool grew = solve(tree_m, forest.size());
-  if (!grew || slice == vertical_slice) reusable_m = inputs;
+  solved_inputs_m = request.inputs_m;
+  // Heights always start from the measurements.
+  started_from_measurement_m = request.measured_m || slice == vertical_slice;
+  ended_where_it_started_m = !grew || slice == vertical_slice;
   solved_guides_m.assign(tree_m.guide_store_m.begin(), tree_m.guide_store_m.end());
   keeps_old_positions_m = keeps_old_positions(tree_m);
   return tree_m;
