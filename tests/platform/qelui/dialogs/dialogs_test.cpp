@@ -29,6 +29,14 @@ using controls::ItemModel;
 using controls::ItemPath;
 using ui::DialogResponse;
 
+// Acts in the dialog once it is active, which a window manager may take a moment to make it.
+std::function<void(QWidget&)> InDialog(std::function<void(QWidget&)> user) {
+  return [user = std::move(user)](QWidget& dialog) {
+    Activate(dialog);
+    user(dialog);
+  };
+}
+
 QPushButton& ButtonOf(QWidget& box, const QString& text) {
   for (QPushButton* button : box.findChildren<QPushButton*>()) {
     if (button->text() == text) return *button;
@@ -44,22 +52,22 @@ TEST(MessageBoxes, ShowPlainTextAndAnswerAsTheUserChose) {
       {[](QWidget& box) { Click(ButtonOf(box, "Overwrite")); }, true},
   };
   for (const auto& [answer, confirmed] : answers) {
-    const WhenModal user([&](QWidget& box) {
+    const WhenModal user(InDialog([&](QWidget& box) {
       EXPECT_EQ(static_cast<QMessageBox&>(box).textFormat(), Qt::PlainText);
       EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Replace <b>notes</b>?");
       answer(box);
-    });
+    }));
     EXPECT_EQ(SimpleConfirmationBox(u"Save", u"Replace <b>notes</b>?", nullptr, u"Overwrite",
                                     u"Keep & close"),
               confirmed);
   }
 
   HostWindow window;
-  const WhenModal dismiss([&](QWidget& box) {
+  const WhenModal dismiss(InDialog([&](QWidget& box) {
     EXPECT_EQ(box.windowTitle(), "Saving failed");
     EXPECT_EQ(box.parentWidget(), window.View().UI_GetPlatformView()->window());
     PressKey(Qt::Key_Escape);
-  });
+  }));
   SimpleErrorMessageBox(u"Saving failed", u"The disk is full.", &window.View(), u"OK");
 }
 
@@ -74,13 +82,13 @@ class FileDialogTest : public testing::Test {
 
   // Types into the field of the file name, which has the focus, and presses Return.
   static std::function<void(QWidget&)> Answer(std::string name) {
-    return [name](QWidget& dialog) {
+    return InDialog([name](QWidget& dialog) {
       auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
       ASSERT_TRUE(field);
       field->selectAll();
       Type(name);
       PressKey(Qt::Key_Return);
-    };
+    });
   }
 
   std::u16string Folder() const { return mFolder.path().toStdU16String(); }
@@ -101,7 +109,7 @@ TEST_F(FileDialogTest, OpensAnExistingFileOrNone) {
   }
   EXPECT_EQ(dialog.GetFile(), PathOf("notes.txt"));
   {
-    const WhenModal user([](QWidget&) { PressKey(Qt::Key_Escape); });
+    const WhenModal user(InDialog([](QWidget&) { PressKey(Qt::Key_Escape); }));
     EXPECT_EQ(dialog.RunModal(), DialogResponse::kCancel);
   }
   EXPECT_EQ(dialog.GetFile(), u"");
@@ -110,13 +118,16 @@ TEST_F(FileDialogTest, OpensAnExistingFileOrNone) {
 TEST_F(FileDialogTest, SavesUnderTheDefaultNameWithTheTypesExtension) {
   OS_FileSaveAsDialog dialog(nullptr, mFilters, 1, u"summary");
   dialog.SetDirectory(Folder());
-  const WhenModal user([](QWidget&) { PressKey(Qt::Key_Return); });
+  const WhenModal user(InDialog([](QWidget& dialog) {
+    SaveScreenshot(dialog, "file_save_dialog");
+    PressKey(Qt::Key_Return);
+  }));
   EXPECT_EQ(dialog.RunModal(), DialogResponse::kOk);
   EXPECT_EQ(dialog.GetFile(), PathOf("summary.csv"));
 }
 
 TEST(ColorDialog, AnswersTheTypedColourOrNothing) {
-  const auto typeColour = [](QWidget& dialog) {
+  const auto typeColour = InDialog([](QWidget& dialog) {
     for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
       if (!field->text().startsWith('#')) continue;
       Focus(*field);
@@ -127,13 +138,16 @@ TEST(ColorDialog, AnswersTheTypedColourOrNothing) {
     }
     ADD_FAILURE() << "The dialog has no field for the colour's code.";
     PressKey(Qt::Key_Escape);
-  };
+  });
   const paint::ColorRGBA start{0, 0, 1, 0.5F};
   {
     const WhenModal user(typeColour);
     EXPECT_EQ(ChooseColor(nullptr, start, u"Ink"), (paint::ColorRGBA{1, 128.F / 255, 0, 0.5F}));
   }
-  const WhenModal cancel([](QWidget&) { PressKey(Qt::Key_Escape); });
+  const WhenModal cancel(InDialog([](QWidget& dialog) {
+    SaveScreenshot(dialog, "colour_dialog");
+    PressKey(Qt::Key_Escape);
+  }));
   EXPECT_FALSE(ChooseColor(nullptr, start, u"Ink"));
 }
 
