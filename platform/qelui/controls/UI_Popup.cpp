@@ -84,7 +84,7 @@ int UI_Popup::FindItem(std::u16string_view text) const {
 }
 
 void UI_Popup::SetValue(int index, Notify notify) {
-  if (notify == Notify::kAsTheUser && index != mValue && (HasItem(index) || index == kNoItem)) {
+  if (notify == Notify::kAsTheUser && index != mValue && HasItem(index)) {
     return EditAtOnce({}, [&] { SetValue(index); });
   }
   if (HasItem(index)) Show(index, mItems.GetItem(index).text);

@@ -64,7 +64,7 @@ class UI_Popup : public UI_InteractiveControlView,
   ItemModel& GetItems() { return mItems; }
 
   // Makes an entry current and shows its text. kNoItem shows nothing. Notify::kAsTheUser sends the
-  // whole edit that the user's choice of that entry would, if it changes the value.
+  // whole edit that the user's choice of another entry would; the user cannot choose no entry.
   void SetValue(int index, Notify notify = Notify::kSilently);
   int GetValue() const { return mValue; }
   // Shows `text`. With kSelectEntry the first entry of that text becomes current; otherwise none
