@@ -3,6 +3,7 @@
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/DropDownRows.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,6 +70,9 @@ class DropDown final : public QWidget {
     setGeometry(ChooseGeometry());
     show();
     raise();
+    if (QItemSelectionModel* selection = mList->selectionModel()) {
+      connect(selection, &QItemSelectionModel::currentChanged, this, &DropDown::AnnounceRow);
+    }
     if (mContents.current == controls::kNoItem) return;
     SetCurrentRow(mContents.current);
     mList->scrollTo(mList->currentIndex(), QListView::PositionAtCenter);
@@ -108,10 +112,11 @@ class DropDown final : public QWidget {
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   }
 
+  // Where the platform has activated this window, the anchor's takes the keys back.
   void hideEvent(QHideEvent* event) override {
     qApp->removeEventFilter(this);
-    if (QGuiApplication::focusWindow() == windowHandle())
-      parentWidget()->window()->activateWindow();
+    QWidget& owner = *parentWidget()->window();
+    if (QGuiApplication::focusWindow() == windowHandle()) owner.activateWindow();
     parentWidget()->update();
     QWidget::hideEvent(event);
   }
@@ -134,7 +139,6 @@ class DropDown final : public QWidget {
     mSearch->setPlaceholderText(QCoreApplication::translate("qelui", "Search"));
     mSearch->setAccessibleName(mSearch->placeholderText());
     mSearch->setMinimumWidth(kLeastSearchWidth);
-    mSearch->installEventFilter(this);
     connect(mSearch, &QLineEdit::textChanged, this, &DropDown::Narrow);
     return mSearch;
   }
@@ -166,6 +170,14 @@ class DropDown final : public QWidget {
     QCoreApplication::sendEvent(KeyTarget(), &event);
     if (alive) mForwarding = false;
     return true;
+  }
+
+  // The list never has the focus, so screen readers are told which row would.
+  void AnnounceRow(const QModelIndex& index) const {
+    if (!QAccessible::isActive() || !index.isValid()) return;
+    QAccessibleEvent event(mList, QAccessible::Focus);
+    event.setChild(index.row());
+    QAccessible::updateAccessibility(&event);
   }
 
   // The model may have gone, and taken the rows along.
