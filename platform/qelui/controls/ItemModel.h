@@ -57,7 +57,8 @@ struct ItemChange {
 enum class Notify { kSilently, kAsTheUser };
 
 // A tree of rows, each with its ItemData and its children. A control owns its model; others may
-// read it and listen to it for as long as the control lives.
+// read it and listen to it for as long as the control lives. Like every node, it belongs to the UI
+// thread.
 //
 // Each change is one notification, also an insertion of many rows, sent after the model has taken
 // the change: first to Qt's views of GetQtModel, then to the listeners of NotifyWhenChanged, in the
