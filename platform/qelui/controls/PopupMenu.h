@@ -1,31 +1,14 @@
 #pragma once
 
-#include <qelcore/string/Strings.h>
-#include <qelui/paint/Color.h>
+#include <qelui/controls/ItemModel.h>
 
-#include <optional>
 #include <vector>
 
 // What the menu of a UI_Popup holds, and how it looks.
 namespace qelui::controls {
 
-// The index of no entry.
-inline constexpr int kNoItem = -1;
-
-struct PopupItemDescriptor {
-  // Plain text. An entry without any is a separator.
-  qelcore::UTF16String text;
-  // The name of an image resource, or empty.
-  qelcore::UTF16String iconName;
-  // A swatch, which takes the place of the icon.
-  std::optional<paint::ColorRGBA> color;
-  bool disabled = false;
-
-  bool IsSeparator() const { return text.empty(); }
-  bool IsChoosable() const { return !disabled && !IsSeparator(); }
-  bool HasPicture() const { return color || !iconName.empty(); }
-};
-
+// A popup's entries are those of any control.
+using PopupItemDescriptor = ItemData;
 using PopupItemList = std::vector<PopupItemDescriptor>;
 
 // The rows of a custom-drawn menu: a column that marks the current entry, one for the icons and

@@ -71,6 +71,7 @@ Button& UI_ButtonBar::AddButton() {
 UI_TextButton& UI_ButtonBar::AddTextButton(const qelcore::UTF16String& text) {
   auto& button = AddButton<UI_TextButton>();
   button.SetText(text);
+  mItems.Append({.text = text});
   ArrangeButtons();
   return button;
 }
@@ -78,6 +79,7 @@ UI_TextButton& UI_ButtonBar::AddTextButton(const qelcore::UTF16String& text) {
 UI_PictureButton& UI_ButtonBar::AddPictureButton(PictureSupplyFunction supply) {
   auto& button = AddButton<UI_PictureButton>();
   button.SetImageSupplyFunction(std::move(supply));
+  mItems.Append({});
   ArrangeButtons();
   return button;
 }
@@ -85,13 +87,19 @@ UI_PictureButton& UI_ButtonBar::AddPictureButton(PictureSupplyFunction supply) {
 void UI_ButtonBar::RemoveAllButtons() {
   mSelection.reset();
   mButtons.clear();
+  mItems.Reset();
   DeleteChildren();
 }
 
-void UI_ButtonBar::Select(std::optional<std::size_t> number) {
+void UI_ButtonBar::Select(std::optional<std::size_t> number, Notify notify) {
+  const auto previous = mSelection;
   mSelection = number < mButtons.size() ? number : std::nullopt;
   SetValueKnown();
   UpdateButtons();
+  // The user cannot choose no button.
+  if (notify == Notify::kAsTheUser && mSelection && mSelection != previous) {
+    SendValueChangedMessage();
+  }
 }
 
 void UI_ButtonBar::SetValueUnknown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_TextButton.h>
 
@@ -29,9 +30,12 @@ class UI_ButtonBar : public UI_ControlView {
   UI_TextButton& AddTextButton(const qelcore::UTF16String& text);
   UI_PictureButton& AddPictureButton(PictureSupplyFunction supply);
   void RemoveAllButtons();
+  // A row for each button, in order, with its text; a picture's row has none.
+  const ItemModel& GetItems() const { return mItems; }
 
-  // A number that no button has presses none.
-  void Select(std::optional<std::size_t> number);
+  // A number that no button has presses none. Notify::kAsTheUser sends the change message if a
+  // button is newly pressed.
+  void Select(std::optional<std::size_t> number, Notify notify = Notify::kSilently);
   std::optional<std::size_t> GetSelection() const { return mSelection; }
   void SetValueUnknown() override;
 
@@ -56,6 +60,7 @@ class UI_ButtonBar : public UI_ControlView {
 
   Look mLook;
   std::vector<UI_ButtonSharedPtr> mButtons;
+  ItemModel mItems;
   std::optional<std::size_t> mSelection;
   bool mWantsFocus = true;
 };

@@ -20,13 +20,13 @@ UI_Popup::UI_Popup(PopupType type)
   if (type == PopupType::kEditable) AdoptField(new UI_TextEdit);
   if (type == PopupType::kEditableNumber) AdoptField(new UI_NumberEdit);
   UI_Popup::SetWantsKeyboardFocus(true);
+  mItemsListener =
+      mItems.NotifyWhenChanged([this](const ItemChange& change) { ItemsChanged(change); });
 }
 
 UI_Popup::~UI_Popup() = default;
 
 qt::PopupPeer& UI_Popup::GetPopupPeer() const { return qt::PeerOf<qt::PopupPeer>(*this); }
-
-bool UI_Popup::HasItem(int index) const { return index >= 0 && index < std::ssize(mItems); }
 
 int UI_Popup::AddItem(UTF16String text, UTF16String iconName) {
   return AddItem({.text = std::move(text), .iconName = std::move(iconName)});
@@ -36,31 +36,19 @@ int UI_Popup::AddItem(UTF16String text, const paint::ColorRGBA& color) {
   return AddItem({.text = std::move(text), .color = color});
 }
 
-int UI_Popup::AddItem(PopupItemDescriptor item) {
-  GetPopupPeer().CloseMenu();
-  mItems.push_back(std::move(item));
-  return static_cast<int>(mItems.size()) - 1;
-}
+int UI_Popup::AddItem(PopupItemDescriptor item) { return mItems.Append(std::move(item)); }
 
 void UI_Popup::DeleteAllItems() {
-  GetPopupPeer().CloseMenu();
-  mItems.clear();
+  mItems.Reset();
   mValue = kNoItem;
   if (!mField) Show(kNoItem, {});
 }
 
 void UI_Popup::SetItemString(int index, UTF16String text) {
-  if (!HasItem(index) || mItems[index].text == text) return;
-  GetPopupPeer().CloseMenu();
-  mItems[index].text = std::move(text);
-  if (index == mValue) SetValue(index);
+  mItems.SetText(index, std::move(text));
 }
 
-void UI_Popup::DisableItem(int index, bool disabled) {
-  if (!HasItem(index) || mItems[index].disabled == disabled) return;
-  GetPopupPeer().CloseMenu();
-  mItems[index].disabled = disabled;
-}
+void UI_Popup::DisableItem(int index, bool disabled) { mItems.SetDisabled(index, disabled); }
 
 void UI_Popup::EnableAllItems() {
   for (int index = 0; HasItem(index); ++index) {
@@ -68,16 +56,38 @@ void UI_Popup::EnableAllItems() {
   }
 }
 
+// The current entry follows its row; one that goes leaves its text shown.
+void UI_Popup::ItemsChanged(const ItemChange& change) {
+  GetPopupPeer().CloseMenu();
+  if (!change.parent.empty()) return;
+  using Kind = ItemChange::Kind;
+  if (change.kind == Kind::kReset || (change.kind == Kind::kRemoved && change.Touches(mValue))) {
+    mValue = kNoItem;
+  } else if (change.kind == Kind::kInserted && change.first <= mValue) {
+    mValue += change.count;
+  } else if (change.kind == Kind::kRemoved && change.first < mValue) {
+    mValue -= change.count;
+  } else if (change.kind == Kind::kChanged && change.Touches(mValue)) {
+    SetValue(mValue);
+  }
+  UI_Invalidate();
+}
+
 // Of entries with the same text, the current one stays current.
 int UI_Popup::FindItem(std::u16string_view text) const {
   if (text.empty()) return kNoItem;
-  if (HasItem(mValue) && mItems[mValue].text == text) return mValue;
-  const auto found = std::ranges::find(mItems, text, &PopupItemDescriptor::text);
-  return found == mItems.end() ? kNoItem : static_cast<int>(found - mItems.begin());
+  if (HasItem(mValue) && mItems.GetItem(mValue).text == text) return mValue;
+  for (int index = 0; HasItem(index); ++index) {
+    if (mItems.GetItem(index).text == text) return index;
+  }
+  return kNoItem;
 }
 
-void UI_Popup::SetValue(int index) {
-  if (HasItem(index)) Show(index, mItems[index].text);
+void UI_Popup::SetValue(int index, Notify notify) {
+  if (notify == Notify::kAsTheUser && index != mValue && HasItem(index)) {
+    return EditAtOnce({}, [&] { SetValue(index); });
+  }
+  if (HasItem(index)) Show(index, mItems.GetItem(index).text);
   if (index == kNoItem) Show(kNoItem, {});
 }
 
@@ -104,7 +114,7 @@ void UI_Popup::Show(int index, const UTF16String& text) {
 }
 
 PopupItemDescriptor UI_Popup::GetShownItem() const {
-  return HasItem(mValue) && !mField ? mItems[mValue]
+  return HasItem(mValue) && !mField ? mItems.GetItem(mValue)
                                     : PopupItemDescriptor{.text = GetValueString()};
 }
 

@@ -51,7 +51,8 @@ class UI_Popup : public UI_InteractiveControlView,
 
   explicit UI_Popup(PopupType type = PopupType::kMenu);
 
-  // Each appends an entry and gives its index. Changing the entries closes the menu.
+  // Each appends an entry and gives its index. Changing the entries closes the menu; the top rows
+  // of the model are the entries, and their children are ignored.
   int AddItem(qelcore::UTF16String text, qelcore::UTF16String iconName = {});
   int AddItem(qelcore::UTF16String text, const paint::ColorRGBA& color);
   // No entry is current afterwards. An editable popup keeps its text.
@@ -59,10 +60,12 @@ class UI_Popup : public UI_InteractiveControlView,
   void SetItemString(int index, qelcore::UTF16String text);
   void DisableItem(int index, bool disabled);
   void EnableAllItems();
-  const PopupItemList& GetItems() const { return mItems; }
+  const ItemModel& GetItems() const { return mItems; }
+  ItemModel& GetItems() { return mItems; }
 
-  // Makes an entry current and shows its text. kNoItem shows nothing.
-  void SetValue(int index);
+  // Makes an entry current and shows its text. kNoItem shows nothing. Notify::kAsTheUser sends the
+  // whole edit that the user's choice of another entry would; the user cannot choose no entry.
+  void SetValue(int index, Notify notify = Notify::kSilently);
   int GetValue() const { return mValue; }
   // Shows `text`. With kSelectEntry the first entry of that text becomes current; otherwise none
   // is.
@@ -149,8 +152,9 @@ class UI_Popup : public UI_InteractiveControlView,
  private:
   qt::PopupPeer& GetPopupPeer() const;
 
-  bool HasItem(int index) const;
+  bool HasItem(int index) const { return mItems.HasRow(index); }
   int AddItem(PopupItemDescriptor item);
+  void ItemsChanged(const ItemChange& change);
   int FindItem(std::u16string_view text) const;
   void Show(int index, const qelcore::UTF16String& text);
 
@@ -169,7 +173,8 @@ class UI_Popup : public UI_InteractiveControlView,
   void SearchAsTyped(char16_t character);
 
   PopupType mType;
-  PopupItemList mItems;
+  ItemModel mItems;
+  ui::ScopedConnection mItemsListener;
   int mValue = kNoItem;
   qelcore::UTF16String mText;
   boost::intrusive_ptr<UI_TextEdit> mField;

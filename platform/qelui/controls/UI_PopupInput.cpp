@@ -41,18 +41,18 @@ void UI_Popup::OpenMenu() {
 }
 
 void UI_Popup::DoPopupMenu() {
-  if (mItems.empty()) return;
+  if (mItems.GetRowCount() == 0) return;
   const int fontSize = mMenuStyle.customDrawn ? mMenuStyle.rows.fontSize : 0;
   qt::DropDownContents contents{
-      .items = mItems,
+      .items = &mItems,
       .current = mValue,
       .style = mMenuStyle,
       .font = fontSize > 0 ? GetFontOfSize(static_cast<float>(fontSize)) : GetFont(),
       .leastRowHeight = qelcore::geom::ToPixels(GetStandardHeight()),
       .searchable = mType == PopupType::kSearchable,
   };
-  for (const PopupItemDescriptor& item : mItems) {
-    contents.icons.push_back(FindIcon(item.iconName));
+  for (int index = 0; HasItem(index); ++index) {
+    contents.icons.push_back(FindIcon(mItems.GetItem(index).iconName));
   }
   if (UI_GetCurrentTheme().GetIconType() == ui::IconType::kForDarkTheme) {
     contents.selectionIcon = FindIcon(mMenuStyle.rows.selectionIconDarkName);
@@ -63,7 +63,7 @@ void UI_Popup::DoPopupMenu() {
 }
 
 void UI_Popup::Choose(int index) {
-  if (!HasItem(index) || !mItems[index].IsChoosable()) return;
+  if (!HasItem(index) || !mItems.GetItem(index).IsChoosable()) return;
   if (index == mValue && !mAlwaysNotify && !IsValueUnknown()) return;
 
   EditAtOnce({}, [&] {
@@ -85,7 +85,7 @@ void UI_Popup::Step(int steps) {
   const int direction = steps < 0 ? -1 : 1;
   int reached = mValue;
   for (int index = mValue + direction; steps != 0 && HasItem(index); index += direction) {
-    if (!mItems[index].IsChoosable()) continue;
+    if (!mItems.GetItem(index).IsChoosable()) continue;
     reached = index;
     steps -= direction;
   }
@@ -94,7 +94,7 @@ void UI_Popup::Step(int steps) {
 
 // A field has its own use for Home and End, and a number field for the arrows too.
 bool UI_Popup::StepWithKey(KeyboardCode code) {
-  const int all = mField ? 0 : static_cast<int>(mItems.size());
+  const int all = mField ? 0 : mItems.GetRowCount();
   const int one = GetNumberEdit() ? 0 : 1;
   int steps = 0;
   switch (code) {
@@ -115,12 +115,13 @@ void UI_Popup::SearchAsTyped(char16_t character) {
   if (mTypedPrefix != std::u16string_view(&character, 1)) mTypedPrefix += character;
   UI_InstallTimer(kTypingPauseSeconds, kTypingPauseTimer);
 
-  const int count = static_cast<int>(mItems.size());
+  const int count = mItems.GetRowCount();
   const int first = mTypedPrefix.size() == 1 ? mValue + 1 : std::max(mValue, 0);
   for (int offset = 0; offset < count; ++offset) {
     const int index = (first + offset) % count;
-    if (mItems[index].IsChoosable() &&
-        QStringView(mItems[index].text).startsWith(mTypedPrefix, Qt::CaseInsensitive)) {
+    const PopupItemDescriptor& item = mItems.GetItem(index);
+    if (item.IsChoosable() &&
+        QStringView(item.text).startsWith(mTypedPrefix, Qt::CaseInsensitive)) {
       if (index != mValue) Choose(index);
       return;
     }

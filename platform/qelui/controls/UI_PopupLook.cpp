@@ -121,7 +121,7 @@ PointF32 UI_Popup::UI_GetRecommendedSize(std::span<const PopupItemDescriptor> it
   if (mMeasureStrategy == PickerMeasureStrategy::kSelectedItem) {
     content = GetWidestItem(PopupItemList{GetShownItem()}, font);
   } else if (mMeasureStrategy == PickerMeasureStrategy::kMaxItem) {
-    content = std::max(content, GetWidestItem(mItems, font));
+    content = std::max(content, GetWidestItem(mItems.GetRows(), font));
   }
 
   const float whole = kLeadingPadding + std::ceil(content) + kTrailingPadding + GetArrowWidth();
@@ -135,7 +135,7 @@ PointF32 UI_Popup::UI_GetPreferredSize(const paint::SupplierInterface*) const {
   if (const int digits = GetMeasureCharacters(); digits != 0) {
     items.push_back({.text = qelcore::UTF16String(digits, u'0')});
   } else {
-    items = mItems;
+    items = mItems.GetRows();
     items.push_back(GetShownItem());
   }
   return UI_GetRecommendedSize(items, mMinimumWidth);

@@ -35,6 +35,7 @@ UI_TabContainerBase::UI_TabContainerBase()
   UI_SetAccessibleRole(ui::AccessibleRole::kGrouping);
   SetWantsKeyboardFocus(true);
   qt::PeerOf(*this).setFont(paint::FontP(ui::GetFontName(), {}, DefaultTextSize()).GetQFont());
+  GetTabBar().ShowItems(mTabs);
   qt::Connect(*this, GetTabBar(), &QTabBar::currentChanged, [this](int index) {
     mSelected = static_cast<std::size_t>(index);
     ShowSelectedPage();
@@ -47,21 +48,39 @@ qt::TabBar& UI_TabContainerBase::GetTabBar() const {
 }
 
 void UI_TabContainerBase::AddPage(UI_TabViewSharedPtr page) {
-  const SilentScope silent;
-  GetTabBar().AddPlainTab(qt::ToQt(page->GetName()));
-  page->UI_Show(mPages.size() == mSelected);
-  ChildPushBack(page);
-  mPages.push_back(std::move(page));
-  if (mPages.size() == 1) ShowSelectedPage();
+  std::vector<UI_TabViewSharedPtr> pages;
+  pages.push_back(std::move(page));
+  AddPages(std::move(pages));
+}
+
+void UI_TabContainerBase::AddPages(std::vector<UI_TabViewSharedPtr> pages) {
+  if (pages.empty()) return;
+  const bool wasEmpty = mPages.empty();
+  std::vector<ItemData> tabs;
+  for (UI_TabViewSharedPtr& page : pages) {
+    tabs.push_back({.text = page->GetName()});
+    page->UI_Show(mPages.size() == mSelected);
+    ChildPushBack(page);
+    mPages.push_back(std::move(page));
+  }
+  {
+    const SilentScope silent;
+    mTabs.Insert({}, kNoItem, std::move(tabs));
+  }
+  if (wasEmpty) ShowSelectedPage();
   if (UI_IsOnScreen()) PlaceTabBar();
 }
 
-void UI_TabContainerBase::SelectPage(std::size_t index) {
+void UI_TabContainerBase::SelectPage(std::size_t index, Notify notify) {
   if (index >= mPages.size()) return;
+  const bool changed = index != mSelected;
   mSelected = index;
-  const SilentScope silent;
-  GetTabBar().setCurrentIndex(static_cast<int>(index));
+  {
+    const SilentScope silent;
+    GetTabBar().setCurrentIndex(static_cast<int>(index));
+  }
   ShowSelectedPage();
+  if (changed && notify == Notify::kAsTheUser) SendValueChangedMessage();
 }
 
 std::optional<std::size_t> UI_TabContainerBase::GetSelectedIndex() const {

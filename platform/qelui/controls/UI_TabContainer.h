@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_TabView.h>
 #include <qelui/ui/Layout.h>
 
@@ -25,10 +26,15 @@ class UI_TabContainerBase : public UI_ControlView {
 
   // Makes `page` a child and gives it the last tab. The first page starts out selected.
   void AddPage(UI_TabViewSharedPtr page);
+  // The same for many pages at once, in one pass.
+  void AddPages(std::vector<UI_TabViewSharedPtr> pages);
   const std::vector<UI_TabViewSharedPtr>& GetPages() const { return mPages; }
+  // A row for each page, with its name.
+  const ItemModel& GetTabs() const { return mTabs; }
 
   // Ignores an index that has no page. There is no selection only while there are no pages.
-  void SelectPage(std::size_t index);
+  // Notify::kAsTheUser sends the change message if the selection changes.
+  void SelectPage(std::size_t index, Notify notify = Notify::kSilently);
   std::optional<std::size_t> GetSelectedIndex() const;
 
   // Whether the pages have an outline. By default they do with skins before generation 7.
@@ -56,6 +62,7 @@ class UI_TabContainerBase : public UI_ControlView {
   void ShowSelectedPage();
 
   std::vector<UI_TabViewSharedPtr> mPages;
+  ItemModel mTabs;
   std::size_t mSelected = 0;
   bool mDrawBorders;
 };

@@ -3,12 +3,14 @@
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/DropDownRows.h>
 
-#include <QCoreApplication>
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -21,18 +23,29 @@ namespace {
 
 constexpr int kMargin = 3;
 constexpr int kLeastSearchWidth = 140;
+QPointer<QWidget> gOpenDropDown;
 
 bool MovesThroughList(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
          key == Qt::Key_PageDown;
 }
 
-// The rows of its list have the indices of the items; a search only hides some.
+bool DismissesFromOutside(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+         type == QEvent::Wheel;
+}
+
+// The rows of its list have the indices of the items; a search only hides some. The window never
+// takes the focus, which stays with the anchor: while it is open, it watches the whole
+// application's input, takes the keys for itself, and looks out for what dismisses it.
 class DropDown final : public QWidget {
  public:
   DropDown(QWidget& anchor, DropDownContents contents, std::function<void(int)> choose)
-      : QWidget(&anchor, Qt::Popup), mContents(std::move(contents)), mChoose(std::move(choose)) {
+      : QWidget(&anchor, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+        mContents(std::move(contents)),
+        mChoose(std::move(choose)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_WindowPropagation);
     setAttribute(Qt::WA_X11NetWmWindowTypeCombo);
     setBackgroundRole(QPalette::Base);
@@ -47,31 +60,49 @@ class DropDown final : public QWidget {
     if (!mContents.style.title.empty()) column->addWidget(MakeHeading());
     if (mContents.searchable) column->addWidget(MakeSearchField());
     column->addWidget(MakeList());
+    mContents.items = nullptr;
   }
 
   void Open() {
+    if (QWidget* other = GetOpenDropDown()) other->close();
+    gOpenDropDown = this;
+    qApp->installEventFilter(this);
     setGeometry(ChooseGeometry());
     show();
-    mSearch ? mSearch->setFocus() : mList->setFocus();
+    raise();
+    if (QItemSelectionModel* selection = mList->selectionModel()) {
+      connect(selection, &QItemSelectionModel::currentChanged, this, &DropDown::AnnounceRow);
+    }
     if (mContents.current == controls::kNoItem) return;
-    mList->setCurrentRow(mContents.current);
-    mList->scrollToItem(mList->item(mContents.current), QListWidget::PositionAtCenter);
+    SetCurrentRow(mContents.current);
+    mList->scrollTo(mList->currentIndex(), QListView::PositionAtCenter);
   }
 
  protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!isVisible()) return false;
     switch (event->type()) {
-      case QEvent::KeyPress: return HandleKey(static_cast<QKeyEvent&>(*event));
+      // Accepted, this keeps the key from any shortcut, and has it delivered as a press.
+      case QEvent::ShortcutOverride: event->accept(); return true;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: return !mForwarding && TakeKey(*event);
+      // Wherever they go: while the press that opened the menu lasts, they go to the anchor.
       case QEvent::MouseMove:
       case QEvent::MouseButtonRelease: return HandlePointer(static_cast<QMouseEvent&>(*event));
-      default: return false;
+      // Some platforms activate any window that shows.
+      case QEvent::WindowDeactivate:
+        if (watched == parentWidget()->window() && QApplication::activeWindow() != this) close();
+        return false;
+      default: break;
     }
-  }
-
-  // A press on the anchor closes the menu, and must not go on to open it again.
-  void mousePressEvent(QMouseEvent* event) override {
-    setAttribute(Qt::WA_NoMouseReplay, AnchorRect().contains(event->globalPosition().toPoint()));
-    QWidget::mousePressEvent(event);
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget || widget->window() == this || !DismissesFromOutside(event->type())) return false;
+    // A press on the anchor closes the menu, and must not go on to open it again.
+    const QPointF position = event->type() == QEvent::Wheel
+                                 ? static_cast<QWheelEvent&>(*event).globalPosition()
+                                 : static_cast<QMouseEvent&>(*event).globalPosition();
+    close();
+    return AnchorRect().contains(position.toPoint());
   }
 
   // A style's frame is a shade of the window, which does not set a dark menu off from a dark field.
@@ -81,7 +112,11 @@ class DropDown final : public QWidget {
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   }
 
+  // Where the platform has activated this window, the anchor's takes the keys back.
   void hideEvent(QHideEvent* event) override {
+    qApp->removeEventFilter(this);
+    QWidget& owner = *parentWidget()->window();
+    if (QGuiApplication::focusWindow() == windowHandle()) owner.activateWindow();
     parentWidget()->update();
     QWidget::hideEvent(event);
   }
@@ -104,30 +139,59 @@ class DropDown final : public QWidget {
     mSearch->setPlaceholderText(QCoreApplication::translate("qelui", "Search"));
     mSearch->setAccessibleName(mSearch->placeholderText());
     mSearch->setMinimumWidth(kLeastSearchWidth);
-    mSearch->installEventFilter(this);
     connect(mSearch, &QLineEdit::textChanged, this, &DropDown::Narrow);
     return mSearch;
   }
 
   QWidget* MakeList() {
-    mList = new QListWidget;
+    mList = new QListView;
+    if (mContents.items) mList->setModel(&mContents.items->GetQtModel());
     mRows = new DropDownRows(mContents, *mList);
     mList->setItemDelegate(mRows);
     mList->setAccessibleName(parentWidget()->accessibleName());
     mList->setFrameShape(QFrame::NoFrame);
     mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mList->setVerticalScrollMode(QListWidget::ScrollPerPixel);
+    mList->setVerticalScrollMode(QListView::ScrollPerPixel);
+    mList->setEditTriggers(QListView::NoEditTriggers);
     mList->setFocusPolicy(mSearch ? Qt::NoFocus : Qt::StrongFocus);
     mList->setMouseTracking(true);
-    for (const controls::PopupItemDescriptor& item : mContents.items) {
-      auto* row = new QListWidgetItem(ToQt(item.text));
-      row->setFlags(item.IsChoosable() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                                       : Qt::NoItemFlags);
-      mList->addItem(row);
-    }
-    mList->installEventFilter(this);
-    mList->viewport()->installEventFilter(this);
     return mList;
+  }
+
+  // What would have the focus, were it this window's.
+  QWidget* KeyTarget() const { return mSearch ? static_cast<QWidget*>(mSearch) : mList; }
+
+  // A key meant for the anchor's window.
+  bool TakeKey(QEvent& event) {
+    const QPointer<DropDown> alive = this;
+    if (event.type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent&>(event))) return true;
+    if (!alive || !isVisible()) return true;
+    mForwarding = true;
+    QCoreApplication::sendEvent(KeyTarget(), &event);
+    if (alive) mForwarding = false;
+    return true;
+  }
+
+  // The list never has the focus, so screen readers are told which row would.
+  void AnnounceRow(const QModelIndex& index) const {
+    if (!QAccessible::isActive() || !index.isValid()) return;
+    QAccessibleEvent event(mList, QAccessible::Focus);
+    event.setChild(index.row());
+    QAccessible::updateAccessibility(&event);
+  }
+
+  // The model may have gone, and taken the rows along.
+  int GetRowCount() const { return mList->model() ? mList->model()->rowCount() : 0; }
+  QModelIndex IndexOf(int row) const {
+    return mList->model() ? mList->model()->index(row, 0) : QModelIndex();
+  }
+
+  void SetCurrentRow(int row) {
+    QItemSelectionModel* selection = mList->selectionModel();
+    if (!selection) return;
+    const QModelIndex index = IndexOf(row);
+    if (!index.isValid()) return selection->clear();
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   }
 
   QRect AnchorRect() const {
@@ -169,19 +233,22 @@ class DropDown final : public QWidget {
 
   void Narrow(const QString& wanted) {
     int first = controls::kNoItem;
-    for (int row = 0; row < mList->count(); ++row) {
-      const bool matches = mList->item(row)->text().contains(wanted, Qt::CaseInsensitive);
+    for (int row = 0; row < GetRowCount(); ++row) {
+      const bool matches = IndexOf(row).data().toString().contains(wanted, Qt::CaseInsensitive);
       mList->setRowHidden(row, !matches && !wanted.isEmpty());
       if (matches && first == controls::kNoItem && IsChoosable(row)) first = row;
     }
-    mList->setCurrentRow(first);
+    SetCurrentRow(first);
   }
 
   int GetSelectedRow() const {
-    return mList->selectedItems().empty() ? controls::kNoItem : mList->currentRow();
+    const QItemSelectionModel* selection = mList->selectionModel();
+    return selection && selection->hasSelection() ? mList->currentIndex().row() : controls::kNoItem;
   }
 
-  bool IsChoosable(int row) const { return row >= 0 && mContents.items[row].IsChoosable(); }
+  bool IsChoosable(int row) const {
+    return controls::ItemModel::ItemAt(IndexOf(row)).IsChoosable();
+  }
 
   bool HandleKey(QKeyEvent& event) {
     const int key = event.key();
@@ -189,7 +256,8 @@ class DropDown final : public QWidget {
     if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !mSearch)) {
       // The key that opened the menu may still be down.
       if (!event.isAutoRepeat()) Choose(GetSelectedRow());
-    } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab || (key == Qt::Key_Up && withOption)) {
+    } else if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+               (key == Qt::Key_Up && withOption)) {
       close();
     } else if (mSearch && MovesThroughList(key)) {
       static_cast<QObject*>(mList)->event(&event);
@@ -206,7 +274,7 @@ class DropDown final : public QWidget {
     if (!IsChoosable(row)) return true;
 
     if (event.type() == QEvent::MouseMove) {
-      mList->setCurrentRow(row);
+      SetCurrentRow(row);
     } else if (event.button() == Qt::LeftButton) {
       Choose(row);
     }
@@ -222,8 +290,9 @@ class DropDown final : public QWidget {
   DropDownContents mContents;
   std::function<void(int)> mChoose;
   QLineEdit* mSearch = nullptr;
-  QListWidget* mList = nullptr;
+  QListView* mList = nullptr;
   DropDownRows* mRows = nullptr;
+  bool mForwarding = false;
 };
 
 }  // namespace
@@ -232,6 +301,10 @@ QWidget* OpenDropDown(QWidget& anchor, DropDownContents contents, std::function<
   auto* menu = new DropDown(anchor, std::move(contents), std::move(choose));
   menu->Open();
   return menu;
+}
+
+QWidget* GetOpenDropDown() {
+  return gOpenDropDown && gOpenDropDown->isVisible() ? gOpenDropDown.data() : nullptr;
 }
 
 }  // namespace qelui::qt

@@ -14,10 +14,12 @@ class ImageInterface;
 
 namespace qelui::qt {
 
-// What a popup's menu shows. The images must live for as long as it is open.
+// What a popup's menu shows. The model must live for as long as the menu is being opened; the menu
+// then shows its Qt model, and is empty should that go first. The images must live for as long as
+// the menu is open.
 struct DropDownContents {
-  controls::PopupItemList items;
-  // One for each item; null where there is none.
+  const controls::ItemModel* items = nullptr;
+  // One for each top row; null where there is none.
   std::vector<const paint::ImageInterface*> icons;
   int current = controls::kNoItem;
   const paint::ImageInterface* selectionIcon = nullptr;
@@ -27,9 +29,15 @@ struct DropDownContents {
   bool searchable = false;
 };
 
-// Shows a list of the items below `anchor` or, for want of room, above it, and returns at once. The
-// menu is a child of `anchor`, and deletes itself when it closes. If the user has chosen an item,
+// Shows a list of the top rows of the items below `anchor` or, for want of room, above it, and
+// returns at once. The menu is a frameless tool window that belongs to `anchor`, takes the keys
+// while it is open, and deletes itself when it closes; the focus then returns to `anchor`'s window.
+// A press outside it, Escape, Tab, or the activation of another window close it without a choice;
+// the press that closes it is not delivered if it is on `anchor`. If the user has chosen a row,
 // `choose` is then called with its index; it must not throw, and may destroy `anchor`.
 QWidget* OpenDropDown(QWidget& anchor, DropDownContents contents, std::function<void(int)> choose);
+
+// The menu that is open, or null. At most one is: opening one closes another.
+QWidget* GetOpenDropDown();
 
 }  // namespace qelui::qt

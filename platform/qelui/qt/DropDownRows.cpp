@@ -66,7 +66,9 @@ void DrawItemPicture(QPainter& painter, const PopupItemDescriptor& item,
 DropDownRows::DropDownRows(const DropDownContents& contents, QWidget& list)
     : QAbstractItemDelegate(&list), mContents(contents) {
   const controls::PopupIconMenuParameters& given = contents.style.rows;
-  const bool hasPictures = std::ranges::any_of(contents.items, &PopupItemDescriptor::HasPicture);
+  const std::vector<PopupItemDescriptor> items =
+      contents.items ? contents.items->GetRows() : std::vector<PopupItemDescriptor>();
+  const bool hasPictures = std::ranges::any_of(items, &PopupItemDescriptor::HasPicture);
   const int line = ToPixels(contents.font.GetLineHeight()) + 2 * kTextPadding;
   mSelectionColumn = GivenOr(contents, given.selectionColumnWidth, kSelectionColumn);
   mIconColumn = GivenOr(contents, given.iconColumnWidth, hasPictures ? kIconColumn : 0);
@@ -74,7 +76,7 @@ DropDownRows::DropDownRows(const DropDownContents& contents, QWidget& list)
 
   float widest = 0;
   int height = 0;
-  for (const PopupItemDescriptor& item : contents.items) {
+  for (const PopupItemDescriptor& item : items) {
     widest = std::max(widest, contents.font.GetWidth(item.text));
     height = std::min(height + GetHeight(item), kLargestList);
   }
@@ -93,7 +95,7 @@ int DropDownRows::GetTextStart() const {
 
 // The list stretches each row to its own width.
 QSize DropDownRows::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-  return {1, GetHeight(mContents.items[index.row()])};
+  return {1, GetHeight(controls::ItemModel::ItemAt(index))};
 }
 
 void DropDownRows::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -101,16 +103,21 @@ void DropDownRows::paint(QPainter* painter, const QStyleOptionViewItem& option,
   painter->save();
   painter->setFont(mContents.font.GetQFont());
   if (mContents.style.customDrawn) {
-    DrawCustomRow(*painter, option, index.row());
+    DrawCustomRow(*painter, option, index);
   } else {
-    DrawStyledRow(*painter, option, index.row());
+    DrawStyledRow(*painter, option, index);
   }
   painter->restore();
 }
 
+const paint::ImageInterface* DropDownRows::GetIcon(int row) const {
+  return row >= 0 && row < std::ssize(mContents.icons) ? mContents.icons[row] : nullptr;
+}
+
 void DropDownRows::DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& option,
-                                 int row) const {
-  const PopupItemDescriptor& item = mContents.items[row];
+                                 const QModelIndex& index) const {
+  const PopupItemDescriptor item = controls::ItemModel::ItemAt(index);
+  const int row = index.row();
   const QRect rect = option.rect;
   const bool highlighted = item.IsChoosable() && option.state.testFlag(QStyle::State_Selected);
   const QColor lineColor = GetMenuLineColor(option.palette);
@@ -132,7 +139,7 @@ void DropDownRows::DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& 
   painter.setPen(option.palette.color(item.disabled ? QPalette::Disabled : QPalette::Active,
                                       highlighted ? QPalette::HighlightedText : QPalette::Text));
   if (row == mContents.current) DrawSelectionMark(painter, columnAt(0, mSelectionColumn));
-  DrawItemPicture(painter, item, mContents.icons[row],
+  DrawItemPicture(painter, item, GetIcon(row),
                   ToFloat(FromQt(columnAt(mSelectionColumn, mIconColumn))),
                   controls::GetImageOpacity(
                       controls::ControlState().Set(controls::kStateDisabled, item.disabled)));
@@ -159,8 +166,9 @@ void DropDownRows::DrawSelectionMark(QPainter& painter, const QRect& rect) const
 }
 
 void DropDownRows::DrawStyledRow(QPainter& painter, const QStyleOptionViewItem& option,
-                                 int row) const {
-  const PopupItemDescriptor& item = mContents.items[row];
+                                 const QModelIndex& index) const {
+  const PopupItemDescriptor item = controls::ItemModel::ItemAt(index);
+  const int row = index.row();
   QStyleOptionMenuItem entry;
   entry.QStyleOption::operator=(option);
   entry.state &=
@@ -182,7 +190,7 @@ void DropDownRows::DrawStyledRow(QPainter& painter, const QStyleOptionViewItem& 
     picture.setDevicePixelRatio(density);
     picture.fill(Qt::transparent);
     QPainter canvas(&picture);
-    DrawItemPicture(canvas, item, mContents.icons[row], {0, 0, kItemPictureSide, kItemPictureSide},
+    DrawItemPicture(canvas, item, GetIcon(row), {0, 0, kItemPictureSide, kItemPictureSide},
                     /*opacity=*/1);
     canvas.end();
     entry.icon = picture;

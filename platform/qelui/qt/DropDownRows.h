@@ -18,7 +18,8 @@ void DrawItemPicture(QPainter& painter, const controls::PopupItemDescriptor& ite
 // Measures and draws the rows of a popup's menu.
 class DropDownRows final : public QAbstractItemDelegate {
  public:
-  // Belongs to `list`. `contents` must last for as long as that is showing.
+  // Belongs to `list`. `contents` must last for as long as that is showing; its model only for as
+  // long as this is being made.
   DropDownRows(const DropDownContents& contents, QWidget& list);
 
   int GetRowHeight() const { return mRowHeight; }
@@ -32,9 +33,12 @@ class DropDownRows final : public QAbstractItemDelegate {
  private:
   int GetHeight(const controls::PopupItemDescriptor& item) const;
   int GetTextStart() const;
-  void DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
+  const paint::ImageInterface* GetIcon(int row) const;
+  void DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) const;
   void DrawSelectionMark(QPainter& painter, const QRect& rect) const;
-  void DrawStyledRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
+  void DrawStyledRow(QPainter& painter, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) const;
 
   const DropDownContents& mContents;
   // Those that apply, with the toolkit's own choice in place of each that is left open.

@@ -149,7 +149,9 @@ bool InputRouter::RoutePointer(QWidget& receiver, const QSinglePointEvent& event
     manager.EndInputCapture(/*cancel=*/true);
   }
   if (manager.OfferToCapture(pointer)) return true;
-  if (manager.OfferToFilters(target.get(), relativeTo(target.get()))) return true;
+  // A window that belongs to a control, such as a popup's list, counts as part of that control.
+  const auto owner = target ? target : NodeOf(receiver.window()->parentWidget());
+  if (manager.OfferToFilters(owner.get(), relativeTo(owner.get()))) return true;
   if (target && pointer.IsPrimaryPress()) CommitEditBeside(*target);
   return target && AskFromRoot(InnermostToAsk(*target, &receiver), [&](UI_Node& node) {
            return node.UI_DoMouseEvent(target.get(), relativeTo(&node));

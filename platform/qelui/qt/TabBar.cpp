@@ -1,10 +1,14 @@
 #include <qelui/qt/TabBar.h>
 
+#include <qelui/controls/ItemModel.h>
+#include <qelui/qt/Conversions.h>
+
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 
-#include <qelui/qt/Conversions.h>
+#include <algorithm>
 
 namespace qelui::qt {
 namespace {
@@ -49,16 +53,107 @@ TabBar::TabBar(QWidget* parent) : QTabBar(parent) {
 
 void TabBar::SetLook(Look look) {
   mLook = look;
+  ForgetMeasures();
   setShape(IsList() ? RoundedWest : RoundedNorth);
 }
 
-void TabBar::AddPlainTab(const QString& name) { addTab(EscapeAmpersands(name)); }
+void TabBar::ShowItems(const controls::ItemModel& items) {
+  for (const QMetaObject::Connection& connection : mConnections)
+    disconnect(connection);
+  mItems = &items.GetQtModel();
+  const auto inserted = [this](const QModelIndex& parent, int first, int last) {
+    if (!parent.isValid()) InsertRows(first, last);
+  };
+  const auto removed = [this](const QModelIndex& parent, int first, int last) {
+    if (!parent.isValid()) RemoveRows(first, last);
+  };
+  const auto changed = [this](const QModelIndex& from, const QModelIndex& to) {
+    if (!from.parent().isValid()) UpdateRows(from.row(), to.row());
+  };
+  mConnections[0] = connect(mItems, &QAbstractItemModel::rowsInserted, this, inserted);
+  mConnections[1] = connect(mItems, &QAbstractItemModel::rowsRemoved, this, removed);
+  mConnections[2] = connect(mItems, &QAbstractItemModel::dataChanged, this, changed);
+  mConnections[3] = connect(mItems, &QAbstractItemModel::modelReset, this, [this] { ResetRows(); });
+  ResetRows();
+}
 
-QSize TabBar::tabSizeHint(int index) const {
+// The place of a tab's measure is made before the tab, which Qt measures as it inserts it, and
+// taken away before the tab goes.
+void TabBar::InsertRows(int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex index = mItems->index(row, 0);
+    if (mMeasured.size() == static_cast<std::size_t>(count())) {
+      mMeasured.insert(mMeasured.begin() + row, QSize());
+    }
+    insertTab(row, EscapeAmpersands(index.data().toString()));
+    if (!index.flags().testFlag(Qt::ItemIsEnabled)) setTabEnabled(row, false);
+  }
+}
+
+void TabBar::RemoveRows(int first, int last) {
+  for (int row = last; row >= first; --row) {
+    if (mMeasured.size() == static_cast<std::size_t>(count())) {
+      mMeasured.erase(mMeasured.begin() + row);
+    }
+    removeTab(row);
+  }
+}
+
+void TabBar::UpdateRows(int first, int last) {
+  for (int row = first; row <= last && row < count(); ++row) {
+    const QModelIndex index = mItems->index(row, 0);
+    if (row < std::ssize(mMeasured)) mMeasured[row] = QSize();
+    setTabText(row, EscapeAmpersands(index.data().toString()));
+    setTabEnabled(row, index.flags().testFlag(Qt::ItemIsEnabled));
+  }
+}
+
+void TabBar::ResetRows() {
+  RemoveRows(0, count() - 1);
+  mMeasured.clear();
+  if (mItems && mItems->rowCount() > 0) InsertRows(0, mItems->rowCount() - 1);
+}
+
+QSize TabBar::MeasureTab(int index) const {
   if (mLook == Look::kStock) return QTabBar::tabSizeHint(index);
   const QFontMetrics metrics = fontMetrics();
   const int text = metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, tabText(index)).width();
-  return {IsList() ? width() : text + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+  return {text + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+}
+
+// While a tab comes or goes, the measures may be out of step with the tabs.
+QSize TabBar::tabSizeHint(int index) const {
+  if (mMeasured.size() != static_cast<std::size_t>(count())) {
+    const QSize size = MeasureTab(index);
+    return IsList() ? QSize(width(), size.height()) : size;
+  }
+  QSize& size = mMeasured[index];
+  if (size.isEmpty()) size = MeasureTab(index);
+  return IsList() ? QSize(width(), size.height()) : size;
+}
+
+// A tab that another has added or removed.
+void TabBar::tabInserted(int index) {
+  if (mMeasured.size() < static_cast<std::size_t>(count())) {
+    mMeasured.insert(mMeasured.begin() + index, QSize());
+  }
+  QTabBar::tabInserted(index);
+}
+
+void TabBar::tabRemoved(int index) {
+  if (mMeasured.size() > static_cast<std::size_t>(count())) {
+    mMeasured.erase(mMeasured.begin() + index);
+  }
+  QTabBar::tabRemoved(index);
+}
+
+void TabBar::ForgetMeasures() { std::ranges::fill(mMeasured, QSize()); }
+
+void TabBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    ForgetMeasures();
+  }
+  QTabBar::changeEvent(event);
 }
 
 void TabBar::keyPressEvent(QKeyEvent* event) {

@@ -1,11 +1,11 @@
 #include <qelui/qt/TextField.h>
 
 #include <qelui/qt/Peer.h>
+#include <qelui/qt/RunMenu.h>
 #include <qelui/qt/SecretScope.h>
 
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QValidator>
 
@@ -100,12 +100,10 @@ class PasswordField : public LineField {
     return LineField::event(event);
   }
 
-  // The menu's commands come after this event.
+  // The menu's commands run while it is open.
   void contextMenuEvent(QContextMenuEvent* event) override {
-    QMenu* const menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &QObject::destroyed, [secret = std::make_shared<SecretScope>()] {});
-    menu->popup(event->globalPos());
+    const SecretScope secret;
+    RunMenu(createStandardContextMenu(), event->globalPos());
   }
 };
 

@@ -171,7 +171,7 @@ void UI_LumoPopupAdapter::SetInitialSize(int width) {
 
 PopupItemList UI_LumoPopupAdapter::GetTextsToFit() const {
   if (mDynamicLayout) return {mPopup->GetShownItem()};
-  PopupItemList texts = mPopup->GetItems();
+  PopupItemList texts = mPopup->GetItems().GetRows();
   if (!mIncludeCustomItem) texts.push_back({.text = Localized(mCustomItemName)});
   return texts;
 }

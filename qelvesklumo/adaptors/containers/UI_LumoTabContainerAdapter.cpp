@@ -45,9 +45,11 @@ UI_LumoTabContainerAdapter::UI_LumoTabContainerAdapter(const WidgetRequest& requ
   if (!mTabContainer) mTabContainer = MakeTabContainer(request);
   if (const auto draw = kShowBorder.Find(request.params)) mTabContainer->SetDrawBorders(*draw);
   if (const auto items = kItems.Find(request.params)) {
+    std::vector<UI_TabViewSharedPtr> pages;
     for (const any_regular_t& item : *items) {
-      AddItem(item.cast<dictionary_t>());
+      pages.push_back(MakeItemPage(item.cast<dictionary_t>()));
     }
+    mTabContainer->AddPages(std::move(pages));
   }
 
   Listen(*mTabContainer, &UI_LumoTabContainerAdapter::HandleTabChanged);
@@ -55,13 +57,13 @@ UI_LumoTabContainerAdapter::UI_LumoTabContainerAdapter(const WidgetRequest& requ
   if (!IsRunningV7OrBeyond()) mTabContainer->UI_SetNodeID("TabContainer");
 }
 
-void UI_LumoTabContainerAdapter::AddItem(const dictionary_t& item) {
+UI_TabViewSharedPtr UI_LumoTabContainerAdapter::MakeItemPage(const dictionary_t& item) {
   const string_t& name = tamrel::dictionary_get(item, "name"_name).cast<string_t>();
   mItemValues.push_back(tamrel::dictionary_get(item, "value"_name));
 
   const boost::intrusive_ptr page = new UI_LumoTabViewAdapter::UI_LumoTabView(mItemValues.back());
   page->SetName(Localized(name.view()));
-  mTabContainer->AddPage(page);
+  return page;
 }
 
 bool UI_LumoTabContainerAdapter::IsVertical() const {

@@ -21,7 +21,7 @@ class UI_LumoTabContainerAdapter final : public UI_LumoValueAdapter<any_regular_
   void measure(tamrel::extents_t& extents) const;
 
  private:
-  void AddItem(const dictionary_t& item);
+  qelui::controls::UI_TabViewSharedPtr MakeItemPage(const dictionary_t& item);
 
   // A value that no item has leaves the selection as it is.
   void Show(const any_regular_t& value) override;

@@ -117,7 +117,7 @@ TEST(PopupItems, HaveIconsAndSwatches) {
                 "{name: 'c', icon: 'x', color: {r: 1, g: 0.5, b: 0}},"
                 "{name: 'd', icon: 'x', color: {r: 1, g: 0.5}}, {name: 'e', icon: 3}]"));
   const auto& popup = view.Control<UI_Popup>("p");
-  const PopupItemList& items = popup.GetItems();
+  const PopupItemList items = popup.GetItems().GetRows();
   EXPECT_TRUE(popup.FindIcon(items[0].iconName));
   EXPECT_FALSE(items[1].HasPicture());
   EXPECT_EQ(items[2].color, (qelui::paint::ColorRGBA{1, 0.5F, 0, 1}));

@@ -1,25 +1,27 @@
 #include <tests/support/ui/PopupMenus.h>
 
+#include <qelui/controls/ItemModel.h>
+#include <qelui/qt/DropDown.h>
 #include <tests/support/ui/UserActions.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 
 #include <stdexcept>
 
 namespace test_support {
 namespace {
 
-QListWidget& OpenList() {
+QListView& OpenList() {
   const QWidget* menu = OpenPopupMenu();
-  auto* list = menu ? menu->findChild<QListWidget*>() : nullptr;
+  auto* list = menu ? menu->findChild<QListView*>() : nullptr;
   if (!list) throw std::logic_error("No popup's menu is open.");
   return *list;
 }
 
 }  // namespace
 
-QWidget* OpenPopupMenu() { return QApplication::activePopupWidget(); }
+QWidget* OpenPopupMenu() { return qelui::qt::GetOpenDropDown(); }
 
 void ClickArrow(Target popup) {
   const QSizeF size = popup.Widget().size();
@@ -28,24 +30,27 @@ void ClickArrow(Target popup) {
 }
 
 std::vector<std::string> MenuRows() {
-  const QListWidget& list = OpenList();
+  const QListView& list = OpenList();
   std::vector<std::string> rows;
-  for (int row = 0; row < list.count(); ++row) {
+  for (int row = 0; row < list.model()->rowCount(); ++row) {
     if (list.isRowHidden(row)) continue;
-    const std::string text = list.item(row)->text().toStdString();
-    const bool enabled = list.item(row)->flags().testFlag(Qt::ItemIsEnabled);
+    const QModelIndex index = list.model()->index(row, 0);
+    const std::string text = index.data().toString().toStdString();
+    const bool enabled = index.flags().testFlag(Qt::ItemIsEnabled);
     rows.push_back(text.empty() ? "-" : enabled ? text : '(' + text + ')');
   }
   return rows;
 }
 
 qelui::PointF32 MenuRowCenter(std::string_view text) {
-  QListWidget& list = OpenList();
-  const auto found = list.findItems(QString::fromUtf8(QByteArrayView(text)), Qt::MatchExactly);
+  QListView& list = OpenList();
+  const QModelIndexList found =
+      list.model()->match(list.model()->index(0, 0), Qt::DisplayRole,
+                          QString::fromUtf8(QByteArrayView(text)), 1, Qt::MatchExactly);
   if (found.empty()) throw std::logic_error("The menu has no row \"" + std::string(text) + "\".");
-  list.scrollToItem(found.front());
+  list.scrollTo(found.front());
   const QPoint center =
-      list.viewport()->mapTo(list.window(), list.visualItemRect(found.front()).center());
+      list.viewport()->mapTo(list.window(), list.visualRect(found.front()).center());
   return {static_cast<float>(center.x()), static_cast<float>(center.y())};
 }
 

@@ -85,5 +85,26 @@ TEST(RadioGroup, TabStopsOnlyAtTheChoiceWhileThatCanTakeTheFocus) {
   EXPECT_EQ(stops(), "S");
 }
 
+TEST(ButtonBar, KeepsARowForEachButtonAndMaySelectAsTheUser) {
+  boost::intrusive_ptr bar = new UI_ButtonBar({});
+  int changes = 0;
+  bar->NotifyWhenChanged([&](const auto&) { ++changes; });
+  bar->AddTextButton(u"Left");
+  bar->AddPictureButton({});
+  bar->AddTextButton(u"Right");
+  EXPECT_EQ(bar->GetItems().GetRows(),
+            (std::vector<ItemData>{{.text = u"Left"}, {}, {.text = u"Right"}}));
+
+  bar->Select(1);
+  bar->Select(2, Notify::kAsTheUser);
+  bar->Select(2, Notify::kAsTheUser);
+  bar->Select(7, Notify::kAsTheUser);
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(bar->GetSelection());
+
+  bar->RemoveAllButtons();
+  EXPECT_EQ(bar->GetItems().GetRowCount(), 0);
+}
+
 }  // namespace
 }  // namespace qelui::controls

@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_Divider.h>
 #include <qelui/controls/UI_OutlineBox.h>
 #include <qelui/controls/UI_TabContainer.h>
+#include <qelui/qt/TabBar.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/UserActions.h>
@@ -128,6 +129,70 @@ TEST(VerticalTabContainer, ArrowsStopAtTheEndsOfTheList) {
     PressKey(Qt::Key_Down);
   }
   EXPECT_EQ(tabs->GetSelectedIndex(), 2U);
+}
+
+TEST(TabContainer, AddsManyPagesInOnePassAndMaySelectAsTheUser) {
+  HostWindow window;
+  const auto tabs = window.Add(MakeRef<UI_TabContainer>(), {0, 0, 300, 200});
+  int changes = 0;
+  tabs->NotifyWhenChanged([&](const auto&) { ++changes; });
+  tabs->AddPages({MakePage(u"Paper"), MakePage(u"Ink")});
+  tabs->AddPages({});
+  WithPages(tabs);
+  EXPECT_EQ(BarOf(*tabs).count(), 5);
+  EXPECT_EQ(tabs->GetTabs().GetRowCount(), 5);
+  EXPECT_EQ(tabs->GetTabs().GetItem(3).text, u"Cut & &Fold");
+  EXPECT_EQ(tabs->GetSelectedIndex(), 0U);
+  EXPECT_TRUE(tabs->GetPages()[0]->UI_IsShown() && !tabs->GetPages()[4]->UI_IsShown());
+
+  tabs->SelectPage(1);
+  tabs->SelectPage(4, Notify::kAsTheUser);
+  tabs->SelectPage(4, Notify::kAsTheUser);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(BarOf(*tabs).currentIndex(), 4);
+}
+
+// Qt lays out all the tabs again for each one that it adds, which must not measure them all again.
+class CountingTabBar : public qt::TabBar {
+ public:
+  using TabBar::TabBar;
+  mutable int measures = 0;
+
+ protected:
+  QSize MeasureTab(int index) const override {
+    ++measures;
+    return TabBar::MeasureTab(index);
+  }
+};
+
+TEST(TabBar, FollowsItsItemsAndMeasuresEachNameOnce) {
+  for (const auto look : {qt::TabBar::Look::kStock, qt::TabBar::Look::kFlat}) {
+    QWidget window;
+    auto* bar = new CountingTabBar(&window);
+    bar->SetLook(look);
+    ItemModel items;
+    bar->ShowItems(items);
+    window.show();
+    items.Insert({}, 0, std::vector<ItemData>(1000, {.text = u"Sheet"}));
+    EXPECT_EQ(bar->count(), 1000);
+    EXPECT_EQ(bar->measures, 1000);
+
+    items.Set({1}, {.text = u"Cover & back", .disabled = true});
+    EXPECT_EQ(bar->tabText(1), "Cover && back");
+    EXPECT_FALSE(bar->isTabEnabled(1));
+    EXPECT_GT(bar->tabRect(1).width(), bar->tabRect(0).width());
+    items.Remove({}, 0, 1);
+    items.Insert({}, 0, {{.text = u"Title"}});
+    EXPECT_EQ(bar->tabText(1), "Cover && back");
+    EXPECT_EQ(bar->measures, 1002);
+
+    bar->setFont(QFont(bar->font().family(), 30));
+    EXPECT_LT(bar->measures, 2100);
+    EXPECT_GT(bar->tabRect(2).height(), 30);
+    items.Reset({{.text = u"Only"}});
+    EXPECT_EQ(bar->count(), 1);
+    EXPECT_EQ(bar->tabText(0), "Only");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tests/support/ui/Ink.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
+#include <tests/support/ui/WhenModal.h>
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -212,8 +213,10 @@ TEST(TextEdit, APasswordReachesNeitherClipboardNorScreenReader) {
   edit->SetValue(u"otter");
   QApplication::clipboard()->setText("-9");
   QContextMenuEvent request(QContextMenuEvent::Keyboard, {}, peer->mapToGlobal(QPoint()));
-  QApplication::sendEvent(peer, &request);
-  PressKey(Qt::Key_P);  // Paste.
+  {
+    const WhenModal paste([] { PressKey(Qt::Key_P); });
+    QApplication::sendEvent(peer, &request);
+  }
   Activate(edit.field);
   EXPECT_EQ(edit.Text(), "otter-9");
 

@@ -200,6 +200,51 @@ TEST_F(PopupTest, TheMenuClosesWhenItsPopupChanges) {
   EXPECT_EQ(mLog, "");
 }
 
+// The menu is a window of its own that never takes the focus from the popup, so that the dialog
+// around it stays active, and only what the user does outside it closes it.
+TEST_F(PopupTest, TheMenuIsAToolWindowThatAPressOutsideClosesWithoutAChoice) {
+  Open();
+  const auto other = mWindow.Add(MakeSizes(), {0, 60, 120, 22});
+  ClickArrow(mPopup);
+  QWidget* menu = OpenPopupMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->windowType(), Qt::Tool);
+  EXPECT_TRUE(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(mPopup->UI_HasKeyboardFocus());
+
+  TurnWheel(mWindow.Widget(), -1, {.at = PointF32{300, 150}});
+  EXPECT_FALSE(OpenPopupMenu());
+  ClickArrow(mPopup);
+  // The press that closes the menu also reaches the other popup, which opens its own.
+  ClickArrow(other);
+  ASSERT_TRUE(OpenPopupMenu());
+  EXPECT_NE(OpenPopupMenu(), menu);
+  PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(OpenPopupMenu());
+  EXPECT_EQ(Shown(), "Birch");
+  EXPECT_EQ(mLog, "");
+}
+
+TEST_F(PopupTest, TheCurrentEntryFollowsItsRowAndAProgramMayChooseAsTheUser) {
+  Open();
+  ItemModel& items = mPopup->GetItems();
+  items.Insert({}, 0, {{.text = u"Ash"}, {.text = u"Aspen"}});
+  EXPECT_EQ(mPopup->GetValue(), 3);
+  items.Remove({}, 0, 1);
+  EXPECT_EQ(mPopup->GetValue(), 2);
+  items.SetText(2, u"Silver birch");
+  EXPECT_EQ(Shown(), "Silver birch");
+  items.Remove({}, 2, 1);
+  EXPECT_EQ(mPopup->GetValue(), kNoItem);
+  EXPECT_EQ(Shown(), "Silver birch");
+  EXPECT_EQ(mLog, "");
+
+  mPopup->SetValue(1, Notify::kAsTheUser);
+  EXPECT_EQ(Shown(), "Alder");
+  mPopup->SetValue(1, Notify::kAsTheUser);
+  EXPECT_EQ(mLog, "bcf!");
+}
+
 TEST_F(PopupTest, ALongMenuScrollsWithinItsLimitAndTheScreen) {
   Open();
   for (int i = 0; i < 2000; ++i) {

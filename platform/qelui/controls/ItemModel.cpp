@@ -1,0 +1,234 @@
+#include <qelui/controls/ItemModel.h>
+
+#include <qelui/qt/Conversions.h>
+
+#include <QAbstractItemModel>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace qelui::controls {
+namespace {
+
+struct Node {
+  ItemData data;
+  Node* parent = nullptr;
+  std::vector<std::unique_ptr<Node>> children;
+};
+
+int Count(const Node& node) { return static_cast<int>(node.children.size()); }
+
+}  // namespace
+
+bool ItemChange::Touches(int row) const {
+  return kind == Kind::kReset || (parent.empty() && row >= first && row < first + count);
+}
+
+// A model index points at the parent of its row, whose children do not move while it lives.
+class ItemModel::Tree final : public QAbstractItemModel {
+ public:
+  Node root;
+
+  Node* Find(const ItemPath& path) {
+    Node* node = &root;
+    for (const int row : path) {
+      if (row < 0 || row >= Count(*node)) return nullptr;
+      node = node->children[row].get();
+    }
+    return node;
+  }
+
+  Node& Get(const ItemPath& path) {
+    Node* node = Find(path);
+    if (!node || path.empty()) throw std::out_of_range("No item has that path.");
+    return *node;
+  }
+
+  QModelIndex IndexOf(const ItemPath& parent) {
+    QModelIndex index;
+    for (const int row : parent)
+      index = this->index(row, 0, index);
+    return index;
+  }
+
+  Node* NodeAt(const QModelIndex& index) const {
+    if (!index.isValid()) return const_cast<Node*>(&root);
+    auto* parent = static_cast<Node*>(index.internalPointer());
+    return index.row() < Count(*parent) ? parent->children[index.row()].get() : nullptr;
+  }
+
+  void InsertRows(const ItemPath& path, Node& parent, int row, std::vector<ItemData>& items) {
+    const auto count = static_cast<int>(items.size());
+    beginInsertRows(IndexOf(path), row, row + count - 1);
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (ItemData& item : items) {
+      nodes.push_back(std::make_unique<Node>(Node{.data = std::move(item), .parent = &parent}));
+    }
+    parent.children.insert(parent.children.begin() + row, std::make_move_iterator(nodes.begin()),
+                           std::make_move_iterator(nodes.end()));
+    endInsertRows();
+  }
+
+  void RemoveRows(const ItemPath& path, Node& parent, int first, int count) {
+    beginRemoveRows(IndexOf(path), first, first + count - 1);
+    const auto begin = parent.children.begin() + first;
+    parent.children.erase(begin, begin + count);
+    endRemoveRows();
+  }
+
+  void ResetRows(std::vector<ItemData>& items) {
+    beginResetModel();
+    root.children.clear();
+    for (ItemData& item : items) {
+      root.children.push_back(
+          std::make_unique<Node>(Node{.data = std::move(item), .parent = &root}));
+    }
+    endResetModel();
+  }
+
+  void ChangeRow(const ItemPath& path, Node& node, ItemData& item) {
+    node.data = std::move(item);
+    const QModelIndex index = IndexOf(path);
+    Q_EMIT dataChanged(index, index);
+  }
+
+  QModelIndex index(int row, int column, const QModelIndex& parent) const override {
+    const Node* node = NodeAt(parent);
+    if (!node || column != 0 || row < 0 || row >= Count(*node)) return {};
+    return createIndex(row, column, const_cast<Node*>(node));
+  }
+
+  QModelIndex parent(const QModelIndex& index) const override {
+    if (!index.isValid()) return {};
+    const auto* parent = static_cast<const Node*>(index.internalPointer());
+    if (parent == &root) return {};
+    const auto& siblings = parent->parent->children;
+    const auto found = std::ranges::find(siblings, parent, &std::unique_ptr<Node>::get);
+    return createIndex(static_cast<int>(found - siblings.begin()), 0, parent->parent);
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    const Node* node = parent.column() > 0 ? nullptr : NodeAt(parent);
+    return node ? Count(*node) : 0;
+  }
+
+  int columnCount(const QModelIndex& /*parent*/) const override { return 1; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const Node* node = index.isValid() ? NodeAt(index) : nullptr;
+    if (!node) return {};
+    const ItemData& item = node->data;
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::AccessibleTextRole: return qt::ToQt(item.text);
+      case Qt::DecorationRole: return item.color ? QVariant(qt::ToQt(*item.color)) : QVariant();
+      case kIconNameRole: return item.iconName.empty() ? QVariant() : qt::ToQt(item.iconName);
+      default: return {};
+    }
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    const Node* node = index.isValid() ? NodeAt(index) : nullptr;
+    if (!node || !node->data.IsChoosable()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  }
+};
+
+ItemModel::ItemModel() : mTree(std::make_unique<Tree>()) {}
+
+ItemModel::~ItemModel() = default;
+
+int ItemModel::GetRowCount(const ItemPath& parent) const {
+  const Node* node = mTree->Find(parent);
+  return node ? Count(*node) : 0;
+}
+
+const ItemData& ItemModel::GetItem(int row) const {
+  if (!HasRow(row)) throw std::out_of_range("No item has that row.");
+  return mTree->root.children[row]->data;
+}
+
+const ItemData& ItemModel::GetItem(const ItemPath& path) const { return mTree->Get(path).data; }
+
+std::vector<ItemData> ItemModel::GetRows(const ItemPath& parent) const {
+  std::vector<ItemData> rows;
+  if (const Node* node = mTree->Find(parent)) {
+    for (const auto& child : node->children)
+      rows.push_back(child->data);
+  }
+  return rows;
+}
+
+int ItemModel::Insert(const ItemPath& parent, int row, std::vector<ItemData> items) {
+  Node* node = mTree->Find(parent);
+  if (!node) return kNoItem;
+  if (row < 0 || row > Count(*node)) row = Count(*node);
+  if (items.empty()) return row;
+  const auto count = static_cast<int>(items.size());
+  mTree->InsertRows(parent, *node, row, items);
+  Changed({ItemChange::Kind::kInserted, parent, row, count});
+  return row;
+}
+
+int ItemModel::Append(ItemData item) {
+  std::vector<ItemData> items;
+  items.push_back(std::move(item));
+  return Insert({}, kNoItem, std::move(items));
+}
+
+void ItemModel::Remove(const ItemPath& parent, int first, int count) {
+  Node* node = mTree->Find(parent);
+  if (!node) return;
+  const int last = std::min(first + std::max(count, 0), Count(*node));
+  first = std::max(first, 0);
+  if (first >= last) return;
+  mTree->RemoveRows(parent, *node, first, last - first);
+  Changed({ItemChange::Kind::kRemoved, parent, first, last - first});
+}
+
+void ItemModel::Reset(std::vector<ItemData> items) {
+  if (items.empty() && mTree->root.children.empty()) return;
+  mTree->ResetRows(items);
+  Changed({ItemChange::Kind::kReset, {}});
+}
+
+void ItemModel::Set(const ItemPath& path, ItemData item) {
+  Node* node = path.empty() ? nullptr : mTree->Find(path);
+  if (!node || node->data == item) return;
+  mTree->ChangeRow(path, *node, item);
+  ItemPath parent = path;
+  const int row = parent.back();
+  parent.pop_back();
+  Changed({ItemChange::Kind::kChanged, std::move(parent), row, 1});
+}
+
+void ItemModel::SetText(int row, qelcore::UTF16String text) {
+  if (!HasRow(row)) return;
+  ItemData item = GetItem(row);
+  item.text = std::move(text);
+  Set({row}, std::move(item));
+}
+
+void ItemModel::SetDisabled(int row, bool disabled) {
+  if (!HasRow(row)) return;
+  ItemData item = GetItem(row);
+  item.disabled = disabled;
+  Set({row}, std::move(item));
+}
+
+ui::Connection ItemModel::NotifyWhenChanged(std::function<void(const ItemChange&)> listener) {
+  return mListeners.Add(std::move(listener));
+}
+
+void ItemModel::Changed(const ItemChange& change) { mListeners.Notify(change); }
+
+QAbstractItemModel& ItemModel::GetQtModel() const { return *mTree; }
+
+ItemData ItemModel::ItemAt(const QModelIndex& index) {
+  const auto* tree = dynamic_cast<const Tree*>(index.model());
+  const Node* node = tree && index.isValid() ? tree->NodeAt(index) : nullptr;
+  return node ? node->data : ItemData{};
+}
+
+}  // namespace qelui::controls

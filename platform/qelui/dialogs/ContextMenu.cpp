@@ -1,0 +1,73 @@
+#include <qelui/dialogs/ContextMenu.h>
+
+#include <qelui/dialogs/DialogParent.h>
+#include <qelui/qt/Conversions.h>
+#include <qelui/qt/RunMenu.h>
+
+#include <QMenu>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace qelui::dialogs {
+namespace {
+
+using controls::ItemData;
+using controls::ItemPath;
+
+constexpr int kSwatchSide = 14;
+
+QVariant ToVariant(const ItemPath& path) {
+  return QVariant::fromValue(QList<int>(path.begin(), path.end()));
+}
+
+// After a tab would come a shortcut, and an ampersand would be a mnemonic.
+QString PlainText(const ItemData& item) {
+  return qt::EscapeAmpersands(qt::ToQt(item.text)).replace(u'\t', u' ');
+}
+
+void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& parent,
+             const ItemPath& checked) {
+  ItemPath path = parent;
+  path.push_back(0);
+  for (int row = 0; row < entries.GetRowCount(parent); ++row) {
+    path.back() = row;
+    const ItemData& item = entries.GetItem(path);
+    if (item.IsSeparator()) {
+      menu.addSeparator();
+      continue;
+    }
+    if (entries.GetRowCount(path) > 0) {
+      QMenu* submenu = menu.addMenu(PlainText(item));
+      submenu->setEnabled(!item.disabled);
+      AddRows(*submenu, entries, path, checked);
+      continue;
+    }
+    QAction* action = menu.addAction(PlainText(item));
+    action->setEnabled(!item.disabled);
+    action->setData(ToVariant(path));
+    if (path == checked) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
+    if (item.color) {
+      QPixmap swatch(kSwatchSide, kSwatchSide);
+      swatch.fill(qt::ToQt(*item.color));
+      action->setIcon(swatch);
+    }
+  }
+}
+
+}  // namespace
+
+ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
+                        PointF32 globalPosition, const ItemPath& checked) {
+  auto* menu = new QMenu(GetDialogParent(owner));
+  AddRows(*menu, entries, {}, checked);
+  const QPoint position(static_cast<int>(std::lround(globalPosition.x)),
+                        static_cast<int>(std::lround(globalPosition.y)));
+  const QList<int> chosen = qt::RunMenu(menu, position).value<QList<int>>();
+  return {chosen.begin(), chosen.end()};
+}
+
+}  // namespace qelui::dialogs

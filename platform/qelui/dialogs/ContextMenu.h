@@ -1,0 +1,20 @@
+#pragma once
+
+#include <qelui/controls/ItemModel.h>
+#include <qelui/paint/Geometry.h>
+
+namespace qelui::ui {
+class UI_Node;
+}
+
+namespace qelui::dialogs {
+
+// Shows the rows of `entries` as a menu at `globalPosition`, in the window of `owner` (see
+// GetDialogParent), and runs a nested event loop until the user has chosen or dismissed it. A row
+// with children is a submenu, one without text a separator, a disabled row cannot be chosen, and
+// the row at `checked` has a check mark. Texts are plain. Answers the path of the chosen row, or an
+// empty one. Any callback may run meanwhile; `entries` must outlive the call, `owner` need not.
+controls::ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
+                                  PointF32 globalPosition, const controls::ItemPath& checked = {});
+
+}  // namespace qelui::dialogs
