@@ -69,9 +69,10 @@ Options::Options(std::span<char*> arguments) {
     }
   }
 
-  if (files.size() != 2) Refuse("A property model and a layout are needed.");
-  model = files[0];
-  layout = files[1];
+  if (files.empty() || files.size() > 2)
+    Refuse("A layout is needed, after its property model if it has one.");
+  if (files.size() == 2) model = files.front();
+  layout = files.back();
   if (resources.empty()) resources = std::filesystem::absolute(layout).parent_path();
   if (!screenshot.empty()) show = qelvesklumo::dialog_show_always;
 }

@@ -1,8 +1,9 @@
-// Runs a property model and a layout as a dialog, and prints what came of it.
+// Runs a layout, with its property model if it has one, as a dialog, and prints what came of it.
 
 #include "Options.h"
 
 #include <qelcore/config/ErrorManager.h>
+#include <qelcore/config/InitializerRegistrar.h>
 #include <qelcore/debug/Assert.h>
 #include <qelcore/filesupport/File.h>
 #include <qelui/ui/Application.h>
@@ -17,6 +18,7 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -78,10 +80,29 @@ void ScheduleScreenshot(const std::string& path) {
   });
 }
 
+// Qt's offscreen and minimal platforms have screens that nobody sees, so a dialog shown on one
+// would wait for ever. Once the toolkit starts on one, a dialog that opens is turned down instead.
+std::optional<qelcore::config::InitializerRegistrar> RefuseInvisibleDialogs() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.startsWith("offscreen") && !platform.startsWith("minimal")) return std::nullopt;
+  return std::make_optional<qelcore::config::InitializerRegistrar>("lumo-run", [platform] {
+    QTimer::singleShot(0, [platform] {
+      QWidget* window = QApplication::activeModalWidget();
+      if (!window) return;
+      qelcore::config::ReportError(
+          "There is no display to show the dialog on, as QT_QPA_PLATFORM is " +
+          platform.toStdString() + ". Give --screenshot FILE.png to save a picture of it instead.");
+      window->close();
+    });
+  });
+}
+
 ExitStatus Run(const Options& options) {
-  std::istringstream model = OpenScript(options.model);
+  std::istringstream model =
+      options.model.empty() ? std::istringstream() : OpenScript(options.model);
   std::istringstream layout = OpenScript(options.layout);
   if (!options.screenshot.empty()) ScheduleScreenshot(options.screenshot);
+  const auto refusal = options.screenshot.empty() ? RefuseInvisibleDialogs() : std::nullopt;
 
   const auto closes = [](name_t action, const any_regular_t&) { return action != "reset"_name; };
   const auto functions = std::cref(GetStandardFunctionPack());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,13 +15,21 @@ namespace {
 
 const std::filesystem::path kFolder = FUZZ_DIR;
 
+// What the fuzzers take for a hang.
+constexpr std::chrono::seconds kLongestRun{10};
+
 // A find that has come back ends the process, so its name is written first.
 void Replay(const std::string& target, void (*run)(std::string_view)) {
   for (const auto& file : std::filesystem::directory_iterator(kFolder / "finds")) {
     if (file.path().extension() != '.' + target) continue;
     std::cout << file.path().filename() << std::endl;
     std::ifstream in(file.path(), std::ios::binary);
-    run(std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::string input(std::istreambuf_iterator<char>(in), {});
+
+    const auto start = std::chrono::steady_clock::now();
+    run(input);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestRun)
+        << file.path().filename() << " is slow again.";
   }
 }
 

@@ -11,6 +11,10 @@ run --show never --input '{ documents: false }' "${backup[@]}"
 expect '2 *Invalid command parameters*'
 run "${backup[@]}"
 expect '2 *Cannot open a display*'
+QT_QPA_PLATFORM=offscreen run "${backup[@]}"
+expect '2 *no display to show the dialog on, as QT_QPA_PLATFORM is offscreen*--screenshot*'
+QT_QPA_PLATFORM=offscreen run --show if-invalid "${backup[@]}"
+expect '0 { action: empty,*'
 
 run --screenshot "$scratch/dialog.png" "${backup[@]}"
 expect '0 '
@@ -30,6 +34,16 @@ run --resources "$scratch" --screenshot "$scratch/pictured.png" "$scratch/layout
 expect '0 '
 (($(png_width "$scratch/pictured.png") > $(png_width "$scratch/dialog.png") &&
   $(png_width "$scratch/bare.png") < $(png_width "$scratch/dialog.png")))
+
+# A layout without a model has an empty sheet.
+echo 'layout l { view dialog(name: "Alone") { button(name: "OK", action: @ok, default: true); } }' >"$scratch/alone.lumo"
+run --show never "$scratch/alone.lumo"
+expect '0 { action: empty, command: { }, contributing: { } } '
+run --screenshot "$scratch/alone.png" "$scratch/alone.lumo"
+expect '0 '
+grep -qa PNG "$scratch/alone.png"
+run "${backup[@]}" "$scratch/alone.lumo"
+expect '2 *A layout is needed*usage:*'
 
 printf 'sheet s {\noutput:\n  result <== 1 + true;\n}\n' >"$scratch/bad.vsk"
 run --show never "$scratch/bad.vsk" "${backup[1]}"

@@ -11,10 +11,11 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR=$scratch
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# run ARGUMENT...: leaves the exit status and then all the output, on one line, in a file.
+# run ARGUMENT...: leaves the exit status and then all the output, on one line, in a file. A run
+# that hangs ends in a minute, with status 124.
 run() {
   local output status=0
-  output=$("$program" "$@" 2>&1) || status=$?
+  output=$(timeout 60 "$program" "$@" 2>&1) || status=$?
   echo "$status $output" | tr -s '\n\t ' ' ' >"$scratch/outcome"
 }
 

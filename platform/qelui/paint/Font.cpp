@@ -2,9 +2,9 @@
 
 #include <qelui/qt/ApplicationStatic.h>
 #include <qelui/qt/Conversions.h>
+#include <qelui/qt/TextShaping.h>
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ struct FontP::Record {
   explicit Record(const QFont& described) : font(described), metrics(described) {}
 
   QFont font;
-  QFontMetricsF metrics;
+  QFontMetricsF metrics;  // Measures no text, which is shaped elsewhere.
   float ascent = static_cast<float>(metrics.ascent());
   float descent = static_cast<float>(metrics.descent());
   std::unordered_map<std::u16string, float, TextHash, std::equal_to<>> widths;
@@ -84,10 +84,11 @@ float FontP::GetLineHeight() const { return std::round(GetAscent() + GetDescent(
 float FontP::GetLineBaseline() const { return std::round(GetAscent()); }
 
 float FontP::GetWidth(std::u16string_view text) const {
+  // Short texts are measured often, and are spared the look-up of their shape.
   auto& widths = mRecord->widths;
   if (const auto found = widths.find(text); found != widths.end()) return found->second;
 
-  const auto width = static_cast<float>(mRecord->metrics.horizontalAdvance(qt::ToQtLine(text)));
+  const float width = qt::ShapeLine(qt::ToQtLine(text), mRecord->font).width;
   if (text.size() <= kLongestRememberedText) {
     if (widths.size() == kMostWidths) widths.clear();
     widths.emplace(text, width);
@@ -96,19 +97,10 @@ float FontP::GetWidth(std::u16string_view text) const {
 }
 
 std::vector<std::u16string_view> FontP::Wrap(std::u16string_view text, float width) const {
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  QTextLayout layout(ToQt(text).replace(u'\n', QChar::LineSeparator), mRecord->font);
-  layout.setTextOption(option);
-
   std::vector<std::u16string_view> lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width > 0 ? width : 0);
-    lines.push_back(TrimEnd(text.substr(line.textStart(), line.textLength())));
+  for (const auto& [start, length] : qt::WrapLines(ToQt(text), mRecord->font, width)) {
+    lines.push_back(TrimEnd(text.substr(start, length)));
   }
-  layout.endLayout();
-  if (lines.empty()) lines.push_back(text);
   return lines;
 }
 

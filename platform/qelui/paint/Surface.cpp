@@ -4,15 +4,11 @@
 #include <qelui/paint/Image.h>
 #include <qelui/paint/Path.h>
 #include <qelui/qt/Conversions.h>
+#include <qelui/qt/TextShaping.h>
 
-#include <qelui/qt/ApplicationStatic.h>
-
-#include <QCache>
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <cmath>
 #include <optional>
@@ -54,40 +50,12 @@ QPen ToQtPen(const PenP& pen) {
           pen.join == LineJoin::kRound ? Qt::RoundJoin : Qt::MiterJoin};
 }
 
-QString Truncate(const QString& text, const QFont& font, float width, TextTruncation truncation) {
-  if (truncation != TextTruncation::kEnd) {
-    const auto mode =
-        truncation == TextTruncation::kPathEllipsis ? Qt::ElideMiddle : Qt::ElideRight;
-    return QFontMetricsF(font).elidedText(text, mode, width);
+Qt::TextElideMode ToElideMode(TextTruncation truncation) {
+  switch (truncation) {
+    case TextTruncation::kEndEllipsis: return Qt::ElideRight;
+    case TextTruncation::kPathEllipsis: return Qt::ElideMiddle;
+    default: return Qt::ElideNone;
   }
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  return text.left(line.xToCursor(width, QTextLine::CursorOnCharacter));
-}
-
-struct ShapedLine {
-  QList<QGlyphRun> runs;
-  qreal baseline = 0;
-};
-
-// Choosing and placing glyphs costs as much as drawing them, so the latest lines are remembered.
-ShapedLine Shape(const QString& text, const QFont& font) {
-  struct Cache : QCache<std::pair<QString, QFont>, ShapedLine> {
-    Cache() : QCache(/*characters*/ 16'384) {}
-  };
-  auto& cache = qt::ApplicationStatic<Cache>();
-  if (const ShapedLine* known = cache.object({text, font})) return *known;
-
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-
-  ShapedLine shaped{layout.glyphRuns(), line.ascent()};
-  cache.insert({text, font}, new ShapedLine(shaped), text.size());
-  return shaped;
 }
 
 PointF32 SnapToDevicePixel(const QPainter& painter, PointF32 point) {
@@ -206,17 +174,17 @@ void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
                                   TextTruncation truncation) {
   if (text.empty()) return;
   QString shown = qt::ToQtLine(text);
-  float width = font.GetWidth(text);
-  if (truncation != TextTruncation::kNone && width > maximumWidth) {
-    shown = Truncate(shown, font.GetQFont(), maximumWidth > 0 ? maximumWidth : 0, truncation);
-    width = font.GetWidth(shown.toStdU16String());
+  qt::ShapedLine line = qt::ShapeLine(shown, font.GetQFont());
+  if (truncation != TextTruncation::kNone && line.width > maximumWidth) {
+    shown = qt::TruncateLine(shown, font.GetQFont(), maximumWidth > 0 ? maximumWidth : 0,
+                             ToElideMode(truncation));
+    line = qt::ShapeLine(shown, font.GetQFont());
   }
-  if (alignment == TextAlignment::kCenter) origin.x = std::round(origin.x - width / 2);
-  if (alignment == TextAlignment::kRight) origin.x = std::floor(origin.x - width);
+  if (alignment == TextAlignment::kCenter) origin.x = std::round(origin.x - line.width / 2);
+  if (alignment == TextAlignment::kRight) origin.x = std::floor(origin.x - line.width);
 
   QPainter& painter = GetQPainter();
   painter.setPen(ToQt(color));
-  const ShapedLine line = Shape(shown, font.GetQFont());
   for (const QGlyphRun& run : line.runs) {
     painter.drawGlyphRun(ToQt(origin) - QPointF(0, line.baseline), run);
   }

@@ -1,5 +1,10 @@
 #include <qelui/controls/UI_StaticText.h>
+#include <qelui/qt/TextShaping.h>
 #include <tests/support/view/TestView.h>
+
+#include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -46,6 +51,46 @@ TEST(StaticText, ATextFromACellMakesRoomForItself) {
   EXPECT_EQ(view.Size(), size);
   EXPECT_THROW(view.Set("status", 1), tamrel::bad_cast);
   EXPECT_EQ(text.GetValue(), u"Done");
+}
+
+// Shaping a long text takes long, so a view shapes each text once for each font and width however
+// often it measures, lays out and paints.
+TEST(StaticText, ALongTextIsShapedOnceForEachWidth) {
+  const std::pair<const char*, int> cases[] = {
+      {"static_text(identifier: 'text', name: @text);", 1},
+      {"static_text(identifier: 'text', name: @text, maxWidth: 50);", 1},
+      {"static_text(identifier: 'text', name: @text, characters: 6);", 2},
+      {"checkbox(identifier: 'text', name: @text);", 1},
+      {"button(identifier: 'text', name: @text);", 1},
+      {"display_text(identifier: 'text', value: @text);", 1},
+  };
+  char base = 'a';
+  // A new text each time, which no cache knows.
+  const auto text = [&base] {
+    std::string marks(1, base++);
+    for (int count = 0; count < 1'000; ++count)
+      marks += "\u0301";
+    return marks;
+  };
+  const auto open = [](const std::string& model, const char* widget) {
+    auto view = std::make_unique<TestView>("interface: text: '" + model + "';", widget);
+    view->Window().grab();
+    return view;
+  };
+
+  for (const auto& [widget, shapings] : cases) {
+    SCOPED_TRACE(widget);
+    open("short", widget);  // Has the view's other texts shaped.
+    const auto start = qelui::qt::GetShapingCount();
+    const auto view = open(text(), widget);
+    view->Window().resize(view->Window().size() + QSize(40, 0));
+    view->Window().grab();
+    EXPECT_EQ(qelui::qt::GetShapingCount() - start, shapings);
+
+    view->Set("text", text());
+    view->Window().grab();
+    EXPECT_EQ(qelui::qt::GetShapingCount() - start, 2 * shapings);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include <qelui/qt/TextShaping.h>
+
+#include <qelui/qt/ApplicationStatic.h>
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace qelui::qt {
+namespace {
+
+std::uint64_t gShapings = 0;
+
+struct Key {
+  QString text;
+  QFont font;
+  float width = std::numeric_limits<float>::infinity();
+  Qt::TextElideMode mode = Qt::ElideNone;
+
+  friend bool operator==(const Key&, const Key&) = default;
+  friend size_t qHash(const Key& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.width, key.mode);
+  }
+};
+
+// The cost of an entry is the length of its text, so that a long text pushes out many short ones.
+template <typename Result, qsizetype kCharacters>
+struct Cache : QCache<Key, Result> {
+  Cache() : QCache<Key, Result>(kCharacters) {}
+};
+
+// Looks `key` up in the cache of its kind, and shapes the text only if it is not there.
+template <typename Result, qsizetype kCharacters, typename Shape>
+Result Remembered(Key key, Shape shape) {
+  auto& cache = ApplicationStatic<Cache<Result, kCharacters>>();
+  if (const Result* known = cache.object(key)) return *known;
+  ++gShapings;
+  Result result = shape(key);
+  const qsizetype cost = std::max<qsizetype>(key.text.size(), 1);
+  cache.insert(std::move(key), new Result(result), cost);
+  return result;
+}
+
+}  // namespace
+
+ShapedLine ShapeLine(const QString& text, const QFont& font) {
+  return Remembered<ShapedLine, 262'144>({text, font}, [](const Key& key) {
+    QTextLayout layout(key.text, key.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return ShapedLine{layout.glyphRuns(), static_cast<float>(line.horizontalAdvance()),
+                      static_cast<float>(line.ascent())};
+  });
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> WrapLines(const QString& text, const QFont& font,
+                                                       float width) {
+  using Lines = std::vector<std::pair<qsizetype, qsizetype>>;
+  return Remembered<Lines, 262'144>({text, font, width > 0 ? width : 0}, [](const Key& key) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(QString(key.text).replace(u'\n', QChar::LineSeparator), key.font);
+    layout.setTextOption(option);
+
+    Lines lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(key.width);
+      lines.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (lines.empty()) lines.emplace_back(0, key.text.size());
+    return lines;
+  });
+}
+
+QString TruncateLine(const QString& text, const QFont& font, float width, Qt::TextElideMode mode) {
+  return Remembered<QString, 16'384>({text, font, width, mode}, [](const Key& key) {
+    if (key.mode != Qt::ElideNone) {
+      return QFontMetricsF(key.font).elidedText(key.text, key.mode, key.width);
+    }
+    QTextLayout layout(key.text, key.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return key.text.left(line.xToCursor(key.width, QTextLine::CursorOnCharacter));
+  });
+}
+
+std::uint64_t GetShapingCount() { return gShapings; }
+
+}  // namespace qelui::qt
