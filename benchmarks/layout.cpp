@@ -54,6 +54,7 @@ class Form {
   }
 
   void Evaluate(int width) { mEngine.evaluate(tamrel::lumo_t::evaluate_relative, width); }
+  void Relayout(int width) { mEngine.relayout(tamrel::lumo_t::evaluate_relative, width); }
   int RightEdge() const { return mWidgets.back().right; }
 
  private:
@@ -70,21 +71,24 @@ class Form {
   tamrel::lumo_t mEngine;
 };
 
-void EvaluateAtNewWidths(benchmark::State& state, int rows) {
+// Measures everything at each new width, or with `relayout` only lays out again.
+void LayOutAtNewWidths(benchmark::State& state, int rows, bool relayout = false) {
   Form form(rows);
   int width = 400;
   form.Evaluate(width);
   for (auto _ : state) {
     width = NextWidth(width);
-    form.Evaluate(width);
+    if (relayout) {
+      form.Relayout(width);
+    } else {
+      form.Evaluate(width);
+    }
   }
   if (form.RightEdge() != width) state.SkipWithError("wrong result");
 }
 
-void Layout(benchmark::State& state) { EvaluateAtNewWidths(state, kRows); }
-BENCHMARK(Layout);
-
-void Layout_QGridLayout(benchmark::State& state) {
+// The same leaves, without guides, in a grid that asks for their sizes again only if `invalidate`.
+void LayOutGridAtNewWidths(benchmark::State& state, bool invalidate) {
   QGridLayout grid;
   grid.setContentsMargins(0, 0, 0, 0);
   grid.setSpacing(12);
@@ -98,19 +102,32 @@ void Layout_QGridLayout(benchmark::State& state) {
 
   const int height = grid.sizeHint().height();
   int width = 400;
+  grid.setGeometry(QRect(0, 0, width, height));
   for (auto _ : state) {
     width = NextWidth(width);
-    grid.invalidate();
+    if (invalidate) grid.invalidate();
     grid.setGeometry(QRect(0, 0, width, height));
   }
   const QRect last = grid.itemAtPosition(kRows - 1, kColumns - 1)->geometry();
   if (last.left() + last.width() != width) state.SkipWithError("wrong result");
 }
+
+void Layout(benchmark::State& state) { LayOutAtNewWidths(state, kRows); }
+BENCHMARK(Layout);
+
+void Layout_QGridLayout(benchmark::State& state) { LayOutGridAtNewWidths(state, true); }
 BENCHMARK(Layout_QGridLayout);
+
+// A window that the user resizes: the widths change, the leaves' sizes do not.
+void LayoutRelayout(benchmark::State& state) { LayOutAtNewWidths(state, kRows, true); }
+BENCHMARK(LayoutRelayout);
+
+void LayoutRelayout_QGridLayout(benchmark::State& state) { LayOutGridAtNewWidths(state, false); }
+BENCHMARK(LayoutRelayout_QGridLayout);
 
 // The argument of these two is the number of leaves. Their rate should hardly depend on it.
 void LayoutGrowth(benchmark::State& state) {
-  EvaluateAtNewWidths(state, static_cast<int>(state.range(0) / kColumns));
+  LayOutAtNewWidths(state, static_cast<int>(state.range(0) / kColumns));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(LayoutGrowth)->Arg(1'000)->Arg(10'000)->Arg(100'000);

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QMetaProperty>
+#include <QProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -28,17 +29,22 @@ std::string DeclareOutputs(int count, const char* before, const char* between) {
 template <class ReadOutput>
 void CheckOutputs(benchmark::State& state, int count, double x, ReadOutput read) {
   for (int i = 0; i != count; ++i) {
-    if (read(OutputName(i)) != x * 2 + i) return state.SkipWithError("wrong result");
+    if (read(i) != x * 2 + i) return state.SkipWithError("wrong result");
   }
 }
 
-void UpdateSheet(benchmark::State& state, int outputs) {
-  tamrel::sheet_t sheet;
+// A sheet of `cells`, updated once.
+void LoadSheet(tamrel::sheet_t& sheet, const std::string& cells) {
   sheet.vm_m.set_variable_lookup([&sheet](tamrel::name_t name) { return sheet.get(name); });
-  std::istringstream text(
-      "sheet s { interface: x : 0; output: " + DeclareOutputs(outputs, "", " <== ") + "}");
+  std::istringstream text("sheet s { " + cells + "}");
   tamrel::parse_vesk(text, {}, tamrel::make_sheet_callback_suite(sheet));
   sheet.update();
+}
+
+// Each edit of x reaches every output.
+void UpdateSheet(benchmark::State& state, int outputs) {
+  tamrel::sheet_t sheet;
+  LoadSheet(sheet, "interface: x : 0; output: " + DeclareOutputs(outputs, "", " <== "));
 
   const tamrel::name_t input("x");
   double x = 0;
@@ -47,31 +53,98 @@ void UpdateSheet(benchmark::State& state, int outputs) {
     sheet.update();
   }
   CheckOutputs(state, outputs, x,
-               [&](const std::string& name) { return sheet[tamrel::name_t(name)].cast<double>(); });
+               [&](int i) { return sheet[tamrel::name_t(OutputName(i))].cast<double>(); });
+}
+
+// The QML component of x, of the outputs and of `more` declarations.
+std::unique_ptr<QObject> CreateQmlObject(QQmlEngine& engine, int outputs, const std::string& more) {
+  const std::string text = "import QtQml\nQtObject { property real x: 0;\n" + more +
+                           DeclareOutputs(outputs, "property real ", ": ") + "}";
+  QQmlComponent component(&engine);
+  component.setData(text.c_str(), {});
+  std::unique_ptr<QObject> object(component.create());
+  if (!object) qFatal("%s", qPrintable(component.errorString()));
+  return object;
+}
+
+QMetaProperty FindProperty(const QObject& object, const char* name) {
+  const QMetaObject& type = *object.metaObject();
+  return type.property(type.indexOfProperty(name));
 }
 
 void SheetUpdate(benchmark::State& state) { UpdateSheet(state, kOutputs); }
 BENCHMARK(SheetUpdate)->Unit(benchmark::kMicrosecond);
 
 void SheetUpdate_Qml(benchmark::State& state) {
-  const std::string text = "import QtQml\nQtObject { property real x: 0;\n" +
-                           DeclareOutputs(kOutputs, "property real ", ": ") + "}";
   QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(text.c_str(), {});
-  const std::unique_ptr<QObject> object(component.create());
-  if (!object) return state.SkipWithError(qPrintable(component.errorString()));
-
-  const QMetaObject& type = *object->metaObject();
-  const QMetaProperty input = type.property(type.indexOfProperty("x"));
+  const std::unique_ptr<QObject> object = CreateQmlObject(engine, kOutputs, "");
+  const QMetaProperty input = FindProperty(*object, "x");
   double x = 0;
   for (auto _ : state) {
     input.write(object.get(), ++x);
   }
   CheckOutputs(state, kOutputs, x,
-               [&](const std::string& name) { return object->property(name.c_str()).toDouble(); });
+               [&](int i) { return object->property(OutputName(i).c_str()).toDouble(); });
 }
 BENCHMARK(SheetUpdate_Qml)->Unit(benchmark::kMicrosecond);
+
+// A binding is evaluated when it is read, so each output is read after every edit.
+void SheetUpdate_QProperty(benchmark::State& state) {
+  QProperty<double> x(0);
+  const auto outputs = std::make_unique<QProperty<double>[]>(kOutputs);
+  for (int i = 0; i != kOutputs; ++i) {
+    outputs[i].setBinding([&x, i] { return x.value() * 2 + i; });
+  }
+
+  for (auto _ : state) {
+    x = x.value() + 1;
+    for (int i = 0; i != kOutputs; ++i) {
+      benchmark::DoNotOptimize(outputs[i].value());
+    }
+  }
+  CheckOutputs(state, kOutputs, x.value(), [&](int i) { return outputs[i].value(); });
+}
+BENCHMARK(SheetUpdate_QProperty)->Unit(benchmark::kMicrosecond);
+
+// With the outputs of x, the edited input and the output that it reaches, 1,000 cells.
+constexpr int kSparseOutputs = 998;
+constexpr double kSparseFactor = 3;
+
+void SheetUpdateSparse(benchmark::State& state) {
+  tamrel::sheet_t sheet;
+  LoadSheet(sheet, "interface: x : 0; edited : 0; output: reached <== edited * 3;" +
+                       DeclareOutputs(kSparseOutputs, "", " <== "));
+
+  const tamrel::name_t input("edited");
+  double edited = 0;
+  for (auto _ : state) {
+    sheet.set(input, ++edited);
+    sheet.update();
+  }
+  if (sheet[tamrel::name_t("reached")].cast<double>() != edited * kSparseFactor) {
+    return state.SkipWithError("wrong result");
+  }
+  CheckOutputs(state, kSparseOutputs, 0,
+               [&](int i) { return sheet[tamrel::name_t(OutputName(i))].cast<double>(); });
+}
+BENCHMARK(SheetUpdateSparse)->Unit(benchmark::kMicrosecond);
+
+void SheetUpdateSparse_Qml(benchmark::State& state) {
+  QQmlEngine engine;
+  const std::unique_ptr<QObject> object = CreateQmlObject(
+      engine, kSparseOutputs, "property real edited: 0; property real reached: edited * 3;\n");
+  const QMetaProperty input = FindProperty(*object, "edited");
+  double edited = 0;
+  for (auto _ : state) {
+    input.write(object.get(), ++edited);
+  }
+  if (object->property("reached").toDouble() != edited * kSparseFactor) {
+    return state.SkipWithError("wrong result");
+  }
+  CheckOutputs(state, kSparseOutputs, 0,
+               [&](int i) { return object->property(OutputName(i).c_str()).toDouble(); });
+}
+BENCHMARK(SheetUpdateSparse_Qml)->Unit(benchmark::kMicrosecond);
 
 // The time for each cell should not depend on how many there are.
 void SheetUpdateGrowth(benchmark::State& state) {

@@ -16,8 +16,8 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
@@ -31,46 +31,48 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
-    {"button"_name, QEL_ButtonAdapterFactory},
-    {"button_bar"_name, QEL_ButtonBarAdapterFactory},
-    {"buttongroup"_name, QEL_ButtongroupAdapterFactory},
-    {"cancel_row"_name, QEL_CancelRowAdapterFactory},
-    {"checkbox"_name, QEL_CheckboxAdapterFactory},
-    {"column"_name, QEL_ColumnAdapterFactory},
-    {"dialog"_name, QEL_DialogAdapterFactory},
-    {"display_number"_name, QEL_DisplayNumberAdapterFactory},
-    {"display_text"_name, QEL_DisplayTextAdapterFactory},
-    {"edit_number"_name, QEL_EditNumberAdapterFactory},
-    {"edit_text"_name, QEL_EditTextAdapterFactory},
-    {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory},
-    {"group"_name, QEL_GroupAdapterFactory},
-    {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory},
-    {"layout_script"_name, QEL_LayoutScriptAdapterFactory},
-    {"link_button"_name, QEL_LinkButtonAdapterFactory},
-    {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory},
-    {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory},
-    {"ok_row"_name, QEL_OkRowAdapterFactory},
-    {"optional"_name, QEL_OptionalAdapterFactory},
-    {"overlay"_name, QEL_OverlayAdapterFactory},
-    {"panel"_name, QEL_PanelAdapterFactory},
-    {"placeholder"_name, QEL_PlaceholderAdapterFactory},
-    {"popup"_name, QEL_PopupAdapterFactory},
-    {"popup_item"_name, QEL_PopupItemAdapterFactory},
-    {"qel_edit_number"_name, QEL_NumericEditAdapterFactory},
-    {"radio_button"_name, QEL_RadioButtonAdapterFactory},
-    {"radiogroup"_name, QEL_RadiogroupAdapterFactory},
-    {"row"_name, QEL_RowAdapterFactory},
-    {"separator"_name, QEL_SeparatorAdapterFactory},
-    {"slider"_name, QEL_SliderAdapterFactory},
-    {"static_text"_name, QEL_StaticTextAdapterFactory},
-    {"subview"_name, QEL_SubviewAdapterFactory},
-    {"subview_root"_name, QEL_SubviewAdapterFactory},
-    {"tab_group"_name, QEL_TabGroupAdapterFactory},
-    {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory},
-    {"tab_view_legacy"_name, QEL_PanelAdapterFactory},
+    {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
+    {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
+    {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
+    {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
+    {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
+    {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
+    {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
+    {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
+    {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
+    {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
+    {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
+    {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
+    {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
+    {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
+    {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
+    {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
+    {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
+    {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
+    {"ok_row"_name, QEL_OkRowAdapterFactory, QEL_OkRowParameters},
+    {"optional"_name, QEL_OptionalAdapterFactory, QEL_PanelParameters},
+    {"overlay"_name, QEL_OverlayAdapterFactory, QEL_LayoutOnlyParameters},
+    {"panel"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
+    {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
+    {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
+    {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
+    {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
+    {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
+    {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
+    {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
+    {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
+    {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},
+    {"subview"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
+    {"subview_root"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
+    {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
+    {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
+    {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));
+static_assert(std::ranges::none_of(kWidgets, [](const auto& entry) { return !entry.mParameters; }),
+              "Every widget declares its parameters.");
 
 }  // namespace
 

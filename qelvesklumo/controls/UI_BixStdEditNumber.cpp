@@ -172,6 +172,17 @@ void UI_BixStdEditNumber::PlaceRow() {
                        .vertical = {.length = area.height}});
 }
 
+void UI_BixStdEditNumber::SetWantsKeyboardFocus(bool wantsFocus) {
+  UI_InteractiveControlView::SetWantsKeyboardFocus(wantsFocus);
+  for (qelui::controls::UI_ControlView* child :
+       {static_cast<qelui::controls::UI_ControlView*>(mField.get()),
+        static_cast<qelui::controls::UI_ControlView*>(mEditPopup.get()),
+        static_cast<qelui::controls::UI_ControlView*>(mSlider.get()),
+        static_cast<qelui::controls::UI_ControlView*>(mUnitPopup.get())}) {
+    if (child) child->SetWantsKeyboardFocus(wantsFocus);
+  }
+}
+
 bool UI_BixStdEditNumber::UI_GainKeyboardFocus(FocusReason reason) {
   if (reason == FocusReason::kTabForward || reason == FocusReason::kTabBackward) {
     return SelectEntry();

@@ -117,6 +117,9 @@ class UI_BixStdEditNumber : public qelui::controls::UI_InteractiveControlView {
   void DoMeasure(qelui::ui::LayoutExtents& extents) override;
   void DoPlace(const qelui::ui::LayoutPlaceData& place) override;
 
+  // Applies to each child that can take the keyboard: the field or the edit popup, the slider and
+  // the unit popup.
+  void SetWantsKeyboardFocus(bool wantsFocus) override;
   bool UI_GainKeyboardFocus(qelui::ui::FocusReason reason) override;
   bool UI_DoMouseEvent(UI_Node* target, const qelui::ui::MouseEvent& event) override;
   bool UI_DoCursor(UI_Node* target, qelui::PointF32 point,

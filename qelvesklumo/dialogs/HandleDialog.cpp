@@ -51,7 +51,15 @@ class mdi_implementation_t {
     result_m.layout_state_m = layout_sheet->contributing();
   }
 
-  const dialog_result_t& result() const { return result_m; }
+  // Values from before an edit that the model could not calculate are no answer.
+  dialog_result_t result() const {
+    dialog_result_t result = result_m;
+    if (sheet_m->last_update_failed()) {
+      result.contributing_m = {};
+      result.command_m = {};
+    }
+    return result;
+  }
 
  private:
   void monitor_result() {

@@ -16,7 +16,8 @@ enum display_options_t : std::int32_t {
   dialog_show_never,  // Invalid values are an error.
 };
 
-// Without a cell "result" in the property model, `contributing_m` and `command_m` stay empty.
+// Without a cell "result" in the property model, `contributing_m` and `command_m` stay empty; so
+// they are if the dialog ends while the model cannot be calculated.
 struct dialog_result_t {
   dictionary_t contributing_m;  // The inputs that "result" depends on, and that the user changed.
   dictionary_t layout_state_m;  // The same of the layout's own cells, if the dialog was shown.

@@ -17,11 +17,12 @@ void DialogQELLumoRoot::Show() {
   }
 }
 
+// A dialog is a window of its own, and so takes its initial focus however it is hosted.
 void DialogQELLumoRoot::SetInitialFocus() {
   if (const auto dialog = GetDialog()) {
     qelui::ui::UI_NodeManager::Get().PushModalWindow(dialog.get());
   }
-  UI_QELLumoRoot::SetInitialFocus();
+  FocusInitialNode();
 }
 
 // Hiding also ends a modal run, which no button of the view could do any more.

@@ -15,6 +15,7 @@ class DialogQELLumoRoot : public UI_QELLumoRoot {
 
   // Runs the dialog modally.
   void Show() override;
+  // Also when the view has neither a parent node nor a host window.
   void SetInitialFocus() override;
   void ViewReleased() override;
 

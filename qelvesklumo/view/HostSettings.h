@@ -83,7 +83,7 @@ struct HostSettings {
 struct ParserParams {
   SheetSharedPtr mVeskSheet;                 // The property model; made empty if null.
   SheetSharedPtr mLayoutSheet;               // Gets the cells that the layout declares; likewise.
-  std::vector<SheetSharedPtr> mExtraSheets;  // Searched by FactoryToken::FindSheet.
+  std::vector<SheetSharedPtr> mExtraSheets;  // Searched under CellSheet::kLayoutOrExtras.
   bool mUseVantorPolicy = false;
 };
 

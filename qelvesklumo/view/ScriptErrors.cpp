@@ -4,6 +4,7 @@
 #include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <istream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +38,14 @@ tamrel::line_position_t make_stream_error_formatter(std::istream& stream, std::s
 }
 
 void ThrowFormatted(const tamrel::stream_error_t& error) {
-  throw std::runtime_error(tamrel::format_stream_error(error));
+  // The message of an error that a nested view restates shows that view's places already.
+  std::string text = std::string(error.what()) + '\n';
+  for (const tamrel::line_position_t& position : error.positions()) {
+    std::ostringstream place;
+    tamrel::format_stream_error_text(place, position);
+    if (text.find(place.view()) == std::string::npos) text += place.view();
+  }
+  throw std::runtime_error(text);
 }
 
 }  // namespace qelvesklumo

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace qelvesklumo {
@@ -25,6 +26,7 @@ namespace {
 using qelcore::debug::CodeProfiler;
 
 constexpr int kMaxViewNesting = 64;
+constexpr std::string_view kLayoutSource = "layout description";
 
 constexpr int kProfileWhole = 6;
 constexpr int kProfileStage = 7;
@@ -66,12 +68,27 @@ void ParseLayout(std::istream& layout, const FactoryToken& token,
                  tamrel::virtual_machine_t& machine) {
   const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - tamrel::parse()",
                            kProfileStage);
-  ParseWidgets(layout, "layout description", WidgetNode(), token, machine);
+  ParseWidgets(layout, kLayoutSource, WidgetNode(), token, machine);
 }
 
+// A widget's error carries the widget's position already; one of the layout engine's own, such as
+// a conflict of alignments, gets the position of the view.
 void EvaluateLayout(UI_LumoViewHolder& view) {
   const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - evaluate()", kProfileStage);
-  view.Evaluate();
+  try {
+    view.Evaluate();
+  } catch (const tamrel::stream_error_t&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw tamrel::stream_error_t(error, view.GetViewPosition());
+  }
+}
+
+// Shows the first line of the script that would have gone one level too deep.
+[[noreturn]] void ThrowNestingTooDeep(std::istream& layout) {
+  tamrel::line_position_t start = make_stream_error_formatter(layout, kLayoutSource);
+  start.offset_m = 0;
+  ThrowFormatted(tamrel::stream_error_t("View nesting too deep.", start));
 }
 
 void SetInitialFocus(const ViewHandle& view) {
@@ -153,9 +170,7 @@ void UI_LumoManager::TerminateInstance() {
 
 UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::istream& layout,
                                               ParserParams params, const HostSettings& host) {
-  if (mViewsUnderConstruction >= kMaxViewNesting) {
-    throw std::runtime_error("View nesting too deep.");
-  }
+  if (mViewsUnderConstruction >= kMaxViewNesting) ThrowNestingTooDeep(layout);
   const CodeProfiler profile("qelvesklumo::UI_LumoManager::CreateView", kProfileWhole);
 
   MakeMissingSheets(params);

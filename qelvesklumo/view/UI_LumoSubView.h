@@ -14,15 +14,12 @@ class UI_LumoSubView : public qelui::ui::UI_SubView {
   bool GetDrawOutline() const { return mDrawOutline; }
   void SetDrawOutline(bool draw) { mDrawOutline = draw; }
   void SetDrawBackground(bool draw) { mDrawBackground = draw; }
-  void SetWantsKeyboardFocus(bool wantsFocus) { mWantsKeyboardFocus = wantsFocus; }
 
   void UI_Draw(qelui::paint::Painter* painter) const override;
   const qelui::paint::SupplierInterface* UI_GetDrawSupplier() const override;
-  bool UI_WantsKeyboardFocus() const override { return mWantsKeyboardFocus; }
 
  private:
   const qelui::paint::SupplierInterface* mDrawSupplier;
-  bool mWantsKeyboardFocus = true;
   bool mDrawOutline = false;
   bool mDrawBackground = false;
 };

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -86,9 +87,21 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
     return mChildrenLayoutIdentifiers.back();
   }
 
+  // Counts one more layout included into the view, and returns how many that makes.
+  int CountInclusion() { return ++mInclusionCount; }
+
   // Where the widget that is being made stands in its script.
   const tamrel::line_position_t& GetWidgetPosition() const { return mWidgetPosition; }
-  void SetWidgetPosition(const tamrel::line_position_t& position) { mWidgetPosition = position; }
+  void SetWidgetPosition(const tamrel::line_position_t& position) {
+    mWidgetPosition = position;
+    if (!mViewPosition) mViewPosition = position;
+  }
+
+  // Where the view's top widget stands, for an error that is the whole layout's; the default
+  // position before any widget has been made.
+  tamrel::line_position_t GetViewPosition() const {
+    return mViewPosition.value_or(tamrel::line_position_t());
+  }
 
   // Sets the root, and from it the layout theme if the view has none yet. A second root is reported
   // and used. The second form is for a root that one of this view's adapters owns.
@@ -151,7 +164,9 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   UI_QELLumoRoot* mQELLumoRoot = nullptr;
   std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
+  int mInclusionCount = 0;
   tamrel::line_position_t mWidgetPosition;
+  std::optional<tamrel::line_position_t> mViewPosition;
   InitialFocus mFocus;
   qelui::ui::UI_NodeSharedPtr mRootNode;
   std::vector<std::unique_ptr<UI_LumoNodeAdapterBase>> mNodeAdapters;

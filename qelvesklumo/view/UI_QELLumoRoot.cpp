@@ -18,7 +18,10 @@ UI_QELLumoRoot::UI_QELLumoRoot(std::string name, const FactoryToken& token)
     : mName(std::move(name)), mViewHolder(token.mViewHolder) {}
 
 void UI_QELLumoRoot::SetInitialFocus() {
-  if (!mViewHolder->GetTopLevelParent() && !mViewHolder->GetPlatformWindow()) return;
+  if (mViewHolder->GetTopLevelParent() || mViewHolder->GetPlatformWindow()) FocusInitialNode();
+}
+
+void UI_QELLumoRoot::FocusInitialNode() const {
   if (const auto node = mViewHolder->GetFocusedNode()) {
     node->UI_GainKeyboardFocus(qelui::ui::FocusReason::kTabForward);
   }

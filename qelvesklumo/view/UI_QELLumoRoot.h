@@ -60,6 +60,10 @@ class UI_QELLumoRoot {
   UI_LumoViewHolder* GetLumoViewHolder() const { return mViewHolder; }
   const std::string& GetName() const { return mName; }
 
+ protected:
+  // Gives the focus to the view's focused node, wherever the view is hosted.
+  void FocusInitialNode() const;
+
  private:
   std::string mName;
   UI_LumoViewHolder* mViewHolder;

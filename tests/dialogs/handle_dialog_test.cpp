@@ -1,11 +1,13 @@
 #include <qelvesklumo/dialogs/HandleDialog.h>
 
 #include <tests/support/ErrorText.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <sstream>
@@ -136,6 +138,56 @@ TEST(HandleDialog, ACallbackMayOpenAnotherDialogOrThrow) {
 
   EXPECT_EQ(outer().terminating_action_m, "ok"_name);
   EXPECT_EQ(inner.terminating_action_m, "cancel"_name);
+}
+
+TEST(HandleDialog, OffersNoResultWhileTheModelCannotBeCalculated) {
+  constexpr std::string_view kBill = R"(
+    sheet bill {
+    interface:
+      total: 84;
+      guests: 4;
+      share;
+    logic:
+      relate {
+        share <== total / guests;
+        total <== share * guests;
+      }
+    output:
+      result <== {guests: guests, each: share * 1.1};
+    })";
+  constexpr std::string_view kBillLayout = R"(
+    layout bill {
+      view dialog(placement: place_column) {
+        qel_edit_number(identifier: "total", name: "Total:", bind: @total, width: 70);
+        edit_number(identifier: "guests", name: "Guests:", bind: @guests, width: 70,
+                        empty_number_field: true);
+        ok_cancel_row(bind_ok: @result);
+      }
+    })";
+  const auto enter = [](QWidget& window, const char* identifier, std::string_view text) {
+    QWidget* field = window.findChild<QWidget*>(identifier);
+    if (auto* entry = field->findChild<QLineEdit*>()) field = entry;
+    Focus(*field);
+    PressKey(Qt::Key_A, qelui::utility::kCommandKey);
+    PressKey(Qt::Key_Backspace);
+    Type(text);
+    PressKey(Qt::Key_Tab);
+  };
+  bool okEnabled = true;
+  const WhenModal user([&](QWidget& window) {
+    const ExpectedReports failures{"bad_cast"};
+    enter(window, "guests", "");
+    enter(window, "total", "90");
+    okEnabled = window.findChild<QWidget*>("okButton")->isEnabled();
+    ClickIn(window, "okButton");
+    ClickIn(window, "cancelButton");
+  });
+  const dialog_result_t result = Call{.model = kBill, .layout = kBillLayout}();
+
+  EXPECT_FALSE(okEnabled);
+  EXPECT_EQ(result.terminating_action_m, "cancel"_name);
+  EXPECT_TRUE(result.command_m.empty());
+  EXPECT_TRUE(result.contributing_m.empty());
 }
 
 TEST(HandleDialog, AFailureLeavesNoWindowBehind) {

@@ -173,6 +173,31 @@ TEST(Dialog, BelongsToTheHostsWindowAndStartsWithTheFocusThatTheScriptAsksFor) {
   root->Show();
 }
 
+TEST(Dialog, AControlThatAsksForTheFocusHasItWhereverTheDefaultButtonStands) {
+  constexpr std::string_view kModel = R"(
+      interface: flag: false; amount: 10; text: ""; other: "";
+      output: result <== {flag: flag, amount: amount, text: text, other: other};)";
+  const std::string ok = R"(button(name: "OK", action: @ok, bind: @result, default: true);)";
+  const std::string other = R"(edit_text(identifier: "other", bind: @other);)";
+  for (
+      const std::string_view claim : {
+          R"(checkbox(identifier: "claim", bind: @flag, set_default_focus: true);)",
+          R"(slider(identifier: "claim", bind: @amount, min_value: 0, max_value: 10,
+                     set_default_focus: true);)",
+          R"(popup(identifier: "claim", bind: @amount, items: [{name: "Ten", value: 10}],
+                    set_default_focus: true);)",
+          R"(radio_button(identifier: "claim", bind: @amount, value: 10, set_default_focus: true);)",
+          R"(edit_number(identifier: "claim", bind: @amount, set_default_focus: true);)",
+          R"(edit_text(identifier: "claim", bind: @text, set_default_focus: true);)",
+      }) {
+    for (const std::string& layout :
+         {ok + std::string(claim) + other, std::string(claim) + ok + other}) {
+      const TestView view(kModel, layout);
+      EXPECT_TRUE(view.HasFocus("claim")) << layout;
+    }
+  }
+}
+
 TEST(Dialog, EscapeEndsAModalRunAndTheHostHearsOfIt) {
   TestView view("", "checkbox();");
   std::vector<qelui::ui::DialogResponse> responses;

@@ -9,6 +9,7 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <sstream>
+#include <string_view>
 
 namespace qelvesklumo {
 namespace {
@@ -18,6 +19,14 @@ using namespace test_support;
 UI_QELLumoRoot* Parse(UI_Lumo& host, std::string_view layout) {
   std::istringstream stream(LayoutScript(layout));
   return host.ParseLumoScript(stream, nullptr, nullptr);
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
 }
 
 #define EXPECT_HAS(text, part) EXPECT_PRED_FORMAT2(testing::IsSubstring, part, text)
@@ -63,6 +72,16 @@ TEST(Host, AParameterThatFailsOnlyInTheLayoutShowsItsWidgetsLine) {
       EXPECT_HAS(error, "Line 00002: " + widget);
     }
   }
+  EXPECT_EQ(ViewCount(), 0U);
+}
+
+TEST(Host, AnErrorOfTheLayoutEngineShowsTheViewsLine) {
+  const std::string layout =
+      "layout l {\n view dialog() {\n  row() { checkbox(horizontal: align_right); checkbox(); }\n"
+      " }\n}";
+  const std::string error = ErrorText<std::runtime_error>([&] { const TestView view("", layout); });
+  EXPECT_HAS(error, "Right align item before other item.");
+  EXPECT_HAS(error, "Line 00002: view dialog() {");
   EXPECT_EQ(ViewCount(), 0U);
 }
 
@@ -180,7 +199,13 @@ TEST(Host, ViewsThatLoadThemselvesEndInAnError) {
   };
   const auto configure = [&](UI_Lumo& host) { host.SetClientWidgetAdpaterFactory(loadAgain); };
 
-  EXPECT_HAS(ErrorOfOpening("", "again();", {.configure = configure}), "View nesting too deep.");
+  // The script that would have gone too deep, then each place on the way to it, once.
+  const std::string error = ErrorOfOpening("", "again();", {.configure = configure});
+  EXPECT_EQ(error.find("View nesting too deep.\nFile: layout description\n"
+                       "Line 00001: layout test { view subview() { again(); }\nchar 00000: ^^^\n"),
+            0U)
+      << error;
+  EXPECT_EQ(Occurrences(error, "File:"), 3);
   EXPECT_EQ(depth, 64);
   EXPECT_EQ(ViewCount(), 0U);
 }
@@ -200,8 +225,9 @@ TEST(Host, ANestedViewReachesTheSheetsOfTheViewAroundIt) {
                          const FactoryToken& token) -> UI_QELClientWidgetLumoAdapter* {
     offered.emplace_back(widget.view());
     if (widget == "static_text"_name) {
-      foundOuterCell = token.FindSheet("page"_name)->has_input("page"_name) &&
-                       token.mVeskSheet->has_input("copies"_name);
+      foundOuterCell =
+          token.SheetFor(CellSheet::kLayoutOrExtras, "page"_name)->has_input("page"_name) &&
+          token.mVeskSheet->has_input("copies"_name);
     }
     return nullptr;
   };
@@ -246,7 +272,7 @@ TEST(ViewHolder, OnlyANewFontLaysTheViewOutAgain) {
   qelui::ui::Theme::Terminate();
 }
 
-TEST(ViewHolder, OnlyADefaultOfferOfTheFocusGivesWay) {
+TEST(ViewHolder, OnlyADefaultOfferOfTheFocusGivesWayAndAClaimNever) {
   const auto node = [] { return qelui::ui::UI_NodeSharedPtr(new qelui::ui::UI_SubView); };
   const auto a = node();
   const auto b = node();
@@ -263,6 +289,12 @@ TEST(ViewHolder, OnlyADefaultOfferOfTheFocusGivesWay) {
   offered.Offer(b, false);
   offered.Offer(c, false);
   EXPECT_EQ(offered.GetNode(), b);
+
+  InitialFocus claimedAfterADefault;
+  claimedAfterADefault.Offer(a, true);
+  claimedAfterADefault.Claim(b);
+  claimedAfterADefault.Offer(c, false);
+  EXPECT_EQ(claimedAfterADefault.GetNode(), b);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class UI_ControlView : public ui::UI_SubView {
   virtual ControlState GetControlState() const;
 
   // Whether Tab and a click bring the focus here. A text field can always be clicked into.
-  virtual void SetWantsKeyboardFocus(bool wantsFocus);
+  void SetWantsKeyboardFocus(bool wantsFocus) override;
   bool UI_WantsKeyboardFocus() const override;
   bool UI_GainKeyboardFocus(ui::FocusReason reason) override;
   // For a control that draws itself: whether to draw the focus frame now.

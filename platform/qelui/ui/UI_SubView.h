@@ -26,6 +26,11 @@ class UI_SubView : public UI_Container {
   void UI_SetLayoutsChildren(bool layoutsChildren) { mLayoutsChildren = layoutsChildren; }
   void UI_SetLayoutBinding(LayoutBinding binding) { mLayoutBinding = binding; }
 
+  // Whether Tab and a click may give the panel, or the control, the keyboard. A panel takes it
+  // unless told otherwise; a control as its class decides.
+  virtual void SetWantsKeyboardFocus(bool wantsFocus) { mWantsKeyboardFocus = wantsFocus; }
+  bool UI_WantsKeyboardFocus() const override { return mWantsKeyboardFocus; }
+
  protected:
   explicit UI_SubView(qt::PeerFactory makePeer) : UI_Container(makePeer) {}
 
@@ -34,6 +39,7 @@ class UI_SubView : public UI_Container {
 
   LayoutBinding mLayoutBinding;
   bool mLayoutsChildren = false;
+  bool mWantsKeyboardFocus = true;
 };
 
 using UI_SubViewSharedPtr = boost::intrusive_ptr<UI_SubView>;

@@ -35,8 +35,9 @@ constexpr Word<StaticColor> kStaticColors[] = {{"black", StaticColor::kBlack},
                                                {"white", StaticColor::kWhite}};
 
 template <typename T, std::size_t N>
-std::optional<T> ReadWord(const dictionary_t& params, name_t key, const Word<T> (&words)[N]) {
-  const auto given = value_or<std::string>(params, key);
+std::optional<T> ReadWord(const dictionary_t& params, const Parameter<std::string>& parameter,
+                          const Word<T> (&words)[N]) {
+  const std::string given = parameter(params);
   for (const auto& [word, meaning] : words) {
     if (word == given) return meaning;
   }
@@ -63,9 +64,9 @@ Chrome QuietFormOf(Chrome chrome) {
 }  // namespace
 
 void ApplyButtonChrome(const dictionary_t& params, UI_Button& button, bool commitAppearance) {
-  const bool isDefault = value_or(params, "default"_name, false);
-  const bool isQuiet = value_or(params, "is_quiet"_name, false);
-  const Chrome chrome = ReadWord(params, "chrome_type"_name, kChromeTypes)
+  const bool isDefault = kIsDefault(params);
+  const bool isQuiet = kIsQuiet(params);
+  const Chrome chrome = ReadWord(params, kChromeType, kChromeTypes)
                             .value_or(DefaultChrome(commitAppearance, isDefault));
 
   button.SetButtonChromeType(isQuiet ? QuietFormOf(chrome) : chrome);
@@ -76,12 +77,11 @@ void ApplyButtonChrome(const dictionary_t& params, UI_Button& button, bool commi
   // What is not given stays as a host's node factory made it, but an action button starts plain.
   const ButtonComponents made = button.GetButtonComponents();
   const bool keeps = chrome != Chrome::kAction;
-  button.SetIsEmphasized(value_or(params, "is_emphasized"_name, keeps && made.isEmphasized));
-  button.SetIsSelected(value_or(params, "is_selected"_name, keeps && made.isSelected));
-  button.SetVariant(ReadWord(params, "variant"_name, kVariants).value_or(made.variant));
-  button.SetStyle(ReadWord(params, "style"_name, kStyles).value_or(made.style));
-  button.SetStaticColor(
-      ReadWord(params, "static_color"_name, kStaticColors).value_or(made.staticColor));
+  button.SetIsEmphasized(kIsEmphasized.Find(params).value_or(keeps && made.isEmphasized));
+  button.SetIsSelected(kIsSelected.Find(params).value_or(keeps && made.isSelected));
+  button.SetVariant(ReadWord(params, kVariant, kVariants).value_or(made.variant));
+  button.SetStyle(ReadWord(params, kStyle, kStyles).value_or(made.style));
+  button.SetStaticColor(ReadWord(params, kStaticColor, kStaticColors).value_or(made.staticColor));
 }
 
 }  // namespace qelvesklumo

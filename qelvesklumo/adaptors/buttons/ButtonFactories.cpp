@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 
+#include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoHotTextButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoPictureButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoPictureTextButtonAdapter.h>
@@ -9,9 +10,56 @@
 namespace qelvesklumo {
 namespace {
 
+using Button = UI_LumoButtonAdapter;
+using TitledButton = UI_LumoTitledButtonAdapter;
+using TextButton = UI_LumoTextButtonAdapter;
+using PictureButton = UI_LumoPictureButtonAdapter;
+using PictureTextButton = UI_LumoPictureTextButtonAdapter;
+
+constexpr Parameter<bool> kPictureTextBoth{"picture_text_both"_name, false,
+                                           "Shows both the picture and the name."};
+
+constexpr ParameterInfo kButtonParameters[] = {
+    kStateAction,
+    kStateValue,
+    Button::kInvariantImmune,
+    kStateBindOutput,
+    kIsDefault,
+    Button::kIsCancel,
+    Button::kIsMenuItem,
+    Button::kItems,
+    kStateModifiers,
+    kStateModifierSet,
+    kPictureTextBoth,
+    PictureTextButton::kTextAlignment,
+    TextButton::kMinCharacters,
+    TextButton::kAutoFit,
+    kChromeType,
+    kVariant,
+    kStyle,
+    kStaticColor,
+    kIsQuiet,
+    kShowBorder,
+    kIsSelected,
+    kIsEmphasized,
+    TitledButton::kBold,
+    TitledButton::kItalic,
+    PictureButton::kShowHoldIcon,
+    PictureButton::kInnerBevel,
+    PictureButton::kOuterBevel,
+    PictureButton::kInsetUndrawnSpace,
+};
+
+// A link has none of the look of the others.
+constexpr ParameterInfo kLinkButtonParameters[] = {
+    kStateAction,    kStateValue,       Button::kInvariantImmune, kStateBindOutput,
+    kIsDefault,      Button::kIsCancel, Button::kIsMenuItem,      Button::kItems,
+    kStateModifiers, kStateModifierSet,
+};
+
 bool HasImage(const dictionary_t& params) {
   if (params.contains("image"_name)) return true;
-  const auto* items = tamrel::get_if<array_t>(params, "items"_name);
+  const std::optional<array_t> items = Button::kItems.Find(params);
   return items && !items->empty() && items->front().cast<dictionary_t>().contains("image"_name);
 }
 
@@ -28,7 +76,7 @@ WidgetNode MakeButton(const WidgetRequest& request) {
 }  // namespace
 
 WidgetNode QEL_ButtonAdapterFactory(const WidgetRequest& request) {
-  if (value_or(request.params, "picture_text_both"_name, false)) {
+  if (kPictureTextBoth(request.params)) {
     return MakeButton<UI_LumoPictureTextButtonAdapter>(request.As("picture_text_button"_name));
   }
   if (HasImage(request.params)) {
@@ -40,5 +88,8 @@ WidgetNode QEL_ButtonAdapterFactory(const WidgetRequest& request) {
 WidgetNode QEL_LinkButtonAdapterFactory(const WidgetRequest& request) {
   return MakeButton<UI_LumoHotTextButtonAdapter>(request);
 }
+
+ParameterList QEL_ButtonParameters() { return kButtonParameters; }
+ParameterList QEL_LinkButtonParameters() { return kLinkButtonParameters; }
 
 }  // namespace qelvesklumo

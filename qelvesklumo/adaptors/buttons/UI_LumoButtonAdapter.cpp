@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_PictureSupplyMessage.h>
 #include <qelui/ui/KeyboardEvent.h>
 #include <qelvesklumo/adaptors/buttons/ButtonAction.h>
+#include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
 #include <qelvesklumo/view/DialogQELLumoRoot.h>
 #include <qelvesklumo/view/KeyModifiers.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
@@ -19,7 +20,7 @@ using namespace qelui::controls;
 
 ButtonStates ReadItemStates(const dictionary_t& params, const ButtonState& inherited) {
   ButtonStates states;
-  for (const any_regular_t& item : value_or<array_t>(params, "items"_name)) {
+  for (const any_regular_t& item : UI_LumoButtonAdapter::kItems(params)) {
     states.push_back(ReadButtonState(item.cast<dictionary_t>(), inherited));
   }
   return states;
@@ -34,10 +35,10 @@ void RunClickAction(const ButtonState state) {
 
 UI_LumoButtonAdapter::UI_LumoButtonAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mIsDefault(value_or(request.params, "default"_name, false)),
-      mIsCancel(value_or(request.params, "cancel"_name, false)),
-      mIsMenuItem(value_or(request.params, "menu_item"_name, false)),
-      mInvariantImmune(value_or(request.params, "invariant_immune"_name, false)) {
+      mIsDefault(kIsDefault(request.params)),
+      mIsCancel(kIsCancel(request.params)),
+      mIsMenuItem(kIsMenuItem(request.params)),
+      mInvariantImmune(kInvariantImmune(request.params)) {
   const ButtonState own = ReadButtonState(request.params);
   mStates = ReadItemStates(request.params, own);
   if (mStates.empty()) mStates.push_back(own);
@@ -47,13 +48,12 @@ UI_LumoButtonAdapter::UI_LumoButtonAdapter(const WidgetRequest& request)
 
   const ButtonState& first = *GetDefaultButtonState(mStates);
   if (first.mName != own.mName) mName = Localized(first.mName);
-  mAlt = qelcore::string::UTF8to16(first.mAlt);
+  ReplaceTooltip(qelcore::string::UTF8to16(first.mAlt));
   CreateLocalizedLabel(request, mLabelString);
 }
 
 void UI_LumoButtonAdapter::InstallButton(const WidgetRequest& request) {
   UI_Button& button = GetControl();
-  SetupFocus(button);
   Listen(button, &UI_LumoButtonAdapter::ChangeNotifier);
   Install(request, button);
 }
@@ -61,13 +61,13 @@ void UI_LumoButtonAdapter::InstallButton(const WidgetRequest& request) {
 void UI_LumoButtonAdapter::RegisterItems(const dictionary_t& params,
                                          const ItemVisitor& more) const {
   array_t items;
-  get_value_strictly(params, "items"_name, items);
+  get_value_strictly(params, kItems.mName, items);
   for (const any_regular_t& element : items) {
     const auto& item = element.cast<dictionary_t>();
-    const any_regular_t* modifiers = find_value(item, "modifiers"_name);
+    const any_regular_t* modifiers = find_value(item, kStateModifiers.mName);
     const auto keys =
         modifiers ? ToModKeys(tamrel::modifiers_from_value(*modifiers)) : qelui::utility::ModKeys();
-    GetControl().InsertModifiedToolTip(keys, ReadLocalizedText(item, "alt"_name));
+    GetControl().InsertModifiedToolTip(keys, ReadLocalizedText(item, kStateAlt.mName));
     if (more) more(keys, item);
   }
 }
@@ -75,7 +75,8 @@ void UI_LumoButtonAdapter::RegisterItems(const dictionary_t& params,
 void UI_LumoButtonAdapter::ConnectButtonStates(const FactoryToken& token) {
   for (ButtonState& state : mStates) {
     state.mClickAction = BindButtonAction(token, state.mBind, state.mBindOutput, state.mAction);
-    if (state.mBind) ConnectButtonState(state, *token.mVeskSheet);
+    if (state.mBind)
+      ConnectButtonState(state, *token.SheetFor(CellSheet::kPropertyModel, state.mBind));
   }
 }
 

@@ -16,7 +16,7 @@ UI_LumoHotTextButtonAdapter::UI_LumoHotTextButtonAdapter(const WidgetRequest& re
   }
   ShowTitle(mName);
   if (mIsDefault) mHotTextButton->SetDefaultAppearance(true);
-  mTransform = {};  // A link takes no "scale".
+  LeaveScaleToWidget();  // A link takes no "scale".
   InstallButton(request);
   if (const auto dialog = GetDialog(); dialog && mIsCancel) dialog->SetCancelButton(mHotTextButton);
 }

@@ -17,7 +17,7 @@ UI_LumoPictureButtonAdapter::UI_LumoPictureButtonAdapter(const WidgetRequest& re
   ApplyBorder(params);
   ApplyBevelSettings(params);
   ApplyButtonChrome(params, *mPictButton, HasCommitAppearance());
-  mPictButton->SetHasHoldIcon(value_or(params, "show_hold_icon"_name, false));
+  mPictButton->SetHasHoldIcon(kShowHoldIcon(params));
   mPictButton->SetNotificationOnMouseUp(mIsMenuItem);
   InstallButton(request);
 
@@ -36,7 +36,7 @@ void UI_LumoPictureButtonAdapter::SetupPicture(const dictionary_t& params) {
 }
 
 void UI_LumoPictureButtonAdapter::ApplyBorder(const dictionary_t& params) const {
-  const bool* show = tamrel::get_if<bool>(params, "show_border"_name);
+  const std::optional<bool> show = kShowBorder.Find(params);
   if (!show) return;
   if (*show) {
     mPictButton->SetDisplayBorderAlways(true);
@@ -46,10 +46,9 @@ void UI_LumoPictureButtonAdapter::ApplyBorder(const dictionary_t& params) const 
 }
 
 void UI_LumoPictureButtonAdapter::ApplyBevelSettings(const dictionary_t& params) const {
-  bool on = false;
-  if (get_value(params, "button_inner_bevel"_name, on)) mPictButton->SetDrawInnerBevelOutline(on);
-  if (get_value(params, "button_outer_bevel"_name, on)) mPictButton->SetDrawOuterBevelOutline(on);
-  if (get_value(params, "inset_undrawn_space"_name, on)) mPictButton->SetInsetUndrawnSpace(on);
+  if (const auto on = kInnerBevel.Find(params)) mPictButton->SetDrawInnerBevelOutline(*on);
+  if (const auto on = kOuterBevel.Find(params)) mPictButton->SetDrawOuterBevelOutline(*on);
+  if (const auto on = kInsetUndrawnSpace.Find(params)) mPictButton->SetInsetUndrawnSpace(*on);
 }
 
 void UI_LumoPictureButtonAdapter::measure(tamrel::extents_t& extents) {

@@ -15,7 +15,7 @@ constexpr qelui::PointF32 kLeftImageOffset{-4, 0};
 UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter(const WidgetRequest& request)
     : UI_LumoTitledButtonAdapter(request),
       mPictureTextButtonP(AdoptOrCreate<UI_PictureTextButton>(request)) {
-  if (const auto* alignment = tamrel::get_if<name_t>(request.params, "text_alignment"_name)) {
+  if (const auto alignment = kTextAlignment.Find(request.params)) {
     ApplyAlignment(*alignment);
   }
   SupplyImages(*mPictureTextButtonP);

@@ -8,6 +8,9 @@ namespace qelvesklumo {
 // A push button with a picture beside its name. "text_alignment" says where the two stand.
 class UI_LumoPictureTextButtonAdapter final : public UI_LumoTitledButtonAdapter {
  public:
+  static constexpr Parameter<name_t> kTextAlignment{"text_alignment"_name, "center"_name,
+                                                    "Where the picture and the name stand."};
+
   explicit UI_LumoPictureTextButtonAdapter(const WidgetRequest& request);
 
   void measure(tamrel::extents_t& extents) override;

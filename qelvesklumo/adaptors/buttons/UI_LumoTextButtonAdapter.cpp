@@ -7,11 +7,8 @@ namespace {
 
 using qelui::controls::UI_TextButton;
 
-constexpr int kDefaultMinCharacters = 8;
-
 int ReadMinCharacters(const dictionary_t& params) {
-  const int count = value_or(params, "min_characters"_name, kDefaultMinCharacters);
-  return std::clamp(count, 0, tamrel::max_sample_count);
+  return std::clamp(UI_LumoTextButtonAdapter::kMinCharacters(params), 0, tamrel::max_sample_count);
 }
 
 }  // namespace
@@ -20,7 +17,7 @@ UI_LumoTextButtonAdapter::UI_LumoTextButtonAdapter(const WidgetRequest& request)
     : UI_LumoTitledButtonAdapter(request),
       mTextButton(AdoptOrCreate<UI_TextButton>(request)),
       mMinCharacters(ReadMinCharacters(request.params)),
-      mAutoFit(value_or(request.params, "auto_fit"_name, false)) {
+      mAutoFit(kAutoFit(request.params)) {
   InstallTextButton(request, *mTextButton);
 }
 

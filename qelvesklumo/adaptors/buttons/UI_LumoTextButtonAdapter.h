@@ -8,6 +8,11 @@ namespace qelvesklumo {
 // The ordinary push button. It is at least "min_characters" digits wide, and follows a "name" cell.
 class UI_LumoTextButtonAdapter final : public UI_LumoTitledButtonAdapter {
  public:
+  static constexpr Parameter<int> kMinCharacters{"min_characters"_name, 8,
+                                                 "The least width of a text button, in digits."};
+  static constexpr Parameter<bool> kAutoFit{"auto_fit"_name, false,
+                                            "A commit button may be smaller than 92 by 26."};
+
   explicit UI_LumoTextButtonAdapter(const WidgetRequest& request);
 
   void measure(tamrel::extents_t& extents) override;

@@ -37,14 +37,13 @@ void UI_LumoTitledButtonAdapter::ShowTitle(std::u16string_view title) const {
 void UI_LumoTitledButtonAdapter::InstallTextButton(const WidgetRequest& request,
                                                    UI_TextButton& button) {
   const dictionary_t& params = request.params;
-  SetupFont(button, params);
   button.SetFontStyleName(qelcore::UTF16String(GetFontStyleName(params)));
   ShowTitle(mName);
   RegisterItems(params, [&button](qelui::utility::ModKeys keys, const dictionary_t& item) {
-    button.InsertModifiedName(keys, ReadLocalizedText(item, "name"_name));
+    button.InsertModifiedName(keys, ReadLocalizedText(item, kStateName.mName));
   });
 
-  if (!value_or(params, "show_border"_name, true)) button.SetDisplayBorderNever(true);
+  if (!kShowBorder.Find(params).value_or(true)) button.SetDisplayBorderNever(true);
   button.SetCommitAppearance(HasCommitAppearance());
   ApplyButtonChrome(params, button, HasCommitAppearance());
   button.SetNotificationOnMouseUp(mIsMenuItem);

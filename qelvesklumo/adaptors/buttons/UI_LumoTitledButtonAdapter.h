@@ -14,6 +14,11 @@ namespace qelvesklumo {
 // The base of the push buttons that show their name. They leave room for the name of every state,
 // so that a modifier key never changes their size.
 class UI_LumoTitledButtonAdapter : public UI_LumoButtonAdapter {
+ public:
+  // The style of the name, which GetFontStyleName reads.
+  static constexpr Parameter<bool> kBold{"bold"_name, false, "The name is bold."};
+  static constexpr Parameter<bool> kItalic{"italic"_name, false, "The name is italic."};
+
  protected:
   explicit UI_LumoTitledButtonAdapter(const WidgetRequest& request);
 

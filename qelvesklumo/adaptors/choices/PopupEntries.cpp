@@ -35,8 +35,8 @@ void PopupEntries::Append(PopupItem item) {
 }
 
 void PopupEntries::AttachItemCells(int index) {
-  tamrel::sheet_t& sheet = *mToken.mVeskSheet;
   const name_t cell = mEntries[index].bind;
+  tamrel::sheet_t& sheet = *mToken.SheetFor(CellSheet::kPropertyModel, cell);
   if (!sheet.has_output(cell)) return;
 
   const auto setValue = [this, index](const any_regular_t& value) {

@@ -1,18 +1,26 @@
 #include <qelvesklumo/adaptors/choices/PopupItem.h>
 
+#include <qelvesklumo/view/widget/ButtonState.h>
+
 namespace qelvesklumo {
 namespace {
 
 using qelui::paint::ColorRGBA;
 
+// An item's "name", "value", "action", "bind" and "bind_output" are those of a button's state.
+constexpr Parameter<std::string> kIcon{"icon"_name, kNoDefault,
+                                       "An image resource; none is no icon.", ParameterType::kText};
+constexpr Parameter<dictionary_t> kColor{"color"_name, kNoDefault,
+                                         "A swatch in place of the icon: r, g, b and perhaps a."};
+
 std::string ReadIcon(const dictionary_t& item) {
-  auto icon = value_or<std::string>(item, "icon"_name);
-  if (const auto* name = tamrel::get_if<name_t>(item, "icon"_name)) icon = name->view();
+  std::string icon = kIcon(item);
+  if (const auto* name = tamrel::get_if<name_t>(item, kIcon.mName)) icon = name->view();
   return icon == "none" ? std::string() : icon;
 }
 
 std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
-  const auto* parts = tamrel::get_if<dictionary_t>(item, "color"_name);
+  const std::optional<dictionary_t> parts = kColor.Find(item);
   if (!parts) return std::nullopt;
 
   ColorRGBA color;
@@ -24,18 +32,18 @@ std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
 }
 
 PopupItem ReadPopupItem(const dictionary_t& item) {
-  auto name = value_or<any_regular_t>(item, "name"_name).cast<std::string>();
+  auto name = value_or<any_regular_t>(item, kStateName.mName).cast<std::string>();
   if (name == "-") return {.kind = PopupItemKind::kSeparatorItem};
 
-  const auto action = value_or<name_t>(item, "action"_name);
-  const auto bind = value_or<name_t>(item, "bind"_name);
-  const auto bindOutput = value_or<name_t>(item, "bind_output"_name);
+  const name_t action = kStateAction(item);
+  const name_t bind = kStateBind(item);
+  const name_t bindOutput = kStateBindOutput(item);
   return {
       .kind = action || bind || bindOutput ? PopupItemKind::kActionItem : PopupItemKind::kValueItem,
       .name = std::move(name),
       .icon = ReadIcon(item),
       .color = ReadColor(item),
-      .value = value_or<any_regular_t>(item, "value"_name),
+      .value = kStateValue(item),
       .action = action,
       .bind = bind,
       .bindOutput = bindOutput,

@@ -7,6 +7,9 @@
 #include <qelvesklumo/view/widget/Measuring.h>
 
 #include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
@@ -26,66 +29,72 @@ UI_Popup::PickerMeasureStrategy ToMeasureStrategy(std::string_view measurementSt
   return kDefault;
 }
 
+// Stores the parameter in `result` where the script gives it. A value of another type throws
+// bad_cast.
+template <typename T>
+void ReadStrictly(const dictionary_t& params, const Parameter<T>& parameter, T& result) {
+  if (!parameter.IsIn(params)) return;
+  if (std::optional<T> value = parameter.Find(params)) {
+    result = std::move(*value);
+  } else {
+    using Held = std::conditional_t<std::is_same_v<T, qelcore::UTF16String>, std::string, T>;
+    tamrel::dictionary_get(params, parameter.mName).template cast<Held>();  // Throws.
+  }
+}
+
 PopupIconMenuParameters ReadIconMenuParameters(const dictionary_t& params,
                                                PopupIconMenuParameters rows) {
-  const auto readName = [&params](name_t key, qelcore::UTF16String& name) {
-    if (std::string text; get_value_strictly(params, key, text)) {
-      name = qelcore::string::UTF8to16(text);
-    }
-  };
   rows.verticalSeparator = false;
-  get_value_strictly(params, "iconpopup_selection_column_width"_name, rows.selectionColumnWidth);
-  get_value_strictly(params, "iconpopup_icon_column_width"_name, rows.iconColumnWidth);
-  get_value_strictly(params, "iconpopup_item_height"_name, rows.itemHeight);
-  get_value_strictly(params, "iconpopup_include_vertical_separator"_name, rows.verticalSeparator);
-  readName("iconpopup_selection_icon_name"_name, rows.selectionIconName);
-  readName("iconpopup_selection_icon_dark_name"_name, rows.selectionIconDarkName);
-  get_value_strictly(params, "iconpopup_font_size"_name, rows.fontSize);
+  ReadStrictly(params, kSelectionColumnWidth, rows.selectionColumnWidth);
+  ReadStrictly(params, kIconColumnWidth, rows.iconColumnWidth);
+  ReadStrictly(params, kItemHeight, rows.itemHeight);
+  ReadStrictly(params, kVerticalSeparator, rows.verticalSeparator);
+  ReadStrictly(params, kSelectionIconName, rows.selectionIconName);
+  ReadStrictly(params, kSelectionIconDarkName, rows.selectionIconDarkName);
+  ReadStrictly(params, kIconPopupFontSize, rows.fontSize);
   return rows;
 }
 
 // What a parameter leaves open stays as it is, for the sake of a control that the host has made.
 template <typename T, typename Argument>
-void Apply(const dictionary_t& params, name_t key, UI_Popup& popup,
+void Apply(const dictionary_t& params, const Parameter<T>& parameter, UI_Popup& popup,
            void (UI_Popup::*set)(Argument)) {
-  if (T value{}; get_value(params, key, value)) (popup.*set)(value);
+  if (const std::optional<T> value = parameter.Find(params)) (popup.*set)(*value);
 }
 
 }  // namespace
 
 UI_PopupSharedPtr CreatePopup(const dictionary_t& params) {
-  const auto type = value_or<std::string>(params, "popup_type"_name);
+  const std::string type = kPopupType(params);
   if (type == "touch_popup") return new UI_TouchPopup;
-  if (type == "touch_menu") return new UI_TouchMenu(ReadLocalizedText(params, "title"_name));
+  if (type == "touch_menu") return new UI_TouchMenu(ReadLocalizedText(params, kPopupTitle.mName));
 
-  const bool searchable =
-      value_or(params, "searchable"_name, false) || value_or(params, "is_searchable"_name, false);
+  const bool searchable = kSearchable(params) || kIsSearchable(params);
   return new UI_Popup(searchable ? PopupType::kSearchable : PopupType::kMenu);
 }
 
 void ConfigurePopup(UI_Popup& popup, const dictionary_t& params) {
-  popup.SetPopupVariantType(value_or(params, "is_quiet"_name, false)
-                                ? UI_Popup::VariantType::kQuiet
-                                : UI_Popup::VariantType::kStandard);
-  const auto* strategy = tamrel::get_if<string_t>(params, "measureStrategy"_name);
+  popup.SetPopupVariantType(kPopupIsQuiet(params) ? UI_Popup::VariantType::kQuiet
+                                                  : UI_Popup::VariantType::kStandard);
+  const std::optional<std::string> strategy = kMeasureStrategy.Find(params);
   if (strategy && qelui::skins::IsRunningV7OrBeyond()) {
-    popup.SetPickerMeasureStrategy(ToMeasureStrategy(strategy->view()));
+    popup.SetPickerMeasureStrategy(ToMeasureStrategy(*strategy));
   }
-  if (const int width = ReadPopupWidth(popup, params, "popup_maximum_width_chars"_name)) {
+  if (const int width = ReadPopupWidth(popup, params, kPopupMaximumWidthChars)) {
     popup.SetPopupMaximumWidth(static_cast<float>(width));
   }
 
-  Apply<bool>(params, "allow_mouse_scroll"_name, popup, &UI_Popup::SetAllowMouseScroll);
-  Apply<bool>(params, "always_notify"_name, popup, &UI_Popup::SetAlwaysNotify);
-  Apply<bool>(params, "custom_draw"_name, popup, &UI_Popup::SetShouldUseCustomDrawnMenu);
-  Apply<std::int16_t>(params, "popup_max_height"_name, popup, &UI_Popup::SetMaxFlyoutMenuHeight);
+  Apply(params, kAllowMouseScroll, popup, &UI_Popup::SetAllowMouseScroll);
+  Apply(params, kAlwaysNotify, popup, &UI_Popup::SetAlwaysNotify);
+  Apply(params, kCustomDraw, popup, &UI_Popup::SetShouldUseCustomDrawnMenu);
+  Apply(params, kPopupMaxHeight, popup, &UI_Popup::SetMaxFlyoutMenuHeight);
   popup.SetIconMenuParameters(ReadIconMenuParameters(params, popup.GetMenuStyle().rows));
 }
 
-int ReadPopupWidth(const UI_Popup& popup, const dictionary_t& params, name_t key) {
-  const int count = value_or(params, key, 0);
-  if (count < 1) return 0;
-  return ConvertCharWidthToPixelWidth(count, popup.GetFontSize()) + kPopupChromeWidth;
+int ReadPopupWidth(const UI_Popup& popup, const dictionary_t& params, const Parameter<int>& count) {
+  const int characters = count(params);
+  if (characters < 1) return 0;
+  return ConvertCharWidthToPixelWidth(characters, popup.GetFontSize()) + kPopupChromeWidth;
 }
 
 }  // namespace qelvesklumo

@@ -13,15 +13,30 @@ namespace {
 
 using namespace qelui::controls;
 
+constexpr Parameter<array_t> kItems{
+    "items"_name, kNoDefault, "The buttons, or a cell of the property model that holds them."};
+constexpr Parameter<bool> kIsVertical{"is_vertical"_name, false, "Stacks the buttons."};
+constexpr Parameter<bool> kHasSeparators{"hasSeparators"_name, true, "Lines between them."};
+constexpr PixelParameter<float> kWidthMargin{"width_margin"_name, 0, "More room across each."};
+constexpr PixelParameter<float> kHeightMargin{"height_margin"_name, 0, "More room down each."};
+constexpr Parameter<bool> kInnerBevel{"button_inner_bevel"_name, true,
+                                      "The inner bevel of the bar's relief."};
+constexpr Parameter<bool> kOuterBevel{"button_outer_bevel"_name, true, "Its outer bevel."};
+constexpr Parameter<bool> kInnerGradient{"button_inner_gradient"_name, true, "Its inner gradient."};
+
+constexpr ParameterInfo kParameters[] = {
+    kItems,        kIsVertical, kHasSeparators, kWidthMargin,
+    kHeightMargin, kInnerBevel, kOuterBevel,    kInnerGradient,
+};
+
 UI_ButtonBar::Look ReadLook(const dictionary_t& params) {
   return {
-      .isVertical = value_or(params, "is_vertical"_name, false),
-      .innerBevel = value_or(params, "button_inner_bevel"_name, true),
-      .outerBevel = value_or(params, "button_outer_bevel"_name, true),
-      .innerGradient = value_or(params, "button_inner_gradient"_name, true),
-      .hasSeparators = value_or(params, "hasSeparators"_name, true),
-      .margin = {value_or(params, "width_margin"_name, 0.0F),
-                 value_or(params, "height_margin"_name, 0.0F)},
+      .isVertical = kIsVertical(params),
+      .innerBevel = kInnerBevel(params),
+      .outerBevel = kOuterBevel(params),
+      .innerGradient = kInnerGradient(params),
+      .hasSeparators = kHasSeparators(params),
+      .margin = {kWidthMargin(params), kHeightMargin(params)},
   };
 }
 
@@ -29,13 +44,12 @@ UI_ButtonBar::Look ReadLook(const dictionary_t& params) {
 
 UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request), mButtonBar(new UI_ButtonBar(ReadLook(request.params))) {
-  mButtonBar->SetWantsKeyboardFocus(mWantsFocus);
   Listen(*mButtonBar, &UI_LumoButtonBarAdapter::ChangeNotifier);
   mLabelString = mName;  // Also where there is a "label".
   InitNameLabel(request, *mButtonBar);
   Install(request, *mButtonBar);
 
-  FollowParameter<array_t>(GetTies(), request, "items"_name,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
                            [this](const auto& items) { SetButtonList(items); });
 }
 
@@ -52,7 +66,9 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
       mValues.push_back(value_or<any_regular_t>(item, "value"_name));
     }
   }
-  if (!mCachedValue->empty()) mButtonBar->Select(FindButton(*mCachedValue));
+  if (const auto& last = GetLastValue(); last && !last->empty()) {
+    mButtonBar->Select(FindButton(*last));
+  }
   if (mWasPlaced) ReEvaluateLumoView();
   if (hadFocus) mButtonBar->UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
 }
@@ -99,8 +115,10 @@ void UI_LumoButtonBarAdapter::Show(const any_regular_t& value) {
 
 void UI_LumoButtonBarAdapter::ChangeNotifier() {
   const any_regular_t& value = mValues.at(mButtonBar->GetSelection().value());
-  if (value != *mCachedValue) Send(value);
+  SendIfChanged(value);
 }
+
+ParameterList QEL_ButtonBarParameters() { return kParameters; }
 
 WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoButtonBarAdapter>(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_ButtonBar.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <optional>
@@ -34,5 +35,6 @@ class UI_LumoButtonBarAdapter final : public UI_LumoValueAdapter<any_regular_t> 
 };
 
 WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_ButtonBarParameters();
 
 }  // namespace qelvesklumo

@@ -10,17 +10,24 @@ namespace {
 
 using qelui::controls::UI_ButtonGroup;
 
-constexpr float kDefaultChildWidth = 21;
-constexpr float kDefaultChildHeight = 17;
+constexpr PixelParameter<float> kChildWidth{"child_width"_name, 21,
+                                            "The least width that it has for each child."};
+constexpr PixelParameter<float> kChildHeight{"child_height"_name, 17,
+                                             "The least height for each child."};
+
+constexpr ParameterInfo kParameters[] = {
+    UI_LumoButtonGroupAdapter::kShowBorder,
+    kChildWidth,
+    kChildHeight,
+};
 
 }  // namespace
 
 UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const WidgetRequest& request)
-    : UI_LumoButtonGroupAdapter(
-          request, AdoptOrCreate<UI_ButtonGroup>(
-                       request, value_or(request.params, "child_width"_name, kDefaultChildWidth),
-                       value_or(request.params, "child_height"_name, kDefaultChildHeight),
-                       ShowsBorder(request.params))) {}
+    : UI_LumoButtonGroupAdapter(request,
+                                AdoptOrCreate<UI_ButtonGroup>(request, kChildWidth(request.params),
+                                                              kChildHeight(request.params),
+                                                              ShowsBorder(request.params))) {}
 
 UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const WidgetRequest& request,
                                                      boost::intrusive_ptr<UI_ButtonGroup> group)
@@ -30,7 +37,7 @@ UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const WidgetRequest& reques
 }
 
 bool UI_LumoButtonGroupAdapter::ShowsBorder(const dictionary_t& params) {
-  return value_or(params, "show_border"_name, false);
+  return kShowBorder(params);
 }
 
 tamrel::layout_attributes_t UI_LumoButtonGroupAdapter::MakeAttributes(
@@ -48,6 +55,8 @@ tamrel::layout_attributes_t UI_LumoButtonGroupAdapter::GetDefaultLayoutAttribute
 void UI_LumoButtonGroupAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mButtonGroup->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
+
+ParameterList QEL_ButtongroupParameters() { return kParameters; }
 
 WidgetNode QEL_ButtongroupAdapterFactory(const WidgetRequest& request) {
   return MakeContainerWidget<UI_LumoButtonGroupAdapter>(request);

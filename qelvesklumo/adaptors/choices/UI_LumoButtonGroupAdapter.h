@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_ButtonGroup.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -8,6 +9,8 @@ namespace qelvesklumo {
 // "buttongroup": a panel that holds its children in a row. It binds no cell.
 class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
  public:
+  static constexpr Parameter<bool> kShowBorder{"show_border"_name, false, "An outline."};
+
   explicit UI_LumoButtonGroupAdapter(const WidgetRequest& request);
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
@@ -28,5 +31,6 @@ class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_ButtongroupAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_ButtongroupParameters();
 
 }  // namespace qelvesklumo

@@ -17,13 +17,24 @@ constexpr float kBoxSide = 15;
 // What the cell is set to when the user clicks a "tri_state" box into the mixed state.
 constexpr double kMixedValue = 2;
 
+using Indicator = UI_LumoIndicatorAdapter;
+
+constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, true, "What the cell holds when on."};
+constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, false, "And when off."};
+constexpr Parameter<bool> kTriState{"tri_state"_name, false, "Clicks go from off to on to mixed."};
+constexpr Parameter<bool> kIsSwitch{"is_switch"_name, false, "A switch in place of the box."};
+
+constexpr ParameterInfo kParameters[] = {
+    kValueOn, kValueOff, kTriState, kIsSwitch, Indicator::kState, Indicator::kButtonStyle,
+};
+
 }  // namespace
 
 UI_LumoCheckboxAdapter::UI_LumoCheckboxAdapter(const WidgetRequest& request)
     : UI_LumoIndicatorAdapter(request),
-      mValueOn(value_or<any_regular_t>(request.params, "value_on"_name, true)),
-      mValueOff(value_or<any_regular_t>(request.params, "value_off"_name, false)),
-      mTriState(value_or(request.params, "tri_state"_name, false)) {
+      mValueOn(kValueOn(request.params)),
+      mValueOff(kValueOff(request.params)),
+      mTriState(kTriState(request.params)) {
   if (mHasImage) {
     mCheckbox = MakeImageButton<UI_ImageCheckbox>(request.As("image_checkbox"_name));
   } else {
@@ -31,7 +42,7 @@ UI_LumoCheckboxAdapter::UI_LumoCheckboxAdapter(const WidgetRequest& request)
   }
   mCheckbox->SetValue(StartsChecked(request.params) ? CheckboxValue::kOn : CheckboxValue::kOff);
   mCheckbox->SetIsTriState(mTriState);
-  mCheckbox->SetIsOnOffToggle(value_or(request.params, "is_switch"_name, false));
+  mCheckbox->SetIsOnOffToggle(kIsSwitch(request.params));
   InstallButton(request, *mCheckbox, mHasImage ? GetImageButtonSize(request.params) : GetBoxSize());
 }
 
@@ -47,7 +58,7 @@ PointF32 UI_LumoCheckboxAdapter::GetMeasuredSize() const {
 
   const PointF32 preferred = mCheckbox->UI_GetPreferredSize(GetDrawSupplier());
   size.x = std::max(GetBoxSize().x, preferred.x);
-  const float box = UI_Checkbox::GetDefaultCheckSize(/*isSwitch=*/false, mComponentSize);
+  const float box = UI_Checkbox::GetDefaultCheckSize(/*isSwitch=*/false, mLook.mComponentSize);
   if (qelui::skins::IsRunningV7OrBeyond() && box > kBoxSide) size.y = box;
 
   // The fixed height has room for the default font, but a larger one would run into the next row.
@@ -75,6 +86,8 @@ any_regular_t UI_LumoCheckboxAdapter::GetControlValue() const {
     default: return kMixedValue;
   }
 }
+
+ParameterList QEL_CheckboxParameters() { return kParameters; }
 
 WidgetNode QEL_CheckboxAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoCheckboxAdapter>(request);

@@ -26,5 +26,6 @@ class UI_LumoCheckboxAdapter final : public UI_LumoIndicatorAdapter {
 };
 
 WidgetNode QEL_CheckboxAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_CheckboxParameters();
 
 }  // namespace qelvesklumo

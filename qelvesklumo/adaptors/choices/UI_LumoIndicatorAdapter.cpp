@@ -1,5 +1,7 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoIndicatorAdapter.h>
 
+#include <qelvesklumo/view/widget/Measuring.h>
+
 namespace qelvesklumo {
 namespace {
 
@@ -9,21 +11,18 @@ constexpr qelui::PointF32 kImageOnPanelSize{40, 20};
 }  // namespace
 
 bool UI_LumoIndicatorAdapter::StartsChecked(const dictionary_t& params) {
-  return value_or<std::string>(params, "state"_name) == "checked";
+  return kState(params) == "checked";
 }
 
 qelui::PointF32 UI_LumoIndicatorAdapter::GetImageButtonSize(const dictionary_t& params) {
-  return value_or(params, "button_style"_name, false) ? kImageOnPanelSize : kImageSize;
+  return kButtonStyle(params) ? kImageOnPanelSize : kImageSize;
 }
 
 void UI_LumoIndicatorAdapter::InstallButton(const WidgetRequest& request,
                                             qelui::controls::UI_IndicatorButton& button,
                                             qelui::PointF32 size) {
   mButton = &button;
-  button.SetDesiredSizeVariation(mComponentSize);
   button.UI_SetLocalRectF({0, 0, size.x, size.y});
-  SetupFont(button, request.params);
-  SetupFocus(button);
   ShowName();
 
   Listen(button, &UI_LumoIndicatorAdapter::ChangeNotifier);
@@ -54,9 +53,9 @@ void UI_LumoIndicatorAdapter::SetDynamicName(const any_regular_t& value) {
   if (!mButton || mName == before) return;
 
   ShowName();
-  if (ShouldRelayout(static_cast<int>(mName.size()), static_cast<int>(before.size()))) {
-    ReEvaluateLumoView();
-  }
+  const int needed = CeilToPixels(GetMeasuredSize().x);
+  const int given = qelcore::geom::ToPixels(mButton->UI_GetLocalRectF(/*inParent=*/false).width);
+  if (ShouldRelayout(needed, given)) ReEvaluateLumoView();
 }
 
 }  // namespace qelvesklumo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_IndicatorButton.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 namespace qelvesklumo {
@@ -9,6 +10,11 @@ namespace qelvesklumo {
 // "image" takes the place of both the text and the indicator.
 class UI_LumoIndicatorAdapter : public UI_LumoValueAdapter<any_regular_t> {
  public:
+  static constexpr Parameter<std::string> kState{"state"_name, kNoDefault,
+                                                 "'checked' turns on a button that has no cell."};
+  static constexpr Parameter<bool> kButtonStyle{"button_style"_name, false,
+                                                "Puts the picture on a button of 40 by 20 pixels."};
+
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   void measure(tamrel::extents_t& extents);
 
@@ -21,7 +27,7 @@ class UI_LumoIndicatorAdapter : public UI_LumoValueAdapter<any_regular_t> {
   template <typename ImageButton>
   boost::intrusive_ptr<ImageButton> MakeImageButton(const WidgetRequest& request) {
     auto button = AdoptOrCreate<ImageButton>(request);
-    button->SetDrawsLikeAButton(value_or(request.params, "button_style"_name, false));
+    button->SetDrawsLikeAButton(kButtonStyle(request.params));
     button->SetFitImageSize(mFitImageSize);
     SupplyImages(*button);
     return button;

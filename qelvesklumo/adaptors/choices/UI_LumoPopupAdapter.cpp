@@ -22,28 +22,79 @@ constexpr int kDefaultWidth = 60;
 constexpr int kDefaultHeight = 21;
 constexpr int kPictureWidth = 20;
 
-constexpr const char* kCustomItemName = "$$$/qelvesklumo/LumoPopupAdapter/CustomString=Custom";
+constexpr const char* kDefaultCustomItemName =
+    "$$$/qelvesklumo/LumoPopupAdapter/CustomString=Custom";
 constexpr std::uint32_t kNoParentPopupError = 0xF865001E;
+
+constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
+                                    "The items, or a cell of the property model that holds them."};
+constexpr Parameter<name_t> kDisabledItems{"disabled_items"_name, kNoDefault,
+                                           "A cell that holds the values of disabled items."};
+constexpr Parameter<bool> kIncludeCustomItem{"include_custom_item"_name, true,
+                                             "An item for any value that the others lack."};
+constexpr Parameter<std::string> kCustomItemName{"custom_item_name"_name, kNoDefault,
+                                                 "Its text, by default a translated 'Custom'."};
+constexpr Parameter<bool> kSelectOnKey{"select_on_key"_name, true,
+                                       "Typing chooses an item while the menu is closed."};
+constexpr Parameter<bool> kShowPopupArrow{"show_popup_arrow"_name, false,
+                                          "Adds an arrow to the picture."};
+constexpr Parameter<bool> kButtonView{"button_view"_name, false, "Shows only an arrow."};
+constexpr Parameter<bool> kShowBorder{"show_border"_name, kNoDefault,
+                                      "Whether the border is drawn."};
+constexpr PixelParameter<int> kMaxV7Width{"maxV7Width"_name, kNoDefault,
+                                          "The greatest width, under the Vantor policy."};
+constexpr Parameter<bool> kDynamicLayout{"dynamic_layout"_name, false,
+                                         "Fits only the text that is showing."};
+
+constexpr ParameterInfo kParameters[] = {
+    kItems,
+    kDisabledItems,
+    kIncludeCustomItem,
+    kCustomItemName,
+    kAlwaysNotify,
+    kSearchable,
+    kIsSearchable,
+    kSelectOnKey,
+    kAllowMouseScroll,
+    kPopupType,
+    kPopupTitle,
+    kShowPopupArrow,
+    kButtonView,
+    kPopupIsQuiet,
+    kShowBorder,
+    kPopupMinimumWidthChars,
+    kPopupMaximumWidthChars,
+    kMaxV7Width,
+    kDynamicLayout,
+    kMeasureStrategy,
+    kPopupMaxHeight,
+    kCustomDraw,
+    kSelectionColumnWidth,
+    kIconColumnWidth,
+    kVerticalSeparator,
+    kItemHeight,
+    kIconPopupFontSize,
+    kSelectionIconName,
+    kSelectionIconDarkName,
+};
 
 }  // namespace
 
 UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request),
       mFace(ChooseFace(request.params)),
-      mIncludeCustomItem(value_or(request.params, "include_custom_item"_name, true)),
-      mCustomItemName(
-          value_or<std::string>(request.params, "custom_item_name"_name, kCustomItemName)),
-      mDynamicLayout(value_or(request.params, "dynamic_layout"_name, false)),
-      mMaxV7Width(GetUseVantorPolicy() ? value_or(request.params, "maxV7Width"_name, 0) : 0),
+      mIncludeCustomItem(kIncludeCustomItem(request.params)),
+      mCustomItemName(kCustomItemName.Find(request.params).value_or(kDefaultCustomItemName)),
+      mDynamicLayout(kDynamicLayout(request.params)),
+      mMaxV7Width(GetUseVantorPolicy() ? kMaxV7Width(request.params) : 0),
       mPopup(MakePopup(request)),
       mEntries(*mPopup, request.token) {
-  mCachedValue.reset();  // An empty cell has its entry, too.
+  Forget();  // An empty cell has its entry, too.
+  ApplyLook(*mPopup);
   ConfigurePopup(*mPopup, request.params);
-  mPopup->SetDesiredSizeVariation(mComponentSize);
   SetInitialSize(ChooseLeastWidth(request.params));
-  SetupFocus(*mPopup);
 
-  FollowParameter<array_t>(GetTies(), request, "items"_name,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
                            [this](const auto& items) { SetItems(items); });
   BindDisabledItems(request);
   mPopup->SetValue(0);
@@ -71,7 +122,7 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request,
 UI_LumoPopupAdapter::~UI_LumoPopupAdapter() { mPopup->BindResourceManager(nullptr); }
 
 UI_LumoPopupAdapter::Face UI_LumoPopupAdapter::ChooseFace(const dictionary_t& params) const {
-  if (value_or(params, "button_view"_name, false)) return Face::kButton;
+  if (kButtonView(params)) return Face::kButton;
   return mHasImage ? Face::kPicture : Face::kText;
 }
 
@@ -81,11 +132,11 @@ UI_PopupSharedPtr UI_LumoPopupAdapter::MakePopup(const WidgetRequest& request) {
 
   UI_PopupSharedPtr popup = Adopt<UI_Popup>(request);
   if (!popup) popup = CreatePopup(request.params);
-  if (!value_or(request.params, "show_border"_name, true)) {
+  if (!kShowBorder.Find(request.params).value_or(true)) {
     popup->SetDisplayBorderNever(true);
     popup->SetDrawDivider(false);
   }
-  if (const bool* select = tamrel::get_if<bool>(request.params, "select_on_key"_name)) {
+  if (const std::optional<bool> select = kSelectOnKey.Find(request.params)) {
     popup->SetKeyboardSearchableWhenNotEditable(*select);
   }
   return popup;
@@ -94,8 +145,8 @@ UI_PopupSharedPtr UI_LumoPopupAdapter::MakePopup(const WidgetRequest& request) {
 UI_PopupSharedPtr UI_LumoPopupAdapter::MakePicturePopup(const WidgetRequest& request) {
   auto popup = AdoptOrCreate<UI_PicturePopup>(request.As("picture_popup"_name));
   SupplyImages(*popup);
-  popup->SetDrawPopupArrow(value_or(request.params, "show_popup_arrow"_name, false));
-  if (const bool* border = tamrel::get_if<bool>(request.params, "show_border"_name)) {
+  popup->SetDrawPopupArrow(kShowPopupArrow(request.params));
+  if (const std::optional<bool> border = kShowBorder.Find(request.params)) {
     *border ? popup->SetDisplayBorderAlways(true) : popup->SetDisplayBorderNever(true);
     popup->SetDrawDivider(*border);
   }
@@ -104,7 +155,7 @@ UI_PopupSharedPtr UI_LumoPopupAdapter::MakePicturePopup(const WidgetRequest& req
 
 int UI_LumoPopupAdapter::ChooseLeastWidth(const dictionary_t& params) const {
   if (mFace == Face::kButton) return UI_PopupButton::kWidth;
-  if (const int width = ReadPopupWidth(*mPopup, params, "popup_minimum_width_chars"_name)) {
+  if (const int width = ReadPopupWidth(*mPopup, params, kPopupMinimumWidthChars)) {
     return width;
   }
   if (mFace == Face::kPicture) return kPictureWidth;
@@ -112,10 +163,10 @@ int UI_LumoPopupAdapter::ChooseLeastWidth(const dictionary_t& params) const {
 }
 
 void UI_LumoPopupAdapter::SetInitialSize(int width) {
-  mWidth = width;
-  if (mHeight == 0) mHeight = kDefaultHeight;
-  mPopup->UI_SetLocalRect({0, 0, mWidth, mHeight});
-  mPopup->SetPopupMinimumWidth(static_cast<float>(mWidth));
+  mFieldWidth = width;
+  mFieldHeight = mHeight != 0 ? mHeight : kDefaultHeight;
+  mPopup->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
+  mPopup->SetPopupMinimumWidth(static_cast<float>(mFieldWidth));
 }
 
 PopupItemList UI_LumoPopupAdapter::GetTextsToFit() const {
@@ -127,7 +178,7 @@ PopupItemList UI_LumoPopupAdapter::GetTextsToFit() const {
 
 PointF32 UI_LumoPopupAdapter::MeasureText() const {
   const bool hugsText = GetUseVantorPolicy() && mRequestedWidth == 0;
-  const int leastWidth = hugsText ? 0 : std::max(mWidth, mRequestedWidth);
+  const int leastWidth = hugsText ? 0 : std::max(mFieldWidth, mRequestedWidth);
   PointF32 size = mPopup->UI_GetRecommendedSize(GetTextsToFit(), static_cast<float>(leastWidth));
   if (mMaxV7Width > 0) size.x = std::min(size.x, static_cast<float>(mMaxV7Width));
   size.y = std::max(size.y, mPopup->UI_GetLocalRectF(/*inParent=*/false).height);
@@ -146,10 +197,9 @@ void UI_LumoPopupAdapter::measure(tamrel::extents_t& extents) {
 
 // Unlike other cells, this one is looked for in the property model first, and may be missing.
 void UI_LumoPopupAdapter::BindDisabledItems(const WidgetRequest& request) {
-  const auto cell = value_or<name_t>(request.params, "disabled_items"_name);
+  const name_t cell = kDisabledItems(request.params);
   if (!cell) return;
-  const FactoryToken& token = request.token;
-  const auto& sheet = token.mVeskSheet->has_output(cell) ? token.mVeskSheet : token.SheetOf(cell);
+  const auto& sheet = request.token.SheetFor(CellSheet::kPropertyModelFirst, cell);
   if (!sheet->has_output(cell)) return;
   GetTies().AttachView(*sheet, cell, MakeView([this](const any_regular_t& values) {
     mEntries.SetDisabledItems(values);
@@ -163,7 +213,7 @@ void UI_LumoPopupAdapter::SetItems(const array_t& items) {
                                {.kind = PopupItemKind::kSeparatorItem}});
   }
   mEntries.SetItems(std::move(list));
-  if (mCachedValue.has_value()) Show(*mCachedValue);
+  ShowLast();
 }
 
 void UI_LumoPopupAdapter::Show(const any_regular_t& value) {
@@ -176,21 +226,25 @@ void UI_LumoPopupAdapter::Show(const any_regular_t& value) {
   }
 }
 
-// The cached value is left to the sheet's echo, so that a rebuilt list shows what the cell holds.
+// The value is left to the sheet's answer, so that a rebuilt list shows what the cell holds.
 void UI_LumoPopupAdapter::ChangeNotifier() {
   const int index = mPopup->GetValue();
   const PopupItem* item = mEntries.GetItem(index);
   if (!item) return;
   if (item->kind == PopupItemKind::kActionItem) {
     mEntries.RunAction(index);
-  } else if (item->kind == PopupItemKind::kValueItem && mSetter) {
-    mSetter(any_regular_t(item->value));  // A copy, since the update may replace the items.
+  } else if (item->kind == PopupItemKind::kValueItem) {
+    SendForAnswer(any_regular_t(item->value));  // A copy, since the update may replace the items.
   }
 }
+
+ParameterList QEL_PopupParameters() { return kParameters; }
 
 WidgetNode QEL_PopupAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoPopupAdapter>(request);
 }
+
+ParameterList QEL_PopupItemParameters() { return {}; }
 
 WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
   const WidgetNode& parent = request.parent;

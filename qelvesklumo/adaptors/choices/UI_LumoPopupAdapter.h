@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_Popup.h>
 #include <qelvesklumo/adaptors/choices/PopupEntries.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <span>
@@ -52,13 +53,17 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
   bool mDynamicLayout = false;
   int mMaxV7Width = 0;
   qelui::controls::UI_PopupSharedPtr mPopup;
+  int mFieldWidth = 0;  // The least size of the popup itself.
+  int mFieldHeight = 0;
   PopupEntries mEntries;
 };
 
 WidgetNode QEL_PopupAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_PopupParameters();
 
 // "popup_item": appends an entry without a value to the popup around it. Throws qel_exception if
 // its parent is no popup.
 WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_PopupItemParameters();  // None beside the common "name".
 
 }  // namespace qelvesklumo

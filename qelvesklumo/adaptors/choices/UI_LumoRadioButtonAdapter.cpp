@@ -13,9 +13,23 @@ namespace qelvesklumo {
 using namespace qelui::controls;
 using qelui::PointF32;
 
+namespace {
+
+using Indicator = UI_LumoIndicatorAdapter;
+
+constexpr Parameter<any_regular_t> kValue{"value"_name, kNoDefault,
+                                          "The button is on while the cell holds this."};
+constexpr Parameter<bool> kIsEmphasized{"is_emphasized"_name, false, "In the accent colour."};
+constexpr Parameter<bool> kIsError{"is_error"_name, false, "Drawn as a mistake."};
+
+constexpr ParameterInfo kParameters[] = {
+    kValue, Indicator::kState, kIsEmphasized, kIsError, Indicator::kButtonStyle,
+};
+
+}  // namespace
+
 UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& request)
-    : UI_LumoIndicatorAdapter(request),
-      mButtonValue(value_or<any_regular_t>(request.params, "value"_name)) {
+    : UI_LumoIndicatorAdapter(request), mButtonValue(kValue(request.params)) {
   PointF32 size = GetSizeOr({});
   if (mHasImage) {
     mRadioButton = MakeImageButton<UI_ImageRadioButton>(request.As("image_radio_button"_name));
@@ -23,8 +37,8 @@ UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& reques
   } else {
     mRadioButton = MakeTextButton(request);
   }
-  mRadioButton->SetIsEmphasized(value_or(request.params, "is_emphasized"_name, false));
-  mRadioButton->SetError(value_or(request.params, "is_error"_name, false));
+  mRadioButton->SetIsEmphasized(kIsEmphasized(request.params));
+  mRadioButton->SetError(kIsError(request.params));
 
   InstallButton(request, *mRadioButton, size);
   JoinGroup();
@@ -64,6 +78,8 @@ void UI_LumoRadioButtonAdapter::ChangeNotifier() {
     QEL_ASSERT(false && "Exception in radio button adapter");
   }
 }
+
+ParameterList QEL_RadioButtonParameters() { return kParameters; }
 
 WidgetNode QEL_RadioButtonAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoRadioButtonAdapter>(request);

@@ -24,5 +24,6 @@ class UI_LumoRadioButtonAdapter final : public UI_LumoIndicatorAdapter {
 };
 
 WidgetNode QEL_RadioButtonAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_RadioButtonParameters();
 
 }  // namespace qelvesklumo

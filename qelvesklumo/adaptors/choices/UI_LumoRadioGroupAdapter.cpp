@@ -8,6 +8,18 @@ namespace qelvesklumo {
 
 using qelui::controls::UI_RadioGroup;
 
+namespace {
+
+constexpr ParameterInfo kParameters[] = {
+    UI_LumoButtonGroupAdapter::kShowBorder,
+    FrameSides::kLeftFrame,
+    FrameSides::kRightFrame,
+    FrameSides::kTopFrame,
+    FrameSides::kBottomFrame,
+};
+
+}  // namespace
+
 UI_LumoRadioGroupAdapter::UI_LumoRadioGroupAdapter(const WidgetRequest& request)
     : UI_LumoButtonGroupAdapter(request,
                                 AdoptOrCreate<UI_RadioGroup>(request, ShowsBorder(request.params))),
@@ -23,6 +35,8 @@ void UI_LumoRadioGroupAdapter::measure(tamrel::extents_t& extents) const {
   UI_LumoButtonGroupAdapter::measure(extents);
   mFrame.ApplyTo(extents);
 }
+
+ParameterList QEL_RadiogroupParameters() { return kParameters; }
 
 WidgetNode QEL_RadiogroupAdapterFactory(const WidgetRequest& request) {
   return MakeContainerWidget<UI_LumoRadioGroupAdapter>(request);

@@ -19,5 +19,6 @@ class UI_LumoRadioGroupAdapter final : public UI_LumoButtonGroupAdapter {
 };
 
 WidgetNode QEL_RadiogroupAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_RadiogroupParameters();
 
 }  // namespace qelvesklumo

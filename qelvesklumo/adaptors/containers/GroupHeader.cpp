@@ -18,7 +18,7 @@ namespace {
 template <typename Adapter>
 tamrel::poly_placeable_t MakeBoundHeader(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<Adapter>(request);
-  bind_header_widget_cells(adapter, request);
+  BindHeaderWidgetCells(adapter, request);
   return tamrel::placeable(&adapter);
 }
 

@@ -15,7 +15,16 @@
 namespace qelvesklumo {
 namespace {
 
+constexpr Parameter<std::string> kIdentifier{"identifier"_name, kNoDefault,
+                                             "The name of the layout."};
+constexpr Parameter<int> kLayoutId{"layoutId"_name, kNoDefault, "Tells several uses of it apart."};
+
+constexpr ParameterInfo kParameters[] = {kIdentifier, kLayoutId};
+
 constexpr int kMaxNesting = 64;
+// Each inclusion lays the whole view out again, and a layout that includes itself twice doubles
+// the work at each level.
+constexpr int kMaxInclusions = 1000;
 constexpr int kProfilingLevel = 8;
 
 // One level of inclusion, during which the view prefixes new identifiers with `name`.
@@ -48,9 +57,8 @@ void RequireRoomBelow(const WidgetNode& parent) {
 }
 
 qelcore::UTF16String ReadLayoutId(const dictionary_t& params) {
-  int id = 0;
-  if (!get_value(params, "layoutId"_name, id)) return {};
-  return qelcore::string::UTF8to16(std::to_string(id));
+  const std::optional<int> id = kLayoutId.Find(params);
+  return id ? qelcore::string::UTF8to16(std::to_string(*id)) : qelcore::UTF16String();
 }
 
 boost::shared_array<char> FetchLayout(const qelcore::UTF16String& name) {
@@ -74,14 +82,20 @@ void ParseInPlace(const char* layout, const WidgetRequest& request) {
 
 }  // namespace
 
+// Its other parameters are variables of the included layout.
+ParameterList QEL_LayoutScriptParameters() { return kParameters; }
+
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
   const qelcore::debug::CodeProfiler profile("qelvesklumo::QEL_LayoutScriptAdapterFactory()",
                                              kProfilingLevel);
 
   RequireRoomBelow(request.parent);
-  const qelcore::UTF16String name = ReadText(request.params, "identifier"_name);
+  const qelcore::UTF16String name = ReadText(request.params, kIdentifier.mName);
   const Inclusion inclusion(request.View(), name + ReadLayoutId(request.params));
   if (const auto layout = FetchLayout(name)) {
+    if (request.View().CountInclusion() > kMaxInclusions) {
+      throw std::runtime_error("layout_script: too many inclusions.");
+    }
     ParseInPlace(layout.get(), request);
     request.View().Evaluate();
   }

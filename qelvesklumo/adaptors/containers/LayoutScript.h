@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 
 namespace qelvesklumo {
@@ -9,8 +10,9 @@ namespace qelvesklumo {
 // sheet, and its controls' identifiers are prefixed with "identifier" and the number "layoutId".
 //
 // Makes nothing if the host has no such layout. Throws std::bad_function_call if it serves no
-// layouts at all, and std::runtime_error beyond 64 layouts included in one another, or below
-// 256 widgets.
+// layouts at all, and std::runtime_error beyond 64 layouts included in one another, below 256
+// widgets, or beyond 1,000 layouts included into the view in all.
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_LayoutScriptParameters();
 
 }  // namespace qelvesklumo

@@ -11,29 +11,42 @@ namespace {
 
 using qelui::skins::IsRunningV7OrBeyond;
 
-dictionary_t CommitButton(const dictionary_t& row, name_t bindKey, dictionary_t button) {
+constexpr Parameter<string_t> kOkName{"ok_name"_name, kNoDefault,
+                                      "The title of OK; by default OK in the user's language."};
+constexpr Parameter<string_t> kCancelName{"cancel_name"_name, kNoDefault,
+                                          "The title of Cancel; by default Cancel."};
+constexpr Parameter<name_t> kBindOk{"bind_ok"_name, kNoDefault, "The bind of the OK button."};
+constexpr Parameter<name_t> kBindCancel{"bind_cancel"_name, kNoDefault,
+                                        "The bind of the Cancel button."};
+constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault, "The bind of both buttons."};
+
+constexpr ParameterInfo kOkCancelParameters[] = {kOkName, kCancelName, kBindOk, kBindCancel, kBind};
+constexpr ParameterInfo kOkParameters[] = {kBindOk, kBind};
+constexpr ParameterInfo kCancelParameters[] = {kCancelName, kBindCancel, kBind};
+
+dictionary_t CommitButton(const dictionary_t& row, const Parameter<name_t>& bindKey,
+                          dictionary_t button) {
   button["commit_appearance"_name] = true;
   button["minWidth"_name] = value_or<int>(row, "width"_name);
   button["minHeight"_name] = value_or<int>(row, "height"_name);
-  if (const name_t cell = value_or(row, bindKey, value_or<name_t>(row, "bind"_name))) {
+  if (const name_t cell = bindKey.Find(row).value_or(kBind(row))) {
     button["bind"_name] = cell;
   }
   return button;
 }
 
 dictionary_t OkButton(const dictionary_t& row) {
-  const auto name =
-      value_or<string_t>(row, "ok_name"_name, "$$$/qelvesklumo/OkCancelRow/OKButton=OK");
+  const auto name = kOkName.Find(row).value_or("$$$/qelvesklumo/OkCancelRow/OKButton=OK");
   return CommitButton(
-      row, "bind_ok"_name,
+      row, kBindOk,
       {{"name"_name, name}, {"identifier"_name, "okButton"}, {"action"_name, "ok"_name}});
 }
 
 dictionary_t CancelButton(const dictionary_t& row) {
-  const auto name = value_or<string_t>(row, "cancel_name"_name,
-                                       "$$$/qelvesklumo/OkCancelRow/CancelButton=Cancel");
+  const auto name =
+      kCancelName.Find(row).value_or("$$$/qelvesklumo/OkCancelRow/CancelButton=Cancel");
   return CommitButton(
-      row, "bind_cancel"_name,
+      row, kBindCancel,
       {{"name"_name, name}, {"identifier"_name, "cancelButton"}, {"action"_name, "cancel"_name}});
 }
 
@@ -75,6 +88,10 @@ WidgetNode BuildStandardButtonRow(const WidgetRequest& request, name_t container
 }
 
 }  // namespace
+
+ParameterList QEL_OkCancelRowParameters() { return kOkCancelParameters; }
+ParameterList QEL_OkRowParameters() { return kOkParameters; }
+ParameterList QEL_CancelRowParameters() { return kCancelParameters; }
 
 WidgetNode QEL_OkCancelRowAdapterFactory(const WidgetRequest& request) {
   return BuildStandardButtonRow(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 
 // The usual closing buttons of a dialog, as a row or column of ordinary "button" widgets. They are
@@ -10,11 +11,15 @@ namespace qelvesklumo {
 
 WidgetNode QEL_OkCancelRowAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_OkCancelColumnAdapterFactory(const WidgetRequest& request);
+// For the column as well as the row.
+ParameterList QEL_OkCancelRowParameters();
 
 // Its text is fixed.
 WidgetNode QEL_OkRowAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_OkRowParameters();
 
 // Here Cancel is the default button.
 WidgetNode QEL_CancelRowAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_CancelRowParameters();
 
 }  // namespace qelvesklumo

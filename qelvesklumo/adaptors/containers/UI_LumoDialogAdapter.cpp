@@ -16,6 +16,16 @@ constexpr int kMinHeight = 50;
 constexpr int kMargin = 10;
 constexpr int kSpacing = 20;
 
+constexpr Parameter<name_t> kPlacement{"placement"_name, kNoDefault,
+                                       "A row, or a column under the Vantor policy."};
+constexpr Parameter<bool> kGrow{"grow"_name, false, "The user can enlarge the window."};
+constexpr Parameter<bool> kUseVantorMinWidth{"useVantorMinWidth"_name, false,
+                                             "Makes the least width 400 in place of 100."};
+constexpr Parameter<std::string> kResizeChildren{
+    "resizeChildren"_name, kNoDefault, "Under the Vantor policy, 'true' lets the widgets follow."};
+
+constexpr ParameterInfo kParameters[] = {kPlacement, kGrow, kUseVantorMinWidth, kResizeChildren};
+
 // Empties the dialog, which a host may keep. A root is the last part of a view to go, so by then
 // the controls can be destroyed where they are.
 class OwningDialogRoot final : public DialogQELLumoRoot {
@@ -32,12 +42,10 @@ class OwningDialogRoot final : public DialogQELLumoRoot {
 
 UI_LumoDialogAdapter::UI_LumoDialogAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mMinWidth(value_or(request.params, "useVantorMinWidth"_name, false) ? kVantorMinWidth
-                                                                          : kMinWidth) {
-  const bool grow = value_or(request.params, "grow"_name, false);
+      mMinWidth(kUseVantorMinWidth(request.params) ? kVantorMinWidth : kMinWidth) {
+  const bool grow = kGrow(request.params);
   const bool resizeChildren =
-      GetUseVantorPolicy() ? value_or<std::string>(request.params, "resizeChildren"_name) == "true"
-                           : grow;
+      GetUseVantorPolicy() ? kResizeChildren(request.params) == "true" : grow;
 
   mQelDialog = AdoptOrCreate<UI_LumoDialog>(request, MakeDialogOptions(grow));
   mQelDialog->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifier()));
@@ -90,6 +98,8 @@ void UI_LumoDialogAdapter::place(const tamrel::place_data_t& place) {
   mQelDialog->SetContentSize(content.Size());
   if (!std::exchange(mPositioned, true) || GetUseVantorPolicy()) mQelDialog->Position();
 }
+
+ParameterList QEL_DialogParameters() { return kParameters; }
 
 WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoDialogAdapter>(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/view/UI_LumoDialog.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/library/binding/key_handler.hpp>
 
@@ -29,5 +30,6 @@ class UI_LumoDialogAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_DialogParameters();
 
 }  // namespace qelvesklumo

@@ -10,11 +10,17 @@ namespace {
 
 using qelui::controls::UI_Divider;
 
-constexpr float kDefaultLength = 2;
+constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name,
+                                         "Or @vertical, also as a string."};
+constexpr PixelParameter<float> kMinLength{"minLength"_name, 2, "The least length."};
+constexpr PixelParameter<float> kMinThickness{"minThickness"_name, UI_Divider::GetDefaultSize(),
+                                              "The room across the line; at least 2."};
+
+constexpr ParameterInfo kParameters[] = {kOrientation, kMinLength, kMinThickness};
 
 bool IsVertical(const dictionary_t& params) {
-  return value_or<name_t>(params, "orientation"_name) == "vertical"_name ||
-         value_or<std::string>(params, "orientation"_name) == "vertical";
+  return kOrientation(params) == "vertical"_name ||
+         value_or<std::string>(params, kOrientation.mName) == "vertical";
 }
 
 }  // namespace
@@ -22,12 +28,10 @@ bool IsVertical(const dictionary_t& params) {
 UI_LumoDividerAdapter::UI_LumoDividerAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request), mDivider(AdoptOrCreate<UI_Divider>(request)) {
   mDivider->SetVertical(IsVertical(request.params));
-  mDivider->SetDesiredSizeVariation(mComponentSize);
   if (request.View().GetLayoutTheme() == "dialog"_name) mDivider->SetDialogMode(true);
 
-  const float length = value_or(request.params, "minLength"_name, kDefaultLength);
-  const float thickness =
-      std::max(UI_Divider::GetDefaultSize(), value_or(request.params, "minThickness"_name, 0.0F));
+  const float length = kMinLength(request.params);
+  const float thickness = std::max(UI_Divider::GetDefaultSize(), kMinThickness(request.params));
   mDivider->UI_SetLocalRectF(mDivider->IsVertical() ? qelui::RectF32{0, 0, thickness, length}
                                                     : qelui::RectF32{0, 0, length, thickness});
   Install(request, *mDivider);
@@ -43,6 +47,8 @@ tamrel::layout_attributes_t UI_LumoDividerAdapter::GetDefaultLayoutAttributes() 
 void UI_LumoDividerAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mDivider->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
+
+ParameterList QEL_SeparatorParameters() { return kParameters; }
 
 WidgetNode QEL_SeparatorAdapterFactory(const WidgetRequest& request) {
   return MakeUnboundWidget<UI_LumoDividerAdapter>(request);

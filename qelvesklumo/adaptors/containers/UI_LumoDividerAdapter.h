@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_Divider.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -18,5 +19,6 @@ class UI_LumoDividerAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_SeparatorAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_SeparatorParameters();
 
 }  // namespace qelvesklumo

@@ -10,11 +10,20 @@
 #include <sstream>
 
 namespace qelvesklumo {
+namespace {
+
+constexpr Parameter<std::string> kLumoSource{"lumo_source"_name, kNoDefault,
+                                             "The file name of the nested layout."};
+constexpr Parameter<bool> kStandalone{"standalone"_name, false, "Rounds all four corners."};
+
+constexpr ParameterInfo kParameters[] = {kLumoSource, kStandalone};
+
+}  // namespace
 
 UI_LumoFlyoutSubViewAdapter::UI_LumoFlyoutSubViewAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mSubView(AdoptOrCreate<controls::UI_FlyoutSubView>(request)) {
-  mSubView->SetStandalone(value_or(request.params, "standalone"_name, false));
+  mSubView->SetStandalone(kStandalone(request.params));
   const auto content = LoadNestedView(request);
   Install(request, *mSubView);
   if (content) mSubView->SetSubView(content);
@@ -23,9 +32,8 @@ UI_LumoFlyoutSubViewAdapter::UI_LumoFlyoutSubViewAdapter(const WidgetRequest& re
 qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
     const WidgetRequest& request) {
   const ResourceProvider& provider = request.token.mResourceProvider;
-  const auto bytes =
-      ProvisionResource(value_or<std::string>(request.params, "lumo_source"_name),
-                        provider ? &provider : nullptr, &request.View().GetResourceDir());
+  const auto bytes = ProvisionResource(kLumoSource(request.params), provider ? &provider : nullptr,
+                                       &request.View().GetResourceDir());
   if (bytes.empty()) return nullptr;
 
   std::istringstream script(std::string(bytes.begin(), bytes.end()));
@@ -46,6 +54,8 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
 void UI_LumoFlyoutSubViewAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mSubView->UI_GetPreferredSize());
 }
+
+ParameterList QEL_FlyoutSubViewParameters() { return kParameters; }
 
 WidgetNode QEL_FlyoutSubViewAdapterFactory(const WidgetRequest& request) {
   return MakeUnboundWidget<UI_LumoFlyoutSubViewAdapter>(request);

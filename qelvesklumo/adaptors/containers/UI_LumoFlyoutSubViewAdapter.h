@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/controls/UI_FlyoutSubView.h>
 #include <qelvesklumo/view/ViewHandle.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -24,5 +25,6 @@ class UI_LumoFlyoutSubViewAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_FlyoutSubViewAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_FlyoutSubViewParameters();
 
 }  // namespace qelvesklumo

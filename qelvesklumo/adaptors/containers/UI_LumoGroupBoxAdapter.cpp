@@ -19,9 +19,30 @@ constexpr int kDividerTopMargin = 10;
 constexpr int kHeaderSlack = 15;
 constexpr qelui::PointF32 kV7LabelOffset{0, 8};
 
+constexpr Parameter<std::string> kHeader{"header"_name, kNoDefault,
+                                         "A call of the widget that heads the group."};
+constexpr Parameter<bool> kDividerMode{"dividerMode"_name, false,
+                                       "A line along the top in place of a frame."};
+constexpr PixelParameter<float> kInsetLeft{"insetLeft"_name, 0, "Draws the frame that far inside."};
+constexpr PixelParameter<float> kInsetTop{"insetTop"_name, 0, "The same at the top."};
+constexpr PixelParameter<float> kInsetRight{"insetRight"_name, 0, "The same at the right."};
+constexpr PixelParameter<float> kInsetBottom{"insetBottom"_name, 0, "The same at the bottom."};
+
+constexpr ParameterInfo kParameters[] = {
+    kHeader,
+    kDividerMode,
+    FrameSides::kLeftFrame,
+    FrameSides::kRightFrame,
+    FrameSides::kTopFrame,
+    FrameSides::kBottomFrame,
+    kInsetLeft,
+    kInsetTop,
+    kInsetRight,
+    kInsetBottom,
+};
+
 OutlineBoxInsets ReadInsets(const dictionary_t& params) {
-  return {value_or(params, "insetLeft"_name, 0.0F), value_or(params, "insetTop"_name, 0.0F),
-          value_or(params, "insetRight"_name, 0.0F), value_or(params, "insetBottom"_name, 0.0F)};
+  return {kInsetLeft(params), kInsetTop(params), kInsetRight(params), kInsetBottom(params)};
 }
 
 HeaderCall MakeTitleCall(const any_regular_t& name) {
@@ -40,7 +61,7 @@ UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
   mHeaderMargins = themed.horizontal().margin_m;
 
   if (IsRunningV7OrBeyond()) {
-    const bool divider = value_or(request.params, "dividerMode"_name, GetUseVantorPolicy());
+    const bool divider = kDividerMode.Find(request.params).value_or(GetUseVantorPolicy());
     mGroupBox->SetEnclosureFormat(divider ? OutlineBoxEnclosureFormat::kDivider
                                           : OutlineBoxEnclosureFormat::kFrame);
     mGroupBox->SetLabelOffset(kV7LabelOffset);
@@ -54,7 +75,7 @@ UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
 // The title shows once: in its header widget with the older skins, and as the box's own label with
 // the newer ones, for which that widget only keeps the room.
 void UI_LumoGroupBoxAdapter::CreateHeader(const WidgetRequest& request, const WidgetNode& group) {
-  const auto text = value_or<std::string>(request.params, "header"_name);
+  const auto text = kHeader(request.params);
   const any_regular_t* name = tamrel::find_value(request.params, "name"_name);
   if (text.empty() && !name) return;
 
@@ -143,6 +164,8 @@ void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
   mGroupBox->SetInsets(mInsets);
   UI_LumoNodeAdapterBase::place(place);
 }
+
+ParameterList QEL_GroupParameters() { return kParameters; }
 
 WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoGroupBoxAdapter>(request);

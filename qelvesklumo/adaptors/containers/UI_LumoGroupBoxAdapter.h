@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_OutlineBox.h>
 #include <qelvesklumo/adaptors/containers/FrameSides.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/library/layout/placeable.hpp>
 
@@ -48,5 +49,6 @@ class UI_LumoGroupBoxAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_GroupParameters();
 
 }  // namespace qelvesklumo

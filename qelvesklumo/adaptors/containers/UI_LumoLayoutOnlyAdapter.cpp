@@ -8,6 +8,12 @@
 namespace qelvesklumo {
 namespace {
 
+constexpr Parameter<int> kConsumeHorizontal{"consume_horizontal"_name, 0,
+                                            "How many label guides it has."};
+constexpr Parameter<int> kConsumeVertical{"consume_vertical"_name, 0, "How many baselines."};
+
+constexpr ParameterInfo kGuideConsumerParameters[] = {kConsumeHorizontal, kConsumeVertical};
+
 tamrel::guide_set_t GuidesAtEdge(int count) {
   if (count < 0) throw std::length_error("guide_consumer: a count of guides is negative.");
   return tamrel::guide_set_t(static_cast<std::size_t>(std::min(count, tamrel::max_sample_count)));
@@ -29,13 +35,17 @@ tamrel::layout_attributes_t UI_LumoLayoutOnlyAdapter::GetDefaultLayoutAttributes
 
 UI_LumoGuideConsumerAdapter::UI_LumoGuideConsumerAdapter(const WidgetRequest& request)
     : UI_LumoLayoutOnlyAdapter(request, tamrel::place_none),
-      mHorizontalGuides(value_or(request.params, "consume_horizontal"_name, 0)),
-      mVerticalGuides(value_or(request.params, "consume_vertical"_name, 0)) {}
+      mHorizontalGuides(kConsumeHorizontal(request.params)),
+      mVerticalGuides(kConsumeVertical(request.params)) {}
 
 void UI_LumoGuideConsumerAdapter::measure(tamrel::extents_t& extents) const {
   extents.horizontal().guide_set_m = GuidesAtEdge(mHorizontalGuides);
   extents.vertical().guide_set_m = GuidesAtEdge(mVerticalGuides);
 }
+
+// A row, column or overlay takes only the common parameters and those of the layout.
+ParameterList QEL_LayoutOnlyParameters() { return {}; }
+ParameterList QEL_GuideConsumerParameters() { return kGuideConsumerParameters; }
 
 WidgetNode QEL_RowAdapterFactory(const WidgetRequest& request) {
   return MakeContainerWidget<UI_LumoRowAdapter>(request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -58,5 +59,7 @@ WidgetNode QEL_RowAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_ColumnAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_OverlayAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_GuideConsumerAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_LayoutOnlyParameters();
+ParameterList QEL_GuideConsumerParameters();
 
 }  // namespace qelvesklumo

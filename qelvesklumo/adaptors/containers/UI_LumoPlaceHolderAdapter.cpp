@@ -20,6 +20,9 @@ void UI_LumoPlaceHolderAdapter::measure(tamrel::extents_t& extents) const {
   extents.height() = mHeight;
 }
 
+// It takes only the common parameters.
+ParameterList QEL_PlaceholderParameters() { return {}; }
+
 WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request) {
   return MakeUnboundWidget<UI_LumoPlaceHolderAdapter>(request);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -14,5 +15,6 @@ class UI_LumoPlaceHolderAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_PlaceholderParameters();
 
 }  // namespace qelvesklumo

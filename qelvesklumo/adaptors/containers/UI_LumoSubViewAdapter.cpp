@@ -11,6 +11,13 @@ constexpr int kInitialLength = 10;
 constexpr int kMargin = 5;
 constexpr int kSpacing = 10;
 
+constexpr Parameter<bool> kShowBorder{"show_border"_name, true,
+                                      "The outline; by default none under the Vantor policy."};
+constexpr PixelParameter<int> kWidth{"width"_name, kNoDefault, "The least width."};
+constexpr PixelParameter<int> kHeight{"height"_name, kNoDefault, "The least height."};
+
+constexpr ParameterInfo kParameters[] = {kShowBorder, kWidth, kHeight};
+
 class SubViewQELLumoRoot final : public UI_QELLumoRoot {
  public:
   SubViewQELLumoRoot(const FactoryToken& token, qelui::ui::UI_NodeSharedPtr panel)
@@ -29,15 +36,13 @@ class SubViewQELLumoRoot final : public UI_QELLumoRoot {
 UI_LumoSubViewAdapter::UI_LumoSubViewAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mSubView(AdoptOrCreate<UI_LumoSubView>(request, GetDrawSupplier())) {
-  mSubView->UI_SetLocalRect({0, 0, value_or(request.params, "width"_name, kInitialLength),
-                             value_or(request.params, "height"_name, kInitialLength)});
-  mSubView->SetDrawOutline(value_or(request.params, "show_border"_name, !GetUseVantorPolicy()));
-  mSubView->SetWantsKeyboardFocus(mWantsFocus);
+  mSubView->UI_SetLocalRect({0, 0, kWidth.Find(request.params).value_or(kInitialLength),
+                             kHeight.Find(request.params).value_or(kInitialLength)});
+  mSubView->SetDrawOutline(kShowBorder.Find(request.params).value_or(!GetUseVantorPolicy()));
 
   CreateLocalizedLabel(request, mLabelString);
   if (!request.View().GetQELLumoRoot()) BecomeRoot(request.token);
   Install(request, *mSubView);
-  CommonInit(request.params);
 }
 
 void UI_LumoSubViewAdapter::BecomeRoot(const FactoryToken& token) {
@@ -74,6 +79,8 @@ void UI_LumoSubViewAdapter::place(const tamrel::place_data_t& place) {
     mSubView->UI_SetLocalRect({place.left(), place.top(), place.width(), place.height()});
   }
 }
+
+ParameterList QEL_SubviewParameters() { return kParameters; }
 
 WidgetNode QEL_SubviewAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoSubViewAdapter>(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/view/UI_LumoSubView.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -22,5 +23,6 @@ class UI_LumoSubViewAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_SubviewAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_SubviewParameters();
 
 }  // namespace qelvesklumo

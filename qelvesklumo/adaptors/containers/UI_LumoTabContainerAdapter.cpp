@@ -17,12 +17,20 @@ using qelui::skins::IsRunningV7OrBeyond;
 constexpr int kMargin = 10;
 constexpr int kVantorBottomMargin = 24;
 
+constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
+                                    "A tab for each, with its name and its value."};
+constexpr Parameter<bool> kShowBorder{"show_border"_name, false, "An outline around the pages."};
+constexpr PixelParameter<float> kControlWidth{
+    "controlWidth"_name, UI_VerticalTabContainer::kDefaultSelectionControlWidth,
+    "The width of the list."};
+
+constexpr ParameterInfo kTabGroupParameters[] = {kItems, kShowBorder};
+constexpr ParameterInfo kVerticalTabGroupParameters[] = {kItems, kShowBorder, kControlWidth};
+
 boost::intrusive_ptr<UI_TabContainerBase> MakeTabContainer(const WidgetRequest& request) {
   if (request.widget == "tab_group_vertical"_name) {
     const boost::intrusive_ptr list = new UI_VerticalTabContainer;
-    list->SetSelectionControlWidth(
-        value_or(request.params, "controlWidth"_name,
-                 UI_VerticalTabContainer::kDefaultSelectionControlWidth));
+    list->SetSelectionControlWidth(kControlWidth(request.params));
     return list;
   }
   const boost::intrusive_ptr row = new UI_TabContainer;
@@ -35,10 +43,8 @@ boost::intrusive_ptr<UI_TabContainerBase> MakeTabContainer(const WidgetRequest& 
 UI_LumoTabContainerAdapter::UI_LumoTabContainerAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request), mTabContainer(Adopt<UI_TabContainerBase>(request)) {
   if (!mTabContainer) mTabContainer = MakeTabContainer(request);
-  if (bool draw = false; tamrel::get_value(request.params, "show_border"_name, draw)) {
-    mTabContainer->SetDrawBorders(draw);
-  }
-  if (const auto* items = tamrel::get_if<array_t>(request.params, "items"_name)) {
+  if (const auto draw = kShowBorder.Find(request.params)) mTabContainer->SetDrawBorders(*draw);
+  if (const auto items = kItems.Find(request.params)) {
     std::vector<UI_TabViewSharedPtr> pages;
     for (const any_regular_t& item : *items) {
       pages.push_back(MakeItemPage(item.cast<dictionary_t>()));
@@ -101,10 +107,13 @@ void UI_LumoTabContainerAdapter::HandleTabChanged() {
   Send(index < mItemValues.size() ? mItemValues[index] : any_regular_t());
 }
 
+ParameterList QEL_TabGroupParameters() { return kTabGroupParameters; }
+ParameterList QEL_VerticalTabGroupParameters() { return kVerticalTabGroupParameters; }
+
 WidgetNode QEL_TabGroupAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoTabContainerAdapter>(request);
   WidgetNode node = AddContainer(request, adapter);
-  bind_widget_cells(adapter, request);
+  BindWidgetCells(adapter, request);
   return node;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_TabContainer.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <vector>
@@ -31,5 +32,7 @@ class UI_LumoTabContainerAdapter final : public UI_LumoValueAdapter<any_regular_
 };
 
 WidgetNode QEL_TabGroupAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_TabGroupParameters();
+ParameterList QEL_VerticalTabGroupParameters();
 
 }  // namespace qelvesklumo

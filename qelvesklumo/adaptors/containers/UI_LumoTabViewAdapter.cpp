@@ -10,6 +10,11 @@ using namespace qelui::controls;
 
 constexpr int kMargin = 2;
 
+constexpr Parameter<any_regular_t> kValue{"value"_name, kNoDefault,
+                                          "What the cell must hold, by type and value."};
+
+constexpr ParameterInfo kParameters[] = {kValue};
+
 void RunAtOnce(const std::function<void()>& task) { task(); }
 
 UI_TabContainerBase* GetTabContainer(const UI_LumoViewHolder& view, const WidgetNode& widget) {
@@ -31,7 +36,7 @@ UI_LumoTabViewAdapter::Executor MakeQueueingExecutor(UI_LumoViewHolder& view,
 
 UI_LumoTabViewAdapter::UI_LumoTabViewAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mValue(value_or<any_regular_t>(request.params, "value"_name)),
+      mValue(kValue(request.params)),
       mIsLegacy(request.widget == "tab_view_legacy"_name),
       mTabView(mIsLegacy ? AddLegacyPage(request.parent) : FindItemPage(request.parent)),
       mInTabContainer(mTabView != nullptr),
@@ -103,10 +108,12 @@ void UI_LumoTabViewAdapter::display(const any_regular_t& value) {
   if (!matches) mTabView->UI_LoseKeyboardFocus();
 }
 
+ParameterList QEL_PanelParameters() { return kParameters; }
+
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(request);
   WidgetNode node = AddContainer(request, adapter);
-  bind_view_cell(adapter, request, "bind"_name);
+  BindViewCell(adapter, request, "bind"_name);
   return node;
 }
 
@@ -116,7 +123,7 @@ WidgetNode QEL_OptionalAdapterFactory(const WidgetRequest& request) {
   adapter.SetExecutors(
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/true),
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/false));
-  bind_view_cell(adapter, request, "bind"_name);
+  BindViewCell(adapter, request, "bind"_name);
   return node;
 }
 

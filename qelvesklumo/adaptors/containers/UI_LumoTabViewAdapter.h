@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_TabView.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <functional>
@@ -56,6 +57,7 @@ class UI_LumoTabViewAdapter final : public UI_LumoNodeAdapterBase {
 
 // A panel keeps its room while it is hidden; an optional gives it up.
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_PanelParameters();
 WidgetNode QEL_OptionalAdapterFactory(const WidgetRequest& request);
 
 }  // namespace qelvesklumo

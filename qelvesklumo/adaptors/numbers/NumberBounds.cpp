@@ -4,10 +4,8 @@
 
 namespace qelvesklumo {
 
-NumberBounds::NumberBounds(const dictionary_t& bounds) {
-  if (const auto* minimum = tamrel::get_if<double>(bounds, "min_value"_name)) mMinimum = *minimum;
-  if (const auto* maximum = tamrel::get_if<double>(bounds, "max_value"_name)) mMaximum = *maximum;
-}
+NumberBounds::NumberBounds(const dictionary_t& bounds)
+    : mMinimum(kMinValue.Find(bounds)), mMaximum(kMaxValue.Find(bounds)) {}
 
 void NumberBounds::CheckForEditNumber(bool hasSlider) const {
   if (hasSlider && !HasBoth()) {

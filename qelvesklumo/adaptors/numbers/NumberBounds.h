@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/utility/Values.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 
 #include <optional>
 
@@ -8,6 +9,10 @@ namespace qelvesklumo {
 
 // The "min_value" and "max_value" of a widget or of a "min_max_filter", where they are numbers.
 struct NumberBounds {
+  static constexpr Parameter<double> kMinValue{"min_value"_name, kNoDefault,
+                                               "The least value, in the cell's terms."};
+  static constexpr Parameter<double> kMaxValue{"max_value"_name, kNoDefault, "The greatest."};
+
   explicit NumberBounds(const dictionary_t& bounds);
 
   bool HasBoth() const { return mMinimum && mMaximum; }

@@ -10,7 +10,9 @@
 namespace qelvesklumo {
 namespace {
 
-constexpr int kDefaultDigits = 5;
+constexpr Parameter<int> kDigits{"digits"_name, 5, "The room for the number."};
+
+constexpr ParameterInfo kParameters[] = {kUnitFormat, kDigits, kUnits};
 
 }  // namespace
 
@@ -18,7 +20,7 @@ UI_LumoDisplayNumberAdapter::UI_LumoDisplayNumberAdapter(const WidgetRequest& re
     : UI_LumoValueAdapter(request),
       mUnits(ReadAtLeastOneUnit(request.params)),
       mNumberDisplay(AdoptOrCreate<controls::UI_DisplayText>(request, GetLabelGap())) {
-  const int digits = value_or(request.params, "digits"_name, kDefaultDigits);
+  const int digits = kDigits(request.params);
   mNumberDisplay->SetCharacterCount(
       GetCharacterCount(std::clamp(digits, 0, tamrel::max_sample_count)));
   mNumberDisplay->SetName(mName);
@@ -47,6 +49,8 @@ void UI_LumoDisplayNumberAdapter::Show(const double& value) {
   if (!unit.name_m.empty()) text += u' ' + Localized(unit.name_m);
   mNumberDisplay->SetValue(text);
 }
+
+ParameterList QEL_DisplayNumberParameters() { return kParameters; }
 
 WidgetNode QEL_DisplayNumberAdapterFactory(const WidgetRequest& request) {
   return MakeDisplayWidget<UI_LumoDisplayNumberAdapter>(request);

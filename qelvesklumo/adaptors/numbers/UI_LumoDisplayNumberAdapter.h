@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/controls/UI_DisplayText.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 #include <qelvesklumo/library/values/number_formatter.hpp>
@@ -33,5 +34,6 @@ class UI_LumoDisplayNumberAdapter final : public UI_LumoValueAdapter<double> {
 };
 
 WidgetNode QEL_DisplayNumberAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_DisplayNumberParameters();
 
 }  // namespace qelvesklumo

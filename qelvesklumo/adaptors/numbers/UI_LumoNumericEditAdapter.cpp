@@ -12,7 +12,14 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr int kDefaultDigits = 10;
+constexpr Parameter<int> kDigits{"digits"_name, 10, "The least width, in digits."};
+constexpr Parameter<double> kValue{"value"_name, kNoDefault,
+                                   "What a field without a cell starts at."};
+
+constexpr ParameterInfo kParameters[] = {
+    kUnitMinValue, kUnitMaxValue, kUnitDecimalPlaces, kUnitTrailingZeroes, kUnitIncrement, kDigits,
+    kValue,        kUnits,
+};
 constexpr float kRoomAroundDigits = 6;
 constexpr int kUnitPopupGap = 10;
 
@@ -23,9 +30,8 @@ UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& reques
       mNumberEdit(AdoptOrCreate<UI_NumberEdit>(request)),
       mUnits(ReadAtLeastOneUnit(request.params)) {
   SetupSize(request.params);
-  SetupFocus(*mNumberEdit);
   ApplyUnit();
-  mNumberEdit->SetValue(value_or(request.params, "value"_name, mNumberEdit->GetValue()));
+  mNumberEdit->SetValue(kValue.Find(request.params).value_or(mNumberEdit->GetValue()));
 
   ListenInteractively(*mNumberEdit, &UI_LumoNumericEditAdapter::ChangeNotifier);
   SetupLabel(request);
@@ -35,13 +41,13 @@ UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& reques
 
 void UI_LumoNumericEditAdapter::SetupSize(const dictionary_t& params) {
   qelui::PointF32 size = GetSizeOr(mNumberEdit->GetDefaultSize());
-  if (const int digits = value_or(params, "digits"_name, kDefaultDigits); digits > 0) {
+  if (const int digits = kDigits(params); digits > 0) {
     const qelcore::UTF16String sample(std::min(digits, tamrel::max_sample_count), u'0');
     size.x = std::max(size.x, mNumberEdit->GetFont().GetWidth(sample) + kRoomAroundDigits);
   }
-  mWidth = CeilToPixels(size.x);
-  mHeight = CeilToPixels(size.y);
-  mNumberEdit->UI_SetLocalRect({0, 0, mWidth, mHeight});
+  mFieldWidth = CeilToPixels(size.x);
+  mFieldHeight = CeilToPixels(size.y);
+  mNumberEdit->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
 }
 
 void UI_LumoNumericEditAdapter::SetupLabel(const WidgetRequest& request) {
@@ -74,11 +80,12 @@ void UI_LumoNumericEditAdapter::measure(tamrel::extents_t& extents) {
     tamrel::extents_t popup;
     mUnitPopup->measure(popup);
     mUnitPopupWidth = popup.width() + kUnitPopupGap;
-    mHeight = std::max(mHeight, popup.height());
+    mFieldHeight = std::max(mFieldHeight, popup.height());
   }
-  MeasureControl(extents,
-                 {static_cast<float>(mWidth + mUnitPopupWidth), static_cast<float>(mHeight)},
-                 mNumberEdit->GetFontSize());
+  MeasureControl(
+      extents,
+      {static_cast<float>(mFieldWidth + mUnitPopupWidth), static_cast<float>(mFieldHeight)},
+      mNumberEdit->GetFontSize());
 }
 
 void UI_LumoNumericEditAdapter::place(const tamrel::place_data_t& place) {
@@ -111,7 +118,7 @@ double UI_LumoNumericEditAdapter::GetValueInBaseUnits() const {
 void UI_LumoNumericEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
   const InteractiveChange change = message.GetChangeMessage();
   if (change == InteractiveChange::kBegin || change == InteractiveChange::kCancel) return;
-  if (const double value = GetValueInBaseUnits(); value != mCachedValue) Send(value);
+  SendIfChanged(GetValueInBaseUnits());
 }
 
 void UI_LumoNumericEditAdapter::UnitChanged() {
@@ -123,6 +130,8 @@ void UI_LumoNumericEditAdapter::UnitChanged() {
   ApplyUnit();
   Show(value);
 }
+
+ParameterList QEL_NumericEditParameters() { return kParameters; }
 
 WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoNumericEditAdapter>(request);

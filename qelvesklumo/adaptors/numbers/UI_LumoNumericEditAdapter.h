@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_NumberEdit.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 
@@ -33,6 +34,8 @@ class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
   void FocusOnLabelClick();
 
   boost::intrusive_ptr<qelui::controls::UI_NumberEdit> mNumberEdit;
+  int mFieldWidth = 0;  // The least size of the field, without the label and the units.
+  int mFieldHeight = 0;
   std::vector<tamrel::number_unit_t> mUnits;  // Never empty.
   std::size_t mUnitIndex = 0;
   UI_LumoPopupAdapter* mUnitPopup = nullptr;  // The view owns it.
@@ -40,5 +43,6 @@ class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
 };
 
 WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_NumericEditParameters();
 
 }  // namespace qelvesklumo

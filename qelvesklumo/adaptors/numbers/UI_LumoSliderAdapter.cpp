@@ -1,6 +1,5 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 
-#include <qelcore/debug/Assert.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
@@ -17,9 +16,33 @@ using namespace qelui::controls;
 constexpr float kDefaultLength = 100;
 constexpr double kLinesPerPage = 10;
 
-float ReadSingle(const dictionary_t& params, name_t key, float fallback = 0) {
-  return static_cast<float>(value_or<double>(params, key, fallback));
-}
+constexpr Parameter<float> kMinValue{"min_value"_name, 0, "The value at the left or bottom end."};
+constexpr Parameter<float> kMaxValue{"max_value"_name, 0, "The value at the other end."};
+constexpr Parameter<any_regular_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
+                                                 "Both bounds, or a cell that holds them.",
+                                                 ParameterType::kDictionary};
+constexpr Parameter<float> kValue{"value"_name, 0, "What a slider without a cell starts at."};
+constexpr Parameter<double> kInterval{"interval"_name, 1, "The cell gets multiples of this."};
+constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true, "The thumb stops at whole numbers."};
+constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name, "Or @vertical."};
+constexpr Parameter<name_t> kSliderPoint{"slider_point"_name, "none"_name,
+                                         "Gives the thumb a point."};
+constexpr PixelParameter<float> kMinLength{"minLength"_name, kDefaultLength,
+                                           "The length of the track."};
+constexpr Parameter<bool> kShowTicks{"show_ticks"_name, false, "Ticks at each interval."};
+constexpr Parameter<array_t> kTicksPos{"ticks_pos"_name, kNoDefault,
+                                       "The values at which the ticks stand instead."};
+constexpr Parameter<bool> kCenterTick{"center_tick"_name, false, "Shows a tick in the middle."};
+constexpr Parameter<bool> kSnapOnTicks{"snap_on_ticks"_name, true,
+                                       "A dragged thumb jumps to a tick within 3 pixels."};
+constexpr Parameter<array_t> kSegments{"segments"_name, kNoDefault, "An uneven scale."};
+constexpr Parameter<bool> kEnabled{"enabled"_name, true, "For a slider without a cell."};
+
+constexpr ParameterInfo kParameters[] = {
+    kMinValue,  kMaxValue,    kMinMaxFilter, kValue,     kInterval,
+    kSnapToInt, kOrientation, kSliderPoint,  kMinLength, kShowTicks,
+    kTicksPos,  kCenterTick,  kSnapOnTicks,  kSegments,  kEnabled,
+};
 
 NumberSegment ReadSegment(const any_regular_t& element) {
   const auto* pair = element.get_if<array_t>();
@@ -41,26 +64,25 @@ UI_LumoSliderAdapter::UI_LumoSliderAdapter(const WidgetRequest& request)
 UI_LumoSliderAdapter::UI_LumoSliderAdapter(const WidgetRequest& request, UI_SliderSharedPtr slider)
     : UI_LumoValueAdapter(request),
       mSlider(std::move(slider)),
-      mInterval(value_or(request.params, "interval"_name, 1.0)) {}
+      mInterval(kInterval(request.params)) {}
 
 void UI_LumoSliderAdapter::InitializeSlider(const WidgetRequest& request, float defaultLength) {
   const dictionary_t& params = request.params;
   BindRange(request);
-  mSlider->SetValue(ReadSingle(params, "value"_name));
+  mSlider->SetValue(kValue(params));
   mSlider->SetLineSize(mInterval);
   mSlider->SetPageSize(mInterval * kLinesPerPage);
-  mSlider->SetSnapToIntegralValues(value_or(params, "snap_to_int"_name, true));
-  mSlider->SetDisabled(!value_or(params, "enabled"_name, true));
-  mSlider->SetPreferredLength(ReadSingle(params, "minLength"_name, defaultLength));
+  mSlider->SetSnapToIntegralValues(kSnapToInt(params));
+  mSlider->SetDisabled(!kEnabled(params));
+  mSlider->SetPreferredLength(kMinLength(params, defaultLength));
   ConfigureTicks(params);
   AddSegments(params);
-  SetupFocus(*mSlider);
 }
 
 SliderDirection UI_LumoSliderAdapter::GetSliderDirection(const dictionary_t& params) {
   using enum SliderDirection;
-  const auto point = value_or<name_t>(params, "slider_point"_name);
-  if (value_or<name_t>(params, "orientation"_name) == "vertical"_name) {
+  const name_t point = kSliderPoint(params);
+  if (kOrientation(params) == "vertical"_name) {
     return point == "left"_name ? kPointsLeft : point == "right"_name ? kPointsRight : kVertical;
   }
   return point == "up"_name ? kPointsUp : point == "down"_name ? kPointsDown : kHorizontal;
@@ -73,12 +95,11 @@ void UI_LumoSliderAdapter::InstallSlider(const WidgetRequest& request) {
 }
 
 void UI_LumoSliderAdapter::BindRange(const WidgetRequest& request) {
-  const any_regular_t* filter = find_value(request.params, "min_max_filter"_name);
+  const any_regular_t* filter = find_value(request.params, kMinMaxFilter.mName);
   if (!filter) {
-    mSlider->SetRange(ReadSingle(request.params, "min_value"_name),
-                      ReadSingle(request.params, "max_value"_name));
+    mSlider->SetRange(kMinValue(request.params), kMaxValue(request.params));
   } else if (const auto* cell = filter->get_if<name_t>()) {
-    FollowCell<dictionary_t>(GetTies(), request, *cell,
+    FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, *cell,
                              [this](const auto& now) { SetMinMax(now); });
   } else if (const auto* literal = filter->get_if<dictionary_t>()) {
     SetMinMax(*literal);
@@ -91,32 +112,31 @@ void UI_LumoSliderAdapter::SetMinMax(const dictionary_t& filter) {
 
   const double min_value = *bounds.mMinimum;
   const double max_value = *bounds.mMaximum;
-  QEL_ASSERT(min_value <= max_value);
-  mSlider->SetPageSize(max_value - min_value);
+  mSlider->SetPageSize(std::abs(max_value - min_value));
   mSlider->SetRange(min_value, max_value);
 }
 
 void UI_LumoSliderAdapter::ConfigureTicks(const dictionary_t& params) {
-  const bool centerTick = value_or(params, "center_tick"_name, false);
+  const bool centerTick = kCenterTick(params);
   mSlider->SetCenterTick(centerTick);
-  mSlider->SetShowTicks(centerTick || value_or(params, "show_ticks"_name, false));
-  mSlider->SetSnapOnTicks(value_or(params, "snap_on_ticks"_name, true));
+  mSlider->SetShowTicks(centerTick || kShowTicks(params));
+  mSlider->SetSnapOnTicks(kSnapOnTicks(params));
 
-  array_t positions;
-  if (!get_value(params, "ticks_pos"_name, positions)) return;
-  if (positions.empty()) throw std::logic_error("ticks_pos is a malformed array");
+  const std::optional<array_t> positions = kTicksPos.Find(params);
+  if (!positions) return;
+  if (positions->empty()) throw std::logic_error("ticks_pos is a malformed array");
   std::vector<float> ticks;
-  for (const any_regular_t& position : positions) {
+  for (const any_regular_t& position : *positions) {
     ticks.push_back(static_cast<float>(position.cast<double>()));
   }
   mSlider->SetTicks(std::move(ticks));
 }
 
 void UI_LumoSliderAdapter::AddSegments(const dictionary_t& params) {
-  array_t segments;
-  if (!get_value(params, "segments"_name, segments)) return;
-  if (segments.empty()) throw std::logic_error("segments is a malformed array");
-  for (const any_regular_t& segment : segments) {
+  const std::optional<array_t> segments = kSegments.Find(params);
+  if (!segments) return;
+  if (segments->empty()) throw std::logic_error("segments is a malformed array");
+  for (const any_regular_t& segment : *segments) {
     mSlider->AddSliderSegment(ReadSegment(segment));
   }
 }
@@ -129,8 +149,12 @@ void UI_LumoSliderAdapter::measure(tamrel::extents_t& extents) {
 void UI_LumoSliderAdapter::ChangeNotifier() {
   double value = mSlider->GetValue();
   if (mInterval != 0) value = mInterval * std::round(value / mInterval);
-  if (mCachedValue != value) Send(value);
+  SendIfChanged(value);
+  // The thumb shows what the cell holds: the value on the interval, or the sheet's answer.
+  ShowLast();
 }
+
+ParameterList QEL_SliderParameters() { return kParameters; }
 
 WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoSliderAdapter>(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_Slider.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 namespace qelvesklumo {
@@ -28,7 +29,8 @@ class UI_LumoSliderAdapter : public UI_LumoValueAdapter<double> {
 
  private:
   void BindRange(const WidgetRequest& request);
-  // Ignores a filter that lacks a bound. Bounds in the wrong order are reported, and still used.
+  // Ignores a filter that lacks a bound. The bounds may come in either order, and the slider then
+  // runs from the minimum.
   void SetMinMax(const dictionary_t& filter);
   void ConfigureTicks(const dictionary_t& params);
   void AddSegments(const dictionary_t& params);
@@ -38,5 +40,6 @@ class UI_LumoSliderAdapter : public UI_LumoValueAdapter<double> {
 };
 
 WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_SliderParameters();
 
 }  // namespace qelvesklumo

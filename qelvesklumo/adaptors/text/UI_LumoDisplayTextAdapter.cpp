@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
 
 #include <boost/algorithm/string/replace.hpp>
 
@@ -12,8 +13,16 @@ namespace {
 
 using qelui::paint::TextTruncation;
 
+constexpr Parameter<any_regular_t> kValue{
+    "value"_name, kNoDefault, "The text, or a further cell for it.", ParameterType::kText};
+constexpr Parameter<int> kCharacters{"characters"_name, 0, "Fixes the width, in characters."};
+constexpr Parameter<name_t> kTextTruncation{"text_truncation"_name, "end_ellipsis"_name,
+                                            "What becomes of a line that is too long."};
+
+constexpr ParameterInfo kParameters[] = {kValue, kCharacters, kTextTruncation};
+
 TextTruncation ReadTruncation(const dictionary_t& params) {
-  const auto mode = value_or<name_t>(params, "text_truncation"_name);
+  const name_t mode = kTextTruncation(params);
   if (mode == "none"_name) return TextTruncation::kNone;
   if (mode == "end"_name) return TextTruncation::kEnd;
   if (mode == "path_ellipsis"_name) return TextTruncation::kPathEllipsis;
@@ -25,7 +34,7 @@ TextTruncation ReadTruncation(const dictionary_t& params) {
 UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mDisplayText(AdoptOrCreate<controls::UI_DisplayText>(request, GetLabelGap())) {
-  mDisplayText->SetCharacterCount(value_or(request.params, "characters"_name, 0));
+  mDisplayText->SetCharacterCount(kCharacters(request.params));
   mDisplayText->GetValueText().SetTextTruncation(ReadTruncation(request.params));
   ShowValueParameter(request);
 
@@ -35,11 +44,11 @@ UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const WidgetRequest& reques
 }
 
 void UI_LumoDisplayTextAdapter::ShowValueParameter(const WidgetRequest& request) {
-  const any_regular_t* value = tamrel::find_value(request.params, "value"_name);
+  const any_regular_t* value = tamrel::find_value(request.params, kValue.mName);
   if (!value) return;
 
   if (value->get_if<name_t>()) {
-    bind_view_cell(*this, request, "value"_name);
+    BindViewCell(*this, request, kValue.mName);
   } else if (const auto* text = value->get_if<string_t>()) {
     display(std::string(text->view()));
   } else {
@@ -59,11 +68,14 @@ void UI_LumoDisplayTextAdapter::SetDynamicName(const any_regular_t& value) {
   UI_LumoNodeAdapterBase::SetDynamicName(value);
   if (mName == before) return;
 
+  const qelui::paint::FontP font = mDisplayText->GetNameText().GetFont();
   mDisplayText->SetName(mName);
-  if (ShouldRelayout(static_cast<int>(mName.size()), static_cast<int>(before.size()))) {
+  if (ShouldRelayout(CeilToPixels(font.GetWidth(mName)), CeilToPixels(font.GetWidth(before)))) {
     ReEvaluateLumoView();
   }
 }
+
+ParameterList QEL_DisplayTextParameters() { return kParameters; }
 
 WidgetNode QEL_DisplayTextAdapterFactory(const WidgetRequest& request) {
   return MakeDisplayWidget<UI_LumoDisplayTextAdapter>(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/controls/UI_DisplayText.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <string>
@@ -33,5 +34,6 @@ class UI_LumoDisplayTextAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_DisplayTextAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_DisplayTextParameters();
 
 }  // namespace qelvesklumo

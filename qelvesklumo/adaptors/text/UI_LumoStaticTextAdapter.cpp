@@ -17,8 +17,30 @@ using qelui::paint::FontP;
 // Below a caption that has neither a label nor a sufficient "height".
 constexpr int kBottomPadding = 2;
 
+constexpr Parameter<int> kCharacters{"characters"_name, 0,
+                                     "Fixes the width, and wraps the text to it."};
+constexpr Parameter<bool> kMultiLine{"multiLine"_name, false,
+                                     "Wraps the text to the width that it gets."};
+constexpr PixelParameter<int> kMaxWidth{"maxWidth"_name, kNoDefault, "The greatest width."};
+constexpr Parameter<std::string> kTextAlignment{"textAlignment"_name, "left",
+                                                "Or 'center' or 'right'."};
+// Read by GetFontStyleName.
+constexpr Parameter<bool> kBold{"bold"_name, false, "The text is bold."};
+constexpr Parameter<bool> kItalic{"italic"_name, false, "The text is italic."};
+constexpr Parameter<bool> kUseShadow{"use_shadow"_name, false, "The text has a shadow."};
+constexpr Parameter<bool> kDisplayDisable{"display_disable"_name, false, "Greys the text."};
+constexpr Parameter<bool> kAdjustSingleLine{"adjust_baseline_for_single_line_text"_name, true,
+                                            "A wrapped single line is as high as a plain one."};
+constexpr Parameter<bool> kUseStyleForHeight{"use_style_for_height_calc"_name, false,
+                                             "The height of a line allows for the style."};
+
+constexpr ParameterInfo kParameters[] = {
+    kCharacters, kMultiLine, kMaxWidth,       kTextAlignment,    kBold,
+    kItalic,     kUseShadow, kDisplayDisable, kAdjustSingleLine, kUseStyleForHeight,
+};
+
 ControlAlignment ReadAlignment(const dictionary_t& params) {
-  const auto alignment = value_or<std::string>(params, "textAlignment"_name);
+  const std::string alignment = kTextAlignment(params);
   if (alignment == "center") return ControlAlignment::kCenter;
   if (alignment == "right") return ControlAlignment::kRight;
   return ControlAlignment::kLeft;
@@ -30,11 +52,10 @@ int GetGlyphHeight(const FontP& font) { return CeilToPixels(font.GetAscent() + f
 
 UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mCharacters(std::max(value_or(request.params, "characters"_name, 0), 0)),
-      mMaxWidth(value_or(request.params, "maxWidth"_name, 0)),
-      mAdjustSingleLine(
-          value_or(request.params, "adjust_baseline_for_single_line_text"_name, true)),
-      mUseStyleForHeight(value_or(request.params, "use_style_for_height_calc"_name, false)),
+      mCharacters(std::max(kCharacters(request.params), 0)),
+      mMaxWidth(kMaxWidth(request.params)),
+      mAdjustSingleLine(kAdjustSingleLine(request.params)),
+      mUseStyleForHeight(kUseStyleForHeight(request.params)),
       mStaticText(AdoptOrCreate<UI_StaticText>(request)) {
   const dictionary_t& params = request.params;
 
@@ -42,12 +63,10 @@ UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const WidgetRequest& request)
   if (mName.empty() && GetUseVantorPolicy()) mName = u" ";
   mStaticText->SetValue(mName);
   mStaticText->SetAlignment(ReadAlignment(params));
-  mStaticText->SetTextHasShadow(value_or(params, "use_shadow"_name, false));
-  mStaticText->SetIsMultiline(mCharacters > 0 || value_or(params, "multiLine"_name, false));
+  mStaticText->SetTextHasShadow(kUseShadow(params));
+  mStaticText->SetIsMultiline(mCharacters > 0 || kMultiLine(params));
   mStaticText->SetFontStyleName(qelcore::UTF16String(GetFontStyleName(params)));
-  mStaticText->SetDesiredSizeVariation(mComponentSize);
-  mStaticText->UI_SetDisabled(value_or(params, "display_disable"_name, false));
-  SetupFont(*mStaticText, params);
+  mStaticText->UI_SetDisabled(kDisplayDisable(params));
 
   CreateLocalizedLabel(request, mLabelString);
   if (mLabel.GetText() && mStaticText->GetIsMultiline() && GetUseVantorPolicy()) {
@@ -114,6 +133,8 @@ void UI_LumoStaticTextAdapter::SetDynamicName(const any_regular_t& value) {
     ReEvaluateLumoView();
   }
 }
+
+ParameterList QEL_StaticTextParameters() { return kParameters; }
 
 WidgetNode QEL_StaticTextAdapterFactory(const WidgetRequest& request) {
   return MakeUnboundWidget<UI_LumoStaticTextAdapter>(request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -26,5 +27,6 @@ class UI_LumoStaticTextAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_StaticTextAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_StaticTextParameters();
 
 }  // namespace qelvesklumo

@@ -17,17 +17,42 @@ using namespace qelui::controls;
 using qelcore::string::UTF16to8;
 using qelcore::string::UTF8to16;
 
-constexpr int kDefaultCharacters = 10;
 constexpr int kMostCharacters = 100;
 constexpr int kClearButtonWidth = 20;
 
+constexpr Parameter<bool> kBindFinal{"bind_final"_name, false,
+                                     "Sets the cell only when the edit ends."};
+constexpr Parameter<int> kCharacters{"characters"_name, 10, "The least width, up to 100."};
+constexpr Parameter<float> kLines{"lines"_name, 1, "The height, in lines."};
+constexpr Parameter<bool> kMultiLine{"multiLine"_name, false, "Allows several lines."};
+constexpr Parameter<bool> kScrollable{"scrollable"_name, false, "Gives them a scroll bar."};
+constexpr Parameter<int> kMaxCharacters{"max_characters"_name, kNoDefault, "The longest text."};
+constexpr Parameter<std::string> kPlaceholder{"placeholder"_name, kNoDefault,
+                                              "Shown while the field is empty."};
+constexpr Parameter<bool> kPassword{"password"_name, false, "Hides the text."};
+constexpr Parameter<bool> kReadOnly{"readonly"_name, false, "The text cannot be changed."};
+constexpr Parameter<bool> kClearControl{"clear_control"_name, false,
+                                        "A button that empties the field."};
+constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "A line in place of the box."};
+constexpr Parameter<std::string> kMatch{"match"_name, kNoDefault,
+                                        "A regular expression for the whole text, or its cell.",
+                                        ParameterType::kText};
+constexpr Parameter<std::string> kFormat{"format"_name, "\\1", "What a match is rewritten to.",
+                                         ParameterType::kText};
+constexpr Parameter<name_t> kMatchState{"match_state"_name, kNoDefault,
+                                        "A cell that is set to how well the text matches."};
+
+constexpr ParameterInfo kParameters[] = {
+    kBindFinal, kCharacters, kLines,        kMultiLine, kScrollable, kMaxCharacters, kPlaceholder,
+    kPassword,  kReadOnly,   kClearControl, kIsQuiet,   kMatch,      kFormat,        kMatchState,
+};
+
 TextEditFlags ReadFlags(const dictionary_t& params) {
-  const auto read = [&](name_t key) { return value_or(params, key, false); };
   return TextEditFlags()
-      .Set(kTextEditMultiLine, read("multiLine"_name) || value_or(params, "lines"_name, 1) > 1)
-      .Set(kTextEditScrollBar, read("scrollable"_name))
-      .Set(kTextEditPassword, read("password"_name))
-      .Set(kTextEditReadOnly, read("readonly"_name));
+      .Set(kTextEditMultiLine, kMultiLine(params) || std::trunc(kLines(params)) > 1)
+      .Set(kTextEditScrollBar, kScrollable(params))
+      .Set(kTextEditPassword, kPassword(params))
+      .Set(kTextEditReadOnly, kReadOnly(params));
 }
 
 name_t GetStateName(UI_RegexText::MatchState state) {
@@ -42,21 +67,20 @@ name_t GetStateName(UI_RegexText::MatchState state) {
 
 UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request),
-      mReportEachChange(!value_or(request.params, "bind_final"_name, false)),
+      mReportEachChange(!kBindFinal(request.params)),
       mTextEdit(MakeField(request)) {
   const dictionary_t& params = request.params;
 
-  const int limit = std::max(value_or(params, "max_characters"_name, 0), 0);
+  const int limit = std::max(kMaxCharacters(params), 0);
   mTextEdit->SetMaximumCharacters(static_cast<unsigned>(limit));
-  if (const auto text = ReadLocalizedText(params, "placeholder"_name); !text.empty()) {
+  if (const auto text = ReadLocalizedText(params, kPlaceholder.mName); !text.empty()) {
     mTextEdit->SetPlaceHolderText(text);
   }
   if (qelui::skins::IsRunningV7OrBeyond()) {
-    mTextEdit->SetIsQuiet(value_or(params, "is_quiet"_name, false));
+    mTextEdit->SetIsQuiet(kIsQuiet(params));
   }
-  if (params.contains("match"_name)) SetupMatching(request);
+  if (kMatch.IsIn(params)) SetupMatching(request);
   SetupSize(params);
-  SetupFocus(*mTextEdit);
   GetViewHolder().SetFocusedNodeDefault(mTextEdit, GetUseVantorPolicy());
 
   ListenInteractively(*mTextEdit, &UI_LumoTextEditAdapter::ChangeNotifier);
@@ -67,15 +91,13 @@ UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const WidgetRequest& request)
 boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
     const WidgetRequest& request) const {
   const TextEditFlags flags = ReadFlags(request.params);
-  if (request.params.contains("match"_name)) {
+  if (kMatch.IsIn(request.params)) {
     return AdoptOrCreate<UI_RegexText>(request.As("regex_text"_name), flags);
   }
-  if (value_or(request.params, "clear_control"_name, false)) {
+  if (kClearControl(request.params)) {
     return AdoptOrCreate<UI_ClearButtonTextEdit>(request.As("clearbutton_text_edit"_name), flags);
   }
-  auto field = AdoptOrCreate<UI_TextEdit>(request, flags);
-  field->SetDesiredSizeVariation(mComponentSize);
-  return field;
+  return AdoptOrCreate<UI_TextEdit>(request, flags);
 }
 
 void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
@@ -83,30 +105,31 @@ void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
   qelui::PointF32 size = GetSizeOr(least);
 
   const int characters =
-      value_or(params, "characters"_name, GetUseVantorPolicy() ? 0 : kDefaultCharacters);
+      kCharacters.Find(params).value_or(GetUseVantorPolicy() ? 0 : kCharacters.Default());
   if (characters != 0) {
     const int count = std::clamp(characters, 0, kMostCharacters);
     const qelui::paint::FontP font = mTextEdit->GetFont();
-    const float furtherLines = value_or(params, "lines"_name, 1.0F) - 1;
+    const float furtherLines = kLines(params) - 1;
     size.x = std::max(size.x, font.GetWidth(qelcore::UTF16String(count, u'O')));
     size.y = std::max(size.y, least.y + std::trunc(furtherLines) * font.GetLineHeight());
     mTextEdit->SetMeasureCharacters(count);
   }
-  if (value_or(params, "clear_control"_name, false)) size.x += kClearButtonWidth;
+  if (kClearControl(params)) size.x += kClearButtonWidth;
 
-  mWidth = CeilToPixels(size.x);
-  mHeight = CeilToPixels(size.y);
-  mTextEdit->UI_SetLocalRect({0, 0, mWidth, mHeight});
+  mFieldWidth = CeilToPixels(size.x);
+  mFieldHeight = CeilToPixels(size.y);
+  mTextEdit->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
 }
 
 void UI_LumoTextEditAdapter::SetupMatching(const WidgetRequest& request) {
   mRegexText = static_cast<UI_RegexText*>(mTextEdit.get());
-  FollowParameter<std::string>(GetTies(), request, "match"_name,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kMatch.mName,
                                [this](const auto& text) { mRegexText->SetMatchExpression(text); });
-  FollowParameter<std::string>(GetTies(), request, "format"_name,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kFormat.mName,
                                [this](const auto& text) { mRegexText->SetFormat(text); });
-  if (const auto cell = value_or<name_t>(request.params, "match_state"_name)) {
-    GetTies().AttachController(*request.token.mVeskSheet, cell, MakeController(mMatchStateSetter));
+  if (const name_t cell = kMatchState(request.params)) {
+    GetTies().AttachController(*request.token.SheetFor(CellSheet::kPropertyModel, cell), cell,
+                               MakeController(mMatchStateSetter));
   }
 }
 
@@ -122,7 +145,7 @@ void UI_LumoTextEditAdapter::LabelClicked() {
 }
 
 void UI_LumoTextEditAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, {static_cast<float>(mWidth), static_cast<float>(mHeight)},
+  MeasureControl(extents, {static_cast<float>(mFieldWidth), static_cast<float>(mFieldHeight)},
                  mTextEdit->GetFontSize());
 
   AddControlGuide(extents);
@@ -131,7 +154,7 @@ void UI_LumoTextEditAdapter::measure(tamrel::extents_t& extents) {
 void UI_LumoTextEditAdapter::Show(const std::string& value) {
   if (!mRegexText) return mTextEdit->SetValue(UTF8to16(value));
   mRegexText->FilterText(UTF8to16(value));
-  mCachedValue = UTF16to8(mRegexText->GetValue());
+  Remember(UTF16to8(mRegexText->GetValue()));
 }
 
 void UI_LumoTextEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
@@ -141,13 +164,13 @@ void UI_LumoTextEditAdapter::ChangeNotifier(const UI_InteractiveControlChangedMe
 }
 
 void UI_LumoTextEditAdapter::ReportText(bool editEnded) {
-  if (!mSetter || (mRegexText && mRegexText->GetMatchState() != MatchState::kFull)) return;
+  if (!SetsCell() || (mRegexText && mRegexText->GetMatchState() != MatchState::kFull)) return;
 
   std::string text = UTF16to8(mTextEdit->GetValue());
-  if (mReportEachChange ? text != mCachedValue : editEnded) {
+  if (mReportEachChange ? !IsLastValue(text) : editEnded) {
     Send(std::move(text));
   } else {
-    mCachedValue = std::move(text);
+    Remember(std::move(text));
   }
 }
 
@@ -156,6 +179,8 @@ void UI_LumoTextEditAdapter::ReportMatchState() {
   mReportedMatchState = mRegexText->GetMatchState();
   mMatchStateSetter(GetStateName(*mReportedMatchState));
 }
+
+ParameterList QEL_EditTextParameters() { return kParameters; }
 
 WidgetNode QEL_EditTextAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoTextEditAdapter>(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/controls/UI_RegexText.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <optional>
@@ -33,11 +34,14 @@ class UI_LumoTextEditAdapter final : public UI_LumoValueAdapter<std::string> {
 
   bool mReportEachChange;
   boost::intrusive_ptr<qelui::controls::UI_TextEdit> mTextEdit;
+  int mFieldWidth = 0;  // The least size of the field, without the label.
+  int mFieldHeight = 0;
   qelui::controls::UI_RegexText* mRegexText = nullptr;  // The same control, with "match".
   tamrel::setter_t<name_t> mMatchStateSetter;
   std::optional<MatchState> mReportedMatchState;
 };
 
 WidgetNode QEL_EditTextAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_EditTextParameters();
 
 }  // namespace qelvesklumo

@@ -2,14 +2,17 @@
 
 #include <qelvesklumo/library/layout/detail/forest.hpp>
 #include <qelvesklumo/library/layout/detail/passes.hpp>
+#include <qelvesklumo/library/layout/detail/solved_slice.hpp>
 #include <qelvesklumo/library/layout/placeable.hpp>
 #include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
+#include <cstdint>
 #include <optional>
 
 namespace tamrel {
 
-using implementation::measure_pass;
+using implementation::box_tree_t;
+using implementation::slice_request_t;
 using implementation::view_proxy_t;
 
 // Runs one layout at a time, and is the only part of the engine that calls placeables.
@@ -54,32 +57,62 @@ class lumo_t::implementation_t {
   void run(const request_t& request) {
     forest_m.update_traversals();
 
-    if (request.measures_m && !visit(forest_m.postorder(), measure_pass)) return;
+    if (request.measures_m && !measure_all()) return;
     run_slice(request, horizontal_slice);
 
-    const auto second_pass = [this](view_proxy_t& node) { measure_vertical_pass(node, scratch_m); };
+    const auto second_pass = [this](view_proxy_t& node) {
+      if (measure_vertical_pass(node, scratch_m)) ++measurements_m[vertical_slice];
+    };
     if (!visit(forest_m.twopass_postorder(), second_pass)) return;
     run_slice(request, vertical_slice);
 
     visit(forest_m.preorder(), [](view_proxy_t& node) { node.placeable_m->place(node.place_m); });
   }
 
+  // Returns false, at once, if a placeable destroys the engine. A placeable that throws leaves
+  // measurements that count as changed.
+  bool measure_all() {
+    const auto measure = [this](view_proxy_t& node) {
+      const per_slice_t<bool> changed = measure_pass(node, scratch_m);
+      for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
+        measurements_m[slice] += changed[slice];
+      }
+    };
+    try {
+      return visit(forest_m.postorder(), measure);
+    } catch (...) {
+      for (std::uint64_t& count : measurements_m) {
+        ++count;
+      }
+      throw;
+    }
+  }
+
   void run_slice(const request_t& request, slice_index_t slice) {
-    build_boxes(forest_m, slice, tree_m);
-    prepare_guides(tree_m);
-    solve(tree_m, forest_m.size());
-    size_first_root(request.length_m[slice]);
-    layout(tree_m);
-    collect_overhang(tree_m);
-    finish_slice(tree_m, request.options_m);
+    const slice_request_t slice_request{
+        .inputs_m = {.traversals_m = forest_m.generation(),
+                     .measurements_m = measurements_m[slice]},
+        .measured_m = request.measures_m,
+        .options_m = request.options_m,
+        .length_m = request.length_m[slice],
+    };
+    implementation::solved_slice_t& solved = solved_m[slice];
+    if (solved.repeats(slice_request)) return;
+
+    box_tree_t& tree = solved.prepare(forest_m, slice, slice_request);
+    size_first_root(tree, slice_request.length_m);
+    layout(tree);
+    collect_overhang(tree);
+    finish_slice(tree, request.options_m);
+    solved.finished(slice_request);
   }
 
   // A hidden root has no box, but its size is still what the caller is told.
-  void size_first_root(int length) {
+  void size_first_root(box_tree_t& tree, int length) {
     view_proxy_t& root = *forest_m.first_root();
-    const slice_index_t slice = tree_m.slice_m;
-    if (!tree_m.boxes_m.empty() && tree_m.boxes_m.front().node_m == &root) {
-      implementation::box_t& box = tree_m.boxes_m.front();
+    const slice_index_t slice = tree.slice_m;
+    if (!tree.boxes_m.empty() && tree.boxes_m.front().node_m == &root) {
+      implementation::box_t& box = tree.boxes_m.front();
       box.length_m = length != 0 ? length : box.natural_length_m;
     } else {
       root.place_m.slice_m[slice].length_m = length != 0 ? length : root.natural_length_m[slice];
@@ -97,7 +130,8 @@ class lumo_t::implementation_t {
   }
 
   implementation::forest_t forest_m;
-  implementation::box_tree_t tree_m;
+  per_slice_t<implementation::solved_slice_t> solved_m;
+  per_slice_t<std::uint64_t> measurements_m{};  // Raised whenever a slice's may have changed.
   extents_t scratch_m;
   std::optional<request_t> pending_m;
   bool running_m = false;

@@ -21,6 +21,10 @@ struct view_proxy_t;
 //   returns; the inner call returns the size as it stands. Several requests make one layout, at the
 //   last size asked for, and a placeable that asks every time is soon ignored.
 // - If it destroys the engine, no further placeable is called.
+//
+// What a layout solves is kept until a node is added, shown or hidden, or measures otherwise than
+// before, so that a layout at another width costs little more than the placing. Every frame is as
+// if solved afresh.
 class lumo_t {
  public:
   // Designates a node for as long as its engine lives. The default one stands for the top level.

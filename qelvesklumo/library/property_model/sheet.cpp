@@ -73,21 +73,28 @@ void sheet_t::update() {
   const scoped_value_t depth(impl->update_depth_m, impl->update_depth_m + 1);
   if (impl->update_depth_m > max_sheet_nesting) throw_cycle_detected();
 
-  input_roles_t roles;
-  impl->calculator_m.begin_update();
-  roles.related_m = impl->relations_m.resolve(impl->calculator_m);
-
   const auto outputs = impl->cells_m.outputs();
-  for (cell_t* cell : *outputs) {
-    impl->calculator_m.calculate_output(*cell);
+  input_roles_t roles;
+  try {
+    impl->calculator_m.begin_update();
+    roles.related_m = impl->relations_m.resolve(impl->calculator_m);
+    for (cell_t* cell : *outputs) {
+      impl->calculator_m.calculate_output(*cell);
+    }
+    roles.invalid_m = contributing_to_false_invariants(impl->cells_m);
+  } catch (...) {
+    impl->last_update_failed_m = true;
+    impl->monitors_m.report_failure(*outputs);
+    throw;
   }
-
-  roles.invalid_m = contributing_to_false_invariants(impl->cells_m);
+  impl->last_update_failed_m = false;
   roles.self_read_m = impl->calculator_m.self_read_inputs();
   roles.active_m = impl->cells_m.contributing_to_results();
   roles.active_m |= roles.related_m;
   impl->monitors_m.report(*outputs, roles);
 }
+
+bool sheet_t::last_update_failed() const { return impl_m->last_update_failed_m; }
 
 any_regular_t sheet_t::get(name_t name) { return impl_m->calculator_m.get(name); }
 

@@ -91,8 +91,12 @@ class sheet_t {
 
   // Recalculates, then notifies. A failing expression raises stream_error_t with the position of
   // every cell on the way to it; a condition or invariant that is no bool raises a located
-  // bad_cast. Changes that an exception leaves unreported are reported by the next update.
+  // bad_cast. Changes that an exception leaves unreported are reported by the next update; until
+  // then, every output is reported invalid to the invariant observers.
   void update();
+
+  // Whether the last update threw while it calculated, so that the outputs may be out of date.
+  bool last_update_failed() const;
 
   // The cell's value as of the last update, calculated now if that update did not need it. Throws
   // std::logic_error if there is no such cell.
@@ -120,7 +124,8 @@ class sheet_t {
   connection_t monitor_contributing(name_t cell, const dictionary_t& mark,
                                     contributing_observer_t observer);
 
-  // Whether the cell shares no interface input with a false invariant; false until an update.
+  // Whether the cell shares no interface input with a false invariant; false until an update, and
+  // after an update that failed.
   connection_t monitor_invariant_dependent(name_t cell, invariant_observer_t observer);
 
   // The interface inputs that the output cells depend on (without any, the interface cells), less

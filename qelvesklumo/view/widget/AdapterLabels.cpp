@@ -18,7 +18,7 @@ WidgetLabel UI_LumoNodeAdapterBase::MakeTextLabel(const UTF16String& text) const
   boost::intrusive_ptr node = new UI_StaticText;
   node->SetValue(text);
   node->SetAlignment(ControlAlignment::kRight);
-  node->SetDesiredSizeVariation(mComponentSize);
+  node->SetDesiredSizeVariation(mLook.mComponentSize);
   return WidgetLabel(std::move(node));
 }
 
@@ -36,7 +36,7 @@ bool UI_LumoNodeAdapterBase::CreateLabel(const WidgetRequest& request, const UTF
   mLabel.FitContent();
 
   UI_ControlView& node = *mLabel.GetNode();
-  SetTooltip(node);
+  if (!mTooltip.empty()) node.UI_SetToolTip(Localized(mTooltip));
   SetupHover(node);
   AddToView(request, node, UTF8to16(utility::generate_label_identifier(UTF16to8(mIdentifier))));
   return true;

@@ -8,16 +8,16 @@
 namespace qelvesklumo {
 
 ButtonState ReadButtonState(const dictionary_t& params, ButtonState base) {
-  get_value(params, "name"_name, base.mName);
-  get_value(params, "alt"_name, base.mAlt);
+  base.mName = kStateName.Find(params).value_or(std::move(base.mName));
+  base.mAlt = kStateAlt.Find(params).value_or(std::move(base.mAlt));
   ReadImageParameter(params, base.mImages);
-  get_value(params, "action"_name, base.mAction);
-  get_value(params, "bind"_name, base.mBind);
-  get_value(params, "bind_output"_name, base.mBindOutput);
-  get_value(params, "value"_name, base.mValue);
+  base.mAction = kStateAction.Find(params).value_or(base.mAction);
+  base.mBind = kStateBind.Find(params).value_or(base.mBind);
+  base.mBindOutput = kStateBindOutput.Find(params).value_or(base.mBindOutput);
+  base.mValue = kStateValue.Find(params).value_or(std::move(base.mValue));
 
-  const any_regular_t* modifiers = find_value(params, "modifiers"_name);
-  if (!modifiers) modifiers = find_value(params, "modifier_set"_name);
+  const any_regular_t* modifiers = find_value(params, kStateModifiers.mName);
+  if (!modifiers) modifiers = find_value(params, kStateModifierSet.mName);
   if (modifiers) base.mModifiers |= tamrel::modifiers_from_value(*modifiers);
   return base;
 }

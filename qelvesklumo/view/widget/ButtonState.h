@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/utility/Values.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/library/binding/modifiers.hpp>
 
 #include <functional>
@@ -27,6 +28,25 @@ struct ButtonState {
 
   ButtonAction mClickAction;
 };
+
+// What a button and each of its items read for a state. "name", "alt", "bind" and "image" mean
+// for a button what they mean for any widget.
+inline constexpr Parameter<std::string> kStateName{"name"_name, kNoDefault, "The text."};
+inline constexpr Parameter<std::string> kStateAlt{"alt"_name, kNoDefault, "The tooltip."};
+inline constexpr Parameter<name_t> kStateAction{"action"_name, kNoDefault,
+                                                "What the host is told."};
+inline constexpr Parameter<name_t> kStateBind{"bind"_name, kNoDefault,
+                                              "A cell of the property model that gives the value."};
+inline constexpr Parameter<name_t> kStateBindOutput{"bind_output"_name, kNoDefault,
+                                                    "A cell that is set to the value."};
+inline constexpr Parameter<any_regular_t> kStateValue{"value"_name, kNoDefault,
+                                                      "What the host is told with the action."};
+inline constexpr Parameter<any_regular_t> kStateModifiers{
+    "modifiers"_name, kNoDefault, "The keys under which this state is the one used.",
+    ParameterType::kName};
+inline constexpr Parameter<any_regular_t> kStateModifierSet{
+    "modifier_set"_name, kNoDefault, "The same, where there is no modifiers.",
+    ParameterType::kName};
 
 // The first is the default state.
 using ButtonStates = std::vector<ButtonState>;

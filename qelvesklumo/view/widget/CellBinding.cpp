@@ -17,8 +17,9 @@ void touch_and_set(tamrel::sheet_t& sheet, name_t cell, const any_regular_t& val
 
 }  // namespace
 
-void connect_controller(AdapterTies& ties, const WidgetRequest& request, tamrel::sheet_t& sheet,
-                        name_t cell, tamrel::poly_controller_t controller) {
+void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
+                       tamrel::poly_controller_t controller) {
+  tamrel::sheet_t& sheet = *request.token.SheetFor(rule, cell);
   const auto kept = std::make_shared<tamrel::poly_controller_t>(std::move(controller));
   const std::vector<name_t> touched = tamrel::read_touch_list(request.params);
 
@@ -31,18 +32,18 @@ void connect_controller(AdapterTies& ties, const WidgetRequest& request, tamrel:
   }));
 }
 
-void bind_cells(AdapterTies& ties, const WidgetRequest& request, name_t bindKey,
-                tamrel::poly_view_t view, tamrel::poly_controller_t controller) {
+void BindCells(AdapterTies& ties, const WidgetRequest& request, name_t bindKey,
+               tamrel::poly_view_t view, tamrel::poly_controller_t controller) {
   const auto both = value_or<name_t>(request.params, bindKey);
   const auto cellFor = [&](name_t key) {
     return both ? both : value_or<name_t>(request.params, key);
   };
 
   if (const name_t cell = cellFor("bind_controller"_name)) {
-    connect_controller(ties, request, *request.token.SheetOf(cell), cell, std::move(controller));
+    ConnectController(ties, request, CellSheet::kLayoutFirst, cell, std::move(controller));
   }
   if (const name_t cell = cellFor("bind_view"_name)) {
-    ties.AttachView(*request.token.SheetOf(cell), cell, std::move(view));
+    ties.AttachView(*request.token.SheetFor(CellSheet::kLayoutFirst, cell), cell, std::move(view));
   }
 }
 

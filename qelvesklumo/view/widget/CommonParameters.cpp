@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 
 #include <algorithm>
 
@@ -12,7 +13,9 @@ using namespace qelui::ui;
 using qelui::controls::SizeVariation;
 
 int ReadPixels(const dictionary_t& params, name_t key) {
-  return qelcore::geom::ToPixels(static_cast<float>(value_or(params, key, 0)));
+  const double length =
+      std::clamp<double>(value_or(params, key, 0.0), -kMaxPixelLength, kMaxPixelLength);
+  return qelcore::geom::ToPixels(length == length ? static_cast<float>(length) : 0.0F);
 }
 
 LayoutBinding ReadLayoutBinding(const dictionary_t& params) {
@@ -51,10 +54,25 @@ std::optional<TextSizeID> ReadThemeFontSize(const dictionary_t& params) {
   return std::nullopt;
 }
 
+std::optional<float> ReadFontSize(const dictionary_t& params) {
+  if (float size = 0; tamrel::get_value(params, "font_size"_name, size)) return size;
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommonParameters::CommonParameters(const dictionary_t& params, bool useVantorPolicy,
                                    bool fitImageSize)
+    : CommonParameters(params, useVantorPolicy, fitImageSize, ReadImage(params)) {}
+
+CommonParameters::ImageParameter CommonParameters::ReadImage(const dictionary_t& params) {
+  ImageParameter image;
+  image.mIsComplete = ReadImageParameter(params, image.mStates);
+  return image;
+}
+
+CommonParameters::CommonParameters(const dictionary_t& params, bool useVantorPolicy,
+                                   bool fitImageSize, ImageParameter image)
     : mWidth(ReadPixels(params, "width"_name)),
       mHeight(ReadPixels(params, "height"_name)),
       mRequestedWidth(std::max(mWidth, 0)),
@@ -74,12 +92,20 @@ CommonParameters::CommonParameters(const dictionary_t& params, bool useVantorPol
       mTabWeight(value_or(params, "tab_weight"_name, 0)),
       mAlt(ReadText(params, "alt"_name)),
       mValueHover(value_or<any_regular_t>(params, "value_hover"_name)),
-      mThemeFontSize(ReadThemeFontSize(params)),
-      mComponentSize(GetComponentSize(params, SizeVariation::kSmall)),
-      mHasImage(ReadImageParameter(params, mImageStates)),
+      mLook(ReadControlLook(params)),
+      mImageStates(std::move(image.mStates)),
+      mHasImage(image.mIsComplete),
       mFitImageSize(mHasImage ? value_or(params, "fit_image_size"_name, fitImageSize)
                               : fitImageSize),
       mIsImageLabel(value_or(params, "is_image_label"_name, false)) {}
+
+ControlLook ReadControlLook(const dictionary_t& params) {
+  ControlLook look{.mThemeFontSize = ReadThemeFontSize(params),
+                   .mFontSize = ReadFontSize(params),
+                   .mComponentSize = GetComponentSize(params, SizeVariation::kSmall)};
+  tamrel::get_value_strictly(params, "theme_name"_name, look.mThemeName);
+  return look;
+}
 
 std::u16string_view GetFontStyleName(const dictionary_t& params) {
   const bool italic = value_or(params, "italic"_name, false);

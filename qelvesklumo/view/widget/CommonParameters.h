@@ -8,6 +8,7 @@
 #include <qelvesklumo/utility/Values.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qelvesklumo {
@@ -16,41 +17,63 @@ namespace qelvesklumo {
 // by default, @if_new_name_larger.
 enum class DialogResize { kAlways, kNever, kIfNewNameLarger };
 
-// The parameters that mean the same for every widget. A value of the wrong type counts as absent.
+// What the common parameters ask of a control's look. "theme_name" throws bad_cast unless it is a
+// string.
+struct ControlLook {
+  std::optional<qelui::ui::TextSizeID> mThemeFontSize;  // "theme_font_size"
+  std::optional<float> mFontSize;                       // "font_size", in pixels
+  qelui::controls::SizeVariation mComponentSize;        // "component_size"
+  std::string mThemeName;                               // "theme_name"
+};
+
+ControlLook ReadControlLook(const dictionary_t& params);
+
+// The parameters that mean the same for every widget, read once when the widget is made. A value of
+// the wrong type counts as absent. They are the script's: an adapter that needs another size or
+// tooltip keeps its own.
 struct CommonParameters {
   CommonParameters(const dictionary_t& params, bool useVantorPolicy, bool fitImageSize);
 
-  // "width" and "height", 0 if absent. An adapter may put its own defaults in the first pair; the
-  // second is never negative.
-  int mWidth;
-  int mHeight;
-  int mRequestedWidth;
-  int mRequestedHeight;
+  // "width" and "height", 0 if absent, at most kMaxPixelLength; the requested pair is never
+  // negative.
+  const int mWidth;
+  const int mHeight;
+  const int mRequestedWidth;
+  const int mRequestedHeight;
 
-  int mLeftSpace;
-  int mTopSpace;
-  int mIndentSteps;         // Only under the Vantor policy.
-  name_t mSpacingOverride;  // A "spacing" that is given by name.
-  bool mLayoutChildren;
-  qelui::ui::LayoutBinding mLayoutBinding;
-  qelui::ScaleMatrixT<float> mTransform;
-  DialogResize mDialogResize;
+  const int mLeftSpace;
+  const int mTopSpace;
+  const int mIndentSteps;         // Only under the Vantor policy.
+  const name_t mSpacingOverride;  // A "spacing" that is given by name.
+  const bool mLayoutChildren;
+  const qelui::ui::LayoutBinding mLayoutBinding;
+  const qelui::ScaleMatrixT<float> mTransform;
+  const DialogResize mDialogResize;
 
-  bool mWantsFocus;
-  bool mSetDefaultFocus;
-  bool mCommitButton;
-  bool mCommitAppearance;
-  int mTabWeight;
+  const bool mWantsFocus;
+  const bool mSetDefaultFocus;
+  const bool mCommitButton;
+  const bool mCommitAppearance;
+  const int mTabWeight;
 
-  qelcore::UTF16String mAlt;  // The tooltip, not yet localized.
-  any_regular_t mValueHover;
-  std::optional<qelui::ui::TextSizeID> mThemeFontSize;
-  qelui::controls::SizeVariation mComponentSize;
+  const qelcore::UTF16String mAlt;  // The tooltip, not yet localized.
+  const any_regular_t mValueHover;
+  const ControlLook mLook;
 
-  dictionary_t mImageStates;
-  bool mHasImage;
-  bool mFitImageSize;
-  bool mIsImageLabel;
+  const dictionary_t mImageStates;
+  const bool mHasImage;
+  const bool mFitImageSize;
+  const bool mIsImageLabel;
+
+ private:
+  struct ImageParameter {
+    dictionary_t mStates;
+    bool mIsComplete = false;
+  };
+  static ImageParameter ReadImage(const dictionary_t& params);
+
+  CommonParameters(const dictionary_t& params, bool useVantorPolicy, bool fitImageSize,
+                   ImageParameter image);
 };
 
 // The style that "bold" and "italic" ask for; empty for neither.

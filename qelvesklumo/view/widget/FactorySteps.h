@@ -22,8 +22,10 @@ Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
 
 // Refers to `adapter`; in two passes if it has a measure_vertical().
 template <typename Adapter>
+  requires Placeable<Adapter>
 tamrel::poly_placeable_t MakePlaceable(Adapter& adapter) {
   if constexpr (requires { &Adapter::measure_vertical; }) {
+    static_assert(PlaceableInTwoPasses<Adapter>, "measure_vertical has the wrong signature");
     return tamrel::placeable_twopass(&adapter);
   } else {
     return tamrel::placeable(&adapter);
@@ -87,7 +89,7 @@ template <typename Adapter>
 WidgetNode MakeBoundWidget(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<Adapter>(request);
   WidgetNode node = AddLeaf(request, adapter);
-  bind_widget_cells(adapter, request);
+  BindWidgetCells(adapter, request);
   return node;
 }
 
@@ -96,7 +98,7 @@ template <typename Adapter>
 WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_name) {
   auto& adapter = CreateAdapter<Adapter>(request);
   WidgetNode node = AddLeaf(request, adapter);
-  bind_view_cell(adapter, request, key);
+  BindViewCell(adapter, request, key);
   return node;
 }
 

@@ -9,11 +9,16 @@ bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell) {
   return sheet.has_input(cell) && sheet.has_output(cell);
 }
 
-const SheetSharedPtr& FactoryToken::SheetOf(name_t cell) const {
-  return HasInterfaceCell(*mLayoutSheet, cell) ? mLayoutSheet : mVeskSheet;
-}
-
-const SheetSharedPtr& FactoryToken::FindSheet(name_t cell) const {
+const SheetSharedPtr& FactoryToken::SheetFor(CellSheet rule, name_t cell) const {
+  switch (rule) {
+    case CellSheet::kPropertyModel: return mVeskSheet;
+    case CellSheet::kPropertyModelFirst:
+      if (mVeskSheet->has_output(cell)) return mVeskSheet;
+      [[fallthrough]];
+    case CellSheet::kLayoutFirst:
+      return HasInterfaceCell(*mLayoutSheet, cell) ? mLayoutSheet : mVeskSheet;
+    case CellSheet::kLayoutOrExtras: break;
+  }
   const SheetSharedPtr* candidate = &mLayoutSheet;
   for (const SheetSharedPtr& next : mExtraSheets) {
     if (HasInterfaceCell(**candidate, cell)) break;

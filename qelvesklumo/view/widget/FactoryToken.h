@@ -9,16 +9,27 @@ class UI_LumoViewHolder;
 
 bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell);
 
+// Where a cell that a widget's parameter names is looked for. Each parameter's documentation says
+// which rule it follows.
+enum class CellSheet {
+  // The layout sheet if the cell is one of its interface cells, else the property model. The rule
+  // of the binding keys, and of any parameter that says nothing else.
+  kLayoutFirst,
+  // The property model only: texts that follow a cell, and the cells of entries and buttons.
+  kPropertyModel,
+  // The property model if the cell is one of its outputs, else as kLayoutFirst.
+  kPropertyModelFirst,
+  // The first of the layout sheet and the host's extra sheets that has the cell as an interface
+  // cell or, failing that, the last of them. Never the property model.
+  kLayoutOrExtras,
+};
+
 // What every widget factory knows of the view under construction. It lives only as long as the
 // layout is being parsed, so an adapter copies what it needs later. Neither sheet is null.
 struct FactoryToken : ParserParams, HostSettings {
-  // The layout sheet if `cell` is one of its interface cells, else the property model. This is how
-  // a widget's cells are found unless its documentation says otherwise.
-  const SheetSharedPtr& SheetOf(name_t cell) const;
-
-  // The first of the layout sheet and the extra sheets that has `cell` as an interface cell or,
-  // failing that, the last of them. Never looks at the property model.
-  const SheetSharedPtr& FindSheet(name_t cell) const;
+  // The sheet in which `rule` finds `cell`; never null. Whether the cell is there is the caller's
+  // question.
+  const SheetSharedPtr& SheetFor(CellSheet rule, name_t cell) const;
 
   // Claims the keyboard focus for `node`. The first claim in a view wins.
   void SetFocusedNode(qelui::ui::UI_NodeSharedPtr node) const;

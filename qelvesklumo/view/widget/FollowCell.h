@@ -11,20 +11,21 @@
 // `ties` lives. A cell that is missing throws std::logic_error, and one that holds no T bad_cast.
 namespace qelvesklumo {
 
-// The cell is looked for as FactoryToken::SheetOf says.
 template <typename T = any_regular_t, typename Function>
-void FollowCell(AdapterTies& ties, const WidgetRequest& request, name_t cell, Function follow) {
-  ties.AttachView(*request.token.SheetOf(cell), cell, MakeView<T>(std::move(follow)));
+void FollowCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
+                Function follow) {
+  ties.AttachView(*request.token.SheetFor(rule, cell), cell, MakeView<T>(std::move(follow)));
 }
 
-// For a parameter that is either a T, which is passed once, or the name of a cell of the property
-// model. One of any other type is ignored.
+// For a parameter that is either a T, which is passed once, or the name of a cell, which is
+// followed. One of any other type is ignored.
 template <typename T, typename Function>
-void FollowParameter(AdapterTies& ties, const WidgetRequest& request, name_t key, Function follow) {
+void FollowParameter(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t key,
+                     Function follow) {
   if (T literal; tamrel::get_value(request.params, key, literal)) {
     follow(literal);
   } else if (const auto cell = value_or<name_t>(request.params, key)) {
-    ties.AttachView(*request.token.mVeskSheet, cell, MakeView<T>(std::move(follow)));
+    FollowCell<T>(ties, request, rule, cell, std::move(follow));
   }
 }
 

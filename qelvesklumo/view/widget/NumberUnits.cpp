@@ -6,7 +6,7 @@ namespace qelvesklumo {
 
 std::vector<tamrel::number_unit_t> ReadNumberUnits(const dictionary_t& params) {
   const tamrel::number_unit_t inherited = tamrel::read_number_unit(params, {});
-  const any_regular_t* elements = find_value(params, "units"_name);
+  const any_regular_t* elements = find_value(params, kUnits.mName);
   if (!elements) return {inherited};
 
   std::vector<tamrel::number_unit_t> units;

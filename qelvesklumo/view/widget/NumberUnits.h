@@ -2,11 +2,31 @@
 
 #include <qelui/controls/UI_NumberData.h>
 #include <qelvesklumo/utility/Values.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 
 #include <vector>
 
 namespace qelvesklumo {
+
+inline constexpr Parameter<array_t> kUnits{"units"_name, kNoDefault,
+                                           "Dictionaries of the keys below, one for each unit."};
+
+// The keys of a unit, which a number widget also takes for the units that lack them;
+// tamrel::read_number_unit reads them.
+inline constexpr Parameter<std::string> kUnitFormat{"format"_name, "#",
+                                                    "A number pattern, such as '0.00'."};
+inline constexpr Parameter<std::string> kUnitShortName{"short_name"_name, kNoDefault,
+                                                       "What a unit is called inside the field."};
+inline constexpr Parameter<int> kUnitDecimalPlaces{"decimal_places"_name, 0,
+                                                   "How many are shown and kept."};
+inline constexpr Parameter<bool> kUnitTrailingZeroes{"trailing_zeroes"_name, false,
+                                                     "Shows 2.50 for 2.5."};
+inline constexpr Parameter<double> kUnitIncrement{"increment"_name, 1,
+                                                  "The step of an arrow key or the wheel."};
+inline constexpr Parameter<double> kUnitMinValue{"min_value"_name, kNoDefault,
+                                                 "The least value; by default just above 0."};
+inline constexpr Parameter<double> kUnitMaxValue{"max_value"_name, kNoDefault, "The greatest."};
 
 // The units of a number widget: one per element of "units", each inheriting what the widget's own
 // parameters say; without "units", the one that those describe. Throws bad_cast unless "units" is

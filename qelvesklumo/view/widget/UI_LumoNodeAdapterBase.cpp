@@ -31,13 +31,15 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
       mViewHolder(*token.mViewHolder),
       mResourceManager(token.mResourceManager),
       mIdentifier(MakeIdentifier(params, mViewHolder)),
+      mTooltip(mAlt),
       mTies(mViewHolder.GetHandle()) {
   FollowText(params, "name"_name, token, &UI_LumoNodeAdapterBase::SetDynamicName);
   if (const auto* theme = tamrel::get_if<name_t>(params, "layout_theme"_name)) {
     mViewHolder.SetLayoutTheme(*theme);
   }
   if (params.contains("value_hover"_name)) {
-    mTies.AttachController(*token.SheetOf(kHoverCell), kHoverCell, MakeController(mHoverMonitor));
+    mTies.AttachController(*token.SheetFor(CellSheet::kLayoutFirst, kHoverCell), kHoverCell,
+                           MakeController(mHoverMonitor));
   }
   if (FollowText(params, "label"_name, token, &UI_LumoNodeAdapterBase::SetDynamicLabel)) {
     QEL_ASSERT_MESSAGE(
@@ -62,7 +64,7 @@ bool UI_LumoNodeAdapterBase::FollowText(const dictionary_t& params, name_t key,
     }
   };
   if (const auto* cell = text->get_if<name_t>()) {
-    mTies.AttachView(*token.mVeskSheet, *cell, MakeView(show));
+    mTies.AttachView(*token.SheetFor(CellSheet::kPropertyModel, *cell), *cell, MakeView(show));
   } else {
     show(*text);
   }
@@ -108,20 +110,18 @@ void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI
 
 void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   mInstalled = &control;
-  SetTooltip(control);
-  if (auto* hoverable = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*hoverable);
+  if (!mTooltip.empty()) control.UI_SetToolTip(Localized(mTooltip));
+  if (auto* view = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*view);
+  SetupFocus(control);
+  ApplyLook(mLook, control);
   ApplyCommonLayoutRules(control);
-  SetScale(control);
+  if (mScalesControl && !mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
 }
 
 void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const {
   if (!GetUseVantorPolicy()) return;
   control.UI_SetLayoutsChildren(mLayoutChildren);
   control.UI_SetLayoutBinding(mLayoutBinding);
-}
-
-void UI_LumoNodeAdapterBase::SetScale(qelui::ui::UI_SubView& control) const {
-  if (!mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
 }
 
 void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
@@ -133,10 +133,6 @@ void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::
   mViewHolder.InsertControl(identifier, &node);
 }
 
-void UI_LumoNodeAdapterBase::SetTooltip(qelui::ui::UI_Node& node) const {
-  if (!mAlt.empty()) node.UI_SetToolTip(Localized(mAlt));
-}
-
 void UI_LumoNodeAdapterBase::SetupHover(UI_ControlView& control) {
   if (mValueHover.empty()) return;
   mTies.Keep(control.NotifyHover(MakeListener(&UI_LumoNodeAdapterBase::SetHover)));
@@ -146,23 +142,21 @@ void UI_LumoNodeAdapterBase::SetHover(const qelui::controls::UI_HoverMessage& me
   mHoverMonitor(message.IsAction(qelui::ui::PointerAction::kLeave) ? string_t() : mValueHover);
 }
 
-void UI_LumoNodeAdapterBase::SetupFocus(UI_ControlView& control) const {
-  control.SetWantsKeyboardFocus(mWantsFocus);
+// A control takes the keyboard as its class decides, unless the script says it does not.
+void UI_LumoNodeAdapterBase::SetupFocus(qelui::ui::UI_SubView& control) const {
+  if (!mWantsFocus) control.SetWantsKeyboardFocus(false);
   if (mSetDefaultFocus) mViewHolder.SetFocusedNode(&control);
 }
 
-void UI_LumoNodeAdapterBase::SetupFont(qelui::controls::UI_TextControlBase& control,
-                                       const dictionary_t& params) const {
-  if (mThemeFontSize) control.SetFontSizeId(*mThemeFontSize);
-  if (float size = 0; tamrel::get_value(params, "font_size"_name, size)) control.SetFontSize(size);
-}
-
-void UI_LumoNodeAdapterBase::CommonInit(const dictionary_t& params) const {
-  const qelui::ui::UI_NodeSharedPtr node = GetControlAsNode();
-  std::string theme;
-  if (node && tamrel::get_value_strictly(params, "theme_name"_name, theme)) {
-    node->SetThemeName(qelui::ui::ThemeName(std::move(theme)));
+void UI_LumoNodeAdapterBase::ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control) {
+  if (auto* text = dynamic_cast<qelui::controls::UI_TextControlBase*>(&control)) {
+    if (look.mThemeFontSize) text->SetFontSizeId(*look.mThemeFontSize);
+    if (look.mFontSize) text->SetFontSize(*look.mFontSize);
   }
+  if (auto* sized = dynamic_cast<qelui::controls::SizedComponent*>(&control)) {
+    sized->SetDesiredSizeVariation(look.mComponentSize);
+  }
+  if (!look.mThemeName.empty()) control.SetThemeName(qelui::ui::ThemeName(look.mThemeName));
 }
 
 }  // namespace qelvesklumo

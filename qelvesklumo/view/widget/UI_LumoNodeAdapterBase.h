@@ -66,34 +66,38 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
     return control;
   }
 
+  // The host's node, or else a new Control. Either comes with the look that the common parameters
+  // ask for (font, size variation, theme), so that it measures as it will be shown.
   template <typename Control, typename... Arguments>
   static boost::intrusive_ptr<Control> AdoptOrCreate(const WidgetRequest& request,
                                                      Arguments&&... arguments) {
-    if (auto control = Adopt<Control>(request)) return control;
-    return new Control(std::forward<Arguments>(arguments)...);
+    boost::intrusive_ptr<Control> control = Adopt<Control>(request);
+    if (!control) control = new Control(std::forward<Arguments>(arguments)...);
+    ApplyLook(ReadControlLook(request.params), *control);
+    return control;
   }
 
-  // Makes `control` the widget's: gives it the identifier, the tooltip, the hover value, the layout
-  // binding and the scale, shows it, adds it to its parent and registers it with the view.
+  // Makes `control` the widget's: applies the common parameters to it (TakeControl), shows it,
+  // adds it to its parent and registers it with the view.
   void Install(const WidgetRequest& request, qelui::ui::UI_SubView& control);
 
   // The parts of Install, for a widget that has further nodes or adds its control in another way.
+  // TakeControl gives the control the tooltip, the hover value, the focus ("wants_focus",
+  // "set_default_focus"), the font ("theme_font_size", "font_size"), the size variation, the theme,
+  // the layout binding and the scale, each on whichever of those the control has. Throws bad_cast
+  // if "theme_name" is no string.
   void TakeControl(qelui::ui::UI_SubView& control);
   void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                  const qelcore::UTF16String& identifier) const;
-  void SetTooltip(qelui::ui::UI_Node& node) const;
-  void SetupHover(qelui::controls::UI_ControlView& control);
-  void ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const;
-  void SetScale(qelui::ui::UI_SubView& control) const;
 
-  // Applies "wants_focus" and "set_default_focus".
-  void SetupFocus(qelui::controls::UI_ControlView& control) const;
+  // Call these before TakeControl. The first shows `text` as the tooltip in place of "alt" (not
+  // yet localized); the second is for a widget whose "scale" means something else.
+  // TakeControl gives the control its look, as AdoptOrCreate does; a control that is made otherwise
+  // and measured before it is installed gets it here first.
+  void ApplyLook(qelui::ui::UI_Node& control) const { ApplyLook(mLook, control); }
 
-  // Applies "theme_font_size" and "font_size".
-  void SetupFont(qelui::controls::UI_TextControlBase& control, const dictionary_t& params) const;
-
-  // Gives the control the theme that "theme_name" names. Throws bad_cast if that is no string.
-  void CommonInit(const dictionary_t& params) const;
+  void ReplaceTooltip(qelcore::UTF16String text) { mTooltip = std::move(text); }
+  void LeaveScaleToWidget() { mScalesControl = false; }
 
   // Has `control` call `handler`, with the message if it takes one, for as long as this adapter
   // lives. See AdapterTies.
@@ -204,6 +208,10 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   void FinishConstruction();
 
   void SetHover(const qelui::controls::UI_HoverMessage& message);
+  void SetupHover(qelui::controls::UI_ControlView& control);
+  void SetupFocus(qelui::ui::UI_SubView& control) const;
+  static void ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control);
+  void ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const;
 
   WidgetLabel MakeTextLabel(const qelcore::UTF16String& text) const;
   WidgetLabel MakeImageLabel();
@@ -215,6 +223,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   UI_LumoViewHolder& mViewHolder;
   const qelui::utility::ResourceManager* mResourceManager;
   qelcore::UTF16String mIdentifier;
+  qelcore::UTF16String mTooltip;  // Not yet localized.
+  bool mScalesControl = true;
   qelui::ui::UI_SubViewSharedPtr mInstalled;
   qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
   tamrel::setter_t<> mHoverMonitor;

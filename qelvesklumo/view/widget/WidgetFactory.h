@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 
 #include <span>
@@ -20,6 +21,7 @@ std::vector<name_t> GetAvailableWidgetNames();
 struct WidgetTableEntry {
   name_t mWidget;
   WidgetFactory mFactory;
+  ParameterList (*mParameters)();  // The widget's own, beside the common ones.
 };
 
 // The library's own widgets, sorted by name. Defined with the adapters.

@@ -33,7 +33,7 @@ void WidgetLabel::FitContent() const {
   RectF32 frame = GetNode()->UI_GetLocalRectF(true);
   if (mText) {
     frame.width = std::max(std::ceil(mText->GetTextWidth()), kMinimumTextWidth);
-    frame.height = std::max(frame.height, kUnmeasuredTextHeight);
+    frame.height = kUnmeasuredTextHeight;
   } else {
     const RectF32 image = ToFloat(mImage->GetImageRect());
     frame.width = image.width;

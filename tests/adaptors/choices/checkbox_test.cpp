@@ -1,6 +1,8 @@
 #include <qelui/controls/UI_Checkbox.h>
 #include <tests/support/view/TestView.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace test_support;
@@ -75,6 +77,17 @@ TEST(Checkbox, ANewNameResizesItAsDialogResizeSays) {
     const int after = view.Frame("box").width;
     EXPECT_EQ((after > before) - (after < before), growth) << policy << ' ' << name;
     EXPECT_EQ(view.Control<UI_Checkbox>("box").GetText().find(u'&'), std::u16string::npos);
+  }
+}
+
+// Seven wide letters take more room than ten narrow ones.
+TEST(CheckboxAndRadioButton, ANewNameThatIsWiderButShorterStillFits) {
+  for (const std::string widget : {"checkbox", "radio_button"}) {
+    TestView view("interface: name: 'iiiiiiiiii';",
+                  widget + "(identifier: 'button', name: @name);");
+    view.Set("name", "WWWWWWW");
+    const auto& button = view.Control<qelui::controls::UI_ControlView>("button");
+    EXPECT_GE(view.Frame("button").width, std::ceil(button.UI_GetPreferredSize().x)) << widget;
   }
 }
 

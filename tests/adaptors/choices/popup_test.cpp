@@ -246,7 +246,7 @@ TEST(Popup, ConfiguresAControlOfTheHost) {
   {
     const TestView view("", Popup("popup_max_height: 70000, items: " + kPapers), options);
     EXPECT_EQ(&view.Control("p"), own);
-    EXPECT_EQ(own->GetMenuStyle().maximumHeight, 4464);
+    EXPECT_EQ(own->GetMenuStyle().maximumHeight, qelvesklumo::kMaxPixelLength);
   }
   const ExpectedReports expected{"picture_popup"};
   const TestView view("", Popup("image: 'menu'"), options);

@@ -95,6 +95,7 @@ TEST(Group, SurvivesExtremeNumbers) {
       "display_text(name: 'B', value: 'x^ry', indent: N, horizontal: @align_fill);",
       "separator(minLength: N, minThickness: N); placeholder(width: N, height: N);",
       "tab_group_vertical(controlWidth: N, items: [{name: 'C', value: 1}]);",
+      "subview(width: N, height: N) { checkbox(); }",
   };
   for (const std::string& layout : layouts) {
     for (const char* number : {"3000000000", "-3000000000"}) {

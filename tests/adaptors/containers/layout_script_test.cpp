@@ -67,6 +67,27 @@ TEST(LayoutScript, ADeepLayoutThatIncludesItselfDoesNotExhaustTheStack) {
   }
 }
 
+TEST(LayoutScript, AViewIncludesAThousandLayoutsInAll) {
+  const auto includingSideBySide = [](int count) {
+    std::string layout;
+    for (int i = 0; i < count; ++i) {
+      layout += "layout_script(identifier: 'part', layoutId: " + std::to_string(i) + ");";
+    }
+    return ErrorOfOpening("", layout, Serving("view column();"));
+  };
+  EXPECT_EQ(includingSideBySide(1000), "");
+  EXPECT_TRUE(Contains(includingSideBySide(1001), "layout_script: too many inclusions.\n"));
+  EXPECT_EQ(qelvesklumo::UI_LumoManager::Instance()->GetViewCount(), 0U);
+
+  // Twice at each of forty levels would be a million million inclusions.
+  const std::string twice =
+      "layout_script(identifier: 'part', left: left - 1, condition: left > 0);";
+  EXPECT_TRUE(Contains(ErrorOfOpening("", "layout_script(identifier: 'part', left: 40);",
+                                      Serving("view column() {" + twice + twice + "}")),
+                       "layout_script: too many inclusions."));
+  EXPECT_EQ(qelvesklumo::UI_LumoManager::Instance()->GetViewCount(), 0U);
+}
+
 TEST(LayoutScript, WithoutAHostThereIsNoOneToAskForTheLayout) {
   auto& manager = *qelvesklumo::UI_LumoManager::Instance();
   std::istringstream layout(LayoutScript("layout_script(identifier: 'part');"));

@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_Divider.h>
 #include <qelvesklumo/controls/UI_PlaceHolder.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/view/TestView.h>
 
@@ -16,6 +17,7 @@ TEST(Separator, FillsAcrossItsContainer) {
       {"column", "orientation: @sideways", {120, 2}},
       {"column", "minThickness: 7.5, minLength: 150", {150, 8}},
       {"column", "minThickness: -3", {120, 2}},
+      {"column", "minThickness: 1 / 0, minLength: -1 / 0", {120, kMaxPixelLength}},
       {"row", "orientation: @vertical", {2, 50}},
       {"row", "orientation: 'vertical', minLength: 70", {2, 70}},
   };
@@ -51,6 +53,17 @@ TEST(Placeholder, KeepsItsRoomAndCoversWhatItIsGiven) {
   EXPECT_EQ(ToolTipOf(gap), "To come");
   for (const auto& part : dynamic_cast<UI_PlaceHolder&>(*gap).Children()) {
     EXPECT_EQ(part->UI_GetLocalRect(true), (qelui::RectI32{0, 0, 200, 30}));
+  }
+}
+
+TEST(Placeholder, SizeFromAScriptIsLimited) {
+  const TestView view("", R"(panel(identifier: 'panel', margin: 0) {
+    placeholder(width: 1 / 0, height: 1 / 0);
+  })");
+  const auto gap = view.Control<qelui::ui::UI_Container>("panel").ChildGet(0);
+  for (const auto& part : dynamic_cast<UI_PlaceHolder&>(*gap).Children()) {
+    EXPECT_EQ(part->UI_GetLocalRect(true),
+              (qelui::RectI32{0, 0, kMaxPixelLength, kMaxPixelLength}));
   }
 }
 

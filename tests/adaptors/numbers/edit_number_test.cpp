@@ -4,6 +4,7 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
@@ -125,6 +126,13 @@ TEST(EditNumber, SliderAndFieldKeepInStep) {
   EXPECT_EQ(view.Cell("a"), 80.0);
   Type("7");
   EXPECT_EQ(view.Text(), "7") << "A drag leaves the number selected.";
+}
+
+TEST(EditNumber, SliderLengthFromAScriptIsLimited) {
+  NumberView view(
+      kBounded, "bind: @a, use_slider: true, min_max_filter: @range, min_slider_width: 100000000");
+  EXPECT_GT(view->GetSlider()->UI_GetLocalRect(true).width, 100);
+  EXPECT_LE(view.Frame("n").width, kMaxPixelLength + 200);
 }
 
 TEST(EditNumber, ScrubbingStartsAfterAThresholdAndMovesTheSlider) {

@@ -1,6 +1,5 @@
 #include <qelui/controls/UI_Slider.h>
 #include <qelui/controls/UI_StaticText.h>
-#include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
 
 namespace qelvesklumo {
@@ -30,17 +29,21 @@ TEST(SliderWidget, ShowsTheCellAndFollowsADrag) {
   EXPECT_EQ(slider.GetValue(), 2.3);
 }
 
-TEST(SliderWidget, SendsMultiplesOfTheInterval) {
+// The thumb then shows what was sent, also where that is what the cell held already.
+TEST(SliderWidget, SendsMultiplesOfTheIntervalAndShowsThem) {
   const struct {
     std::string interval;
     double shown, sent;
-  } cases[] = {{"0.5", 1.26, 1.5}, {"0.5", -0.25, -0.5}, {"0.25", 0.125, 0.25}, {"0", 1.26, 1.26}};
+  } cases[] = {{"0.5", 1.26, 1.5}, {"0.5", -0.25, -0.5}, {"0.25", 0.125, 0.25},
+               {"0", 1.26, 1.26},  {"5", 7.4, 5},        {"5", 8, 10}};
   for (const auto& [interval, shown, sent] : cases) {
-    TestView view("interface: level: 9;", Slider("bind: @level, interval: " + interval));
+    TestView view("interface: level: 5;",
+                  Slider("bind: @level, max_value: 10, snap_to_int: false, interval: " + interval));
     auto& slider = view.Control<UI_Slider>("s");
     slider.SetValue(shown);
     slider.ContinueInteractiveChange();
-    EXPECT_EQ(view.Cell("level"), sent) << interval;
+    EXPECT_EQ(view.Cell("level"), sent) << interval << ", " << shown;
+    EXPECT_EQ(slider.GetValue(), sent) << interval << ", " << shown;
   }
 }
 
@@ -54,10 +57,26 @@ TEST(SliderWidget, RangeFollowsItsCell) {
   view.Set("range", Value("{min_value: 2}"));
   EXPECT_EQ(slider.GetRange(), std::pair(1.0, 4.0));
 
-  const ExpectedReports expected{"min_value <= max_value"};
   view.Set("range", Value("{min_value: 5, max_value: 1}"));
   EXPECT_EQ(slider.GetRange(), std::pair(5.0, 1.0));
-  EXPECT_EQ(slider.GetPageSize(), -4);
+  EXPECT_EQ(slider.GetPageSize(), 4);
+}
+
+TEST(SliderWidget, ARangeInEitherOrderRunsFromItsMinimum) {
+  for (const std::string range :
+       {"min_value: 10, max_value: 0", "min_max_filter: {min_value: 10, max_value: 0}"}) {
+    TestView view("interface: level: 4;", Slider("bind: @level, " + range));
+    auto& slider = view.Control<UI_Slider>("s");
+    Press(slider, {.at = PointF32{0, 10}});
+    EXPECT_EQ(view.Cell("level"), 10.0) << range;
+    MoveTo(slider, {.at = PointF32{200, 10}});
+    Release(slider, {.at = PointF32{200, 10}});
+    EXPECT_EQ(view.Cell("level"), 0.0) << range;
+    PressKey(Qt::Key_Left);
+    EXPECT_EQ(view.Cell("level"), 1.0) << range;
+    PressKey(Qt::Key_PageUp);
+    EXPECT_EQ(view.Cell("level"), 0.0) << range;
+  }
 }
 
 TEST(SliderWidget, DirectionAndLength) {

@@ -40,6 +40,13 @@ TEST(DisplayText, ShowsTheLatestOfItsTwoCellsAndGrowsWithIt) {
   EXPECT_GE(ValueOf(view).UI_GetLocalRectF(false).width, ValueOf(view).GetTextWidth());
 }
 
+TEST(DisplayText, ANewNameThatIsWiderButShorterStillFits) {
+  TestView view("interface: name: 'iiiiiiiiii:'; value: 'x';", Widget("name: @name, bind: @value"));
+  view.Set("name", "WWWWWWW:");
+  const auto& name = view.Control<UI_DisplayText>("text").GetNameText();
+  EXPECT_GE(name.UI_GetLocalRectF(false).width, name.GetTextWidth());
+}
+
 TEST(DisplayText, BreaksLinesAtCaretR) {
   TestView view(kModel, Widget("bind: @first"));
   const int line = view.Frame("text").height;

@@ -96,6 +96,25 @@ TEST(Lumo, RelayoutShrinksHeightsButOnlyEvaluateShrinksWidths) {
   EXPECT_EQ(layout.engine().relayout(lumo_t::evaluate_relative, 0, 3), std::pair(40, 3));
 }
 
+// Across, a container's overhang grows until the next measuring; down, each layout covers its
+// children's anew.
+TEST(Lumo, OverhangOnlyGrowsAcrossUntilMeasured) {
+  scripted_layout_t layout(layout_of("column() { a(size: [10, 5], overhang: [0, 30]); }"));
+  layout["a"].extents_m.vertical().overhang_m = {0, 30};
+  const place_data_t& column = layout["column"].placed_m;
+
+  layout.engine().evaluate(lumo_t::evaluate_relative, 15, 10);
+  EXPECT_EQ(column.horizontal().overhang_m, side_pair_t(0, 25));
+  EXPECT_EQ(column.vertical().overhang_m, side_pair_t(0, 25));
+  layout.engine().relayout(lumo_t::evaluate_relative, 50, 50);
+  EXPECT_EQ(column.horizontal().overhang_m, side_pair_t(0, 25));
+  EXPECT_EQ(column.vertical().overhang_m, side_pair_t(0, 0));
+
+  layout.engine().evaluate(lumo_t::evaluate_relative, 15, 10);
+  layout.engine().evaluate(lumo_t::evaluate_relative, 50, 50);
+  EXPECT_EQ(column.horizontal().overhang_m, side_pair_t(0, 0));
+}
+
 TEST(Lumo, ContainerLosesItsGuidesWithItsLastVisibleChild) {
   scripted_layout_t layout(layout_of(
       "column() { row() { a(size: [50, 1], labels: [40]); } b(size: [20, 1], labels: [10]); }"));

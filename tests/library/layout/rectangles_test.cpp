@@ -172,7 +172,103 @@ TEST_P(Rectangles, AreAsWorkedOutAndStaySo) {
   }
 }
 
+// What a placeable gets, but for a container's overhang across, which only grows from frame to
+// frame.
+place_data_t frame_of(const scripted_layout_t::widget_t& widget) {
+  place_data_t frame = widget.placed_m;
+  frame.horizontal().overhang_m = {};
+  return frame;
+}
+
+// The frames, guides included, are what a fresh engine makes at that width.
+TEST_P(Rectangles, ComeOutAsFreshAfterOtherWidths) {
+  const case_t& expected = GetParam();
+  scripted_layout_t fresh(layout_of(expected.view));
+  fresh.engine().evaluate(lumo_t::evaluate_absolute, expected.width, 0);
+
+  scripted_layout_t layout(layout_of(expected.view));
+  layout.engine().evaluate(lumo_t::evaluate_absolute, expected.width + 37, 0);
+  for (const int width : {expected.width, expected.width * 2 + 5, 0, expected.width}) {
+    layout.engine().relayout(lumo_t::evaluate_absolute, width, 0);
+  }
+  for (std::size_t i = 0; i != layout.widgets().size(); ++i) {
+    EXPECT_EQ(frame_of(layout.widgets()[i]), frame_of(fresh.widgets()[i]))
+        << layout.widgets()[i].name_m;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layout, Rectangles, testing::ValuesIn(cases),
+                         [](const auto& info) { return info.param.name; });
+
+// A change between two layouts, and the layout after it.
+struct change_t {
+  const char* name;
+  const char* view;
+  void (*change)(scripted_layout_t& layout);
+  decltype(&lumo_t::evaluate) next;
+  lumo_t::evaluate_options_t options = lumo_t::evaluate_absolute;
+  int height = 0;
+
+  friend void PrintTo(const change_t& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr const char* fill_row =
+    "row(child_horizontal: align_fill) { a(size: [10, 1]); b(size: [10, 1]); }";
+constexpr const char* wrapping_text =
+    "column() { text(area: 1000, horizontal: align_fill); b(size: [5, 5]); }";
+
+const change_t changes[] = {
+    {"LeafIsMeasuredWider", fill_row, [](auto& layout) { layout["a"].extents_m.width() = 60; },
+     &lumo_t::evaluate},
+    {"LeafIsMeasuredTaller", fill_row, [](auto& layout) { layout["a"].extents_m.height() = 9; },
+     &lumo_t::evaluate},
+    {"LeafIsHidden", fill_row,
+     [](auto& layout) { layout.engine().set_visible(layout["b"].position_m, false); },
+     &lumo_t::relayout},
+    {"LeafIsShown", "row(child_horizontal: align_fill) { a(size: [10, 1]); b(hidden: true); }",
+     [](auto& layout) { layout.engine().set_visible(layout["b"].position_m, true); },
+     &lumo_t::relayout},
+    {"TextGrows", wrapping_text, [](auto& layout) { layout["text"].area_m = 3000; },
+     &lumo_t::relayout},
+    {"PositionsBecomeRelative", "column(margin: 1) { row(margin: 20) { a(size: [5, 5]); } }",
+     [](auto&) {}, &lumo_t::relayout, lumo_t::evaluate_relative},
+    {"HeightIsGiven", "column() { a(size: [10, 5], vertical: align_fill); b(size: [10, 5]); }",
+     [](auto&) {}, &lumo_t::relayout, lumo_t::evaluate_absolute, 40},
+};
+
+using LayoutAfterAChange = testing::TestWithParam<change_t>;
+
+// The engine may keep what it worked out from one layout to the next, but never past a change.
+TEST_P(LayoutAfterAChange, IsAsFresh) {
+  constexpr int width = 100;
+  const change_t& change = GetParam();
+  scripted_layout_t fresh(layout_of(change.view));
+  change.change(fresh);
+  fresh.engine().evaluate(change.options, width, change.height);
+
+  // After layouts that measure, and after layouts that do not.
+  for (const auto before : {&lumo_t::evaluate, &lumo_t::relayout}) {
+    scripted_layout_t layout(layout_of(change.view));
+    layout.engine().evaluate(lumo_t::evaluate_absolute, width + 40, 0);
+    for (const int other : {width + 40, width + 20, width}) {
+      (layout.engine().*before)(lumo_t::evaluate_absolute, other, 0);
+    }
+    change.change(layout);
+    ASSERT_NE(rectangles_of(layout), rectangles_of(fresh)) << "The change changes nothing.";
+
+    // A widget that the layout does not place keeps the frame of none, as in the fresh one.
+    for (scripted_layout_t::widget_t& widget : layout.widgets()) {
+      widget.placed_m = {};
+    }
+    (layout.engine().*change.next)(change.options, width, change.height);
+    for (std::size_t i = 0; i != layout.widgets().size(); ++i) {
+      EXPECT_EQ(frame_of(layout.widgets()[i]), frame_of(fresh.widgets()[i]))
+          << layout.widgets()[i].name_m;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutAfterAChange, testing::ValuesIn(changes),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -36,7 +36,14 @@ class scripted_layout_t {
     std::optional<tamrel::poly_placeable_t> holder_m;
     tamrel::lumo_t::iterator position_m;
     bool reverses_children_m = false;
+    bool visible_m = true;
   };
+
+  // Shows or hides `widget` from the next layout on.
+  void set_visible(widget_t& widget, bool visible) {
+    widget.visible_m = visible;
+    engine_m->set_visible(widget.position_m, visible);
+  }
 
   explicit scripted_layout_t(const std::string& script) {
     tamrel::sheet_t sheet;
@@ -88,7 +95,7 @@ class scripted_layout_t {
     widget.position_m = engine_m->add_placeable(
         parent.position_m, attributes_from(placement, parameters), placement != place_none,
         *widget.holder_m, parent.reverses_children_m);
-    engine_m->set_visible(widget.position_m, !value_or(parameters, "hidden"_name, false));
+    set_visible(widget, !value_or(parameters, "hidden"_name, false));
     return widget;
   }
 

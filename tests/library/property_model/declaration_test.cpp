@@ -108,8 +108,24 @@ TEST(SheetDeclaration, OnlyInputsMustLieAmongTheFirst1024Cells) {
   sheet.declare("output: more <== last + 1;");
   sheet.update();
   EXPECT_EQ(sheet.get("more"_name), 8);
-  EXPECT_EQ(ErrorText<std::out_of_range>([&] { sheet.contributing(); }),
-            "bitset test argument out of range");
+
+  // Testing a cell beyond the limit names the declaration that passed it.
+  const auto contributing = [](const std::string& sections) {
+    test_sheet_t full(sections);
+    try {
+      full.contributing();
+    } catch (const std::out_of_range& error) {
+      return format_script_error(error);
+    }
+    return std::string();
+  };
+  EXPECT_EQ(contributing(numbered(1022, "input: i#;") + "interface: last : 7;\n" +
+                         "logic: further <== last + 1;\noutput: more <== further;"),
+            "bitset test argument out of range\nFile: test.vesk\n"
+            "Line 00002: logic: further <== last + 1;\nchar 00019: logic: further <== ^^^\n");
+  EXPECT_EQ(contributing(numbered(1023, "input: i#;") + "\ninterface: last : 7;"),
+            "bitset test argument out of range\nFile: test.vesk\n"
+            "Line 00002: interface: last : 7;\nchar 00018: interface: last : ^^^\n");
 }
 
 TEST(SheetDeclaration, ATakenInterfaceNameIsReportedWhereItHasAnExpression) {

@@ -117,6 +117,25 @@ TEST(SheetMonitor, AFalseInvariantTaintsTheCellsThatShareItsInputs) {
   EXPECT_EQ(b, (flags_t{false, true}));
 }
 
+TEST(SheetMonitor, AFailedUpdateInvalidatesEveryOutputUntilOneSucceeds) {
+  test_sheet_t sheet(
+      "interface: total : 60; guests : 3; output: each <== total / guests;"
+      "other <== 1; result <== {each: each};");
+  flags_t result, other;
+  sheet.monitor_invariant_dependent("result"_name, record(result));
+  sheet.monitor_invariant_dependent("other"_name, record(other));
+  EXPECT_FALSE(sheet.last_update_failed());
+  sheet.set("guests"_name, any_regular_t());
+  EXPECT_THROW(sheet.update(), stream_error_t);
+  EXPECT_TRUE(sheet.last_update_failed());
+  EXPECT_THROW(sheet.edit("total"_name, 70), stream_error_t);
+  sheet.edit("guests"_name, 7);
+  EXPECT_FALSE(sheet.last_update_failed());
+  EXPECT_EQ(sheet.get("each"_name), any_regular_t(10.0));
+  EXPECT_EQ(result, (flags_t{true, false, true}));
+  EXPECT_EQ(other, (flags_t{true, false, true}));
+}
+
 TEST(SheetMonitor, TellsApartInputsThroughoutAFullSheet) {
   test_sheet_t sheet("interface: tied : true;" + numbered(511, "c# : 0;") +
                      "logic: when (tied) relate { c300 <== c301; c301 <== c300; }"

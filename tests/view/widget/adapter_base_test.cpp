@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -56,6 +57,21 @@ TEST(AdapterLabel, ALabelFollowsItsCellButIsNeverEmptied) {
 
   const ExpectedReports expected{"Label won't be created"};
   EXPECT_FALSE(TestView("", "checkbox(identifier: 'box', label: '');").HasControl("box_label"));
+}
+
+// Until the view is laid out again, a new text has the height of one that was never measured.
+TEST(AdapterLabel, ALabelThatFollowsItsCellTakesTheSizeOfItsText) {
+  for (const int skinGeneration : {6, 7}) {
+    TestView view("interface: caption: 'One';",
+                  "checkbox(identifier: 'box', name: 'On', label: @caption);",
+                  {.skinGeneration = skinGeneration});
+    const qelui::RectI32 before = view.Frame("box_label");
+    view.Set("caption", "A longer caption");
+    const qelui::RectI32 after = view.Frame("box_label");
+    EXPECT_EQ(after.Origin(), before.Origin());
+    EXPECT_EQ(after.width, std::ceil(view.Control<UI_StaticText>("box_label").GetTextWidth()));
+    EXPECT_EQ(after.height, 14) << skinGeneration;
+  }
 }
 
 TEST(AdapterBase, HoveringSetsTheHoverCellAndShowsTheTooltip) {

@@ -70,16 +70,32 @@ TEST(WidgetFactory, AHostsNodeIsUsedOnlyIfItIsOfTheRightClass) {
   EXPECT_EQ(view.Control<qelui::controls::UI_StaticText>("text").GetValue(), u"x");
 }
 
-TEST(WidgetFactory, FindSheetTakesTheFirstSheetWithTheCellOrElseTheLast) {
+TEST(WidgetFactory, EachCellSheetRuleFindsItsOwnSheet) {
   FactoryToken token;
-  token.mVeskSheet = MakeSheet("interface: model: 0;");
-  token.mLayoutSheet = MakeSheet("interface: own: 0; output: first <== 0;");
-  EXPECT_EQ(token.FindSheet("model"_name), token.mLayoutSheet);
-
+  token.mVeskSheet = MakeSheet("interface: model: 0; both: 0; output: shown <== 0;");
+  token.mLayoutSheet = MakeSheet("interface: own: 0; both: 0; shown: 0; output: first <== 0;");
   token.mExtraSheets = {MakeSheet("interface: first: 0; own: 0;"), MakeSheet("")};
-  EXPECT_EQ(token.FindSheet("own"_name), token.mLayoutSheet);
-  EXPECT_EQ(token.FindSheet("first"_name), token.mExtraSheets[0]);
-  EXPECT_EQ(token.FindSheet("model"_name), token.mExtraSheets[1]);
+  const SheetSharedPtr& model = token.mVeskSheet;
+  const SheetSharedPtr& layout = token.mLayoutSheet;
+  const SheetSharedPtr& extra = token.mExtraSheets[0];
+  const SheetSharedPtr& last = token.mExtraSheets[1];
+
+  using enum CellSheet;
+  const struct {
+    CellSheet rule;
+    const char* cell;
+    const SheetSharedPtr& expected;
+  } cases[] = {
+      {kLayoutFirst, "both", layout},          {kLayoutFirst, "model", model},
+      {kLayoutFirst, "first", model},          {kPropertyModel, "own", model},
+      {kPropertyModelFirst, "shown", model},   {kPropertyModelFirst, "own", layout},
+      {kPropertyModelFirst, "nowhere", model}, {kLayoutOrExtras, "own", layout},
+      {kLayoutOrExtras, "first", extra},       {kLayoutOrExtras, "model", last},
+  };
+  for (const auto& [rule, cell, expected] : cases) {
+    EXPECT_EQ(token.SheetFor(rule, name_t(cell)), expected)
+        << "rule " << static_cast<int>(rule) << ", cell " << cell;
+  }
 }
 
 TEST(CellBinding, EachKeyBindsItsOwnSideAndBindOverridesBoth) {

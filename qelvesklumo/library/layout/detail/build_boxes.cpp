@@ -3,12 +3,22 @@
 namespace tamrel::implementation {
 namespace {
 
+// Heights are measured anew in each layout. Widths go on from where the last one left them.
+void load_frame(box_t& box, const view_proxy_t& node, slice_index_t slice) {
+  const extents_t::slice_t& measured = node.attributes_m.extents_m.slice_m[slice];
+  const place_data_t::slice_t& placed = node.place_m.slice_m[slice];
+  const bool is_fresh = slice == vertical_slice;
+  box.length_m = is_fresh ? measured.length_m : placed.length_m;
+  box.position_m = placed.position_m;
+  box.overhang_m =
+      is_fresh || node.visible_child_count_m == 0 ? measured.overhang_m : placed.overhang_m;
+}
+
 // `parent` is null for a root.
 void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t slice) {
   const layout_attributes_t& attributes = node.attributes_m;
   const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
   const extents_t::slice_t& measured = attributes.extents_m.slice_m[slice];
-  const place_data_t::slice_t& placed = node.place_m.slice_m[slice];
 
   box.node_m = &node;
   box.children_m = {};
@@ -22,14 +32,9 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   box.inset_m = {distance_t{request.margin_m.first} + measured.border_m.first,
                  distance_t{request.margin_m.second} + measured.border_m.second};
   box.indent_m = attributes.indent_m;
-  box.position_m = placed.position_m;
-
-  // Heights are measured anew in each layout. Widths go on from where the last one left them.
-  const bool is_fresh = slice == vertical_slice;
-  box.natural_length_m = is_fresh ? measured.length_m : node.natural_length_m[slice];
-  box.length_m = is_fresh ? measured.length_m : placed.length_m;
-  box.overhang_m =
-      is_fresh || node.visible_child_count_m == 0 ? measured.overhang_m : placed.overhang_m;
+  // As for the frame: natural heights as measured, natural widths as the last layout found them.
+  box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
+  load_frame(box, node, slice);
 
   // A leaf's lists are for its own guides, not its children's. A container's are counted later.
   const bool shares = parent && !parent->is_leaf_m && !request.guide_mask_m;
@@ -75,6 +80,12 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     box_t& parent = *tree.parents_m[i];
     parent.children_m = load_children(&parent, parent.node_m->visible_child_count_m);
     if (parent.is_sequential_m) hand_out_spacing(parent);
+  }
+}
+
+void reload_boxes(box_tree_t& tree) {
+  for (box_t& box : tree.boxes_m) {
+    load_frame(box, *box.node_m, tree.slice_m);
   }
 }
 

@@ -60,6 +60,7 @@ void forest_t::update_traversals() {
   }
 
   traversals_are_stale_m = false;
+  ++generation_m;
 }
 
 void forest_t::list_children(view_proxy_t& parent) {

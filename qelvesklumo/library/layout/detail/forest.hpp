@@ -3,6 +3,7 @@
 #include <qelvesklumo/library/layout/detail/view_proxy.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <span>
 #include <vector>
@@ -31,6 +32,9 @@ class forest_t {
 
   void update_traversals();
 
+  // Changes whenever update_traversals() lists the nodes anew.
+  std::uint64_t generation() const { return generation_m; }
+
   // Even if it is hidden. Null in an empty forest.
   view_proxy_t* first_root() const { return first_root_m; }
 
@@ -51,6 +55,7 @@ class forest_t {
   view_proxy_t top_level_m;  // Stands in as the parent of the roots.
 
   bool traversals_are_stale_m = false;
+  std::uint64_t generation_m = 0;
   view_proxy_t* first_root_m = nullptr;
   std::vector<view_proxy_t*> preorder_m;
   std::vector<view_proxy_t*> postorder_m;

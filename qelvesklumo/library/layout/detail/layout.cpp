@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace tamrel::implementation {
@@ -32,29 +33,32 @@ void layout_parallel(const box_t& parent) {
   }
 }
 
-// Divides what a sequence has beyond its needs, or lacks, among the children that fill or float.
-// Those that come last get what the division leaves over.
+// Divides what a sequence has beyond its needs, or lacks, among the children that fill or float,
+// in the order in which they ask. Those that ask last get what the division leaves over, one each.
 class extra_length_t {
  public:
-  explicit extra_length_t(const box_t& parent)
-      : left_m(distance_t{parent.length_m} - parent.content_length_m) {
+  explicit extra_length_t(const box_t& parent) {
     for (const box_t& child : parent.children_m) {
       sharers_m += takes_share(child);
     }
+    if (sharers_m == 0) return;
+    const distance_t extra = distance_t{parent.length_m} - parent.content_length_m;
+    share_m = extra / sharers_m;
+    left_over_m = extra % sharers_m;
   }
 
   distance_t take_share(const box_t& child) {
     if (!takes_share(child)) return 0;
-    const distance_t share = left_m / sharers_m--;
-    left_m -= share;
-    return share;
+    const bool gets_left_over = sharers_m-- <= std::abs(left_over_m);
+    return gets_left_over ? share_m + (left_over_m > 0 ? 1 : -1) : share_m;
   }
 
  private:
   static bool takes_share(const box_t& child) { return child.fills() || child.floats(); }
 
-  distance_t left_m;
-  distance_t sharers_m = 0;
+  distance_t sharers_m = 0;  // Those yet to ask.
+  distance_t share_m = 0;
+  distance_t left_over_m = 0;  // As much as the division leaves, with its sign.
 };
 
 // How far into its `share` a child goes whose slot begins at `start`: the same fraction of the way

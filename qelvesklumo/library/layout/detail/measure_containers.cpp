@@ -77,19 +77,24 @@ distance_t measure_parallel(const box_t& parent) {
   return length;
 }
 
-void measure_container(box_t& parent) {
+// Returns whether the container's natural length grew.
+bool measure_container(box_t& parent) {
   const distance_t length =
       parent.is_sequential_m ? measure_sequential(parent) : measure_parallel(parent);
   parent.content_length_m = saturate(length);
+  const int natural = parent.natural_length_m;
   raise_to(parent.natural_length_m, length);
+  return parent.natural_length_m != natural;
 }
 
 }  // namespace
 
-void measure_containers(box_tree_t& tree) {
+bool measure_containers(box_tree_t& tree) {
+  bool grew = false;
   for (box_t* parent : reversed(tree.parents_m)) {
-    measure_container(*parent);
+    grew |= measure_container(*parent);
   }
+  return grew;
 }
 
 }  // namespace tamrel::implementation

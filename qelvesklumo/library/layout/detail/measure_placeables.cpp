@@ -15,28 +15,37 @@ void reset(Slice& slice) {
 
 }  // namespace
 
-void measure_pass(view_proxy_t& node) {
-  extents_t& extents = node.attributes_m.extents_m;
-  for (extents_t::slice_t& slice : extents.slice_m) {
+// The placeable measures into `scratch`, so that a measurement that has not changed is not copied.
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
+  for (extents_t::slice_t& slice : scratch.slice_m) {
     reset(slice);
+  }
+  node.placeable_m->measure(scratch);
+
+  extents_t& extents = node.attributes_m.extents_m;
+  per_slice_t<bool> changed{};
+  for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
+    changed[slice] = scratch.slice_m[slice] != extents.slice_m[slice];
+    if (changed[slice]) extents.slice_m[slice] = scratch.slice_m[slice];
   }
   for (place_data_t::slice_t& slice : node.place_m.slice_m) {
     reset(slice);
   }
   node.natural_length_m = {};
 
-  node.placeable_m->measure(extents);
-
   node.natural_length_m[horizontal_slice] = extents.width();
   node.place_m.width() = extents.width();
   node.place_m.horizontal().overhang_m = extents.horizontal().overhang_m;
+  return changed;
 }
 
-void measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
   extents_t& extents = node.attributes_m.extents_m;
   scratch = extents;
   poly_cast<placeable_twopass>(*node.placeable_m).measure_vertical(scratch, node.place_m);
+  if (scratch.vertical() == extents.vertical()) return false;
   extents.vertical() = scratch.vertical();
+  return true;
 }
 
 }  // namespace tamrel::implementation

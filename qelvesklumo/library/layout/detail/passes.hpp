@@ -10,25 +10,33 @@
 
 namespace tamrel::implementation {
 
-// Forgets what is known of the node's size and has its placeable measure it.
-void measure_pass(view_proxy_t& node);
+// Has the node's placeable measure it, and forgets what is known of its size and place. Returns for
+// each slice whether the measurement differs from the one before. `scratch` is working storage. If
+// the placeable throws, the node keeps all that it had.
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch);
 
 // Has a two-pass placeable measure its height for the width it got. `scratch` is working storage.
-void measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
+// Returns whether the measurement differs from the one before.
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
 
 // Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
+
+// Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
+// pass starts from: lengths, positions and overhangs.
+void reload_boxes(box_tree_t& tree);
 
 // Fills the guide lists of leaves, and gives each container zeroed lists that are long enough for
 // its children's shared guides. The later passes rely on that.
 void prepare_guides(box_tree_t& tree);
 
 // Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
-// `max_rounds` finds them so.
-void solve(box_tree_t& tree, std::size_t max_rounds);
+// `max_rounds` finds them so. Returns whether any natural length grew.
+bool solve(box_tree_t& tree, std::size_t max_rounds);
 
 // Bottom up: pushes each container's guides out to its children's, and finds the length it needs.
-void measure_containers(box_tree_t& tree);
+// Returns whether any natural length grew.
+bool measure_containers(box_tree_t& tree);
 
 // Top down: moves the children's guides onto their container's. Returns whether any moved.
 bool align_guides(box_tree_t& tree);

@@ -13,15 +13,16 @@ bool has_balanced_container(const box_tree_t& tree) {
 
 }  // namespace
 
-void solve(box_tree_t& tree, std::size_t max_rounds) {
+bool solve(box_tree_t& tree, std::size_t max_rounds) {
+  bool grew = false;
   for (std::size_t round = 0; round != max_rounds; ++round) {
-    measure_containers(tree);
+    grew |= measure_containers(tree);
     if (align_guides(tree)) continue;
 
     // Balancing moves guides after their container has been measured, so only there can measuring
     // once more find anything new.
-    if (has_balanced_container(tree)) measure_containers(tree);
-    return;
+    if (has_balanced_container(tree)) grew |= measure_containers(tree);
+    return grew;
   }
   throw std::logic_error("lumo_t::implementation_t::solve: failing to make forward progress.");
 }

@@ -33,6 +33,9 @@ class monitors_t {
   // delivers whatever is outstanding, and the outer goes on from the inner's findings.
   void report(const cell_store_t::cell_list_t& outputs, const input_roles_t& roles);
 
+  // Reports an update that failed: until one succeeds, no output is valid.
+  void report_failure(const cell_store_t::cell_list_t& outputs) const;
+
   void disconnect_all() noexcept;
 
   // The values of `inputs` by name, less what `mark` makes redundant.

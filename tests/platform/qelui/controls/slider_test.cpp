@@ -129,6 +129,24 @@ TEST_F(Slider, VerticalRangeRunsUpward) {
   EXPECT_EQ(slider->GetValue(), 100);
 }
 
+TEST_F(Slider, ARangeThatFallsIsDrawnAndDraggedFromItsFirstEnd) {
+  mSlider->SetShowTicks(true);
+  mSlider->SetValue(25);
+  const QImage rising = Screenshot(mSlider);
+  mSlider->SetRange(100, 0);
+  mSlider->SetValue(75);
+  EXPECT_EQ(Screenshot(mSlider), rising);
+
+  Press(mSlider, {.at = PointF32{0, 10}});
+  EXPECT_EQ(mSlider->GetValue(), 100);
+  MoveTo(mSlider);
+  EXPECT_NEAR(mSlider->GetValue(), 50, 0.5);
+  MoveTo(mSlider, {.at = PointF32{300, 10}});
+  Release(mSlider, {.at = PointF32{300, 10}});
+  EXPECT_EQ(mSlider->GetValue(), 0);
+  EXPECT_EQ(mSteps, "bcccf");
+}
+
 TEST_F(Slider, KeysAndWheelStep) {
   mSlider->SetRange(40, 0);
   mSlider->SetValue(20);

@@ -1,4 +1,4 @@
-#include <qelvesklumo/adaptors/numbers/UI_LumoMiniBixStdEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/NumberUnitBinding.h>
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
@@ -9,39 +9,40 @@
 
 namespace qelvesklumo {
 
-UI_LumoMiniBixStdEditNumberAdapter::UI_LumoMiniBixStdEditNumberAdapter(
-    controls::UI_BixStdEditNumber& control, tamrel::number_unit_t unit)
+NumberUnitBinding::NumberUnitBinding(controls::UI_BixStdEditNumber& control,
+                                     tamrel::number_unit_t unit)
     : mBixStdEditNumber(control), mUnit(std::move(unit)) {}
 
-void UI_LumoMiniBixStdEditNumberAdapter::Bind(AdapterTies& ties, const WidgetRequest& request) {
+void NumberUnitBinding::Bind(AdapterTies& ties, const WidgetRequest& request) {
   if (const name_t cell = GetBoundsCellName()) {
-    FollowCell<dictionary_t>(ties, request, cell,
+    FollowCell<dictionary_t>(ties, request, CellSheet::kLayoutFirst, cell,
                              [this](const auto& filter) { SetMinMaxFilter(filter); });
   }
   if (const name_t cell = GetCellName()) {
-    tamrel::sheet_t& sheet = *request.token.SheetOf(cell);
-    connect_controller(ties, request, sheet, cell, tamrel::poly_controller_t(this));
-    ties.AttachView(sheet, cell, tamrel::poly_view_t(this));
+    ConnectController(ties, request, CellSheet::kLayoutFirst, cell,
+                      tamrel::poly_controller_t(this));
+    ties.AttachView(*request.token.SheetFor(CellSheet::kLayoutFirst, cell), cell,
+                    tamrel::poly_view_t(this));
   }
 }
 
-void UI_LumoMiniBixStdEditNumberAdapter::Select(double fallback) {
+void NumberUnitBinding::Select(double fallback) {
   enable(mEnabled);
   mBixStdEditNumber.SetMinMaxAndValue(mMinValue, mMaxValue,
                                       GetCellName() ? mCell.mValue : fallback);
 }
 
-void UI_LumoMiniBixStdEditNumberAdapter::display(const any_regular_t& value) {
+void NumberUnitBinding::display(const any_regular_t& value) {
   if (mCell.Receive(value)) mBixStdEditNumber.SetValueForUnit(mCell.mValue, mUnit.identifier_m);
 }
 
-void UI_LumoMiniBixStdEditNumberAdapter::enable(bool enabled) {
+void NumberUnitBinding::enable(bool enabled) {
   mEnabled = enabled;
   mBixStdEditNumber.SetDisabledForUnit(!enabled, mUnit.identifier_m);
 }
 
 // Units that share a cell may still differ in their bounds, so the identifier is not enough here.
-void UI_LumoMiniBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter) {
+void NumberUnitBinding::SetMinMaxFilter(const dictionary_t& filter) {
   const NumberBounds bounds(filter);
   mMinValue = bounds.mMinimum.value_or(mMinValue);
   mMaxValue = bounds.mMaximum.value_or(mMaxValue);

@@ -1,4 +1,4 @@
-#include <qelvesklumo/adaptors/numbers/UI_LumoEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 
 #include <qelvesklumo/controls/UI_CompositeNodeFacade.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
@@ -15,16 +15,64 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr double kDefaultSliderWidth = 100;
-constexpr int kDefaultDigits = 10;
+constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
+                                          "A cell of both bounds; a slider needs one, with both."};
+constexpr Parameter<bool> kAlwaysShowSign{"always_show_sign"_name, false, "Shows +2 for 2."};
+constexpr Parameter<bool> kEmptyNumberField{"empty_number_field"_name, false,
+                                            "Emptying the field sets the cell to empty."};
+constexpr Parameter<int> kDigits{"digits"_name, 10, "The width of the field."};
+constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
+                                    "Presets for a menu, and '-' for a separator."};
+constexpr Parameter<bool> kUseSlider{"use_slider"_name, false, "Puts a slider before the field."};
+constexpr PixelParameter<double> kMinSliderWidth{"min_slider_width"_name, 100,
+                                                 "The slider's length."};
+constexpr Parameter<bool> kUseScrubby{"use_scrubby"_name, true,
+                                      "Whether dragging on the label scrubs."};
+constexpr Parameter<float> kHorizontalScrubby{"horizontal_scrubby"_name, 1,
+                                              "What a pixel of a scrub to the right adds."};
+constexpr Parameter<float> kVerticalScrubby{"vertical_scrubby"_name, 0, "What a pixel up adds."};
+constexpr Parameter<name_t> kBindUnit{"bind_unit"_name, kNoDefault,
+                                      "A cell for the index of the selected unit."};
+constexpr Parameter<bool> kUseInline{"use_inline"_name, false,
+                                     "Writes the only unit's short name into the field."};
+constexpr Parameter<bool> kUseFlyout{"use_flyout"_name, false, "Adds a flyout button."};
+constexpr Parameter<bool> kStretchMode{"stretch_mode"_name, false,
+                                       "A stretched field keeps its width and moves right."};
+constexpr Parameter<std::string> kAltDisabled{"alt_disabled"_name, kNoDefault,
+                                              "The tooltip while the field is disabled."};
+
+constexpr ParameterInfo kParameters[] = {
+    NumberBounds::kMinValue,
+    NumberBounds::kMaxValue,
+    kMinMaxFilter,
+    kUnitDecimalPlaces,
+    kUnitTrailingZeroes,
+    kAlwaysShowSign,
+    kEmptyNumberField,
+    kDigits,
+    kUnitIncrement,
+    kItems,
+    kUseSlider,
+    kMinSliderWidth,
+    kUseScrubby,
+    kHorizontalScrubby,
+    kVerticalScrubby,
+    kUnits,
+    kBindUnit,
+    kUseInline,
+    kUseFlyout,
+    kStretchMode,
+    kAltDisabled,
+    kUnitShortName,
+};
 
 controls::EditNumberOptions ReadOptions(const dictionary_t& params, std::size_t unitCount) {
-  return {.slider = value_or(params, "use_slider"_name, false),
-          .popupMode = params.contains("items"_name),
-          .inlineUnits = value_or(params, "use_inline"_name, false),
-          .flyout = value_or(params, "use_flyout"_name, false),
+  return {.slider = kUseSlider(params),
+          .popupMode = kItems.IsIn(params),
+          .inlineUnits = kUseInline(params),
+          .flyout = kUseFlyout(params),
           .useUnitPopup = unitCount > 1,
-          .stretchMode = value_or(params, "stretch_mode"_name, false)};
+          .stretchMode = kStretchMode(params)};
 }
 
 name_t ReadViewCell(const dictionary_t& params) {
@@ -37,7 +85,7 @@ name_t ReadViewCell(const dictionary_t& params) {
 UI_LumoBixStdEditNumberAdapter::UI_LumoBixStdEditNumberAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mViewCell(ReadViewCell(request.params)),
-      mBoundsCell(value_or<name_t>(request.params, "min_max_filter"_name)) {
+      mBoundsCell(kMinMaxFilter(request.params)) {
   const dictionary_t& params = request.params;
   const std::vector<tamrel::number_unit_t> units = ReadNumberUnits(params);
   mBixStdEditNumber =
@@ -48,15 +96,14 @@ UI_LumoBixStdEditNumberAdapter::UI_LumoBixStdEditNumberAdapter(const WidgetReque
   AddPresets(params);
   mBixStdEditNumber->SetValue(mCell.mValue);
   BindBounds(request);
-  if (params.contains("units"_name)) AddUnits(request, units);
+  if (kUnits.IsIn(params)) AddUnits(request, units);
   RequireSliderBounds(params);
   BindUnitCell(request);
 
   ListenInteractively(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::ChangeNotifier);
   Listen(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier);
-  mTransform = {};  // Here "scale" belongs to the units.
+  LeaveScaleToWidget();  // Here "scale" belongs to the units.
   Install(request, *mBixStdEditNumber);
-  if (mSetDefaultFocus) GetViewHolder().SetFocusedNode(mBixStdEditNumber);
   GetViewHolder().SetFocusedNodeDefault(mBixStdEditNumber, /*isDefault=*/false);
 }
 
@@ -66,34 +113,30 @@ void UI_LumoBixStdEditNumberAdapter::ConfigureTexts(const dictionary_t& params) 
     mBixStdEditNumber->SetToolTip(Localized(mAlt));
     mBixStdEditNumber->ApplyToolTip(Localized(mAlt));
   }
-  if (auto text = ReadLocalizedText(params, "alt_disabled"_name); !text.empty()) {
+  if (auto text = ReadLocalizedText(params, kAltDisabled.mName); !text.empty()) {
     mBixStdEditNumber->SetDisabledToolTip(std::move(text));
   }
 }
 
 void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const dictionary_t& params) {
   controls::UI_BixStdEditNumber& control = *mBixStdEditNumber;
-  control.SetFormatFlags(MakeFormatFlags(value_or(params, "trailing_zeroes"_name, false)));
-  control.SetDecimalPlaces(value_or(params, "decimal_places"_name, 0));
-  control.SetDigits(value_or(params, "digits"_name, kDefaultDigits));
-  control.SetIncrement(value_or(params, "increment"_name, 1.0));
-  control.SetUseScrubby(value_or(params, "use_scrubby"_name, true));
-  control.SetHorizontalScrubbyFactor(value_or(params, "horizontal_scrubby"_name, 1.0F));
-  control.SetVerticalScrubbyFactor(value_or(params, "vertical_scrubby"_name, 0.0F));
+  control.SetFormatFlags(MakeFormatFlags(kUnitTrailingZeroes(params)));
+  control.SetDecimalPlaces(kUnitDecimalPlaces(params));
+  control.SetDigits(kDigits(params));
+  control.SetIncrement(kUnitIncrement(params));
+  control.SetUseScrubby(kUseScrubby(params));
+  control.SetHorizontalScrubbyFactor(kHorizontalScrubby(params));
+  control.SetVerticalScrubbyFactor(kVerticalScrubby(params));
 
-  if (value_or(params, "use_slider"_name, false)) {
-    control.SetMinSliderWidth(value_or(params, "min_slider_width"_name, kDefaultSliderWidth));
+  if (kUseSlider(params)) {
+    control.SetMinSliderWidth(kMinSliderWidth(params));
   }
-  if (const auto* allow = tamrel::get_if<bool>(params, "empty_number_field"_name)) {
-    control.SetAllowEmptyNumberField(*allow);
-  }
-  if (const auto* show = tamrel::get_if<bool>(params, "always_show_sign"_name)) {
-    control.SetAlwaysShowSign(*show);
-  }
+  if (const auto allow = kEmptyNumberField.Find(params)) control.SetAllowEmptyNumberField(*allow);
+  if (const auto show = kAlwaysShowSign.Find(params)) control.SetAlwaysShowSign(*show);
 }
 
 void UI_LumoBixStdEditNumberAdapter::AddPresets(const dictionary_t& params) {
-  for (const any_regular_t& item : value_or<array_t>(params, "items"_name)) {
+  for (const any_regular_t& item : kItems(params)) {
     if (const auto* text = item.get_if<string_t>(); text && text->view() == "-") {
       mBixStdEditNumber->AddPopupSeparator();
     } else {
@@ -105,7 +148,7 @@ void UI_LumoBixStdEditNumberAdapter::AddPresets(const dictionary_t& params) {
 void UI_LumoBixStdEditNumberAdapter::BindBounds(const WidgetRequest& request) {
   ApplyBounds(NumberBounds(request.params));
   if (!mBoundsCell) return;
-  FollowCell<dictionary_t>(GetTies(), request, mBoundsCell,
+  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, mBoundsCell,
                            [this](const auto& filter) { SetMinMaxFilter(filter); });
 }
 
@@ -116,7 +159,7 @@ void UI_LumoBixStdEditNumberAdapter::ApplyBounds(const NumberBounds& bounds) {
 
 void UI_LumoBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter) {
   const NumberBounds bounds(filter);
-  const UnitAdapter* unit = GetCurrentUnit();
+  const NumberUnitBinding* unit = GetCurrentUnit();
   const name_t unitBounds = unit ? unit->GetBoundsCellName() : name_t();
   if (!unitBounds || unitBounds == mBoundsCell) ApplyBounds(bounds);
   bounds.CheckForEditNumber(mBixStdEditNumber->HasSlider());
@@ -125,30 +168,30 @@ void UI_LumoBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter)
 void UI_LumoBixStdEditNumberAdapter::AddUnits(const WidgetRequest& request,
                                               const std::vector<tamrel::number_unit_t>& units) {
   for (tamrel::number_unit_t unit : units) {
-    mUnitAdapters.emplace_back(*mBixStdEditNumber, unit);
+    mUnits.push_back(std::make_unique<NumberUnitBinding>(*mBixStdEditNumber, unit));
     LocalizeString(unit.short_name_m);
     mBixStdEditNumber->InsertUnit(Localized(unit.name_m), unit);
   }
-  for (UnitAdapter& adapter : mUnitAdapters) {
-    adapter.Bind(GetTies(), request);
+  for (const auto& binding : mUnits) {
+    binding->Bind(GetTies(), request);
   }
 }
 
 // Plain "min_value" and "max_value" do not count.
 void UI_LumoBixStdEditNumberAdapter::RequireSliderBounds(const dictionary_t& params) const {
-  if (mBoundsCell || !value_or(params, "use_slider"_name, false)) return;
-  const auto lacksBounds = [](const UnitAdapter& unit) {
-    return unit.GetCellName() && !unit.GetBoundsCellName();
+  if (mBoundsCell || !kUseSlider(params)) return;
+  const auto lacksBounds = [](const auto& unit) {
+    return unit->GetCellName() && !unit->GetBoundsCellName();
   };
-  if (!params.contains("units"_name) || std::ranges::any_of(mUnitAdapters, lacksBounds)) {
+  if (!kUnits.IsIn(params) || std::ranges::any_of(mUnits, lacksBounds)) {
     throw std::logic_error("BixStdEditNumber:using a slider requires bounds.");
   }
 }
 
 void UI_LumoBixStdEditNumberAdapter::BindUnitCell(const WidgetRequest& request) {
-  const auto cell = value_or<name_t>(request.params, "bind_unit"_name);
+  const auto cell = kBindUnit(request.params);
   if (!cell) return;
-  tamrel::sheet_t& sheet = *request.token.mVeskSheet;
+  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
   GetTies().AttachView(sheet, cell, MakeView<int>([this](int id) { DisplayUnit(id); }));
   GetTies().AttachController(sheet, cell, MakeController(mUnitSetter));
 }
@@ -162,7 +205,7 @@ void UI_LumoBixStdEditNumberAdapter::place(const tamrel::place_data_t& place) {
 }
 
 void UI_LumoBixStdEditNumberAdapter::display(const any_regular_t& value) {
-  const UnitAdapter* unit = GetCurrentUnit();
+  const NumberUnitBinding* unit = GetCurrentUnit();
   const name_t unitCell = unit ? unit->GetCellName() : name_t();
   if (mCell.Receive(value) && (!unitCell || unitCell == mViewCell)) {
     mBixStdEditNumber->SetValue(mCell.mValue);
@@ -174,17 +217,17 @@ void UI_LumoBixStdEditNumberAdapter::ChangeNotifier(
   const InteractiveChange change = message.GetChangeMessage();
   if (change != InteractiveChange::kContinue && change != InteractiveChange::kFinish) return;
 
-  UnitAdapter* unit = GetCurrentUnit();
+  NumberUnitBinding* unit = GetCurrentUnit();
   NumberCell& cell = unit && unit->GetCellName() ? unit->GetCell() : mCell;
   cell.Send(mBixStdEditNumber->GetValue());
 }
 
-UI_LumoMiniBixStdEditNumberAdapter* UI_LumoBixStdEditNumberAdapter::GetCurrentUnit() {
-  return mUnitAdapters.empty() ? nullptr : &mUnitAdapters[static_cast<std::size_t>(mSelectedUnit)];
+NumberUnitBinding* UI_LumoBixStdEditNumberAdapter::GetCurrentUnit() {
+  return mUnits.empty() ? nullptr : mUnits[static_cast<std::size_t>(mSelectedUnit)].get();
 }
 
 bool UI_LumoBixStdEditNumberAdapter::IsOtherUnit(int id) const {
-  return id != mSelectedUnit && id >= 0 && id < std::ssize(mUnitAdapters);
+  return id != mSelectedUnit && id >= 0 && id < std::ssize(mUnits);
 }
 
 void UI_LumoBixStdEditNumberAdapter::DisplayUnit(int id) {
@@ -201,6 +244,8 @@ void UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier() {
   GetCurrentUnit()->Select(mCell.mValue);
   if (mUnitSetter) mUnitSetter(id);
 }
+
+ParameterList QEL_EditNumberParameters() { return kParameters; }
 
 WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request) {
   return MakeBoundWidget<UI_LumoBixStdEditNumberAdapter>(request);

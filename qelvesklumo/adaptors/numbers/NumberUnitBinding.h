@@ -14,17 +14,21 @@ namespace controls {
 class UI_BixStdEditNumber;
 }
 
-// One unit of an "edit_number". It keeps the value, the bounds and the enabled state of the unit's
-// own cells, and passes them on to the control while they are the ones shown.
-class UI_LumoMiniBixStdEditNumberAdapter {
+// Binds one unit of an "edit_number" to the unit's own cells. It keeps their value, bounds and
+// enabled state, and passes them on to the control while that unit is the one shown.
+//
+// The sheet calls it back through its address, so it cannot be copied or moved.
+class NumberUnitBinding {
  public:
   using model_type = any_regular_t;
 
   // `control` must outlive this object.
-  UI_LumoMiniBixStdEditNumberAdapter(controls::UI_BixStdEditNumber& control,
-                                     tamrel::number_unit_t unit);
+  NumberUnitBinding(controls::UI_BixStdEditNumber& control, tamrel::number_unit_t unit);
+  NumberUnitBinding(const NumberUnitBinding&) = delete;
+  NumberUnitBinding& operator=(const NumberUnitBinding&) = delete;
 
-  // Does nothing for a unit without a cell. From here on this object must not move.
+  // Does nothing for a unit without a cell. Otherwise its cells call this object until `ties` ends
+  // their connections.
   void Bind(AdapterTies& ties, const WidgetRequest& request);
 
   // Each is the empty name if there is no such cell.

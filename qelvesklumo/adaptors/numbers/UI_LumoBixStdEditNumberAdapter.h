@@ -2,10 +2,12 @@
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/adaptors/numbers/NumberCell.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoMiniBixStdEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/NumberUnitBinding.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
+#include <memory>
 #include <vector>
 
 namespace qelvesklumo {
@@ -27,8 +29,6 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
   void enable(bool enabled) { mBixStdEditNumber->SetDisabled(!enabled); }
 
  private:
-  using UnitAdapter = UI_LumoMiniBixStdEditNumberAdapter;
-
   void ConfigureTexts(const dictionary_t& params);
   void ConfigureEntry(const dictionary_t& params);
   void AddPresets(const dictionary_t& params);
@@ -40,7 +40,7 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
   void BindUnitCell(const WidgetRequest& request);
 
   // Null without units.
-  UnitAdapter* GetCurrentUnit();
+  NumberUnitBinding* GetCurrentUnit();
   bool IsOtherUnit(int id) const;
   void DisplayUnit(int id);
   void UnitChangeNotifier();
@@ -50,11 +50,12 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
   NumberCell mCell;
   name_t mViewCell;
   name_t mBoundsCell;
-  std::vector<UnitAdapter> mUnitAdapters;
+  std::vector<std::unique_ptr<NumberUnitBinding>> mUnits;
   int mSelectedUnit = 0;
   tamrel::setter_t<int> mUnitSetter;
 };
 
 WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_EditNumberParameters();
 
 }  // namespace qelvesklumo

@@ -1,0 +1,49 @@
+#include <qelvesklumo/library/layout/detail/solved_slice.hpp>
+
+#include <qelvesklumo/library/layout/detail/passes.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace tamrel::implementation {
+namespace {
+
+// A child aligned nowhere keeps the position that it had, which the coordinates of its parent may
+// then move again: its layout depends on the one before.
+bool is_aligned_nowhere(const box_t& child) {
+  return !child.is_anchored_at(leading) && !child.is_anchored_at(trailing) && !child.floats();
+}
+
+bool keeps_old_positions(const box_tree_t& tree) {
+  return std::any_of(tree.parents_m.begin(), tree.parents_m.end(), [](const box_t* parent) {
+    return std::ranges::any_of(parent->children_m, is_aligned_nowhere);
+  });
+}
+
+}  // namespace
+
+box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
+                                    const slice_request_t& request) {
+  const bool was_finished = std::exchange(last_request_m, std::nullopt).has_value();
+  if (is_reusable_for(request)) {
+    std::copy(solved_guides_m.begin(), solved_guides_m.end(), tree_m.guide_store_m.begin());
+    // A finished tree of widths holds what it stored in the nodes, where the next layout of widths
+    // starts unless measuring reset them; one of heights starts from the measurements again.
+    if (!was_finished || request.measured_m || slice == vertical_slice) reload_boxes(tree_m);
+    return tree_m;
+  }
+
+  solved_inputs_m.reset();
+  build_boxes(forest, slice, tree_m);
+  prepare_guides(tree_m);
+  const bool grew = solve(tree_m, forest.size());
+  solved_inputs_m = request.inputs_m;
+  // Heights always start from the measurements.
+  started_from_measurement_m = request.measured_m || slice == vertical_slice;
+  ended_where_it_started_m = !grew || slice == vertical_slice;
+  solved_guides_m.assign(tree_m.guide_store_m.begin(), tree_m.guide_store_m.end());
+  keeps_old_positions_m = keeps_old_positions(tree_m);
+  return tree_m;
+}
+
+}  // namespace tamrel::implementation

@@ -1,0 +1,295 @@
+// Holds every widget of the widget table to the common parameters and to the rules that every
+// control keeps. A widget joins by being in the table, and then needs a sample here.
+
+#include <qelui/controls/UI_ControlView.h>
+#include <qelui/controls/UI_InteractiveControlView.h>
+#include <qelui/controls/UI_NumberEdit.h>
+#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/view/widget/WidgetFactory.h>
+#include <tests/support/view/TestView.h>
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace test_support {
+namespace {
+
+using qelui::controls::UI_ControlView;
+using qelui::controls::UI_InteractiveControlView;
+using qelvesklumo::GetWidgetFactoryTable;
+
+// What a sample's widget can be held to.
+enum Checks : unsigned {
+  kTooltip = 1 << 0,     // "alt" is the tooltip of its control, "identifier" 'w'.
+  kHover = 1 << 1,       // "value_hover" sets the cell hover while the pointer is over it.
+  kFocus = 1 << 2,       // "wants_focus: false" keeps Tab away; "set_default_focus" claims it.
+  kDisables = 1 << 3,    // It is disabled while its cell v does not matter.
+  kSilent = 1 << 4,      // Setting v by program shows it without a change message.
+  kReleasable = 1 << 5,  // Its own change message may release the whole view.
+  kControl = kTooltip | kHover,
+  kValue = kControl | kFocus | kDisables | kSilent | kReleasable,
+};
+
+struct Sample {
+  // The widget, "$" standing for the parameters under test. It is called 'w' and binds @v.
+  std::string layout;
+  std::string value = "0";  // The first value of v, and another one.
+  std::string other = "1";
+  unsigned checks = 0;
+  std::function<void(TestView& view)> edit;  // As a user would, for kReleasable.
+  ViewOptions options;
+  // Where the widget disables a part of its control rather than the whole.
+  std::function<bool(const TestView& view)> isEnabled;
+};
+
+void ClickIt(TestView& view) { view.Click("w"); }
+void TypeIntoIt(TestView& view) {
+  view.Type("w", "4");
+  if (!view.IsReleased()) PressKey(Qt::Key_Return);
+}
+void StepIt(TestView& view) {
+  Focus(view.Control("w"));
+  PressKey(Qt::Key_Right);
+}
+
+const std::string kItems = "items: [{name: 'A', value: 1}, {name: 'B', value: 2}]";
+const std::string kPages =
+    "{ panel(bind: @v, value: 1) { static_text(name: 'a'); }"
+    "  panel(bind: @v, value: 2) { static_text(name: 'b'); } }";
+const ViewOptions kServing = {
+    .resources = {{"part", "layout part { view static_text(name: 'Included'); }"},
+                  {"more.lumo", "layout more { view subview() { static_text(name: 'More'); } }"}}};
+
+const std::map<std::string, Sample>& Samples() {
+  static const std::map<std::string, Sample> samples = {
+      {"button",
+       {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
+        kControl | kFocus | kReleasable, ClickIt}},
+      {"button_bar",
+       {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue, StepIt}},
+      {"buttongroup",
+       {"buttongroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
+        "value: 1); }",
+        "0", "1", kTooltip}},
+      {"cancel_row", {"cancel_row($);"}},
+      {"checkbox",
+       {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
+      {"column", {"column($) { static_text(name: 'x'); }"}},
+      {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
+      {"display_number",
+       {"display_number(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
+      {"display_text",
+       {"display_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kControl | kSilent}},
+      {"edit_number",
+       {"edit_number(identifier: 'w', name: 'N', bind: @v, $);",
+        "1",
+        "2",
+        kValue,
+        TypeIntoIt,
+        {},
+        [](const TestView& view) {
+          using qelvesklumo::controls::UI_BixStdEditNumber;
+          return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
+        }}},
+      {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
+      {"flyout_subview",
+       {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
+        "0",
+        "1",
+        kControl | kFocus,
+        {},
+        kServing}},
+      {"group",
+       {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
+      {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
+      {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
+      {"link_button",
+       {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
+        kControl | kReleasable, ClickIt}},
+      {"ok_cancel_column", {"ok_cancel_column($);"}},
+      {"ok_cancel_row", {"ok_cancel_row($);"}},
+      {"ok_row", {"ok_row($);"}},
+      {"optional",
+       {"optional(identifier: 'w', bind: @v, value: 1, $) { static_text(name: 'x'); }", "1", "2"}},
+      {"overlay", {"overlay($) { static_text(name: 'x'); }"}},
+      {"panel",
+       {"panel(identifier: 'w', bind: @v, value: 1, $) { static_text(name: 'x'); }", "1", "2"}},
+      {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
+      {"popup",
+       {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
+        [](TestView& view) {
+          Focus(view.Control("w"));
+          PressKey(Qt::Key_Down);
+        }}},
+      {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
+      {"qel_edit_number",
+       {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+      {"radio_button",
+       {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", kValue,
+        ClickIt}},
+      {"radiogroup",
+       {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
+        "value: 1); }",
+        "0", "1", kTooltip}},
+      {"row", {"row($) { static_text(name: 'x'); }"}},
+      {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
+      {"slider",
+       {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
+      {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
+      {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
+      {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
+      {"tab_group",
+       {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
+        kTooltip | kFocus | kSilent}},
+      {"tab_group_vertical",
+       {"tab_group_vertical(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
+        kTooltip | kFocus | kSilent}},
+      {"tab_view_legacy",
+       {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
+        "{ static_text(name: 'x'); }",
+        "1", "2"}},
+  };
+  return samples;
+}
+
+std::string Model(const Sample& sample) {
+  return "interface: on: true; v: " + sample.value +
+         "; hover: ''; t: ''; go: 0; more: 0; output: result <== on ? v : 0; text <== t;";
+}
+
+std::string Layout(const Sample& sample, const std::string& parameters) {
+  std::string layout = sample.layout;
+  if (parameters.empty()) {
+    const auto at = layout.find(", $");
+    return at == std::string::npos ? layout.replace(layout.find('$'), 1, "")
+                                   : layout.replace(at, 3, "");
+  }
+  return layout.replace(layout.find('$'), 1, parameters);
+}
+
+// Whether the keyboard is in the control or in one of its parts.
+bool HasFocusWithin(const TestView& view, std::string_view identifier) {
+  const QWidget* focused = QApplication::focusWidget();
+  const QWidget& peer = view.Peer(identifier);
+  return focused && (focused == &peer || peer.isAncestorOf(focused));
+}
+
+class EveryWidget : public testing::TestWithParam<std::string> {
+ protected:
+  const Sample& GetSample() const { return Samples().at(GetParam()); }
+  bool Holds(unsigned check) const { return (GetSample().checks & check) != 0; }
+
+  std::unique_ptr<TestView> Open(const std::string& parameters, const std::string& before = "",
+                                 const std::string& after = "") const {
+    const Sample& sample = GetSample();
+    return std::make_unique<TestView>(Model(sample), before + Layout(sample, parameters) + after,
+                                      sample.options);
+  }
+};
+
+TEST_P(EveryWidget, OpensWithTheCommonParameters) {
+  const auto view = Open(
+      "alt: 'Tip', value_hover: 7, wants_focus: true, font_size: 12, "
+      "component_size: 'medium', theme_font_size: @small");
+  if (Holds(kTooltip)) {
+    EXPECT_EQ(ToolTipOf(view->Control("w")), "Tip");
+  }
+  if (Holds(kHover)) {
+    MoveTo(view->Window(), {.at = qelui::PointF32{1, 1}});
+    MoveTo(view->Control("w"));
+    EXPECT_EQ(view->Cell("hover"), 7);
+    MoveAway(view->Window());
+    EXPECT_EQ(view->Cell("hover"), "");
+  }
+}
+
+TEST_P(EveryWidget, TabPassesOverAControlThatWantsNoFocus) {
+  if (!Holds(kFocus)) GTEST_SKIP() << "It takes no keyboard.";
+  const auto view = Open("wants_focus: false", "edit_text(identifier: 'before', bind: @t);",
+                         "edit_text(identifier: 'after', bind: @t);");
+  Focus(view->Control("before"));
+  view->Press(Qt::Key_Tab);
+  EXPECT_FALSE(HasFocusWithin(*view, "w"));
+  EXPECT_TRUE(view->HasFocus("after"));
+}
+
+TEST_P(EveryWidget, TheDefaultFocusGoesWhereItIsClaimed) {
+  if (!Holds(kFocus)) GTEST_SKIP() << "It takes no keyboard.";
+  // Neither a default button nor a field that offers itself before it takes the claim away.
+  const auto view = Open("set_default_focus: true",
+                         "button(name: 'OK', action: @go, bind: @result, default: true);"
+                         "edit_text(identifier: 'before', bind: @t);");
+  EXPECT_TRUE(WaitUntil([&] { return HasFocusWithin(*view, "w"); }));
+}
+
+TEST_P(EveryWidget, IsDisabledWhileItsCellDoesNotMatter) {
+  if (!Holds(kDisables)) GTEST_SKIP() << "It sets no cell.";
+  const auto view = Open("");
+  const auto isEnabled = [&] {
+    return GetSample().isEnabled ? GetSample().isEnabled(*view) : view->IsEnabled("w");
+  };
+  EXPECT_TRUE(isEnabled());
+  view->Set("on", false);
+  EXPECT_FALSE(isEnabled());
+  view->Set("on", true);
+  EXPECT_TRUE(isEnabled());
+}
+
+TEST_P(EveryWidget, ShowsWhatTheProgramSetsWithoutAChangeMessage) {
+  if (!Holds(kSilent)) GTEST_SKIP() << "It shows no cell.";
+  const auto view = Open("");
+  auto& control = view->Control<UI_ControlView>("w");
+  int messages = 0;
+  const auto changed = control.NotifyWhenChanged([&](const auto&) { ++messages; });
+  qelui::ui::Connection interactive;
+  if (auto* edited = dynamic_cast<UI_InteractiveControlView*>(&control)) {
+    interactive = edited->NotifyWhenChangedInteractively([&](const auto&) { ++messages; });
+  }
+  view->Set("v", Value(GetSample().other));
+  ProcessEvents();
+  EXPECT_EQ(messages, 0);
+  EXPECT_EQ(view->Cell("v"), Value(GetSample().other));
+}
+
+TEST_P(EveryWidget, ItsOwnChangeMessageMayReleaseTheView) {
+  if (!Holds(kReleasable)) GTEST_SKIP() << "It sends no change message.";
+  const auto view = Open("");
+  auto& control = view->Control<UI_ControlView>("w");
+  const auto release = [&](const auto&) {
+    if (!view->IsReleased()) view->Release();
+  };
+  const auto changed = control.NotifyWhenChanged(release);
+  qelui::ui::Connection interactive;
+  if (auto* edited = dynamic_cast<UI_InteractiveControlView*>(&control)) {
+    interactive = edited->NotifyWhenChangedInteractively(release);
+  }
+  GetSample().edit(*view);
+  ProcessEvents();
+  EXPECT_TRUE(view->IsReleased());
+}
+
+std::vector<std::string> WidgetNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : GetWidgetFactoryTable())
+    names.emplace_back(entry.mWidget.view());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryWidget, testing::ValuesIn(WidgetNames()),
+                         [](const auto& info) { return info.param; });
+
+TEST(EveryWidgetTable, HasASampleOfEachWidgetAndNoOther) {
+  const std::vector<std::string> names = WidgetNames();
+  for (const std::string& name : names) {
+    EXPECT_TRUE(Samples().contains(name)) << name << " has no sample here.";
+  }
+  EXPECT_EQ(Samples().size(), names.size());
+}
+
+}  // namespace
+}  // namespace test_support

@@ -1,0 +1,241 @@
+// Holds the widget reference and the fuzzing grammar to the parameters that the adapters declare.
+
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/WidgetFactory.h>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qelvesklumo;
+
+const QDir kRoot(SOURCE_DIR);
+
+QString Read(const QString& path) {
+  QFile file(kRoot.filePath(path));
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QRegularExpression Pattern(const char* text) {
+  return QRegularExpression(text, QRegularExpression::MultilineOption);
+}
+
+// One row of a page's parameter tables, for one of its keys.
+struct DocumentedKey {
+  std::string type;
+  std::string fallback;  // Empty where the table has no column for it.
+};
+
+using DocumentedKeys = std::map<std::string, DocumentedKey>;
+
+std::string Unquoted(QString text) { return text.remove('`').trimmed().toStdString(); }
+
+// The rows of the tables headed "| Key | Type | ...". A row of several keys may give a default for
+// each, separated by commas.
+DocumentedKeys ReadTables(const QString& page) {
+  DocumentedKeys keys;
+  bool inTable = false;
+  bool hasDefaults = false;
+  for (const QString& line : page.split('\n')) {
+    if (line.startsWith("| Key | Type |")) {
+      inTable = true;
+      hasDefaults = line.contains("| Default |");
+      continue;
+    }
+    if (!line.startsWith('|')) inTable = false;
+    if (!inTable || line.startsWith("|---")) continue;
+
+    const QStringList cells = line.split('|');
+    QStringList names;
+    for (const auto& match : Pattern(R"(`(\w+)`)").globalMatch(cells.value(1))) {
+      names << match.captured(1);
+    }
+    const QStringList defaults = hasDefaults ? cells.value(3).split(", ") : QStringList();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      const QString fallback = defaults.size() == names.size() ? defaults[i]
+                               : hasDefaults                   ? cells.value(3)
+                                                               : "";
+      keys[names[i].toStdString()] = {cells.value(2).trimmed().toStdString(), Unquoted(fallback)};
+    }
+  }
+  return keys;
+}
+
+bool TypeFits(ParameterType type, const std::string& documented) {
+  const std::string name(GetParameterTypeName(type));
+  switch (type) {
+    case ParameterType::kText: return documented == name || documented == "name or string";
+    case ParameterType::kImage: return documented.find("image") != std::string::npos;
+    default: return documented.starts_with(name);
+  }
+}
+
+void ExpectDocumented(const ParameterInfo& parameter, const DocumentedKey& row,
+                      const std::string& where) {
+  const std::string key(parameter.mName.view());
+  EXPECT_TRUE(TypeFits(parameter.mType, row.type))
+      << where << ": `" << key << "` is documented as " << row.type << ", declared as "
+      << GetParameterTypeName(parameter.mType);
+  const std::string fallback =
+      Unquoted(QString::fromStdString(FormatParameterDefault(parameter.mDefault)));
+  EXPECT_TRUE(row.fallback.starts_with(fallback))
+      << where << ": `" << key << "` has the default '" << row.fallback << "', declared as '"
+      << fallback << "'";
+}
+
+std::map<std::string, const ParameterInfo*> ByName(ParameterList parameters) {
+  std::map<std::string, const ParameterInfo*> byName;
+  for (const ParameterInfo& parameter : parameters) {
+    byName[std::string(parameter.mName.view())] = &parameter;
+  }
+  return byName;
+}
+
+// Each page of the reference, by the widgets that its heading names.
+std::map<std::string, QString> PagesOfWidgets() {
+  std::map<std::string, QString> pages;
+  for (const QString& file : QDir(kRoot.filePath("docs/widgets")).entryList({"*.md"})) {
+    if (file == "README.md" || file == "common.md") continue;
+    const QString page = Read("docs/widgets/" + file);
+    for (const QString& widget : page.section('\n', 0, 0).mid(2).split(", ")) {
+      pages[widget.toStdString()] = "docs/widgets/" + file;
+    }
+  }
+  return pages;
+}
+
+// The keys that the fuzzing grammar gives each widget: those written where it makes the widget,
+// and those of the rule that it names there, with the rules that that rule names in turn. The
+// rules that every widget shares are left out.
+class GrammarKeys {
+ public:
+  GrammarKeys() {
+    QString name;
+    for (const QString& line : Read("fuzz/grammar/widgets.txt").split('\n')) {
+      if (line.startsWith('#') || line.trimmed().isEmpty()) continue;
+      if (!line.startsWith(' ')) {
+        name = line.section(" = ", 0, 0).trimmed();
+        mRules[name] = line.section(" = ", 1);
+      } else {
+        mRules[name] += ' ' + line.trimmed();
+      }
+    }
+  }
+
+  std::set<std::string> For(const std::string& widget) const {
+    std::set<std::string> keys;
+    const auto call = QRegularExpression(R"((?:\$\(([\w ]+)\)|\b(\w+))\(([^()]*)\))");
+    for (const auto& [name, body] : mRules) {
+      for (const auto& match : call.globalMatch(body)) {
+        const QStringList widgets = match.captured(1).isEmpty() ? QStringList{match.captured(2)}
+                                                                : match.captured(1).split(' ');
+        if (!widgets.contains(QString::fromStdString(widget))) continue;
+        AddKeys(match.captured(3), keys);
+      }
+    }
+    return keys;
+  }
+
+ private:
+  void AddKeys(QString body, std::set<std::string>& keys, int depth = 0) const {
+    if (depth > 8) return;
+    body.remove(QRegularExpression(R"(\{[^{}]*\}|\[[^\[\]]*\]|'[^']*'|"[^"]*")"));
+    const auto key = QRegularExpression(R"((\w*)(?:\$\(([\w ]+)\))?(\w*): )");
+    for (const auto& match : key.globalMatch(body)) {
+      const QStringList middles =
+          match.captured(2).isEmpty() ? QStringList{""} : match.captured(2).split(' ');
+      for (const QString& middle : middles) {
+        keys.insert((match.captured(1) + middle + match.captured(3)).toStdString());
+      }
+    }
+    for (const auto& match : QRegularExpression(R"(\$(\w+)\+?)").globalMatch(body)) {
+      const QString rule = match.captured(1);
+      if (rule == "common" || rule == "rare_common" || rule == "arrangement") continue;
+      if (const auto found = mRules.find(rule); found != mRules.end()) {
+        AddKeys(found->second, keys, depth + 1);
+      }
+    }
+  }
+
+  std::map<QString, QString> mRules;
+};
+
+TEST(WidgetReference, CommonKeysAreDeclaredAsTheyAreDocumented) {
+  const auto common = ByName(GetCommonParameters());
+  for (const auto& [key, row] : ReadTables(Read("docs/widgets/common.md"))) {
+    const auto found = common.find(key);
+    ASSERT_NE(found, common.end()) << "common.md documents `" << key << "`, which no one reads.";
+    ExpectDocumented(*found->second, row, "common.md");
+  }
+}
+
+TEST(WidgetReference, EachWidgetsPageAndGrammarMatchItsDeclarations) {
+  const std::map<std::string, QString> pages = PagesOfWidgets();
+  const GrammarKeys grammar;
+  const auto common = ByName(GetCommonParameters());
+  const auto layout = ByName(GetLayoutParameters());
+
+  for (const WidgetTableEntry& entry : GetWidgetFactoryTable()) {
+    const std::string widget(entry.mWidget.view());
+    SCOPED_TRACE(widget);
+    const auto own = ByName(entry.mParameters());
+    const QString& page = pages.at(widget);
+    const DocumentedKeys documented = ReadTables(Read(page));
+    const std::set<std::string> fuzzed = grammar.For(widget);
+
+    for (const auto& [key, parameter] : own) {
+      const auto row = documented.find(key);
+      if (row == documented.end()) {
+        ADD_FAILURE() << qPrintable(page) << " does not document `" << key << "`.";
+      } else {
+        ExpectDocumented(*parameter, row->second, page.toStdString());
+      }
+      EXPECT_TRUE(fuzzed.contains(key)) << "The fuzzing grammar never gives `" << key << "`.";
+    }
+    for (const std::string& key : fuzzed) {
+      EXPECT_TRUE(own.contains(key) || common.contains(key) || layout.contains(key))
+          << "The fuzzing grammar gives `" << key << "`, which is not declared.";
+    }
+  }
+}
+
+// A page of several widgets documents only what one of them declares.
+TEST(WidgetReference, EveryDocumentedKeyIsDeclared) {
+  std::map<QString, std::vector<const WidgetTableEntry*>> widgetsOfPage;
+  const std::map<std::string, QString> pages = PagesOfWidgets();
+  for (const WidgetTableEntry& entry : GetWidgetFactoryTable()) {
+    widgetsOfPage[pages.at(std::string(entry.mWidget.view()))].push_back(&entry);
+  }
+  const auto common = ByName(GetCommonParameters());
+  for (const auto& [page, entries] : widgetsOfPage) {
+    std::set<std::string> declared;
+    for (const WidgetTableEntry* entry : entries) {
+      for (const ParameterInfo& parameter : entry->mParameters()) {
+        declared.insert(std::string(parameter.mName.view()));
+      }
+    }
+    for (const auto& [key, row] : ReadTables(Read(page))) {
+      EXPECT_TRUE(declared.contains(key) || common.contains(key))
+          << qPrintable(page) << " documents `" << key << "`, which none of its widgets reads.";
+    }
+  }
+}
+
+TEST(WidgetReference, DefaultsAreWrittenAsInTheReference) {
+  EXPECT_EQ(FormatParameterDefault(kNoDefault), "");
+  EXPECT_EQ(FormatParameterDefault(true), "true");
+  EXPECT_EQ(FormatParameterDefault(100.0), "100");
+  EXPECT_EQ(FormatParameterDefault(0.25), "0.25");
+  EXPECT_EQ(FormatParameterDefault("none"_name), "`@none`");
+  EXPECT_EQ(FormatParameterDefault(std::string_view("OK")), "`'OK'`");
+}
+
+}  // namespace
