@@ -4,6 +4,7 @@
 #include <qelui/dialogs/ContextMenu.h>
 #include <qelui/dialogs/MessageBoxes.h>
 #include <qelui/dialogs/OS_FileDialog.h>
+#include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
@@ -12,11 +13,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -29,27 +27,12 @@ using controls::ItemModel;
 using controls::ItemPath;
 using ui::DialogResponse;
 
-// Acts in the dialog once it is active, which a window manager may take a moment to make it.
-std::function<void(QWidget&)> InDialog(std::function<void(QWidget&)> user) {
-  return [user = std::move(user)](QWidget& dialog) {
-    Activate(dialog);
-    user(dialog);
-  };
-}
-
-QPushButton& ButtonOf(QWidget& box, const QString& text) {
-  for (QPushButton* button : box.findChildren<QPushButton*>()) {
-    if (button->text() == text) return *button;
-  }
-  throw std::logic_error("No button has that text.");
-}
-
 TEST(MessageBoxes, ShowPlainTextAndAnswerAsTheUserChose) {
-  const std::pair<std::function<void(QWidget&)>, bool> answers[] = {
-      {[](QWidget&) { PressKey(Qt::Key_Return); }, true},
-      {[](QWidget&) { PressKey(Qt::Key_Escape); }, false},
-      {[](QWidget& box) { Click(ButtonOf(box, "Keep && close")); }, false},
-      {[](QWidget& box) { Click(ButtonOf(box, "Overwrite")); }, true},
+  const std::pair<DialogScript, bool> answers[] = {
+      {PressInDialog(Qt::Key_Return), true},
+      {PressInDialog(Qt::Key_Escape), false},
+      {ClickButton("Keep && close"), false},
+      {ClickButton("Overwrite"), true},
   };
   for (const auto& [answer, confirmed] : answers) {
     const WhenModal user(InDialog([&](QWidget& box) {
@@ -80,17 +63,6 @@ class FileDialogTest : public testing::Test {
     }
   }
 
-  // Types into the field of the file name, which has the focus, and presses Return.
-  static std::function<void(QWidget&)> Answer(std::string name) {
-    return InDialog([name](QWidget& dialog) {
-      auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
-      ASSERT_TRUE(field);
-      field->selectAll();
-      Type(name);
-      PressKey(Qt::Key_Return);
-    });
-  }
-
   std::u16string Folder() const { return mFolder.path().toStdU16String(); }
   std::u16string PathOf(const char* name) const { return mFolder.filePath(name).toStdU16String(); }
 
@@ -104,12 +76,12 @@ TEST_F(FileDialogTest, OpensAnExistingFileOrNone) {
   dialog.SetTitle(u"Open notes");
   dialog.SetDirectory(Folder());
   {
-    const WhenModal user(Answer("notes.txt"));
+    const WhenModal user(TypeFileName("notes.txt"));
     EXPECT_EQ(dialog.RunModal(), DialogResponse::kOk);
   }
   EXPECT_EQ(dialog.GetFile(), PathOf("notes.txt"));
   {
-    const WhenModal user(InDialog([](QWidget&) { PressKey(Qt::Key_Escape); }));
+    const WhenModal user(PressInDialog(Qt::Key_Escape));
     EXPECT_EQ(dialog.RunModal(), DialogResponse::kCancel);
   }
   EXPECT_EQ(dialog.GetFile(), u"");
@@ -127,21 +99,9 @@ TEST_F(FileDialogTest, SavesUnderTheDefaultNameWithTheTypesExtension) {
 }
 
 TEST(ColorDialog, AnswersTheTypedColourOrNothing) {
-  const auto typeColour = InDialog([](QWidget& dialog) {
-    for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
-      if (!field->text().startsWith('#')) continue;
-      Focus(*field);
-      field->selectAll();
-      Type("#ff8000");
-      PressKey(Qt::Key_Return);
-      return;
-    }
-    ADD_FAILURE() << "The dialog has no field for the colour's code.";
-    PressKey(Qt::Key_Escape);
-  });
   const paint::ColorRGBA start{0, 0, 1, 0.5F};
   {
-    const WhenModal user(typeColour);
+    const WhenModal user(TypeColour("#ff8000"));
     EXPECT_EQ(ChooseColor(nullptr, start, u"Ink"), (paint::ColorRGBA{1, 128.F / 255, 0, 0.5F}));
   }
   const WhenModal cancel(InDialog([](QWidget& dialog) {
@@ -161,18 +121,6 @@ class ContextMenuTest : public testing::Test {
     mEntries.Insert({3}, 0, {{.text = u"Plain"}, {.text = u"Formatted"}});
   }
 
-  // Clicks the entry of `text` in the open menu.
-  static void ClickEntry(const QString& text) {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_TRUE(menu);
-    for (QAction* action : menu->actions()) {
-      if (action->text() != text) continue;
-      const QPoint center = menu->actionGeometry(action).center();
-      return Click(*menu, {.at = ToFloat(PointI32{center.x(), center.y()})});
-    }
-    ADD_FAILURE() << "The menu has no entry " << text.toStdString();
-  }
-
   ItemPath Run(std::function<void()> user, const ItemPath& checked = {}) {
     const WhenModal answer(std::move(user));
     return RunContextMenu(&mWindow.View(), mEntries, {40, 40}, checked);
@@ -183,12 +131,12 @@ class ContextMenuTest : public testing::Test {
 };
 
 TEST_F(ContextMenuTest, AnswersThePathOfTheChosenEntry) {
-  EXPECT_EQ(Run([] { ClickEntry("Fish && chips"); }), ItemPath{0});
+  EXPECT_EQ(Run([] { ClickMenuEntry("Fish && chips"); }), ItemPath{0});
   EXPECT_EQ(Run([] { PressKey(Qt::Key_Escape); }), ItemPath{});
   EXPECT_EQ(Run([] {
-              ClickEntry("Copy");
-              ClickEntry("Paste as");
-              ClickEntry("Formatted");
+              ClickMenuEntry("Copy");
+              ClickMenuEntry("Paste as");
+              ClickMenuEntry("Formatted");
             }),
             (ItemPath{3, 1}));
 }
