@@ -8,55 +8,6 @@ namespace {
 
 using enum ParameterType;
 
-constexpr ParameterInfo kCommonParameters[] = {
-    {"bind"_name, kName, kNoDefault, "The interface cell that the widget shows and sets."},
-    {"bind_view"_name, kName, kNoDefault, "A cell that it only shows; this may be an output."},
-    {"bind_controller"_name, kName, kNoDefault, "A cell that it only sets."},
-    {"touch"_name, kCells, kNoDefault, "Cells that count as just edited whenever this one is."},
-    {"name"_name, kText, kNoDefault, "The widget's own text, or a cell that the text follows."},
-    {"label"_name, kText, kNoDefault, "A label at the left."},
-    {"alt"_name, kString, kNoDefault, "The tooltip."},
-    {"dialog_resize"_name, kName, kNoDefault,
-     "Whether a text from a cell lays the view out again."},
-    {"width"_name, kPixels, kNoDefault, "Usually the least width, without the label."},
-    {"height"_name, kPixels, kNoDefault, "Usually the least height."},
-    {"component_size"_name, kString, "small", "'medium' is larger."},
-    {"theme_font_size"_name, kName, "large"_name, "The ordinary font, @small or @title."},
-    {"font_size"_name, kNumber, kNoDefault, "The size of the font in pixels."},
-    {"scale"_name, kNumber, 1.0, "Enlarges the control, without making room for it."},
-    {"indentSteps"_name, kNumber, 0.0,
-     "Under the Vantor policy, indents by that many check boxes."},
-    {"layout_theme"_name, kName, kNoDefault, "The theme of the whole view, from this widget on."},
-    {"wants_focus"_name, kBoolean, true, "Whether the widget takes the keyboard."},
-    {"set_default_focus"_name, kBoolean, false, "It has the focus when the view opens."},
-    {"value_hover"_name, kAny, kNoDefault,
-     "Is set into the cell hover while the pointer is over it."},
-    {"identifier"_name, kString, kNoDefault, "The name by which the host finds the control."},
-    {"parameters"_name, kDictionary, kNoDefault, "Further keys, which win over those beside it."},
-    {"condition"_name, kBoolean, true, "With false the widget is not made."},
-    {"betafeature"_name, kString, kNoDefault, "Made only if the host has enabled that feature."},
-    {"betafeature_off"_name, kString, kNoDefault, "Made only if the host has not."},
-    {"image"_name, kImage, kNoDefault, "A picture, for the widgets that show one."},
-    {"is_image_label"_name, kBoolean, false, "The text of label names a picture."},
-    {"fit_image_size"_name, kBoolean, true, "Shrinks a picture that is too large."},
-    {"theme_name"_name, kString, kNoDefault, "The theme of the control."},
-    {"leftSpace"_name, kPixels, 0.0, "Under the Vantor policy, room at the left."},
-    {"topSpace"_name, kPixels, 0.0, "Under the Vantor policy, room above."},
-    {"layoutChildren"_name, kBoolean, false,
-     "Under the Vantor policy, the control lays out its own."},
-    {"bindLeft"_name, kBoolean, false,
-     "Under the Vantor policy, keeps the left edge to the parent's."},
-    {"bindTop"_name, kBoolean, false,
-     "Under the Vantor policy, keeps the top edge to the parent's."},
-    {"bindRight"_name, kBoolean, false, "Under the Vantor policy, keeps the right edge."},
-    {"bindBottom"_name, kBoolean, false, "Under the Vantor policy, keeps the bottom edge."},
-    {"centerHorizontal"_name, kBoolean, false, "Under the Vantor policy, centres it across."},
-    {"centerVertical"_name, kBoolean, false, "Under the Vantor policy, centres it down."},
-    {"commit_button"_name, kBoolean, false, "Sized and drawn as the button that ends a dialog."},
-    {"commit_appearance"_name, kBoolean, false, "Drawn as the button that ends a dialog."},
-    {"tab_weight"_name, kNumber, 0.0, "Where a button comes in the order of Tab."},
-};
-
 constexpr ParameterInfo kLayoutParameters[] = {
     {"placement"_name, kName, kNoDefault, "How the children are arranged."},
     {"spacing"_name, kAny, kNoDefault, "The gap between children."},
@@ -111,7 +62,6 @@ std::string_view GetParameterTypeName(ParameterType type) {
   return "any";
 }
 
-ParameterList GetCommonParameters() { return kCommonParameters; }
 ParameterList GetLayoutParameters() { return kLayoutParameters; }
 
 }  // namespace qelvesklumo
