@@ -71,8 +71,6 @@ constexpr WidgetTableEntry kWidgets[] = {
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));
-static_assert(std::ranges::none_of(kWidgets, [](const auto& entry) { return !entry.mParameters; }),
-              "Every widget declares its parameters.");
 
 }  // namespace
 

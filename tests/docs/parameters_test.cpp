@@ -186,6 +186,7 @@ TEST(WidgetReference, EachWidgetsPageAndGrammarMatchItsDeclarations) {
   for (const WidgetTableEntry& entry : GetWidgetFactoryTable()) {
     const std::string widget(entry.mWidget.view());
     SCOPED_TRACE(widget);
+    ASSERT_TRUE(entry.mParameters) << "The widget table gives no parameters.";
     const auto own = ByName(entry.mParameters());
     const QString& page = pages.at(widget);
     const DocumentedKeys documented = ReadTables(Read(page));
@@ -218,6 +219,7 @@ TEST(WidgetReference, EveryDocumentedKeyIsDeclared) {
   for (const auto& [page, entries] : widgetsOfPage) {
     std::set<std::string> declared;
     for (const WidgetTableEntry* entry : entries) {
+      if (!entry->mParameters) continue;  // Reported above.
       for (const ParameterInfo& parameter : entry->mParameters()) {
         declared.insert(std::string(parameter.mName.view()));
       }
