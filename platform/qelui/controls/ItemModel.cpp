@@ -47,8 +47,9 @@ class ItemModel::Tree final : public QAbstractItemModel {
 
   QModelIndex IndexOf(const ItemPath& parent) {
     QModelIndex index;
-    for (const int row : parent)
+    for (const int row : parent) {
       index = this->index(row, 0, index);
+    }
     return index;
   }
 
@@ -154,8 +155,9 @@ const ItemData& ItemModel::GetItem(const ItemPath& path) const { return mTree->G
 std::vector<ItemData> ItemModel::GetRows(const ItemPath& parent) const {
   std::vector<ItemData> rows;
   if (const Node* node = mTree->Find(parent)) {
-    for (const auto& child : node->children)
+    for (const auto& child : node->children) {
       rows.push_back(child->data);
+    }
   }
   return rows;
 }

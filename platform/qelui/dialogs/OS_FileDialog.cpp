@@ -36,8 +36,9 @@ ui::DialogResponse OS_FileDialog::RunModal() {
   if (!mDirectory.empty()) dialog->setDirectory(qt::ToQt(mDirectory));
 
   QStringList names;
-  for (const FileDialogFilterInfo& filter : mFilters)
+  for (const FileDialogFilterInfo& filter : mFilters) {
     names.push_back(NameFilter(filter));
+  }
   if (!names.empty()) {
     dialog->setNameFilters(names);
     dialog->selectNameFilter(names[mFilterIndex]);

@@ -93,6 +93,10 @@ class DropDown final : public QWidget {
       case QEvent::WindowDeactivate:
         if (watched == parentWidget()->window() && QApplication::activeWindow() != this) close();
         return false;
+      // The window's frame, which the user drags to move it, is none of Qt's widgets.
+      case QEvent::Move:
+        if (watched == parentWidget()->window()) close();
+        return false;
       default: break;
     }
     const auto* widget = qobject_cast<const QWidget*>(watched);

@@ -30,11 +30,12 @@ struct DropDownContents {
 };
 
 // Shows a list of the top rows of the items below `anchor` or, for want of room, above it, and
-// returns at once. The menu is a frameless tool window that belongs to `anchor`, takes the keys
-// while it is open, and deletes itself when it closes; the focus then returns to `anchor`'s window.
-// A press outside it, Escape, Tab, or the activation of another window close it without a choice;
-// the press that closes it is not delivered if it is on `anchor`. If the user has chosen a row,
-// `choose` is then called with its index; it must not throw, and may destroy `anchor`.
+// returns at once. The menu is a frameless tool window that belongs to `anchor` and deletes itself
+// when it closes. It takes the keys while it is open, though the focus stays with `anchor`. A press
+// outside it, Escape, Tab, the activation of another window or a move of `anchor`'s window close it
+// without a choice; the press that closes it is not delivered if it is on `anchor`. If the user has
+// chosen a row, `choose` is then called with its index; it must not throw, and may destroy
+// `anchor`.
 QWidget* OpenDropDown(QWidget& anchor, DropDownContents contents, std::function<void(int)> choose);
 
 // The menu that is open, or null. At most one is: opening one closes another.

@@ -58,8 +58,9 @@ void TabBar::SetLook(Look look) {
 }
 
 void TabBar::ShowItems(const controls::ItemModel& items) {
-  for (const QMetaObject::Connection& connection : mConnections)
+  for (const QMetaObject::Connection& connection : mConnections) {
     disconnect(connection);
+  }
   mItems = &items.GetQtModel();
   const auto inserted = [this](const QModelIndex& parent, int first, int last) {
     if (!parent.isValid()) InsertRows(first, last);

@@ -15,8 +15,9 @@ using Kind = ItemChange::Kind;
 
 std::vector<ItemData> Named(std::initializer_list<const char16_t*> texts) {
   std::vector<ItemData> items;
-  for (const char16_t* text : texts)
+  for (const char16_t* text : texts) {
     items.push_back({.text = text});
+  }
   return items;
 }
 

@@ -215,6 +215,10 @@ TEST_F(PopupTest, TheMenuIsAToolWindowThatAPressOutsideClosesWithoutAChoice) {
   TurnWheel(mWindow.Widget(), -1, {.at = PointF32{300, 150}});
   EXPECT_FALSE(OpenPopupMenu());
   ClickArrow(mPopup);
+  mWindow.Widget().move(mWindow.Widget().pos() + QPoint(10, 0));
+  ProcessEvents();
+  EXPECT_FALSE(OpenPopupMenu());
+  ClickArrow(mPopup);
   // The press that closes the menu also reaches the other popup, which opens its own.
   ClickArrow(other);
   ASSERT_TRUE(OpenPopupMenu());
