@@ -216,8 +216,7 @@ TEST_F(PopupTest, TheMenuIsAToolWindowThatAPressOutsideClosesWithoutAChoice) {
   EXPECT_FALSE(OpenPopupMenu());
   ClickArrow(mPopup);
   mWindow.Widget().move(mWindow.Widget().pos() + QPoint(10, 0));
-  ProcessEvents();
-  EXPECT_FALSE(OpenPopupMenu());
+  EXPECT_TRUE(WaitUntil([this] { return !OpenPopupMenu(); }));
   ClickArrow(mPopup);
   // The press that closes the menu also reaches the other popup, which opens its own.
   ClickArrow(other);
