@@ -90,7 +90,7 @@ void UI_RadioButton::DrawIndicator(const QStyleOptionButton& option,
   peer->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &qtPainter, peer);
 
   std::optional<paint::ColorRGBA> ring;
-  if (NeedsIndicatorOutline(option)) ring = GetIndicatorOutlineColor();
+  if (NeedsIndicatorOutline()) ring = GetIndicatorOutlineColor();
   if (IsOn() && GetButtonComponents().isEmphasized) ring = GetColor(ui::ColorID::kSelection);
   if (mIsError) ring = kNegativeColor;
   if (!ring) return;
