@@ -28,7 +28,7 @@ constexpr float kRowHeight = 22;
 class UI_RadioButton::Widget : public qt::ButtonWidget<QRadioButton> {
  public:
   // Qt would tie together all the buttons of one parent.
-  Widget() { setAutoExclusive(false); }
+  explicit Widget(QWidget* parent = nullptr) : ButtonWidget(parent) { setAutoExclusive(false); }
 
  protected:
   bool event(QEvent* event) override {
