@@ -55,7 +55,7 @@ class PeerBase {
   const ui::UI_Node* Node() const { return mNode; }
   // Null unless the node is alive and may be given events.
   ui::UI_NodeSharedPtr RetainNode() const { return mNode ? mNode->UI_Retain() : nullptr; }
-  // Goes when the node and the widget part, and takes along its connections and its children.
+  // Goes when the node and the widget part, and takes along its children, such as timers.
   QObject& Context();
 
  protected:
@@ -161,10 +161,11 @@ struct GuardedSlot {
 
 // Calls `handler` for a signal that the user caused: not within a SilentScope, and not once `node`
 // is going. The node is kept alive for the call, and what the handler throws is reported.
+// The connection lasts as long as the widget, which is all that the guard needs.
 template <typename Sender, typename Signal, typename Handler>
 void Connect(const ui::UI_Node& node, const Sender& sender, Signal signal, Handler handler) {
   PeerBase& peer = PeerBase::Of(node);
-  QObject::connect(&sender, signal, &peer.Context(),
+  QObject::connect(&sender, signal, &peer.Widget(),
                    detail::GuardedSlot<Handler>{&peer, std::move(handler)});
 }
 
