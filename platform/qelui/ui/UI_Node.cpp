@@ -56,6 +56,7 @@ qt::PeerBase& UI_Node::GetPeer() const {
     mPeer = mMakePeer(parent);
     if (parent && mPeer->Widget().parentWidget() == parent) {
       // Hidden, rather than shown with the parent, until the parent adopts the node.
+      mPeer->Widget().setAttribute(Qt::WA_WState_Hidden);
       mPeer->Widget().setAttribute(Qt::WA_WState_ExplicitShowHide);
       mAwaitsParent = true;
     }
