@@ -37,8 +37,8 @@ class UI_Container : public UI_Node {
   // While one lives, the nodes made on this thread make their widgets inside `container`, which
   // is expected to adopt them. A widget made in its parent takes the parent's palette, font and
   // style once, rather than again when it moves there. Until it is adopted the widget stays
-  // hidden; a node that another container adopts moves there as usual. Scopes nest, and the
-  // container must outlive the scope.
+  // hidden; a node that another container adopts, or whose widget a host moves, goes there as
+  // usual. Scopes nest, and the container must outlive the scope.
   class CreationScope {
    public:
     explicit CreationScope(const UI_Container* container) noexcept;

@@ -194,6 +194,12 @@ TEST(Container, MakesTheWidgetsOfNewNodesInsideTheContainerThatWillAdoptThem) {
   EXPECT_FALSE(stray->UI_IsOnScreen()) << "shown with a parent that never adopted it";
   EXPECT_TRUE(moved->UI_IsOnScreen());
   EXPECT_EQ(moved->UI_GetPlatformView()->parentWidget(), window.View().UI_GetPlatformView());
+
+  QWidget host(&window.Widget());
+  host.show();
+  stray->UI_GetPlatformView()->setParent(&host);
+  stray->UI_Show(true);
+  EXPECT_TRUE(stray->UI_IsOnScreen()) << "in a host's widget";
 }
 
 TEST(Container, FindsTheInnermostShownChild) {
