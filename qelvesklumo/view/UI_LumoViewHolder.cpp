@@ -78,17 +78,18 @@ UI_NodeSharedPtr UI_LumoViewHolder::GetControl(const qelcore::UTF16String& ident
   return entry == mControlMap.end() ? nullptr : entry->second;
 }
 
-void UI_LumoViewHolder::AddToParent(const WidgetNode& parent, const UI_NodeSharedPtr& node) const {
+boost::intrusive_ptr<qelui::ui::UI_Container> UI_LumoViewHolder::GetParentContainer(
+    const WidgetNode& parent) const {
   const WidgetNode* owner = &parent;
   while (owner && !owner->mCreatesContainer) {
     owner = owner->mParent.get();
   }
-  if (!owner) return;
+  if (!owner) return nullptr;
+  return dynamic_cast<qelui::ui::UI_Container*>(GetControl(owner->mIdentifier).get());
+}
 
-  if (auto* container =
-          dynamic_cast<qelui::ui::UI_Container*>(GetControl(owner->mIdentifier).get())) {
-    container->ChildPushBack(node);
-  }
+void UI_LumoViewHolder::AddToParent(const WidgetNode& parent, const UI_NodeSharedPtr& node) const {
+  if (const auto container = GetParentContainer(parent)) container->ChildPushBack(node);
 }
 
 void UI_LumoViewHolder::AppendToChildrenLayoutIdentifier(const qelcore::UTF16String& name) {

@@ -69,7 +69,9 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   void InsertControl(const qelcore::UTF16String& identifier, qelui::ui::UI_NodeSharedPtr node);
   qelui::ui::UI_NodeSharedPtr GetControl(const qelcore::UTF16String& identifier) const;
 
-  // Makes `node` the last child of the nearest container at or above `parent`, if there is one.
+  // The nearest container at or above `parent`, or null.
+  boost::intrusive_ptr<qelui::ui::UI_Container> GetParentContainer(const WidgetNode& parent) const;
+  // Makes `node` the last child of that container, if there is one.
   void AddToParent(const WidgetNode& parent, const qelui::ui::UI_NodeSharedPtr& node) const;
 
   // The claims to the keyboard focus; see InitialFocus.

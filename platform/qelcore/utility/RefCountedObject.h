@@ -28,6 +28,10 @@ class RefCountedObject {
   // Whether the last reference has gone, so that the destructor is running or about to run.
   bool IsBeingDestroyed() const noexcept { return mUseCount.load(std::memory_order_acquire) < 0; }
 
+  // Whether the caller holds the only reference, so that dropping it destroys the object. Only
+  // meaningful on the thread that owns the object.
+  bool IsSoleReference() const noexcept { return mUseCount.load(std::memory_order_acquire) == 1; }
+
   friend void intrusive_ptr_add_ref(const RefCountedObject* object) { object->AddUseCount(); }
   friend void intrusive_ptr_release(const RefCountedObject* object) { object->ReleaseUseCount(); }
 

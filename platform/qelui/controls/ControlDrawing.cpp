@@ -97,4 +97,15 @@ paint::ColorRGBA GetOutlineColor(const UI_ControlView& control) {
   return Mix(background, IsDark(background) ? paint::kWhite : paint::kBlack, 0.15F);
 }
 
+bool NeedsOwnOutline(const UI_ControlView& control) {
+  const QWidget& widget = *control.UI_GetPlatformView();
+  return IsDark(qt::FromQt(widget.palette().color(QPalette::Window))) &&
+         widget.style()->name() == u"fusion";
+}
+
+paint::ColorRGBA GetFieldOutlineColor(const UI_ControlView& control) {
+  return control.GetColor(control.IsDisabled() ? ui::ColorID::kPlainLineDisabled
+                                               : ui::ColorID::kPlainLine);
+}
+
 }  // namespace qelui::controls

@@ -57,4 +57,11 @@ paint::ColorRGBA GetLabelColor(const UI_ControlView& control);
 // The colour of a line that only structures the window, and should not catch the eye.
 paint::ColorRGBA GetOutlineColor(const UI_ControlView& control);
 
+// Whether `control` needs an outline of its own to stand out: Fusion outlines fields and indicators
+// in a darker shade of the window, which a dark window swallows.
+bool NeedsOwnOutline(const UI_ControlView& control);
+
+// The outline of a field at rest, about as far from a dark window as Fusion's is from a light one.
+paint::ColorRGBA GetFieldOutlineColor(const UI_ControlView& control);
+
 }  // namespace qelui::controls

@@ -14,7 +14,7 @@ namespace {
 // Return belongs to the dialog, also when that is a QDialog of the host.
 class PushButton : public qt::ButtonWidget<QPushButton> {
  public:
-  PushButton() { setAutoDefault(false); }
+  explicit PushButton(QWidget* parent = nullptr) : ButtonWidget(parent) { setAutoDefault(false); }
 };
 
 }  // namespace

@@ -79,7 +79,7 @@ void UI_Checkbox::DrawIndicator(const QStyleOptionButton& option, paint::Painter
   const QWidget* box = UI_GetPlatformView();
   box->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &qtPainter, box);
 
-  if (NeedsIndicatorOutline(option)) {
+  if (NeedsIndicatorOutline()) {
     painter.GetSurface().StrokeRect(ToFloat(qt::FromQt(option.rect)), GetIndicatorOutlineColor());
   }
 }

@@ -75,10 +75,7 @@ PointF32 UI_IndicatorButton::GetIndicatorRoom() const {
   return {side, side};
 }
 
-bool UI_IndicatorButton::NeedsIndicatorOutline(const QStyleOptionButton& option) const {
-  return IsDark(qt::FromQt(option.palette.color(QPalette::Window))) &&
-         UI_GetPlatformView()->style()->name() == u"fusion";
-}
+bool UI_IndicatorButton::NeedsIndicatorOutline() const { return NeedsOwnOutline(*this); }
 
 paint::ColorRGBA UI_IndicatorButton::GetIndicatorOutlineColor() const {
   return GetColor(IsDisabled() ? ui::ColorID::kLineDisabled : ui::ColorID::kBorder);

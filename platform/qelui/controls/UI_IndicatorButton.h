@@ -27,8 +27,8 @@ class UI_IndicatorButton : public UI_TitledButton {
   // `option` has the indicator's rectangle and the button's state.
   virtual void DrawIndicator(const QStyleOptionButton& option, paint::Painter& painter) const = 0;
 
-  // Fusion outlines an indicator in a darker shade of the window, which a dark window swallows.
-  bool NeedsIndicatorOutline(const QStyleOptionButton& option) const;
+  // See NeedsOwnOutline.
+  bool NeedsIndicatorOutline() const;
   paint::ColorRGBA GetIndicatorOutlineColor() const;
 
   void PlacePeer(const RectI32& geometry) override;

@@ -28,7 +28,7 @@ constexpr float kRowHeight = 22;
 class UI_RadioButton::Widget : public qt::ButtonWidget<QRadioButton> {
  public:
   // Qt would tie together all the buttons of one parent.
-  Widget() { setAutoExclusive(false); }
+  explicit Widget(QWidget* parent = nullptr) : ButtonWidget(parent) { setAutoExclusive(false); }
 
  protected:
   bool event(QEvent* event) override {
@@ -90,7 +90,7 @@ void UI_RadioButton::DrawIndicator(const QStyleOptionButton& option,
   peer->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &qtPainter, peer);
 
   std::optional<paint::ColorRGBA> ring;
-  if (NeedsIndicatorOutline(option)) ring = GetIndicatorOutlineColor();
+  if (NeedsIndicatorOutline()) ring = GetIndicatorOutlineColor();
   if (IsOn() && GetButtonComponents().isEmphasized) ring = GetColor(ui::ColorID::kSelection);
   if (mIsError) ring = kNegativeColor;
   if (!ring) return;

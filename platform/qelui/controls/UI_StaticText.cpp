@@ -19,7 +19,7 @@ using qelcore::geom::ToPixels;
 
 class PlainLabel : public QLabel {
  public:
-  PlainLabel() { setTextFormat(Qt::PlainText); }
+  explicit PlainLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 };
 
 bool TakesTabFocus(const QWidget& widget) {

@@ -99,12 +99,31 @@ void UI_TextEdit::UpdateColors() {
 
 void UI_TextEdit::UI_Draw(paint::Painter* painter) const {
   UI_InteractiveControlView::UI_Draw(painter);
-  if (!mQuiet) return;
   const QWidget& widget = qt::PeerOf(*this);
-  const auto role = widget.hasFocus() ? QPalette::Highlight : QPalette::PlaceholderText;
   const RectF32 area = UI_GetLocalRectF(/*inParent=*/false);
-  painter->GetSurface().GetQPainter().fillRect(QRectF(0, area.height - 1, area.width, 1),
-                                               widget.palette().color(role));
+  QPainter& qtPainter = painter->GetSurface().GetQPainter();
+  if (mQuiet) {
+    const auto role = widget.hasFocus() ? QPalette::Highlight : QPalette::PlaceholderText;
+    qtPainter.fillRect(QRectF(0, area.height - 1, area.width, 1), widget.palette().color(role));
+  } else if (NeedsOwnOutline(*this) && (mMultiLine || !widget.hasFocus())) {
+    DrawOutline(qtPainter, area);
+  }
+}
+
+// Over Fusion's own, in the same place: a rounded line for one line of text, which the focus
+// colours, and a plain one around a text area.
+void UI_TextEdit::DrawOutline(QPainter& painter, const RectF32& area) const {
+  const QRectF line(0.5, 0.5, area.width - 1, area.height - 1);
+  painter.save();
+  painter.setPen(qt::ToQt(GetFieldOutlineColor(*this)));
+  painter.setBrush(Qt::NoBrush);
+  if (mMultiLine) {
+    painter.drawRect(line);
+  } else {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawRoundedRect(line, 2, 2);
+  }
+  painter.restore();
 }
 
 void UI_TextEdit::FontChanged() {

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace qelui::qt {
 class TextField;
 }
@@ -99,6 +101,7 @@ class UI_TextEdit : public UI_InteractiveControlView,
   void FocusLost();
   void CancelEdit();
   void UpdateColors();
+  void DrawOutline(QPainter& painter, const RectF32& area) const;
 
   qelcore::UTF16String mText;
   std::optional<qelcore::UTF16String> mTextBeforeEdit;

@@ -9,6 +9,9 @@ namespace qelui::qt {
 // A stock button as the peer of a UI_Button, which draws it and holds its value.
 template <std::derived_from<QAbstractButton> Stock>
 class ButtonWidget : public Stock {
+ public:
+  using Stock::Stock;
+
  protected:
   // The whole frame takes clicks, wherever the style would have drawn.
   bool hitButton(const QPoint& point) const override { return this->rect().contains(point); }

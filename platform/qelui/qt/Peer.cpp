@@ -101,6 +101,8 @@ bool PeerBase::Route(UI_Node& node, QEvent& event) {
     case QEvent::Move:
     case QEvent::Resize: node.AdoptPeerGeometry(); break;
     case QEvent::EnabledChange: node.mDisabledListeners.Notify(); break;
+    // A host that moves the widget elsewhere has it shown and hidden as usual.
+    case QEvent::ParentChange: node.mAwaitsParent = false; break;
     default: break;
   }
   return handled;

@@ -11,8 +11,10 @@
 //     Box().setChecked(on);
 //   }
 //
-// The widget may be a subclass with a default constructor. A node keeps no pointer to its peer or
-// to a part of it, but asks each time: if Qt has destroyed the peer, a blank one stands in.
+// The widget may be a subclass. One whose constructor takes its parent widget is made inside the
+// container that is to adopt the node (see UI_Container::CreationScope). A node keeps no pointer to
+// its peer or to a part of it, but asks each time: if Qt has destroyed the peer, a blank one stands
+// in.
 
 #include <qelcore/config/ErrorManager.h>
 #include <qelui/ui/UI_Node.h>
@@ -53,7 +55,7 @@ class PeerBase {
   const ui::UI_Node* Node() const { return mNode; }
   // Null unless the node is alive and may be given events.
   ui::UI_NodeSharedPtr RetainNode() const { return mNode ? mNode->UI_Retain() : nullptr; }
-  // Goes when the node and the widget part, and takes along its connections and its children.
+  // Goes when the node and the widget part, and takes along its children, such as timers.
   QObject& Context();
 
  protected:
@@ -98,6 +100,11 @@ class Peer final : public Stock, public PeerBase {
  public:
   // Mouse tracking sends an event, so it must wait until the bases are complete.
   Peer() : PeerBase(static_cast<QWidget&>(*this)) { this->setMouseTracking(true); }
+  explicit Peer(QWidget* parent)
+    requires std::constructible_from<Stock, QWidget*>
+      : Stock(parent), PeerBase(static_cast<QWidget&>(*this)) {
+    this->setMouseTracking(true);
+  }
   ~Peer() override { WidgetDying(); }
 
   // So that a host's QLayout leaves room for the node.
@@ -112,9 +119,14 @@ class Peer final : public Stock, public PeerBase {
   QSize WidgetSizeHint() const override { return Stock::sizeHint(); }
 };
 
+// A widget that cannot be made inside a parent, such as a window, is made without one.
 template <typename Stock>
-PeerBase* MakePeer() {
-  return new Peer<Stock>;
+PeerBase* MakePeer([[maybe_unused]] QWidget* parent) {
+  if constexpr (std::constructible_from<Stock, QWidget*>) {
+    return new Peer<Stock>(parent);
+  } else {
+    return new Peer<Stock>;
+  }
 }
 
 // `Stock` is the class that the node's peer was made of, or a base of it.
@@ -149,10 +161,11 @@ struct GuardedSlot {
 
 // Calls `handler` for a signal that the user caused: not within a SilentScope, and not once `node`
 // is going. The node is kept alive for the call, and what the handler throws is reported.
+// The connection lasts as long as the widget, which is all that the guard needs.
 template <typename Sender, typename Signal, typename Handler>
 void Connect(const ui::UI_Node& node, const Sender& sender, Signal signal, Handler handler) {
   PeerBase& peer = PeerBase::Of(node);
-  QObject::connect(&sender, signal, &peer.Context(),
+  QObject::connect(&sender, signal, &peer.Widget(),
                    detail::GuardedSlot<Handler>{&peer, std::move(handler)});
 }
 

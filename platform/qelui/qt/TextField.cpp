@@ -19,7 +19,8 @@ using namespace controls;
 
 class LineField : public QLineEdit, public TextField {
  public:
-  LineField() : TextField(static_cast<QWidget&>(*this)) {
+  explicit LineField(QWidget* parent = nullptr)
+      : QLineEdit(parent), TextField(static_cast<QWidget&>(*this)) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { ReportChange(now); });
   }
 
@@ -87,7 +88,7 @@ class LineField : public QLineEdit, public TextField {
 
 class PasswordField : public LineField {
  public:
-  PasswordField() { setEchoMode(Password); }
+  explicit PasswordField(QWidget* parent = nullptr) : LineField(parent) { setEchoMode(Password); }
 
   void ShowText(const QString& text, std::optional<qsizetype> caret) override {
     const SecretScope secret;
@@ -109,7 +110,8 @@ class PasswordField : public LineField {
 
 class BlockField : public QPlainTextEdit, public TextField {
  public:
-  BlockField() : TextField(static_cast<QWidget&>(*this)) {
+  explicit BlockField(QWidget* parent = nullptr)
+      : QPlainTextEdit(parent), TextField(static_cast<QWidget&>(*this)) {
     setTabChangesFocus(true);
     document()->setDocumentMargin(kInset - frameWidth());
     connect(this, &QPlainTextEdit::textChanged, this, [this] { ReportChange(GetDisplayText()); });

@@ -7,6 +7,20 @@
 #include <utility>
 
 namespace qelui::ui {
+namespace {
+
+const UI_Container* gCreationParent = nullptr;
+
+}  // namespace
+
+UI_Container::CreationScope::CreationScope(const UI_Container* container) noexcept
+    : mOuter(std::exchange(gCreationParent, container)) {}
+
+UI_Container::CreationScope::~CreationScope() { gCreationParent = mOuter; }
+
+QWidget* UI_Container::CreationScope::Area() {
+  return gCreationParent ? gCreationParent->GetChildArea() : nullptr;
+}
 
 UI_Container::~UI_Container() {
   if (mChildren.empty()) return;
@@ -37,7 +51,12 @@ void UI_Container::DeleteChildren() {
     child->mParent = nullptr;
   }
   // Qt walks the whole tab chain to take a widget out of a window, so only survivors are taken out.
+  // A child that this list alone holds cannot survive, and needs no watching.
   for (auto& child : children) {
+    if (child->IsSoleReference()) {
+      child = nullptr;
+      continue;
+    }
     const qelcore::utility::WeakPtr<UI_Node> watched = std::exchange(child, nullptr);
     if (const auto survivor = watched.Lock(); survivor && !survivor->mParent) {
       qelcore::config::ExecuteTopLevelFunction([&] { LetGo(*survivor); });

@@ -34,6 +34,25 @@ class UI_Container : public UI_Node {
   // Passes the focus to the first child that takes it; to the last, when going backward.
   bool UI_GainKeyboardFocus(FocusReason reason) override;
 
+  // While one lives, the nodes made on this thread make their widgets inside `container`, which
+  // is expected to adopt them. A widget made in its parent takes the parent's palette, font and
+  // style once, rather than again when it moves there. Until it is adopted the widget stays
+  // hidden; a node that another container adopts, or whose widget a host moves, goes there as
+  // usual. Scopes nest, and the container must outlive the scope.
+  class CreationScope {
+   public:
+    explicit CreationScope(const UI_Container* container) noexcept;
+    ~CreationScope();
+    CreationScope(const CreationScope&) = delete;
+    CreationScope& operator=(const CreationScope&) = delete;
+
+    // The widget in which new peers are made, or null.
+    static QWidget* Area();
+
+   private:
+    const UI_Container* mOuter;
+  };
+
  protected:
   using UI_Node::UI_Node;
   UI_Container() = default;

@@ -52,7 +52,14 @@ UI_NodeSharedPtr UI_Node::UI_Retain() const {
 qt::PeerBase& UI_Node::GetPeer() const {
   if (!mPeer) {
     StartApplication();
-    mPeer = mMakePeer();
+    QWidget* const parent = UI_Container::CreationScope::Area();
+    mPeer = mMakePeer(parent);
+    if (parent && mPeer->Widget().parentWidget() == parent) {
+      // Hidden, rather than shown with the parent, until the parent adopts the node.
+      mPeer->Widget().setAttribute(Qt::WA_WState_Hidden);
+      mPeer->Widget().setAttribute(Qt::WA_WState_ExplicitShowHide);
+      mAwaitsParent = true;
+    }
     mPeer->Attach(const_cast<UI_Node&>(*this));
   }
   return *mPeer;
@@ -85,9 +92,14 @@ bool UI_Node::UI_Contains(const UI_Node* node) const {
 
 void UI_Node::UI_SetParent(UI_Container* parent) {
   mParent = parent;
+  mAwaitsParent = false;
   if (!parent && !mPeer) return;
   const SilentScope silent;
-  qt::PeerOf(*this).setParent(parent ? parent->GetChildArea() : nullptr);
+  QWidget& widget = qt::PeerOf(*this);
+  if (QWidget* const area = parent ? parent->GetChildArea() : nullptr;
+      !area || widget.parentWidget() != area) {
+    widget.setParent(area);
+  }
   if (parent) {
     MatrixChanged();
     ShowPeer();
@@ -114,6 +126,7 @@ void UI_Node::UI_Show(bool show) {
 
 void UI_Node::ShowPeer() {
   QWidget& widget = qt::PeerOf(*this);
+  if (mAwaitsParent) return;
   if (mShown && !widget.parentWidget() && !IsWindow()) {
     // Showing it now would make it a window. It will appear with the parent that it is given.
     widget.setAttribute(Qt::WA_WState_ExplicitShowHide, false);

@@ -26,7 +26,9 @@ class SupplierInterface;
 
 namespace qelui::qt {
 class PeerBase;
-using PeerFactory = PeerBase* (*)();
+// Makes a widget inside `parent`, or without a parent if that is null or the widget cannot have
+// one.
+using PeerFactory = PeerBase* (*)(QWidget* parent);
 }  // namespace qelui::qt
 
 namespace qelui::ui {
@@ -249,6 +251,8 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   int mToolTipWidth = kDefaultToolTipWidth;
   AccessibleRole mAccessibleRole = AccessibleRole::kOfWidget;
   bool mShown = false;
+  // The peer was made inside the container that is to adopt the node, and waits there, hidden.
+  mutable bool mAwaitsParent = false;
   bool mPlacingPeer = false;
   ListenerList<> mDisabledListeners;
 };

@@ -1,5 +1,6 @@
 #include <qelvesklumo/view/widget/WidgetParsing.h>
 
+#include <qelui/ui/UI_Container.h>
 #include <qelvesklumo/view/ScriptErrors.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/library/layout/lumo_parser.hpp>
@@ -29,6 +30,11 @@ void ParseWidgets(std::istream& script, std::string_view name, const WidgetNode&
 boost::any CreateWidgetCallback(const FactoryToken& token, const boost::any& parent, name_t widget,
                                 const dictionary_t& params, const WidgetFactoryFunction& factory) {
   const auto& parentNode = boost::any_cast<const WidgetNode&>(parent);
+  // The widget's controls are made inside the container that will hold them. It is kept for the
+  // call, which may release the view.
+  const auto container =
+      token.mViewHolder ? token.mViewHolder->GetParentContainer(parentNode) : nullptr;
+  const qelui::ui::UI_Container::CreationScope creation(container.get());
   const auto* overrides = tamrel::get_if<dictionary_t>(params, "parameters"_name);
   if (!overrides) return factory(widget, params, parentNode, token);
 

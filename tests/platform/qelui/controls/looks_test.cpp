@@ -2,10 +2,12 @@
 // set, the pictures are saved there; QT_SCALE_FACTOR=2 draws them for a dense screen.
 
 #include <qelui/controls/UI_Checkbox.h>
+#include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
 #include <qelui/controls/UI_StaticImage.h>
 #include <qelui/controls/UI_TextButton.h>
+#include <qelui/controls/UI_TextEdit.h>
 #include <qelui/ui/Layout.h>
 #include <qelui/ui/Palettes.h>
 #include <qelui/utility/PainterImageResourceCache.h>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QScopeGuard>
@@ -243,6 +246,48 @@ TEST(ButtonLooks, TextStandsOutFromThePanelInEveryLook) {
       MoveTo(window.Widget(), {.at = PointF32{395, 615}});
     }
   }
+}
+
+// The border of a field at rest: the greatest difference in lightness from the window along the
+// middle of its left side, where nothing but the frame is drawn.
+int BorderContrast(const QImage& field, QColor window) {
+  return Contrast(field.copy(0, field.height() / 2 - 2, 3, 4), window);
+}
+
+// A field without the focus stands out from a dark window as clearly as Qt's own line edit does
+// from a light one.
+TEST(FieldLooks, BorderAtRestIsAsClearInTheDarkAsQtsOwnInTheLight) {
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  HostWindow window{PointI32{240, 200}};
+  const auto text = window.Add(qelcore::utility::MakeRef<UI_TextEdit>(), {10, 10, 160, 24});
+  text->SetValue(u"Harbour quay");
+  const auto area =
+      window.Add(qelcore::utility::MakeRef<UI_TextEdit>(kTextEditMultiLine), {10, 44, 160, 40});
+  area->SetValue(u"Two lines\nof text");
+  const auto number = window.Add(qelcore::utility::MakeRef<UI_NumberEdit>(), {10, 94, 160, 24});
+  number->SetValue(42);
+  QLineEdit stock(u"Harbour quay"_qs, &window.Widget());
+  stock.setGeometry(10, 128, 160, 24);
+  stock.show();
+
+  const QPalette light = ui::MakeLightPalette();
+  QApplication::setPalette(light);
+  ProcessEvents();
+  SaveScreenshot(window.Widget(), "field_looks");
+  const int least = BorderContrast(stock.grab().toImage(), light.color(QPalette::Window));
+  EXPECT_GT(least, 40);
+
+  const QPalette dark = ui::MakeDarkPalette();
+  QApplication::setPalette(dark);
+  ProcessEvents();
+  SaveScreenshot(window.Widget(), "field_looks_dark");
+  const QColor background = dark.color(QPalette::Window);
+  EXPECT_GE(BorderContrast(Screenshot(text), background), least) << "line";
+  EXPECT_GE(BorderContrast(Screenshot(area), background), least) << "area";
+  EXPECT_GE(BorderContrast(Screenshot(number), background), least) << "number";
+  EXPECT_GE(BorderContrast(Screenshot(text), background),
+            BorderContrast(stock.grab().toImage(), background));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <qelui/qt/Peer.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/CustomSettings.h>
+#include <qelui/ui/UI_SubView.h>
 #include <tests/platform/qelui/ui/Probe.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/HostWindow.h>
@@ -158,6 +159,47 @@ TEST(Container, MovesChildrenAndLetsThemOutliveIt) {
   EXPECT_FALSE(parentPeer);
   EXPECT_TRUE(peer);
   EXPECT_EQ(child->UI_GetParentNode(), nullptr);
+}
+
+// A node made in a creation scope has its widget in the container from the start, hidden until
+// the container adopts it. Another container may still adopt it, and takes the widget along.
+TEST(Container, MakesTheWidgetsOfNewNodesInsideTheContainerThatWillAdoptThem) {
+  const HostWindow window;
+  const auto panel = MakeRef<UI_SubView>();
+  panel->UI_SetLocalRectF({0, 0, 50, 50});
+  panel->UI_Show(true);
+  boost::intrusive_ptr<Probe> adopted;
+  boost::intrusive_ptr<Probe> stray;
+  boost::intrusive_ptr<Probe> moved;
+  {
+    const UI_Container::CreationScope creation(panel.get());
+    adopted = MakeRef<Probe>();
+    stray = MakeRef<Probe>();
+    moved = MakeRef<Probe>();
+  }
+  const auto made = MakeRef<Probe>();
+  QWidget* const area = panel->UI_GetPlatformView();
+  for (const auto& probe : {adopted, stray, moved}) {
+    EXPECT_EQ(probe->UI_GetPlatformView()->parentWidget(), area);
+    probe->UI_SetLocalRectF({0, 0, 10, 10});
+    probe->UI_Show(true);
+  }
+  EXPECT_EQ(made->UI_GetPlatformView()->parentWidget(), nullptr);
+
+  panel->ChildPushBack(adopted);
+  window.View().ChildPushBack(panel);
+  window.View().ChildPushBack(moved);
+  EXPECT_TRUE(adopted->UI_IsOnScreen());
+  EXPECT_EQ(adopted->UI_GetPlatformView()->parentWidget(), area);
+  EXPECT_FALSE(stray->UI_IsOnScreen()) << "shown with a parent that never adopted it";
+  EXPECT_TRUE(moved->UI_IsOnScreen());
+  EXPECT_EQ(moved->UI_GetPlatformView()->parentWidget(), window.View().UI_GetPlatformView());
+
+  QWidget host(&window.Widget());
+  host.show();
+  stray->UI_GetPlatformView()->setParent(&host);
+  stray->UI_Show(true);
+  EXPECT_TRUE(stray->UI_IsOnScreen()) << "in a host's widget";
 }
 
 TEST(Container, FindsTheInnermostShownChild) {
