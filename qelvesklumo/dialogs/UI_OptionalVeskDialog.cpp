@@ -54,8 +54,7 @@ UI_OptionalVeskDialog::UI_OptionalVeskDialog(const qelui::paint::SupplierInterfa
 
   const UI_QELLumoRoot* root = ParseLumoScript(layout, mSheet, mSheet);
   mView = ScopedView(GetViewHandle());
-  if (!root)
-    qelcore::debug::DoSimpleAssert("mLumoRoot", "The layout's top widget is not a dialog.");
+  if (!root) qelcore::debug::DoSimpleAssert("root", "The layout's top widget is not a dialog.");
 }
 
 // A view that has replaced the first one calls this object too.
@@ -127,7 +126,7 @@ std::string UI_OptionalVeskDialog::LoadStringResource(std::string_view name,
 
 std::vector<std::uint8_t> UI_OptionalVeskDialog::ReadResource(std::string_view name,
                                                               std::string_view type) const {
-  QEL_ASSERT(mResourceManager != nullptr);
+  QEL_ASSERT_MESSAGE(mResourceManager, "The dialog has no resource manager to read its scripts.");
   if (!mResourceManager || !mResourceManager->HasResource(UTF8to16(name), UTF8to16(type))) {
     return {};
   }

@@ -17,13 +17,16 @@ UI_LumoMultiSubViewContainer::UI_LumoMultiSubViewContainer() { UI_SetNodeID("lum
 
 void UI_LumoMultiSubViewContainer::InsertSubView(const qelui::utility::ResourceManager* resources,
                                                  const qelcore::UTF16String& layoutName) {
-  QEL_ASSERT(mLumoViews.find(layoutName) == mLumoViews.end());
-  if (mLumoViews.contains(layoutName)) return;
+  if (mLumoViews.contains(layoutName)) {
+    qelcore::debug::DoSimpleAssert("new layout",
+                                   "The container has a view of that layout already.");
+    return;
+  }
 
   const auto self = UI_Retain();
   SetIdentifier(layoutName);
   ScopedView newView(CreateSubView(resources, layoutName));
-  QEL_ASSERT(newView->GetRoot());
+  QEL_ASSERT_MESSAGE(newView->GetRoot(), "The layout makes no view to show.");
   if (!newView->GetRoot()) return;
 
   ShowIfAny(newView->GetRootContainer(), false);
@@ -34,7 +37,7 @@ void UI_LumoMultiSubViewContainer::ActivateSubView(const qelcore::UTF16String& l
   ShowIfAny(GetActiveContainer(), false);
 
   const UI_QELLumoRoot* activeView = GetSubView(layoutName);
-  QEL_ASSERT(activeView);
+  QEL_ASSERT_MESSAGE(activeView, "The container has no view of that layout.");
   SetActiveView(ViewHandle(activeView));
   SetIdentifier(layoutName);
   ShowIfAny(GetActiveContainer(), true);

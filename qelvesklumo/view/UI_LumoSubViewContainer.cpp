@@ -35,7 +35,9 @@ void UI_LumoSubViewContainer::ParseScript(const ResourceManager* resources,
   const auto self = UI_Retain();
   Discard(std::exchange(mActiveView, {}), std::exchange(mActiveContainer, nullptr));
   SetActiveView(CreateSubView(resources, layoutName));
-  if (!mActiveContainer) qelcore::debug::DoSimpleAssert("m_lumoRoot");
+  if (!mActiveContainer) {
+    qelcore::debug::DoSimpleAssert("root", "The layout of the sub-view makes nothing to show.");
+  }
 
   Layout(UI_GetLocalRectF(false));
   if (UI_QELLumoRoot* root = mActiveView.GetRoot()) root->Show();
@@ -43,7 +45,7 @@ void UI_LumoSubViewContainer::ParseScript(const ResourceManager* resources,
 
 ViewHandle UI_LumoSubViewContainer::CreateSubView(const ResourceManager* resourceManagerP,
                                                   const UTF16String& layoutName) {
-  QEL_ASSERT(resourceManagerP);
+  QEL_ASSERT_MESSAGE(resourceManagerP, "There is no resource manager to read the layout.");
   if (!resourceManagerP) return {};
 
   auto layout = OpenScript(*resourceManagerP, layoutName, kLumoResourceType);
@@ -55,7 +57,7 @@ ViewHandle UI_LumoSubViewContainer::CreateSubView(const ResourceManager* resourc
   }
 
   UI_QELLumoRoot* lumoRoot = ParseLumoScript(layout, sheet, nullptr);
-  QEL_ASSERT(lumoRoot);
+  QEL_ASSERT_MESSAGE(lumoRoot, "The layout makes no view to show.");
   if (!lumoRoot) {
     ReleaseLumoResources();
     return {};

@@ -107,13 +107,18 @@ void UI_LumoViewHolder::SetQELLumoRoot(std::unique_ptr<UI_QELLumoRoot> root) {
 }
 
 void UI_LumoViewHolder::SetQELLumoRoot(UI_QELLumoRoot& root) {
-  QEL_ASSERT_MESSAGE(mQELLumoRoot == NULL, "Root should not be set more than once.");
+  if (mQELLumoRoot) {
+    qelcore::debug::DoSimpleAssert("one root",
+                                   "The view is given a second root, which replaces the first.");
+  }
   mQELLumoRoot = &root;
   if (mLayoutTheme.empty()) mLayoutTheme = root.GetDefaultLayoutTheme();
 }
 
 UI_NodeSharedPtr UI_LumoViewHolder::GetRootContainer() const {
-  QEL_ASSERT_MESSAGE(mQELLumoRoot, "FATAL : mQELLumoRoot not set.");
+  if (!mQELLumoRoot) {
+    qelcore::debug::DoSimpleAssert("root", "The view has no root, and so nothing to show it in.");
+  }
   return mQELLumoRoot ? mQELLumoRoot->GetRootContainer() : nullptr;
 }
 

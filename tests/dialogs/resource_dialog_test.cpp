@@ -86,7 +86,7 @@ TEST(ResourceDialog, AViewThatReplacedTheFirstGoesWithItToo) {
 }
 
 TEST(ResourceDialog, WithoutAResourceManagerThereIsNoLayout) {
-  const ExpectedReports expected{"mResourceManager != nullptr"};
+  const ExpectedReports expected{"The dialog has no resource manager to read its scripts."};
   const auto error = ErrorText<std::runtime_error>([] { MakeRef<TermsDialog>("terms", nullptr); });
   EXPECT_TRUE(error.starts_with("layout specifier required")) << error;
 }

@@ -115,7 +115,8 @@ TEST(MultiSubViewContainer, ShowsOneViewAtATime) {
   panel->ActivateSubView(u"box");
   EXPECT_EQ(shown(), "-x");
 
-  const ExpectedReports expected{"mLumoViews.find(layoutName) == mLumoViews.end()", "activeView"};
+  const ExpectedReports expected{"The container has a view of that layout already.",
+                                 "The container has no view of that layout."};
   const ViewHandle box(panel->GetSubView(u"box"));
   panel->InsertSubView(&kScripts, u"box");
   EXPECT_TRUE(box.Lock());

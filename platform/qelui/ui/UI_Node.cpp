@@ -3,6 +3,7 @@
 #include <qelui/paint/Supplier.h>
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
+#include <qelui/qt/TabOrder.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/UI_Container.h>
 #include <qelui/ui/UI_NodeManager.h>
@@ -29,6 +30,12 @@ Qt::FocusReason ToQtReason(FocusReason reason) {
 QWidget* FocusWithin(const QWidget& widget) {
   QWidget* const focus = widget.window()->focusWidget();
   return widget.isAncestorOf(focus) ? focus : nullptr;
+}
+
+// As the Tab key would find it.
+bool TakesTabFocus(const QWidget& widget) {
+  return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy() && widget.isEnabled() &&
+         widget.isVisible();
 }
 
 }  // namespace
@@ -171,6 +178,18 @@ bool UI_Node::UI_GainKeyboardFocus(FocusReason reason) {
 void UI_Node::UI_LoseKeyboardFocus() {
   const SilentScope silent;
   if (QWidget* focus = FocusWithin(qt::PeerOf(*this))) focus->clearFocus();
+}
+
+void UI_Node::UI_PassKeyboardFocusOn() {
+  QWidget& peer = qt::PeerOf(*this);
+  QWidget* const focus = FocusWithin(peer);
+  if (!focus) return;
+  const SilentScope silent;
+  qt::ApplyTabWeights(*peer.window());
+  for (QWidget* next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
+    if (!peer.isAncestorOf(next) && TakesTabFocus(*next)) return next->setFocus(Qt::TabFocusReason);
+  }
+  focus->clearFocus();
 }
 
 bool UI_Node::UI_HasKeyboardFocus() const { return FocusWithin(qt::PeerOf(*this)) != nullptr; }

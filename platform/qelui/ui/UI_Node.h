@@ -162,6 +162,9 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   virtual bool UI_GainKeyboardFocus(FocusReason reason);
   // Takes the focus from the node or from a child. This is not a user's edit, and sends nothing.
   void UI_LoseKeyboardFocus();
+  // The same, but the focus goes on to the next control after the node in the order of the Tab key
+  // that can take it, as when the node is about to be hidden; only without one is it taken away.
+  void UI_PassKeyboardFocusOn();
   // Whether the node or one of its children has the focus.
   bool UI_HasKeyboardFocus() const;
 

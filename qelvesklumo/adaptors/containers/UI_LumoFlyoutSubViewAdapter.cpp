@@ -43,7 +43,7 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
 
   const auto content_view =
       boost::dynamic_pointer_cast<UI_LumoSubView>(root ? root->GetRootContainer() : nullptr);
-  QEL_ASSERT(content_view != NULL);
+  QEL_ASSERT_MESSAGE(content_view, "The flyout's layout makes no subview to show.");
   if (!content_view) return nullptr;
 
   content_view->SetDrawOutline(false);

@@ -105,7 +105,7 @@ void UI_LumoTabViewAdapter::display(const any_regular_t& value) {
   (matches ? mShowProc : mHideProc)(GetTies().Guard([this, matches] {
     if (matches == mMatches) mTabView->UI_Show(matches);
   }));
-  if (!matches) mTabView->UI_LoseKeyboardFocus();
+  if (!matches) mTabView->UI_PassKeyboardFocusOn();
 }
 
 ParameterList QEL_PanelParameters() { return kParameters; }

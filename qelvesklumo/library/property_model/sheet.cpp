@@ -83,18 +83,16 @@ void sheet_t::update() {
     }
     roles.invalid_m = contributing_to_false_invariants(impl->cells_m);
   } catch (...) {
-    impl->last_update_failed_m = true;
     impl->monitors_m.report_failure(*outputs);
     throw;
   }
-  impl->last_update_failed_m = false;
   roles.self_read_m = impl->calculator_m.self_read_inputs();
   roles.active_m = impl->cells_m.contributing_to_results();
   roles.active_m |= roles.related_m;
   impl->monitors_m.report(*outputs, roles);
 }
 
-bool sheet_t::last_update_failed() const { return impl_m->last_update_failed_m; }
+bool sheet_t::last_update_failed() const { return impl_m->monitors_m.last_update_failed(); }
 
 any_regular_t sheet_t::get(name_t name) { return impl_m->calculator_m.get(name); }
 

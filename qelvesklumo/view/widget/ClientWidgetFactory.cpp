@@ -19,7 +19,7 @@ struct KeyHandlerAnchor {
 void OfferRoot(UI_QELClientWidgetLumoAdapter& adapter, UI_LumoViewHolder& view) {
   if (view.GetQELLumoRoot()) return;
   UI_QELLumoRoot* qellumoRoot = adapter.GetQELLumoRoot();
-  QEL_ASSERT(qellumoRoot != NULL);
+  QEL_ASSERT_MESSAGE(qellumoRoot, "The host's widget at the top of a view makes no root.");
   if (qellumoRoot) view.SetQELLumoRoot(*qellumoRoot);
 }
 

@@ -200,7 +200,7 @@ TEST(FlyoutSubView, WithoutASubViewItIsOnlyAButton) {
   };
   expectNothingOpens("flyout_subview(identifier: 'more', lumo_source: 3);", {});
 
-  const ExpectedReports expected{"content_view != NULL"};
+  const ExpectedReports expected{"The flyout's layout makes no subview to show."};
   expectNothingOpens(kFlyout, Serving("column() { }"));
   expectNothingOpens(kFlyout, Serving("dialog() { }"));
   EXPECT_EQ(expected.Count(), 2);

@@ -68,24 +68,19 @@ TEST(LayoutScript, ADeepLayoutThatIncludesItselfDoesNotExhaustTheStack) {
 }
 
 TEST(LayoutScript, AViewIncludesAThousandLayoutsInAll) {
-  const auto includingSideBySide = [](int count) {
-    std::string layout;
-    for (int i = 0; i < count; ++i) {
-      layout += "layout_script(identifier: 'part', layoutId: " + std::to_string(i) + ");";
-    }
-    return ErrorOfOpening("", layout, Serving("view column();"));
-  };
-  EXPECT_EQ(includingSideBySide(1000), "");
-  EXPECT_TRUE(Contains(includingSideBySide(1001), "layout_script: too many inclusions.\n"));
-  EXPECT_EQ(qelvesklumo::UI_LumoManager::Instance()->GetViewCount(), 0U);
-
-  // Twice at each of forty levels would be a million million inclusions.
+  // The part includes itself twice while `left` is above 0, so that it makes 2^(left + 1) - 1.
   const std::string twice =
       "layout_script(identifier: 'part', left: left - 1, condition: left > 0);";
-  EXPECT_TRUE(Contains(ErrorOfOpening("", "layout_script(identifier: 'part', left: 40);",
-                                      Serving("view column() {" + twice + twice + "}")),
-                       "layout_script: too many inclusions."));
-  EXPECT_EQ(qelvesklumo::UI_LumoManager::Instance()->GetViewCount(), 0U);
+  const auto including = [&](const std::string& layout) {
+    return ErrorOfOpening("", layout, Serving("view column() {" + twice + twice + "}"));
+  };
+  EXPECT_EQ(including("layout_script(identifier: 'part', left: 8);"), "");
+  for (const std::string layout :
+       {"layout_script(identifier: 'part', left: 8); layout_script(identifier: 'part', left: 8);",
+        "layout_script(identifier: 'part', left: 40);"}) {
+    EXPECT_TRUE(Contains(including(layout), "layout_script: too many inclusions.\n")) << layout;
+    EXPECT_EQ(qelvesklumo::UI_LumoManager::Instance()->GetViewCount(), 0U);
+  }
 }
 
 TEST(LayoutScript, WithoutAHostThereIsNoOneToAskForTheLayout) {

@@ -139,6 +139,28 @@ TEST(Optional, GivesUpItsRoomAndTheFocusWhileHidden) {
   EXPECT_EQ(view.Frame("below"), below);
 }
 
+TEST(Optional, TheFocusMovesOnFromAControlThatHides) {
+  for (const std::string widget : {"optional", "panel"}) {
+    TestView view(kModel, Section(widget));
+    view.Click("inside");
+    EXPECT_TRUE(view.HasFocus("below")) << widget;
+
+    view.Set("open", true);
+    Focus(view.Control("inside"));
+    view.Set("open", false);
+    EXPECT_TRUE(view.HasFocus("below")) << widget;
+  }
+
+  TestView overlay("interface: page: 1;", R"(overlay() {
+      panel(bind: @page, value: 1) { checkbox(identifier: 'first'); }
+      panel(bind: @page, value: 2) { checkbox(identifier: 'second'); }
+    }
+    checkbox(identifier: 'below');)");
+  Focus(overlay.Control("first"));
+  overlay.Set("page", 2);
+  EXPECT_TRUE(overlay.HasFocus("below"));
+}
+
 TEST(Optional, EndsUpAsItsCellDoesAfterSeveralChangesInARow) {
   for (const bool start : {false, true}) {
     TestView view(start ? "interface: open: true;" : "interface: open: false;",

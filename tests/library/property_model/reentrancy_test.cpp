@@ -69,6 +69,19 @@ TEST(SheetReentrancy, EnabledAndInvariantObserversMayUpdate) {
   EXPECT_EQ(log, (std::vector<bool>{true, true, false, false}));
 }
 
+TEST(SheetReentrancy, ANestedUpdateThatFailsLeavesEveryOutputInvalid) {
+  test_sheet_t sheet("interface: a : 1; b : 2; output: x <== a; y <== b * 2;");
+  std::vector<bool> log;
+  sheet.monitor_invariant_dependent("y"_name, record(log));
+  sheet.monitor_value("x"_name, on_first_change([&] {
+                        sheet.set("b"_name, "two");
+                        EXPECT_ANY_THROW(sheet.update());
+                      }));
+  sheet.edit("a"_name, 2);
+  EXPECT_TRUE(sheet.last_update_failed());
+  EXPECT_EQ(log, (std::vector<bool>{true, false}));
+}
+
 TEST(SheetReentrancy, UpdatesThatNeverSettleAreAnError) {
   test_sheet_t sheet("interface: a : 0 <== a + 1;");
   const connection_t connection =

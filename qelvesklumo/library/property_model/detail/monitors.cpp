@@ -116,6 +116,7 @@ connection_t monitors_t::monitor_invariant_dependent(name_t name,
 }
 
 void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_roles_t& roles) {
+  failed_m = false;
   newest_m = roles;
   for (cell_t* cell : outputs) {
     report(*cell);
@@ -124,7 +125,8 @@ void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_ro
   reported_m = newest_m;
 }
 
-void monitors_t::report_failure(const cell_store_t::cell_list_t& outputs) const {
+void monitors_t::report_failure(const cell_store_t::cell_list_t& outputs) {
+  failed_m = true;
   for (cell_t* cell : outputs) {
     if (std::exchange(cell->invariant_ok_m, false)) cell->invariant_observers_m.notify();
   }
@@ -132,7 +134,7 @@ void monitors_t::report_failure(const cell_store_t::cell_list_t& outputs) const 
 
 // Each piece of news is marked as delivered before its observers run, since they may update.
 void monitors_t::report(cell_t& cell) const {
-  const bool ok = !cell.contributing_m.intersects(newest_m.invalid_m);
+  const bool ok = !failed_m && !cell.contributing_m.intersects(newest_m.invalid_m);
   if (std::exchange(cell.invariant_ok_m, ok) != ok) cell.invariant_observers_m.notify();
   if (std::exchange(cell.changed_m, false)) cell.value_observers_m.notify();
   cell.contributing_observers_m.notify();

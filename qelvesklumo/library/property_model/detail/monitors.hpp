@@ -33,8 +33,10 @@ class monitors_t {
   // delivers whatever is outstanding, and the outer goes on from the inner's findings.
   void report(const cell_store_t::cell_list_t& outputs, const input_roles_t& roles);
 
-  // Reports an update that failed: until one succeeds, no output is valid.
-  void report_failure(const cell_store_t::cell_list_t& outputs) const;
+  // Reports an update that failed: until one succeeds, no output is valid, also for the rest of
+  // a report that an observer interrupted with the failing update.
+  void report_failure(const cell_store_t::cell_list_t& outputs);
+  bool last_update_failed() const noexcept { return failed_m; }
 
   void disconnect_all() noexcept;
 
@@ -48,6 +50,7 @@ class monitors_t {
   observer_list_t enabled_observers_m;
   input_roles_t newest_m;    // Of the newest update to have calculated everything.
   input_roles_t reported_m;  // Of the newest update to have been reported in full.
+  bool failed_m = false;     // The newest update failed.
 };
 
 }  // namespace tamrel::implementation

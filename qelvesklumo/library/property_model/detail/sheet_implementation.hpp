@@ -24,7 +24,6 @@ struct sheet_t::implementation_t {
   implementation::cell_set_t changed_inputs_m;  // The plain inputs set since `reinitialize`.
   implementation::priority_t priority_counter_m = 0;
   std::size_t update_depth_m = 0;
-  bool last_update_failed_m = false;
 };
 
 }  // namespace tamrel

@@ -214,6 +214,30 @@ TEST(Container, FindsTheInnermostShownChild) {
   EXPECT_EQ(window.View().GetChildHit({5, 5}), nullptr);
 }
 
+TEST(Node, PassesTheFocusOnToTheNextControlThatCanTakeIt) {
+  const HostWindow window;
+  const auto panel = AddProbe(window.View(), {0, 0, 100, 20});
+  const auto inside = AddProbe(*panel, {0, 0, 20, 20});
+  const auto disabled = AddProbe(window.View(), {0, 30, 20, 20});
+  const auto hidden = AddProbe(window.View(), {0, 60, 20, 20});
+  const auto next = AddProbe(window.View(), {0, 90, 20, 20});
+  for (const auto& control : {inside, disabled, hidden, next}) {
+    control->SetWantsKeyboardFocus(true);
+  }
+  disabled->SetDisabled(true);
+  hidden->UI_Show(false);
+
+  ASSERT_TRUE(inside->UI_GainKeyboardFocus(FocusReason::kProgram));
+  panel->UI_PassKeyboardFocusOn();
+  EXPECT_TRUE(next->UI_HasKeyboardFocus());
+  next->UI_PassKeyboardFocusOn();
+  EXPECT_TRUE(inside->UI_HasKeyboardFocus()) << "The order of the Tab key goes round.";
+
+  next->SetDisabled(true);
+  panel->UI_PassKeyboardFocusOn();
+  EXPECT_EQ(QApplication::focusWidget(), nullptr) << "With nowhere to go, the focus goes.";
+}
+
 TEST(Node, ALabelThatFollowsItsControlComesBackWithTheirParent) {
   const auto parent = MakeRef<UI_SubView>();
   const auto label = AddProbe(*parent, {});
