@@ -113,6 +113,8 @@ class BlockField : public QPlainTextEdit, public TextField {
   explicit BlockField(QWidget* parent = nullptr)
       : QPlainTextEdit(parent), TextField(static_cast<QWidget&>(*this)) {
     setTabChangesFocus(true);
+    // Lines wrap at the field's width, so nothing ever needs scrolling across.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(kInset - frameWidth());
     connect(this, &QPlainTextEdit::textChanged, this, [this] { ReportChange(GetDisplayText()); });
   }
