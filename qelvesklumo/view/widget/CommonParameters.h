@@ -24,6 +24,11 @@ struct ControlLook {
   std::optional<float> mFontSize;                       // "font_size", in pixels
   qelui::controls::SizeVariation mComponentSize;        // "component_size"
   std::string mThemeName;                               // "theme_name"
+
+  bool IsDefault() const {
+    return !mThemeFontSize && !mFontSize &&
+           mComponentSize == qelui::controls::SizeVariation::kSmall && mThemeName.empty();
+  }
 };
 
 ControlLook ReadControlLook(const dictionary_t& params);

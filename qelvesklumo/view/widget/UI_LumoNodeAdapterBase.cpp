@@ -149,6 +149,8 @@ void UI_LumoNodeAdapterBase::SetupFocus(qelui::ui::UI_SubView& control) const {
 }
 
 void UI_LumoNodeAdapterBase::ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control) {
+  // What every control has already; the casts below are not free.
+  if (look.IsDefault()) return;
   if (auto* text = dynamic_cast<qelui::controls::UI_TextControlBase*>(&control)) {
     if (look.mThemeFontSize) text->SetFontSizeId(*look.mThemeFontSize);
     if (look.mFontSize) text->SetFontSize(*look.mFontSize);

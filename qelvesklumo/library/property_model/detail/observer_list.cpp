@@ -1,28 +1,35 @@
 #include <qelvesklumo/library/property_model/detail/observer_list.hpp>
 
-#include <boost/signals2/signal.hpp>
-
-#include <utility>
+#include <algorithm>
 
 namespace tamrel::implementation {
 
-class observer_list_t::signal_t : public boost::signals2::signal<void()> {};
-
-observer_list_t::observer_list_t() noexcept = default;
-observer_list_t::observer_list_t(observer_list_t&&) noexcept = default;
-observer_list_t& observer_list_t::operator=(observer_list_t&&) noexcept = default;
-observer_list_t::~observer_list_t() = default;
-
 connection_t observer_list_t::connect_shared(std::shared_ptr<void> callback, void (*call)(void*)) {
-  if (!signal_m) signal_m = std::make_unique<signal_t>();
-  return connection_t(
-      signal_m->connect([callback = std::move(callback), call] { call(callback.get()); }));
+  if (notifying_m == 0) std::erase_if(slots_m, [](const auto& slot) { return !slot->connected(); });
+  auto slot = std::make_shared<observer_slot_t>(std::move(callback), call);
+  connection_t connection(slot);
+  slots_m.push_back(std::move(slot));
+  return connection;
 }
 
 void observer_list_t::disconnect_all() noexcept {
-  if (signal_m) signal_m->disconnect_all_slots();
+  for (const auto& slot : slots_m)
+    slot->disconnect();
+  if (notifying_m == 0) slots_m.clear();
 }
 
-void observer_list_t::notify_slots() { (*signal_m)(); }
+void observer_list_t::notify_slots() {
+  ++notifying_m;
+  struct end_t {
+    int& notifying;
+    ~end_t() { --notifying; }
+  } end{notifying_m};
+  // Those that the callbacks connect come after the end, and the vector may move meanwhile.
+  const std::size_t count = slots_m.size();
+  for (std::size_t index = 0; index != count && index < slots_m.size(); ++index) {
+    const std::shared_ptr<observer_slot_t> slot = slots_m[index];
+    slot->call();
+  }
+}
 
 }  // namespace tamrel::implementation
