@@ -25,7 +25,8 @@ namespace qelvesklumo {
 class UI_LumoNodeAdapterBase : protected CommonParameters {
  public:
   // Binds a "name" or "label" that names a cell of the property model, and "value_hover" to the
-  // cell "hover". Throws bad_cast if "name" or "label" is neither a string nor a name.
+  // cell "hover". Throws bad_cast if "name" or "label" is neither a string nor a name, or if
+  // "theme_name" is no string.
   UI_LumoNodeAdapterBase(const dictionary_t& params, const FactoryToken& token,
                          bool fitImageSize = true);
   explicit UI_LumoNodeAdapterBase(const WidgetRequest& request, bool fitImageSize = true)
@@ -83,19 +84,18 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
 
   // The parts of Install, for a widget that has further nodes or adds its control in another way.
   // TakeControl gives the control the tooltip, the hover value, the focus ("wants_focus",
-  // "set_default_focus"), the font ("theme_font_size", "font_size"), the size variation, the theme,
-  // the layout binding and the scale, each on whichever of those the control has. Throws bad_cast
-  // if "theme_name" is no string.
+  // "set_default_focus"), the look ("theme_font_size", "font_size", "component_size",
+  // "theme_name"), the layout binding and the scale, each on whichever of those the control has.
   void TakeControl(qelui::ui::UI_SubView& control);
   void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                  const qelcore::UTF16String& identifier) const;
 
-  // Call these before TakeControl. The first shows `text` as the tooltip in place of "alt" (not
-  // yet localized); the second is for a widget whose "scale" means something else.
   // TakeControl gives the control its look, as AdoptOrCreate does; a control that is made otherwise
   // and measured before it is installed gets it here first.
   void ApplyLook(qelui::ui::UI_Node& control) const { ApplyLook(mLook, control); }
 
+  // Call these before TakeControl. The first shows `text` as the tooltip in place of "alt" (not
+  // yet localized); the second is for a widget whose "scale" means something else.
   void ReplaceTooltip(qelcore::UTF16String text) { mTooltip = std::move(text); }
   void LeaveScaleToWidget() { mScalesControl = false; }
 
