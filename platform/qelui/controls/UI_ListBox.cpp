@@ -41,6 +41,23 @@ class UI_ListBox::RowArea : public QWidget {
   const UI_ListBox& mList;
 };
 
+// Qt lays the viewport out only once the scroll area has been resized: the rows follow it then.
+class UI_ListBox::ViewportWatcher : public QObject {
+ public:
+  ViewportWatcher(UI_ListBox& list, QObject& parent) : QObject(&parent), mList(list) {}
+
+ private:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      mList.mArrangeNeeded = true;
+      mList.Arrange();
+    }
+    return false;
+  }
+
+  UI_ListBox& mList;
+};
+
 UI_ListBoxItem::UI_ListBoxItem(qelcore::UTF16String text) : mText(std::move(text)) {}
 
 UI_ListBoxItem::~UI_ListBoxItem() = default;
@@ -83,6 +100,8 @@ UI_ListBox::UI_ListBox(bool horizontal, bool useCheckboxes, bool /*showIcons*/, 
   scroller.setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded
                                                    : Qt::ScrollBarAlwaysOff);
   scroller.setVerticalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  scroller.viewport()->installEventFilter(
+      new ViewportWatcher(*this, qt::PeerBase::Of(*this).Context()));
   scroller.viewport()->setBackgroundRole(QPalette::Base);
   scroller.viewport()->setAutoFillBackground(true);
   FontChanged();

@@ -145,7 +145,9 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
 
  private:
   class RowArea;
+  class ViewportWatcher;
   friend class RowArea;
+  friend class ViewportWatcher;
 
   QScrollArea& Scroller() const;
   void Adopt(const UI_ListBoxItemSharedPtr& item);
