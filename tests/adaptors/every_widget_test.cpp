@@ -111,6 +111,12 @@ const std::map<std::string, Sample>& Samples() {
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
         kControl | kReleasable, ClickIt}},
+      {"list",
+       {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
+        [](TestView& view) {
+          Focus(view.Control("w"));
+          PressKey(Qt::Key_Down);
+        }}},
       {"ok_cancel_column", {"ok_cancel_column($);"}},
       {"ok_cancel_row", {"ok_cancel_row($);"}},
       {"ok_row", {"ok_row($);"}},
@@ -138,6 +144,7 @@ const std::map<std::string, Sample>& Samples() {
         "0", "1", kTooltip}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
+      {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},

@@ -281,7 +281,10 @@ RectF32 UI_ListBox::GetMaxSize() const {
             : (mHorizontal ? GetRowHeight() : GetFont().GetWidth(item->mText) + 2 * kTextInset);
     across = std::max(across, extent);
   }
-  const float along = mStarts.empty() ? 0 : mStarts.back();
+  // With room for the frame, so that a list of this size shows every row.
+  const float frame = 2 * static_cast<float>(Scroller().frameWidth());
+  const float along = (mStarts.empty() ? 0 : mStarts.back()) + frame;
+  across += frame;
   return mHorizontal ? RectF32{0, 0, along, across} : RectF32{0, 0, across, along};
 }
 

@@ -120,7 +120,7 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   void SetShowDivider(bool divider) { Restyle(mDivider, divider); }
   bool IsHorizontal() const { return mHorizontal; }
 
-  // The extent of all rows, as if nothing scrolled: the widest row and their total height, or the
+  // The size that shows all rows and the frame: the widest row and their total height, or the
   // reverse for a horizontal list.
   RectF32 GetMaxSize() const;
   // The width of a text row's text, in the list's font.

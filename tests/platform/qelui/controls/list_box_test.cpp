@@ -129,6 +129,7 @@ TEST_F(ListBox, TheSelectionStaysOnItsRowsAsOthersComeAndGo) {
 
 TEST_F(ListBox, RowsWithContentFollowTheirHeight) {
   mList->RemoveAllItems();
+  const float frame = mList->GetMaxSize().height;
   const boost::intrusive_ptr<PanelRow> first = new PanelRow(30);
   mList->AppendItem(first);
   mList->AppendItem(new PanelRow(20));
@@ -138,7 +139,7 @@ TEST_F(ListBox, RowsWithContentFollowTheirHeight) {
 
   first->Grow(45);
   EXPECT_EQ(mList->GetItemRect(1).y - mList->GetItemRect(0).y, 45);
-  EXPECT_EQ(mList->GetMaxSize().height, 45 + 20 + mList->GetRowHeight());
+  EXPECT_EQ(mList->GetMaxSize().height, frame + 45 + 20 + mList->GetRowHeight());
   EXPECT_EQ(first->GetContent()->UI_GetLocalRectF(true).height, 45);
 
   // A click on a row's content selects the row, and the content still gets it.
