@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
@@ -86,7 +87,12 @@ void UI_LumoListBoxAdapter::InstallList(const WidgetRequest& request) {
 
 void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_t& items) {
   mItemsList.clear();
-  mListBox->RemoveAllItems();
+  {
+    // The rows go, and the selection with them, which the cell need not hear of.
+    const bool wasRebuilding = std::exchange(mRebuilding, true);
+    mListBox->RemoveAllItems();
+    mRebuilding = wasRebuilding;
+  }
 
   float widest = 0;
   std::size_t longest = 0;
@@ -151,6 +157,7 @@ void UI_LumoListBoxAdapter::Show(const any_regular_t& value) {
 }
 
 void UI_LumoListBoxAdapter::ChangeNotifier() {
+  if (mRebuilding) return;
   const UI_ListBox::Selection& selection = mListBox->GetSelectedItems();
   QEL_ASSERT(selection.size() == 1);
   if (selection.empty()) return;

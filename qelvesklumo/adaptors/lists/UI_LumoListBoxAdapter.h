@@ -44,6 +44,7 @@ class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
   std::vector<any_regular_t> mItemsList;  // The value of each row.
   int mWidth;
   int mHeight;
+  bool mRebuilding = false;
 };
 
 WidgetNode QEL_ListAdapterFactory(const WidgetRequest& request);
