@@ -57,6 +57,8 @@ class UI_ListBoxItemLayoutView : public qelui::controls::UI_ListBoxItem {
   name_t GetSubviewName() const { return mSubviewName; }
   // Null for an empty row.
   UI_QELLumoRoot* GetLumoRoot() const { return mLumoRoot; }
+  // The row's property model, which its widgets edit; null for an empty row.
+  tamrel::sheet_t* GetPropertyModel() const { return mLumoRoot ? mSheet.get() : nullptr; }
   void SetValueChangeCallback(ValueChangeCallback callback) {
     mValueChangeCallback = std::move(callback);
   }

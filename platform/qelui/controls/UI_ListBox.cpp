@@ -172,16 +172,18 @@ void UI_ListBox::Release(UI_ListBoxItem& item) {
   item.mListBox = nullptr;
 }
 
-// Shifts the selection past the new rows.
+// Shifts the selection past the new rows: the same rows stay selected, under new numbers.
 void UI_ListBox::Inserted(std::size_t index, std::size_t count) {
   Selection shifted;
   for (std::size_t row : mSelection) {
     shifted.insert(row < index ? row : row + count);
   }
+  const bool changed = shifted != mSelection;
   mSelection = std::move(shifted);
   if (mCursor >= index && mItems.size() > count) mCursor += count;
   if (mAnchor >= index && mItems.size() > count) mAnchor += count;
   ArrangeLater();
+  if (changed && mCallback) mCallback(utility::GetCurrentModKeys());
 }
 
 void UI_ListBox::RemoveItem(std::size_t index) {
@@ -194,7 +196,7 @@ void UI_ListBox::RemoveItem(std::size_t index) {
   for (std::size_t row : mSelection) {
     if (row != index) shifted.insert(row < index ? row : row - 1);
   }
-  const bool changed = shifted.size() != mSelection.size();
+  const bool changed = shifted != mSelection;
   mSelection = std::move(shifted);
   if (mCursor > index) --mCursor;
   if (mAnchor > index) --mAnchor;

@@ -68,7 +68,8 @@ using UI_ListBoxItemSharedPtr = boost::intrusive_ptr<UI_ListBoxItem>;
 // A scrolling list of rows, of which the user selects one or, where allowed, several: with the
 // mouse (Shift extends, Command toggles), and with the arrow keys, Home, End, the page keys and the
 // first letters of a row's text. Each change of the selection, by the user or by the program, calls
-// the selection callback once; one by the user then also sends the change message.
+// the selection callback once, also where rows that come or go before the selected ones renumber
+// them; one by the user then also sends the change message.
 class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
  public:
   using Selection = std::set<std::size_t>;

@@ -186,9 +186,13 @@ void UI_LumoSequenceListBoxAdapter::Watch(UI_ListBoxItemLayoutView& row) {
 }
 
 void UI_LumoSequenceListBoxAdapter::refresh(key_type key, tamrel::sequence_value_t value) {
-  UI_ListBoxItemLayoutView* row = RowAt(find_index(key));
+  const std::size_t index = find_index(key);
+  UI_ListBoxItemLayoutView* row = RowAt(index);
   QEL_ASSERT_MESSAGE(row, "node");
-  if (row) row->display(value->cast<dictionary_t>());
+  if (!row) return;
+  row->display(value->cast<dictionary_t>());
+  // The cell of the selected element follows it, whoever changed it.
+  if (mSelection.size() == 1 && *mSelection.begin() == index) ReportSingleSelection();
 }
 
 void UI_LumoSequenceListBoxAdapter::extend(key_type before, key_type key,

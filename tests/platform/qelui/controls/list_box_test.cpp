@@ -123,7 +123,7 @@ TEST_F(ListBox, TheSelectionStaysOnItsRowsAsOthersComeAndGo) {
   mList->RemoveItem(99);
   mList->SelectItem(99, true, true);
   mList->RemoveAllItems();
-  EXPECT_EQ(Reports(), "1 13 3 -");
+  EXPECT_EQ(Reports(), "1 13 24 3 -");
   EXPECT_EQ(mList->GetItemCount(), 0u);
 }
 
