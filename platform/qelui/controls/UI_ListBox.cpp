@@ -4,6 +4,7 @@
 #include <qelui/paint/Painter.h>
 #include <qelui/qt/Peer.h>
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,6 +66,7 @@ UI_ListBoxItem::~UI_ListBoxItem() = default;
 void UI_ListBoxItem::SetText(qelcore::UTF16String text) {
   if (text == mText) return;
   mText = std::move(text);
+  mTextWidth = -1;
   if (mListBox) mListBox->ItemChanged(*this);
 }
 
@@ -263,13 +265,24 @@ void UI_ListBox::SetDisplayBorder(bool border) {
 
 float UI_ListBox::GetTextWidth(std::size_t index) const {
   const UI_ListBoxItem* item = GetItem(index);
-  return item ? GetFont().GetWidth(item->GetText()) : 0;
+  return item ? TextWidthOf(*item) : 0;
+}
+
+// A list may have a great many rows, each measured once: by their advance alone, which spares
+// them the shapes that the font keeps of the texts that it draws.
+float UI_ListBox::TextWidthOf(const UI_ListBoxItem& item) const {
+  if (item.mTextWidth < 0) {
+    const QFontMetricsF metrics(GetFont().GetQFont());
+    item.mTextWidth = static_cast<float>(metrics.horizontalAdvance(
+        QString::fromUtf16(item.mText.data(), static_cast<qsizetype>(item.mText.size()))));
+  }
+  return item.mTextWidth;
 }
 
 float UI_ListBox::RowLength(const UI_ListBoxItem& item) const {
   if (item.mContent)
     return mHorizontal ? item.mContent->UI_GetLocalRectF(false).width : item.mHeight;
-  if (mHorizontal) return GetFont().GetWidth(item.mText) + 2 * kTextInset;
+  if (mHorizontal) return TextWidthOf(item) + 2 * kTextInset;
   return GetRowHeight();
 }
 
@@ -280,7 +293,7 @@ RectF32 UI_ListBox::GetMaxSize() const {
     const float extent =
         item->mContent
             ? (mHorizontal ? item->mHeight : item->mContent->UI_GetLocalRectF(false).width)
-            : (mHorizontal ? GetRowHeight() : GetFont().GetWidth(item->mText) + 2 * kTextInset);
+            : (mHorizontal ? GetRowHeight() : TextWidthOf(*item) + 2 * kTextInset);
     across = std::max(across, extent);
   }
   // With room for the frame, so that a list of this size shows every row.
@@ -566,6 +579,9 @@ void UI_ListBox::UI_SizeChanged(const RectF32& area) {
 }
 
 void UI_ListBox::FontChanged() {
+  for (const UI_ListBoxItemSharedPtr& item : mItems) {
+    item->mTextWidth = -1;
+  }
   const SilentScope silent;
   Scroller().widget()->setFont(GetFont().GetQFont());
   ArrangeLater();

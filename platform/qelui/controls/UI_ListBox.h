@@ -60,6 +60,7 @@ class UI_ListBoxItem : public boost::intrusive_ref_counter<UI_ListBoxItem> {
   UI_ListBox* mListBox = nullptr;
   float mHeight = 0;
   float mWidth = -1;
+  mutable float mTextWidth = -1;  // In the list's font; measured when first asked for.
   bool mChecked = false;
 };
 
@@ -158,6 +159,7 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   void Arrange() const;
   void ArrangeLater();
   float RowLength(const UI_ListBoxItem& item) const;
+  float TextWidthOf(const UI_ListBoxItem& item) const;
   float ViewportWidth() const;
   float Scale() const;
   void Paint(QWidget& area, const QRect& exposed) const;

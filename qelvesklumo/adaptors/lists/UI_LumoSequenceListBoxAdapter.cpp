@@ -136,14 +136,24 @@ UI_ListBoxItemLayoutView* UI_LumoSequenceListBoxAdapter::RowAt(std::size_t index
   return dynamic_cast<UI_ListBoxItemLayoutView*>(mListBox->GetItem(index));
 }
 
+UI_ListBoxItemLayoutView* UI_LumoSequenceListBoxAdapter::RowOf(const key_type& key) const {
+  const auto found = mRows.find(key);
+  return found == mRows.end() ? nullptr : found->second;
+}
+
 std::size_t UI_LumoSequenceListBoxAdapter::find_index(const key_type& key) const {
-  const std::size_t count = mListBox->GetItemCount();
-  for (std::size_t index = 0; index < count; ++index) {
-    const UI_ListBoxItemLayoutView* row = RowAt(index);
-    QEL_ASSERT_MESSAGE(row, "node");
-    if (row && row->GetKey() == key) return index;
+  const UI_ListBoxItemLayoutView* row = RowOf(key);
+  return row ? mListBox->GetItemIndex(*row) : mListBox->GetItemCount();
+}
+
+void UI_LumoSequenceListBoxAdapter::RemoveRow(std::size_t index) {
+  if (const UI_ListBoxItemLayoutView* row = RowAt(index)) {
+    if (const auto found = mRows.find(row->GetKey());
+        found != mRows.end() && found->second == row) {
+      mRows.erase(found);
+    }
   }
-  return count;
+  mListBox->RemoveItem(index);
 }
 
 const UI_LumoSequenceListBoxAdapter::Scripts& UI_LumoSequenceListBoxAdapter::ItemScripts(
@@ -177,6 +187,7 @@ UI_ListBoxItemSharedPtr UI_LumoSequenceListBoxAdapter::MakeRow(const key_type& k
     row = new UI_ListBoxItemLayoutView(key, mContext);
   }
   Watch(*row);
+  mRows[key] = row.get();
   return row;
 }
 
@@ -186,13 +197,12 @@ void UI_LumoSequenceListBoxAdapter::Watch(UI_ListBoxItemLayoutView& row) {
 }
 
 void UI_LumoSequenceListBoxAdapter::refresh(key_type key, tamrel::sequence_value_t value) {
-  const std::size_t index = find_index(key);
-  UI_ListBoxItemLayoutView* row = RowAt(index);
+  UI_ListBoxItemLayoutView* row = RowOf(key);
   QEL_ASSERT_MESSAGE(row, "node");
   if (!row) return;
   row->display(value->cast<dictionary_t>());
   // The cell of the selected element follows it, whoever changed it.
-  if (mSelection.size() == 1 && *mSelection.begin() == index) ReportSingleSelection();
+  if (mSelection.size() == 1 && RowAt(*mSelection.begin()) == row) ReportSingleSelection();
 }
 
 void UI_LumoSequenceListBoxAdapter::extend(key_type before, key_type key,
@@ -221,11 +231,12 @@ void UI_LumoSequenceListBoxAdapter::erase(const tamrel::sequence_keys_t& keys) {
   }
   std::sort(indices.begin(), indices.end());
   for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
-    mListBox->RemoveItem(*index);
+    RemoveRow(*index);
   }
 }
 
 void UI_LumoSequenceListBoxAdapter::clear() {
+  mRows.clear();
   mListBox->RemoveAllItems();
   mListBox->DeselectAllItems();
 }

@@ -57,6 +57,8 @@ class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
   qelui::controls::UI_ListBoxItemSharedPtr MakeRow(const key_type& key,
                                                    const dictionary_t& element);
   controls::UI_ListBoxItemLayoutView* RowAt(std::size_t index) const;
+  controls::UI_ListBoxItemLayoutView* RowOf(const key_type& key) const;
+  void RemoveRow(std::size_t index);
   void Watch(controls::UI_ListBoxItemLayoutView& row);
 
   void selection_changed(qelui::utility::ModKeys modKeys);
@@ -67,6 +69,8 @@ class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
   tamrel::poly<tamrel::sequence_model_base>* mSequence = nullptr;
   std::map<std::string, Scripts> mItemResources;
   tamrel::virtual_machine_t mMachine;
+  // The row of each element, for finding it among many.
+  std::map<key_type, controls::UI_ListBoxItemLayoutView*, key_type::less> mRows;
   qelui::controls::UI_ListBox::Selection mSelection;
   tamrel::command_setter_t mListSetter;
   tamrel::setter_t<> mSingleSelectionSetter;
