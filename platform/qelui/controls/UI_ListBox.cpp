@@ -2,6 +2,7 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/Painter.h>
+#include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 
 #include <QFontMetricsF>
@@ -268,6 +269,11 @@ float UI_ListBox::GetTextWidth(std::size_t index) const {
   return item ? TextWidthOf(*item) : 0;
 }
 
+float UI_ListBox::GetTextRoom() const {
+  const float box = mCheckboxes ? kCheckboxSize + kTextInset : 0;
+  return 2 * kTextInset + box + 2 * static_cast<float>(Scroller().frameWidth());
+}
+
 // A list may have a great many rows, each measured once: by their advance alone, which spares
 // them the shapes that the font keeps of the texts that it draws.
 float UI_ListBox::TextWidthOf(const UI_ListBoxItem& item) const {
@@ -282,7 +288,7 @@ float UI_ListBox::TextWidthOf(const UI_ListBoxItem& item) const {
 float UI_ListBox::RowLength(const UI_ListBoxItem& item) const {
   if (item.mContent)
     return mHorizontal ? item.mContent->UI_GetLocalRectF(false).width : item.mHeight;
-  if (mHorizontal) return TextWidthOf(item) + 2 * kTextInset;
+  if (mHorizontal) return TextWidthOf(item) + GetTextRoom() - 2 * Scroller().frameWidth();
   return GetRowHeight();
 }
 
@@ -293,7 +299,8 @@ RectF32 UI_ListBox::GetMaxSize() const {
     const float extent =
         item->mContent
             ? (mHorizontal ? item->mHeight : item->mContent->UI_GetLocalRectF(false).width)
-            : (mHorizontal ? GetRowHeight() : TextWidthOf(*item) + 2 * kTextInset);
+            : (mHorizontal ? GetRowHeight()
+                           : TextWidthOf(*item) + GetTextRoom() - 2 * Scroller().frameWidth());
     across = std::max(across, extent);
   }
   // With room for the frame, so that a list of this size shows every row.
@@ -432,20 +439,23 @@ void UI_ListBox::Paint(QWidget& area, const QRect& exposed) const {
     }
     if (item.mContent) continue;
 
+    // On the selection, the text takes the palette's colour for it, as Qt's own lists do.
+    const paint::ColorRGBA textColor =
+        disabled              ? GetColor(ui::ColorID::kTextDisabled)
+        : selected && focused ? qt::FromQt(area.palette().color(QPalette::HighlightedText))
+                              : GetColor(ui::ColorID::kText);
     float left = row.x + kTextInset;
     if (mCheckboxes) {
       const RectF32 box{left, row.y + std::floor((row.height - kCheckboxSize) / 2), kCheckboxSize,
                         kCheckboxSize};
-      surface.StrokeRect(box, GetColor(ui::ColorID::kBorder));
+      surface.StrokeRect(box, selected ? textColor : GetColor(ui::ColorID::kBorder));
       if (item.mChecked) {
-        surface.FillRect({box.x + 3, box.y + 3, box.width - 6, box.height - 6},
-                         GetColor(ui::ColorID::kText));
+        surface.FillRect({box.x + 3, box.y + 3, box.width - 6, box.height - 6}, textColor);
       }
       left += kCheckboxSize + kTextInset;
     }
-    const ui::ColorID text = disabled ? ui::ColorID::kTextDisabled : ui::ColorID::kText;
     const RectF32 line{left, row.y, row.width - (left - row.x) - kTextInset, row.height};
-    surface.DrawString(GetColor(text), font, item.mText, {left, GetFontBaseline(font, line)},
+    surface.DrawString(textColor, font, item.mText, {left, GetFontBaseline(font, line)},
                        paint::TextAlignment::kLeft, mWrap ? 0 : line.width,
                        paint::TextTruncation::kEndEllipsis);
   }

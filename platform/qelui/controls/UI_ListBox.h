@@ -127,6 +127,8 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   RectF32 GetMaxSize() const;
   // The width of a text row's text, in the list's font.
   float GetTextWidth(std::size_t index) const;
+  // What a text row takes across beside its text: its insets, its check box and the list's frame.
+  float GetTextRoom() const;
   // The frame of a row in the list's coordinates, scrolled as it is shown.
   RectF32 GetItemRect(std::size_t index) const;
   // The row under a point of the list, or GetItemCount().

@@ -115,13 +115,14 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
     longest = std::max(longest, text.size());
   }
 
-  float width = widest + kTextRoom;
+  // Beside the text, a row has its insets, perhaps a check box, and the list's frame.
+  const float room = kTextRoom + mListBox->GetTextRoom();
+  float width = widest + room;
   if (const auto number = kWidthNumber.Find(params)) {
     width = static_cast<float>(*number);
   } else if (const int characters = Truncated(kCharacters.Find(params).value_or(0));
              characters != 0) {
-    width =
-        longest == 0 ? kTextRoom : widest / static_cast<float>(longest) * characters + kTextRoom;
+    width = longest == 0 ? room : widest / static_cast<float>(longest) * characters + room;
   }
 
   const qelui::RectF32 all = mListBox->GetMaxSize();
