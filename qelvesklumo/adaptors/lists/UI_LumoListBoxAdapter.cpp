@@ -57,8 +57,8 @@ UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request, ItemS
       mListBox(AdoptOrCreate<UI_ListBox>(request, kOrientation(request.params) == "horizontal",
                                          kUseCheckboxes(request.params), false,
                                          kWrapItems(request.params))),
-      mWidth(Truncated(kWidthNumber.Find(request.params).value_or(kDefaultWidth))),
-      mHeight(Truncated(kHeightNumber.Find(request.params).value_or(kDefaultHeight))) {
+      mWidth(std::max(0, Truncated(kWidthNumber.Find(request.params).value_or(kDefaultWidth)))),
+      mHeight(std::max(0, Truncated(kHeightNumber.Find(request.params).value_or(kDefaultHeight)))) {
   const dictionary_t& params = request.params;
   if (const auto height = kRowHeight.Find(params)) mListBox->SetRowHeight(*height);
   if (const auto border = kShowBorder.Find(params)) mListBox->SetDisplayBorder(*border);
@@ -134,8 +134,8 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
     height = height / static_cast<float>(mItemsList.size()) * lines;
   }
 
-  mWidth = Truncated(std::ceil(width));
-  mHeight = Truncated(std::ceil(height));
+  mWidth = std::max(0, Truncated(std::ceil(width)));
+  mHeight = std::max(0, Truncated(std::ceil(height)));
   if (mListBox->IsHorizontal()) std::swap(mWidth, mHeight);
 
   if (const auto& last = GetLastValue()) Select(*last);

@@ -111,4 +111,20 @@ TEST(List, ItsSizeComesFromItsItems) {
   EXPECT_EQ(lines.Frame("list"), before);
 }
 
+TEST(List, OddSizesAndItemsAreHarmless) {
+  const std::string items = "items: [{name: 'a', value: 1}, {name: '', value: 2}]";
+  for (const std::string parameters :
+       {"lines: -3", "characters: -1000000000", "lines: 100000000", "width: -5, height: -5",
+        "row_height: 0", "row_height: -4", "orientation: 'horizontal', characters: 3",
+        "useCheckboxes: true"}) {
+    SCOPED_TRACE(parameters);
+    TestView view("", "list(identifier: 'list', " + parameters + ", " + items + ");");
+    const qelui::RectI32 frame = view.Frame("list");
+    EXPECT_GE(frame.width, 0);
+    EXPECT_GE(frame.height, 0);
+    EXPECT_LE(frame.height, 10'000);
+    view.Click("list");
+  }
+}
+
 }  // namespace
