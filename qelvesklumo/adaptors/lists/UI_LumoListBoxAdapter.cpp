@@ -37,9 +37,6 @@ constexpr ParameterInfo kParameters[] = {
     kShowDivider, kItems,         kCharacters, kLines,
 };
 
-constexpr Parameter<double> kWidthNumber{"width"_name, kNoDefault, ""};
-constexpr Parameter<double> kHeightNumber{"height"_name, kNoDefault, ""};
-
 int Truncated(double number) {
   return static_cast<int>(std::clamp<double>(number, -kMaxPixelLength, kMaxPixelLength));
 }
@@ -57,8 +54,8 @@ UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request, ItemS
       mListBox(AdoptOrCreate<UI_ListBox>(request, kOrientation(request.params) == "horizontal",
                                          kUseCheckboxes(request.params), false,
                                          kWrapItems(request.params))),
-      mWidth(std::max(0, Truncated(kWidthNumber.Find(request.params).value_or(kDefaultWidth)))),
-      mHeight(std::max(0, Truncated(kHeightNumber.Find(request.params).value_or(kDefaultHeight)))) {
+      mListWidth(mWidth > 0 ? mWidth : kDefaultWidth),
+      mListHeight(mHeight > 0 ? mHeight : kDefaultHeight) {
   const dictionary_t& params = request.params;
   if (const auto height = kRowHeight.Find(params)) mListBox->SetRowHeight(*height);
   if (const auto border = kShowBorder.Find(params)) mListBox->SetDisplayBorder(*border);
@@ -82,7 +79,8 @@ UI_LumoListBoxAdapter::~UI_LumoListBoxAdapter() { mListBox->SetItemSelectedCallb
 
 void UI_LumoListBoxAdapter::InstallList(const WidgetRequest& request) {
   Install(request, *mListBox);
-  mListBox->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
+  mListBox->UI_SetLocalRectF(
+      {0, 0, static_cast<float>(mListWidth), static_cast<float>(mListHeight)});
 }
 
 void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_t& items) {
@@ -118,8 +116,8 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
   // Beside the text, a row has its insets, perhaps a check box, and the list's frame.
   const float room = kTextRoom + mListBox->GetTextRoom();
   float width = widest + room;
-  if (const auto number = kWidthNumber.Find(params)) {
-    width = static_cast<float>(*number);
+  if (mWidth > 0) {
+    width = static_cast<float>(mWidth);
   } else if (const int characters = Truncated(kCharacters.Find(params).value_or(0));
              characters != 0) {
     width = longest == 0 ? room : widest / static_cast<float>(longest) * characters + room;
@@ -127,16 +125,16 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
 
   const qelui::RectF32 all = mListBox->GetMaxSize();
   float height = mListBox->IsHorizontal() ? all.width : all.height;
-  if (const auto number = kHeightNumber.Find(params)) {
-    height = static_cast<float>(*number);
+  if (mHeight > 0) {
+    height = static_cast<float>(mHeight);
   } else if (const int lines = Truncated(kLines.Find(params).value_or(0));
              lines != 0 && !mItemsList.empty()) {
     height = height / static_cast<float>(mItemsList.size()) * lines;
   }
 
-  mWidth = std::max(0, Truncated(std::ceil(width)));
-  mHeight = std::max(0, Truncated(std::ceil(height)));
-  if (mListBox->IsHorizontal()) std::swap(mWidth, mHeight);
+  mListWidth = std::max(0, Truncated(std::ceil(width)));
+  mListHeight = std::max(0, Truncated(std::ceil(height)));
+  if (mListBox->IsHorizontal()) std::swap(mListWidth, mListHeight);
 
   if (const auto& last = GetLastValue()) Select(*last);
 }

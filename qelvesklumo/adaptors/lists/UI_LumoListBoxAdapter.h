@@ -42,8 +42,9 @@ class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
   void ChangeNotifier();
 
   std::vector<any_regular_t> mItemsList;  // The value of each row.
-  int mWidth;
-  int mHeight;
+  // The size that the list asks for: "width" and "height", or else what its items need.
+  int mListWidth;
+  int mListHeight;
   bool mRebuilding = false;
 };
 
