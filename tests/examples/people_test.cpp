@@ -5,6 +5,7 @@
 #include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ListBoxItemLayoutView.h>
 #include <tests/examples/ReadExample.h>
+#include <tests/support/HeapUsage.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
@@ -223,6 +224,37 @@ TEST_F(People, DrawsInLightAndDark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "people_dark" : "people");
   }
+}
+
+// A team of 50, opened and released as a host does it, with its rows made and released each time.
+std::int64_t HeapAfterOpeningTeams(int rounds) {
+  std::int64_t least = INT64_MAX;
+  for (int round = 0; round != rounds; ++round) {
+    {
+      sequence_model team;
+      for (int person = 0; person != 50; ++person) {
+        team.push_back(any_regular_t(Person("Someone", "something")));
+      }
+      TestView view(ReadExample("people.vsk"), ReadExample("people.lumo"), PeopleOptions());
+      assemblage_t wiring;
+      connect_sequence_controller_cell(wiring, view.Sheet(), "people_edit"_name, team);
+      connect_sequence_view_cell(wiring, view.Sheet(), "people_view"_name, team);
+      ProcessEvents();
+      view.Release();
+    }
+    ProcessEvents();
+    least = std::min(least, GetHeapInUse());
+  }
+  return least;
+}
+
+TEST(PeopleHeap, OpeningATeamOverAndOverDoesNotGrowTheHeap) {
+  constexpr int kRounds = 100;
+  constexpr int kSmallestBlock = 32;
+  HeapAfterOpeningTeams(20);
+  const std::int64_t before = HeapAfterOpeningTeams(5);
+  HeapAfterOpeningTeams(kRounds);
+  EXPECT_LT(HeapAfterOpeningTeams(5) - before, kRounds * kSmallestBlock);
 }
 
 }  // namespace
