@@ -5,7 +5,12 @@
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 
+#include <qelui/ui/Palettes.h>
+
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QPalette>
+#include <QScopeGuard>
 
 #include <string>
 #include <vector>
@@ -161,6 +166,31 @@ TEST_F(ListBox, AClickBelowTheRowsDeselectsWhereAllowed) {
   mList->SetSupportDeselectAllOnEmptyListClick(true);
   Click(*mList, {.at = PointF32{20, 75}});
   EXPECT_EQ(Reports(), "-");
+}
+
+TEST_F(ListBox, DrawsInLightAndDarkWithCheckBoxesAndDividers) {
+  const auto list = mWindow.Add(MakeRef<UI_ListBox>(false, true), {170, 10, 150, 80});
+  list->SetShowDivider(true);
+  for (const char16_t* name : {u"Mercury", u"Venus", u"Earth"}) {
+    list->AppendItem(name);
+  }
+  list->GetItem(1)->SetChecked(true);
+  list->SelectItem(1, true, false);
+  mList->SelectItem(2, true, false);
+  Focus(*mList);
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  for (const bool dark : {false, true}) {
+    QApplication::setPalette(dark ? ui::MakeDarkPalette() : ui::MakeLightPalette());
+    ProcessEvents();
+    const QImage picture = Screenshot(mWindow.Widget());
+    SaveScreenshot(mWindow.Widget(), dark ? "list_box_dark" : "list_box");
+    // The selected row stands out from the others, in either palette.
+    const RectF32 selected = mList->GetItemRect(2);
+    const RectF32 other = mList->GetItemRect(0);
+    EXPECT_NE(picture.pixel(10 + int(selected.x) + 2, 10 + int(selected.y) + 2),
+              picture.pixel(10 + int(other.x) + 2, 10 + int(other.y) + 2));
+  }
 }
 
 }  // namespace
