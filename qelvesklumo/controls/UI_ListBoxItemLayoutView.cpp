@@ -169,7 +169,7 @@ void UI_ListBoxItemLayoutView::display(const dictionary_t& value) {
   const UpdatingScope updating(mUpdating);
   SetInputs(value);
   mSheet->update();
-  RepopulateSubsequence(value);
+  repopulate_subsequence(value);
 }
 
 void UI_ListBoxItemLayoutView::ItemValueChange(const any_regular_t& value) {
@@ -209,7 +209,7 @@ void UI_ListBoxItemLayoutView::SetUpSubsequence(const dictionary_t& element) {
   if (mSheet->has_input(kDefaults)) mSubsequenceKey = LookupDefaultsAttribute(*mSheet);
   if (!mSubsequenceKey) return;
 
-  RepopulateSubsequence(element);
+  repopulate_subsequence(element);
   tamrel::attach_sequence_view(*mAssemblage, mSubsequence, *this);
 
   tamrel::sheet_t& layout = *mLumoRoot->GetLumoViewHolder()->GetLayoutSheet();
@@ -222,7 +222,7 @@ void UI_ListBoxItemLayoutView::SetUpSubsequence(const dictionary_t& element) {
   }
 }
 
-void UI_ListBoxItemLayoutView::RepopulateSubsequence(const dictionary_t& value) {
+void UI_ListBoxItemLayoutView::repopulate_subsequence(const dictionary_t& value) {
   if (!mSubsequenceKey) return;
   const any_regular_t* entry = find_value(value, mSubsequenceKey);
   const auto* elements = entry ? entry->get_if<array_t>() : nullptr;
@@ -233,19 +233,19 @@ void UI_ListBoxItemLayoutView::RepopulateSubsequence(const dictionary_t& value) 
 }
 
 void UI_ListBoxItemLayoutView::refresh(key_type, tamrel::sequence_value_t) {
-  RebuildSubsequenceArray();
+  rebuild_subsequence_array();
 }
 
 void UI_ListBoxItemLayoutView::extend(key_type before, key_type key, tamrel::sequence_value_t) {
   mSubsequenceKeys.insert(std::find(mSubsequenceKeys.begin(), mSubsequenceKeys.end(), before),
                           std::move(key));
-  RebuildSubsequenceArray();
+  rebuild_subsequence_array();
 }
 
 void UI_ListBoxItemLayoutView::extend_set(key_type before, const tamrel::sequence_keys_t& keys) {
   mSubsequenceKeys.insert(std::find(mSubsequenceKeys.begin(), mSubsequenceKeys.end(), before),
                           keys.begin(), keys.end());
-  RebuildSubsequenceArray();
+  rebuild_subsequence_array();
 }
 
 void UI_ListBoxItemLayoutView::erase(const tamrel::sequence_keys_t& keys) {
@@ -253,17 +253,17 @@ void UI_ListBoxItemLayoutView::erase(const tamrel::sequence_keys_t& keys) {
     const auto found = std::find(mSubsequenceKeys.begin(), mSubsequenceKeys.end(), key);
     if (found != mSubsequenceKeys.end()) mSubsequenceKeys.erase(found);
   }
-  RebuildSubsequenceArray();
+  rebuild_subsequence_array();
 }
 
 void UI_ListBoxItemLayoutView::clear() {
   mSubsequenceKeys.clear();
-  RebuildSubsequenceArray();
+  rebuild_subsequence_array();
 }
 
-void UI_ListBoxItemLayoutView::RebuildSubsequenceArray() {
+void UI_ListBoxItemLayoutView::rebuild_subsequence_array() {
   if (mUpdating || !mSheet) return;
-  QEL_ASSERT(mSubsequenceKey != name_t());
+  QEL_ASSERT(mSubsequenceKey != tamrel::name_t());
   if (mKey == key_type()) return;
   dictionary_t element = mKey.value()->cast<dictionary_t>();
 

@@ -91,8 +91,8 @@ class UI_ListBoxItemLayoutView : public qelui::controls::UI_ListBoxItem {
   void Build(const Scripts& scripts, const dictionary_t& element);
   void SetInputs(const dictionary_t& element);
   void SetUpSubsequence(const dictionary_t& element);
-  void RepopulateSubsequence(const dictionary_t& value);
-  void RebuildSubsequenceArray();
+  void repopulate_subsequence(const dictionary_t& value);
+  void rebuild_subsequence_array();
   void Release();
 
   key_type mKey;

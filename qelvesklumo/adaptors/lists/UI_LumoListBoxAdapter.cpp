@@ -157,15 +157,15 @@ void UI_LumoListBoxAdapter::Show(const any_regular_t& value) {
 
 void UI_LumoListBoxAdapter::ChangeNotifier() {
   if (mRebuilding) return;
-  const UI_ListBox::Selection& selection = mListBox->GetSelectedItems();
-  QEL_ASSERT(selection.size() == 1);
-  if (selection.empty()) return;
-  const std::size_t index = *selection.begin();
-  if (index >= mItemsList.size()) {
-    QEL_ASSERT(index < mItemsList.size());
+  const UI_ListBox::Selection& itemSet = mListBox->GetSelectedItems();
+  QEL_ASSERT(itemSet.size() == 1);
+  if (itemSet.empty()) return;
+  if (*(itemSet.begin()) >= mItemsList.size()) {
+    QEL_ASSERT(*(itemSet.begin()) < mItemsList.size());
     return;
   }
-  SendIfChanged(any_regular_t(mItemsList[index]));  // A copy: the update may replace the items.
+  // A copy: the update may replace the items.
+  SendIfChanged(any_regular_t(mItemsList[*(itemSet.begin())]));
 }
 
 void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {

@@ -98,7 +98,8 @@ tamrel::sheet_t& UI_LumoSequenceListBoxAdapter::KeepSheet(const WidgetRequest& r
 void UI_LumoSequenceListBoxAdapter::ConnectSequence(const WidgetRequest& request) {
   if (const name_t cell = value_or<name_t>(request.params, "bind_view"_name)) {
     tamrel::sheet_t& sheet = KeepSheet(request, cell);
-    mViewCommands.emplace(mAsView);
+    mViewCommands.emplace();
+    tamrel::make_sequence_view_demultiplexer(*mViewCommands, mAsView);
     GetTies().AttachView(sheet, cell, tamrel::poly_view_t(&*mViewCommands));
   }
   if (const name_t cell = value_or<name_t>(request.params, "bind_controller"_name)) {

@@ -124,11 +124,18 @@ void sequence_model_multiplexer::clear() {
   send_command(setter_m, {{"command"_name, any_regular_t("clear"_name)}});
 }
 
-sequence_view_demultiplexer_t::sequence_view_demultiplexer_t(poly<sequence_view>& view) {
+void implementation::follow_enabled(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
+                                    std::function<void(bool)> enable) {
+  assemblage_cleanup_connection(assemblage, sheet.monitor_enabled(cell, {}, std::move(enable)));
+}
+
+void make_sequence_view_demultiplexer(sequence_view_demultiplexer_t& demultiplexer,
+                                      poly<sequence_view>& view) {
+  function_pack_t& commands = demultiplexer.commands_m;
   const auto forward = [&]<class... Parameters>(name_t command,
                                                 void (sequence_view::*tell)(Parameters...),
                                                 auto... keys) {
-    commands_m.register_named(
+    commands.register_named(
         command, [&view, tell](Parameters... arguments) { (view.*tell)(arguments...); }, keys...);
   };
 
@@ -178,16 +185,13 @@ void connect_sequence_controller_cell(assemblage_t& assemblage, sheet_t& sheet, 
   auto& controller = assemblage.emplace<poly<sequence_controller>>(&demultiplexer);
   model.add_controller(controller);
   assemblage.cleanup([&model, &controller] { model.remove_controller(controller); });
-  attach_cell_view(assemblage, sheet, cell, poly_view_t(&demultiplexer));
+  connect_view(assemblage, sheet, cell, &demultiplexer);
 }
 
 void connect_sequence_view_cell(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
                                 sequence_model& model) {
   auto& multiplexer = assemblage.emplace<sequence_view_multiplexer>();
-  multiplexer.monitor(command_setter(sheet, cell));
-  assemblage_cleanup_connection(
-      assemblage,
-      sheet.monitor_enabled(cell, {}, [&multiplexer](bool on) { multiplexer.enable(on); }));
+  connect_controller(assemblage, sheet, cell, &multiplexer);
   attach_sequence_view(assemblage, model, multiplexer);
 }
 

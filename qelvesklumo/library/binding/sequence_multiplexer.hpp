@@ -71,26 +71,44 @@ class sequence_model_multiplexer {
   poly<sequence_model_base> handle_m{this};
 };
 
-// Carries out the view commands of a cell on a sequence view.
+// Carries out the view commands of a cell on a sequence view, once it has been made for one.
 class sequence_view_demultiplexer_t {
  public:
   using model_type = sequence_command_t;
-
-  // `view` must outlive this.
-  explicit sequence_view_demultiplexer_t(poly<sequence_view>& view);
 
   // Ignores the empty dictionary. Throws as sequence_model_demultiplexer::display does.
   void display(const sequence_command_t& command);
 
  private:
+  friend void make_sequence_view_demultiplexer(sequence_view_demultiplexer_t& demultiplexer,
+                                               poly<sequence_view>& view);
+
   function_pack_t commands_m;
 };
+
+// Has the commands go to `view`, which must outlive the demultiplexer.
+void make_sequence_view_demultiplexer(sequence_view_demultiplexer_t& demultiplexer,
+                                      poly<sequence_view>& view);
+
+// `demultiplexer` is shown the cell now, and after each change, for the life of `assemblage`.
+template <class Demultiplexer>
+void connect_view(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
+                  Demultiplexer* demultiplexer);
+
+// `multiplexer` writes its commands into the cell, and hears of its enabled state, for the life
+// of `assemblage`.
+template <class Multiplexer>
+void connect_controller(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
+                        Multiplexer* multiplexer);
 
 namespace implementation {
 
 // Sends `command`, then the empty dictionary. Should the first throw, the cell is emptied all the
 // same (whatever that throws is dropped), so that it is not left holding a stale command.
 void send_command(const command_setter_t& setter, const sequence_command_t& command);
+
+void follow_enabled(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
+                    std::function<void(bool)> enable);
 
 }  // namespace implementation
 
@@ -111,8 +129,23 @@ void attach_sequence_view(assemblage_t& assemblage, sequence_model& model, View&
 }  // namespace tamrel
 
 #include <qelvesklumo/library/binding/assemblage.hpp>
+#include <qelvesklumo/library/binding/cell_attachment.hpp>
 
 namespace tamrel {
+
+template <class Demultiplexer>
+void connect_view(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
+                  Demultiplexer* demultiplexer) {
+  attach_cell_view(assemblage, sheet, cell, poly_view_t(demultiplexer));
+}
+
+template <class Multiplexer>
+void connect_controller(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
+                        Multiplexer* multiplexer) {
+  multiplexer->monitor(command_setter(sheet, cell));
+  implementation::follow_enabled(assemblage, sheet, cell,
+                                 [multiplexer](bool enabled) { multiplexer->enable(enabled); });
+}
 
 template <class View>
 void attach_sequence_view(assemblage_t& assemblage, sequence_model& model, View& view) {
