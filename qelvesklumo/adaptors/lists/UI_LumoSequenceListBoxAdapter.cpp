@@ -188,7 +188,6 @@ UI_ListBoxItemSharedPtr UI_LumoSequenceListBoxAdapter::MakeRow(const key_type& k
     row = new UI_ListBoxItemLayoutView(key, mContext);
   }
   Watch(*row);
-  mRows[key] = row.get();
   return row;
 }
 
@@ -209,8 +208,9 @@ void UI_LumoSequenceListBoxAdapter::refresh(key_type key, tamrel::sequence_value
 void UI_LumoSequenceListBoxAdapter::extend(key_type before, key_type key,
                                            tamrel::sequence_value_t value) {
   QEL_ASSERT(mSequence);
-  UI_ListBoxItemSharedPtr row = MakeRow(key, value->cast<dictionary_t>());
-  mListBox->InsertItem(find_index(before), std::move(row));
+  const UI_ListBoxItemSharedPtr row = MakeRow(key, value->cast<dictionary_t>());
+  mListBox->InsertItem(find_index(before), row);
+  mRows[key] = static_cast<UI_ListBoxItemLayoutView*>(row.get());
 }
 
 void UI_LumoSequenceListBoxAdapter::extend_set(key_type before,
@@ -221,7 +221,12 @@ void UI_LumoSequenceListBoxAdapter::extend_set(key_type before,
   for (const key_type& key : keys) {
     rows.push_back(MakeRow(key, key.value()->cast<dictionary_t>()));
   }
-  mListBox->InsertItemSet(find_index(before), std::move(rows));
+  // Known only once they are in the list, so that an element that is no dictionary leaves none.
+  mListBox->InsertItemSet(find_index(before), rows);
+  for (const UI_ListBoxItemSharedPtr& row : rows) {
+    auto& view = static_cast<UI_ListBoxItemLayoutView&>(*row);
+    mRows[view.GetKey()] = &view;
+  }
 }
 
 void UI_LumoSequenceListBoxAdapter::erase(const tamrel::sequence_keys_t& keys) {

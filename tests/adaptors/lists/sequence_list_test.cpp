@@ -311,6 +311,16 @@ TEST_F(SequenceList, ARowWhoseScriptsFailIsEmptyAndTheOthersWork) {
   EXPECT_EQ(Names(), std::vector<std::string>{"fine"});
 }
 
+TEST_F(SequenceList, AnElementThatIsNoDictionaryLeavesTheOtherRowsAsTheyWere) {
+  mModel.push_back(Named("a"));
+  EXPECT_ANY_THROW(mModel.insert_set({}, {Named("b"), any_regular_t(5.0)}));
+  ProcessEvents();
+  ASSERT_EQ(List().GetItemCount(), 1u);
+  mModel.clear();
+  mModel.push_back(Named("c"));
+  EXPECT_EQ(FieldText(0), "c");
+}
+
 TEST_F(SequenceList, ANestedSequenceIsEditedInTheRowAndWrittenBackIntoTheElement) {
   mModel.push_back(any_regular_t(dictionary_t{{"name"_name, any_regular_t(std::string("ann"))},
                                               {"_subview_name"_name, any_regular_t("tagged"_name)},
