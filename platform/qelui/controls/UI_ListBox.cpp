@@ -542,7 +542,11 @@ bool UI_ListBox::UI_DoMouseEvent(ui::UI_Node* target, const ui::MouseEvent& even
     return UI_ControlView::UI_DoMouseEvent(target, event);
   }
   const auto self = UI_Retain();
-  if (target == this && !UI_HasKeyboardFocus()) UI_GainKeyboardFocus(ui::FocusReason::kClick);
+  // A press on the list, or on a row's own view beside its controls, brings the keys here.
+  const bool onRow = target && target->UI_GetParentNode() == this;
+  if ((target == this || onRow) && !UI_HasKeyboardFocus()) {
+    UI_GainKeyboardFocus(ui::FocusReason::kClick);
+  }
   ClickRow(GetItemAt(point), event.GetModKey());
   return target == this;
 }

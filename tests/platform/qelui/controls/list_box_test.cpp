@@ -147,9 +147,11 @@ TEST_F(ListBox, RowsWithContentFollowTheirHeight) {
   EXPECT_EQ(mList->GetMaxSize().height, frame + 45 + 20 + mList->GetRowHeight());
   EXPECT_EQ(first->GetContent()->UI_GetLocalRectF(true).height, 45);
 
-  // A click on a row's content selects the row, and the content still gets it.
+  // A click on a row's content selects the row, and the content still gets it; the keys then move
+  // the selection.
   Click(*first->GetContent());
-  EXPECT_EQ(Reports(), "0");
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(Reports(), "0 1");
   mList->RemoveItem(0);
   EXPECT_EQ(first->GetListBox(), nullptr);
   EXPECT_EQ(first->GetContent()->UI_GetParentContainer(), nullptr);
