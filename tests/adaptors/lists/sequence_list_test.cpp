@@ -80,6 +80,12 @@ ViewOptions RowScripts() {
                "layout tag { view subview() { display_text(bind: @label); } }"},
               {"tags_item_attribute_set.vsk",
                "sheet tag { interface: label: ''; output: result <== { label: label }; }"},
+              {"rows_expanding.lumo",
+               "layout expanding { view subview(placement: place_column) {"
+               "  checkbox(identifier: 'more', name: 'More', bind: @more);"
+               "  optional(bind: @more, value: true) { static_text(name: 'Details'); } } }"},
+              {"rows_expanding.vsk",
+               "sheet expanding { interface: more: false; output: result <== { more: more }; }"},
               {"rows_broken.lumo", "layout broken {"},
               {"rows_broken.vsk", kRowModel},
               {"rows_rootless.lumo", "layout rootless { view static_text(name: 'x'); }"},
@@ -309,6 +315,24 @@ TEST_F(SequenceList, ARowWhoseScriptsFailIsEmptyAndTheOthersWork) {
   Command("{command: @select, value: [0, 1]}");
   Command("{command: @erase}");
   EXPECT_EQ(Names(), std::vector<std::string>{"fine"});
+}
+
+TEST_F(SequenceList, ARowFollowsItsViewAsItGrowsAndShrinks) {
+  const any_regular_t expanding(
+      dictionary_t{{"_subview_name"_name, any_regular_t("expanding"_name)}});
+  mModel.insert_set({}, {expanding, expanding});
+  ProcessEvents();
+  const float closed = List().GetItemRect(1).y - List().GetItemRect(0).y;
+
+  Click(*Row(0)->GetLumoRoot()->GetLumoViewHolder()->GetControl(u"more"));
+  ProcessEvents();
+  EXPECT_GT(List().GetItemRect(1).y - List().GetItemRect(0).y, closed);
+  EXPECT_EQ(*find_value(Row(0)->GetKey().value()->cast<dictionary_t>(), "more"_name),
+            any_regular_t(true));
+
+  Click(*Row(0)->GetLumoRoot()->GetLumoViewHolder()->GetControl(u"more"));
+  ProcessEvents();
+  EXPECT_EQ(List().GetItemRect(1).y - List().GetItemRect(0).y, closed);
 }
 
 TEST_F(SequenceList, AnElementThatIsNoDictionaryLeavesTheOtherRowsAsTheyWere) {
