@@ -196,9 +196,31 @@ TEST_F(SequenceList, EditingARowSetsThatElementOnly) {
   EXPECT_EQ(mView->Cell("chosen"), Named("bee"));
 }
 
-// Random edits of the host, the list and the rows against a plain array of names; after each the
-// rows, the selection and the chosen cell agree with it. Half-way the host releases the view.
+// Random edits of the host, the list, the rows and the rows' nested sequences, against a plain
+// array that describes each element by its name and its number of tags. After each edit the rows,
+// the selection and the chosen cell agree with it. Half-way the host releases the view.
 TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
+  const auto tagged = [](const std::string& name) {
+    return any_regular_t(dictionary_t{{"name"_name, any_regular_t(name)},
+                                      {"_subview_name"_name, any_regular_t("tagged"_name)},
+                                      {"tags"_name, any_regular_t(array_t())}});
+  };
+  const auto describe = [](const any_regular_t& element) {
+    const auto& tags = find_value(element.cast<dictionary_t>(), "tags"_name)->cast<array_t>();
+    return NameOf(element) + "+" + std::to_string(tags.size());
+  };
+  const auto described = [&] {
+    std::vector<std::string> all;
+    for (std::size_t index = 0; index < List().GetItemCount(); ++index) {
+      all.push_back(describe(*Row(index)->GetKey().value()));
+    }
+    return all;
+  };
+  const auto nameIn = [](const std::string& text) { return text.substr(0, text.find('+')); };
+  const auto tagsIn = [](const std::string& text) {
+    return std::stoi(text.substr(text.find('+') + 1));
+  };
+
   std::mt19937 random(18);
   std::vector<std::string> expected;
   int next = 0;
@@ -206,17 +228,20 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
   };
   const auto keyAt = [&](std::size_t index) { return Row(index)->GetKey(); };
+  const auto at = [&](std::size_t index) {
+    return expected.begin() + static_cast<std::ptrdiff_t>(index);
+  };
 
   for (int step = 0; step < 1000; ++step) {
     const bool released = step >= 500;
     if (step == 500) mView->Release();
     const std::string name = "e" + std::to_string(next++);
     const std::size_t count = expected.size();
-    switch (released ? 0 : pick(7)) {
+    switch (released ? 0 : pick(8)) {
       case 0:
         if (!released || count == 0) {
-          mModel.push_back(Named(name));
-          expected.push_back(name);
+          mModel.push_back(tagged(name));
+          expected.push_back(name + "+0");
         } else {
           mModel.clear();
           expected.clear();
@@ -225,17 +250,17 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
       case 1:
         if (count == 0) break;
         {
-          const std::size_t at = pick(count);
-          mModel.insert(keyAt(at), Named(name));
-          expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), name);
+          const std::size_t place = pick(count);
+          mModel.insert(keyAt(place), tagged(name));
+          expected.insert(at(place), name + "+0");
         }
         break;
       case 2:
         if (count == 0) break;
         {
-          const std::size_t at = pick(count);
-          mModel.erase({keyAt(at)});
-          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+          const std::size_t place = pick(count);
+          mModel.erase({keyAt(place)});
+          expected.erase(at(place));
         }
         break;
       case 3:  // Move, as a host does it.
@@ -245,10 +270,10 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
           const any_regular_t element = *keyAt(from).value();
           mModel.erase({keyAt(from)});
           const std::string moved = expected[from];
-          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(from));
+          expected.erase(at(from));
           const std::size_t to = pick(expected.size() + 1);
           mModel.insert(to < expected.size() ? keyAt(to) : sequence_key(), element);
-          expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(to), moved);
+          expected.insert(at(to), moved);
         }
         break;
       case 4:
@@ -256,18 +281,19 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
         mModel.clear();
         expected.clear();
         break;
-      case 5:  // The host sets an element, or a row sends its new value.
+      case 5:  // The host sets an element, or a row's field sets its name.
         if (count == 0) break;
         {
-          const std::size_t at = pick(count);
+          const std::size_t place = pick(count);
           if (pick(2) == 0) {
-            mModel.set(keyAt(at), Named(name));
+            mModel.set(keyAt(place), tagged(name));
+            expected[place] = name + "+0";
           } else {
-            sheet_t& row = *Row(at)->GetPropertyModel();
+            sheet_t& row = *Row(place)->GetPropertyModel();
             row.set("name"_name, any_regular_t(name));
             row.update();
+            expected[place] = name + "+" + std::to_string(tagsIn(expected[place]));
           }
-          expected[at] = name;
         }
         break;
       case 6:
@@ -275,20 +301,35 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
         Command("{command: @select, value: [" + std::to_string(pick(count)) + "]}");
         Command("{}");
         break;
+      case 7:  // A tag added through the row's own list.
+        if (count == 0) break;
+        {
+          const std::size_t place = pick(count);
+          sheet_t& row = *Row(place)->GetPropertyModel();
+          row.set("tag_command"_name, Value("{command: @push_back, value: {label: 't'}}"));
+          row.update();
+          row.set("tag_command"_name, any_regular_t(dictionary_t()));
+          row.update();
+          expected[place] =
+              nameIn(expected[place]) + "+" + std::to_string(tagsIn(expected[place]) + 1);
+        }
+        break;
     }
-    ASSERT_EQ(Names(), expected) << "step " << step;
+    std::vector<std::string> names;
+    for (const std::string& text : expected) {
+      names.push_back(nameIn(text));
+    }
+    ASSERT_EQ(Names(), names) << "step " << step;
     if (released) continue;
 
-    ASSERT_EQ(List().GetItemCount(), expected.size()) << "step " << step;
+    ASSERT_EQ(described(), expected) << "step " << step;
     for (std::size_t index = 0; index < expected.size(); ++index) {
-      ASSERT_EQ(NameOf(*Row(index)->GetKey().value()), expected[index]) << "step " << step;
-      ASSERT_EQ(FieldText(index), expected[index]) << "step " << step;
+      ASSERT_EQ(FieldText(index), nameIn(expected[index])) << "step " << step;
     }
     const UI_ListBox::Selection& selection = List().GetSelectedItems();
     ASSERT_TRUE(selection.empty() || *selection.rbegin() < expected.size());
-    const any_regular_t chosen = mView->Cell("chosen");
     if (selection.size() == 1) {
-      ASSERT_EQ(chosen, Named(expected[*selection.begin()])) << "step " << step;
+      ASSERT_EQ(describe(mView->Cell("chosen")), expected[*selection.begin()]) << "step " << step;
     }
   }
   EXPECT_TRUE(mView->IsReleased());
