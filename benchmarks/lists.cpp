@@ -133,16 +133,21 @@ class ScriptedSequenceList {
                                                                               : "";
       return std::vector<std::uint8_t>(text.begin(), text.end());
     });
-    std::istringstream model("sheet people { interface: shown: {}; edits: {}; }");
+    std::istringstream model("sheet people { }");
     std::istringstream layout(
         "layout people { view dialog(name: 'People') {"
         "  sequence_list(context: @people, bind_view: @shown, bind_controller: @edits,"
         "                width: 300, height: 400); } }");
     mSheet = mLumo.ParseVeskScript(model, nullptr, "people.vsk");
     mSheet->update();
-    mLumo.ParseLumoScript(layout, mSheet, nullptr)->GetRootContainer()->UI_Show(true);
-    connect_sequence_controller_cell(*mWiring, *mSheet, "edits"_name, mPeople);
-    connect_sequence_view_cell(*mWiring, *mSheet, "shown"_name, mPeople);
+    mLines = std::make_shared<sheet_t>();
+    mLines->add_interface("shown"_name, any_regular_t(dictionary_t()));
+    mLines->add_interface("edits"_name, any_regular_t(dictionary_t()));
+    mLines->update();
+    qelvesklumo::ParserParams params{.mVeskSheet = mSheet, .mExtraSheets = {mLines}};
+    mLumo.ParseLumoScript(layout, params)->GetRootContainer()->UI_Show(true);
+    connect_sequence_controller_cell(*mWiring, *mLines, "edits"_name, mPeople);
+    connect_sequence_view_cell(*mWiring, *mLines, "shown"_name, mPeople);
     mPeople.add_view(mKeys);
   }
   ~ScriptedSequenceList() {
@@ -170,6 +175,7 @@ class ScriptedSequenceList {
   poly<sequence_view> mKeys{&mKeyList};
   qelvesklumo::UI_Lumo mLumo{nullptr};
   qelvesklumo::SheetSharedPtr mSheet;
+  qelvesklumo::SheetSharedPtr mLines;  // The host's own, with the cells of the sequence.
   std::optional<assemblage_t> mWiring{std::in_place};
 };
 

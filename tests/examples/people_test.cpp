@@ -4,6 +4,7 @@
 #include <qelui/controls/UI_ListBox.h>
 #include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ListBoxItemLayoutView.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/HeapUsage.h>
 #include <tests/support/ui/Screenshot.h>
@@ -47,7 +48,7 @@ class People : public testing::Test {
                      {any_regular_t(Person("Ada", "lead")), any_regular_t(Person("Ben", "design")),
                       any_regular_t(Person("Cy", "tests"))});
     mTeam.add_view(mKeys);
-    sheet_t& sheet = mView.Sheet();
+    sheet_t& sheet = *mView.Holder().GetLayoutSheet();
     connect_sequence_controller_cell(*mWiring, sheet, "people_edit"_name, mTeam);
     connect_sequence_view_cell(*mWiring, sheet, "people_view"_name, mTeam);
     mSelection = sheet.monitor_value("list_state"_name, [this](const any_regular_t& value) {
@@ -237,8 +238,9 @@ std::int64_t HeapAfterOpeningTeams(int rounds) {
       }
       TestView view(ReadExample("people.vsk"), ReadExample("people.lumo"), PeopleOptions());
       assemblage_t wiring;
-      connect_sequence_controller_cell(wiring, view.Sheet(), "people_edit"_name, team);
-      connect_sequence_view_cell(wiring, view.Sheet(), "people_view"_name, team);
+      sheet_t& sheet = *view.Holder().GetLayoutSheet();
+      connect_sequence_controller_cell(wiring, sheet, "people_edit"_name, team);
+      connect_sequence_view_cell(wiring, sheet, "people_view"_name, team);
       ProcessEvents();
       view.Release();
     }

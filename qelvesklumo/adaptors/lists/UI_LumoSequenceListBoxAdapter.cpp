@@ -92,7 +92,7 @@ UI_LumoSequenceListBoxAdapter::~UI_LumoSequenceListBoxAdapter() {
 
 tamrel::sheet_t& UI_LumoSequenceListBoxAdapter::KeepSheet(const WidgetRequest& request,
                                                           name_t cell) {
-  return *mSheets.emplace_back(request.token.SheetFor(CellSheet::kLayoutFirst, cell));
+  return *mSheets.emplace_back(request.token.SheetFor(CellSheet::kLayoutOrExtras, cell));
 }
 
 void UI_LumoSequenceListBoxAdapter::ConnectSequence(const WidgetRequest& request) {

@@ -21,7 +21,8 @@ namespace qelvesklumo {
 // and edits it only through the model commands that it writes into "bind_controller": the rows
 // change when the sequence says so. List commands ("push_back", "insert", "erase", "select", ...)
 // come through "bind_list_view", and the selection goes out through "bind_list_controller" and
-// "single_selection".
+// "single_selection". Those four cells are interface cells of the layout, or of a sheet that the
+// host adds to the view; the last is a cell of the property model.
 class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
  public:
   using key_type = tamrel::sequence_key;

@@ -23,19 +23,22 @@ using namespace tamrel;
 using qelui::controls::UI_ListBox;
 using qelvesklumo::controls::UI_ListBoxItemLayoutView;
 
-constexpr std::string_view kModel = R"(
-    interface:
-      elements: {};
-      edits: {};
-      commands: {};
-      reports: {};
-      chosen: empty;
-    output: o <== chosen;)";
+constexpr std::string_view kModel = "interface: chosen: empty; output: o <== chosen;";
 
+// The cells of the sequence are in a sheet of the host's.
 constexpr std::string_view kLayout =
     "sequence_list(identifier: 'list', context: @rows, bind_view: @elements, bind_controller: "
     "@edits, bind_list_view: @commands, bind_list_controller: @reports, single_selection: "
     "@chosen, multiple_selection: true, width: 200, height: 150);";
+
+std::shared_ptr<sheet_t> MakeLines() {
+  auto lines = std::make_shared<sheet_t>();
+  for (const name_t cell : {"elements"_name, "edits"_name, "commands"_name, "reports"_name}) {
+    lines->add_interface(cell, any_regular_t(dictionary_t()));
+  }
+  lines->update();
+  return lines;
+}
 
 // A row of a name, whose field sets it.
 const char* const kRowLayout =
@@ -50,20 +53,18 @@ const char* const kTaggedLayout = R"(
     interface:
         _sequence_view_line: {};
         _sequence_controller_line: {};
+        tag_command: {};
         view subview(placement: place_column) {
             edit_text(identifier: 'name', bind: @name, width: 80);
             sequence_list(identifier: 'tags', context: @tags, bind_view: @_sequence_view_line,
                           bind_controller: @_sequence_controller_line,
                           bind_list_view: @tag_command, width: 80, height: 60);
-            button(identifier: 'tag', name: 'Tag', bind_output: @tag_command,
-                   value: {command: @push_back, value: {label: 'new', _subview_name: @item_attribute_set}});
         }
     })";
 const char* const kTaggedModel = R"(
     sheet tagged {
     interface:
         defaults: {meta: {list_attribute: @tags}};
-        tag_command: {};
         name: '';
         tags: [];
     output:
@@ -93,6 +94,12 @@ ViewOptions RowScripts() {
           }};
 }
 
+ViewOptions WithLines(std::shared_ptr<sheet_t> lines) {
+  ViewOptions options = RowScripts();
+  options.extraSheets = {std::move(lines)};
+  return options;
+}
+
 any_regular_t Named(const std::string& name) {
   return any_regular_t(dictionary_t{{"name"_name, any_regular_t(name)}});
 }
@@ -108,8 +115,8 @@ class SequenceList : public testing::Test {
   ~SequenceList() override { Disconnect(); }
 
   void Connect() {
-    connect_sequence_controller_cell(*mWiring, mView->Sheet(), "edits"_name, mModel);
-    connect_sequence_view_cell(*mWiring, mView->Sheet(), "elements"_name, mModel);
+    connect_sequence_controller_cell(*mWiring, *mLines, "edits"_name, mModel);
+    connect_sequence_view_cell(*mWiring, *mLines, "elements"_name, mModel);
     ProcessEvents();
   }
   void Disconnect() { mWiring.reset(); }
@@ -123,7 +130,10 @@ class SequenceList : public testing::Test {
     return fields.empty() ? "(none)" : fields.front()->text().toStdString();
   }
 
-  void Command(const std::string& command) { mView->Set("commands", Value(command)); }
+  void Command(const std::string& command) {
+    mLines->set("commands"_name, Value(command));
+    mLines->update();
+  }
 
   // The names of the host's sequence, in order.
   std::vector<std::string> Names() {
@@ -147,9 +157,16 @@ class SequenceList : public testing::Test {
   }
 
   sequence_model mModel;
-  std::optional<TestView> mView{std::in_place, kModel, kLayout, RowScripts()};
+  std::shared_ptr<sheet_t> mLines = MakeLines();
+  std::optional<TestView> mView{std::in_place, kModel, kLayout, WithLines(mLines)};
   std::optional<assemblage_t> mWiring{std::in_place};
 };
+
+TEST(SequenceListCells, AreFoundAmongTheLayoutsCellsAndNeverInThePropertyModel) {
+  EXPECT_NE(ErrorOfOpening("interface: shown: {};",
+                           "sequence_list(context: @rows, bind_view: @shown);", RowScripts()),
+            "");
+}
 
 TEST_F(SequenceList, ListCommandsAskTheSequenceAndTheRowsFollowIt) {
   Command("{command: @push_back, value: {name: 'a'}}");
@@ -305,7 +322,7 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
         if (count == 0) break;
         {
           const std::size_t place = pick(count);
-          sheet_t& row = *Row(place)->GetPropertyModel();
+          sheet_t& row = *Row(place)->GetLumoRoot()->GetLumoViewHolder()->GetLayoutSheet();
           row.set("tag_command"_name, Value("{command: @push_back, value: {label: 't'}}"));
           row.update();
           row.set("tag_command"_name, any_regular_t(dictionary_t()));
@@ -396,8 +413,12 @@ TEST_F(SequenceList, ANestedSequenceIsEditedInTheRowAndWrittenBackIntoTheElement
   ASSERT_TRUE(tags);
   EXPECT_EQ(static_cast<UI_ListBox&>(*tags).GetItemCount(), 1u);
 
-  ProcessEvents();
-  Click(*row.GetLumoRoot()->GetLumoViewHolder()->GetControl(u"tag"));
+  // As a host adds a tag through the row's cell for its nested list.
+  sheet_t& lines = *row.GetLumoRoot()->GetLumoViewHolder()->GetLayoutSheet();
+  lines.set(
+      "tag_command"_name,
+      Value("{command: @push_back, value: {label: 'new', _subview_name: @item_attribute_set}}"));
+  lines.update();
   const auto& element = row.GetKey().value()->cast<dictionary_t>();
   EXPECT_EQ(*find_value(element, "tags"_name), Value("[{label: 'red'}, {label: 'new'}]"));
   EXPECT_EQ(static_cast<UI_ListBox&>(*tags).GetItemCount(), 2u);
@@ -415,12 +436,14 @@ TEST_F(SequenceList, ANestedSequenceIsEditedInTheRowAndWrittenBackIntoTheElement
 TEST(SequenceListAlone, WithoutASequenceItsRowsEditNothing) {
   sequence_model model;
   model.push_back(Named("a"));
-  TestView view(kModel, "sequence_list(identifier: 'list', context: @rows, bind_view: @elements);",
+  TestView view(kModel,
+                "layout test { interface: elements: {}; view dialog(name: 'Test') {"
+                "  sequence_list(identifier: 'list', context: @rows, bind_view: @elements); } }",
                 RowScripts());
   assemblage_t wiring;
   {
     const ExpectedReports expected{"mSequence"};
-    connect_sequence_view_cell(wiring, view.Sheet(), "elements"_name, model);
+    connect_sequence_view_cell(wiring, *view.Holder().GetLayoutSheet(), "elements"_name, model);
   }
   auto& row = dynamic_cast<UI_ListBoxItemLayoutView&>(*view.Control<UI_ListBox>("list").GetItem(0));
   row.ItemValueChange(Named("b"));

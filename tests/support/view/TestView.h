@@ -31,6 +31,10 @@ struct ViewOptions {
 
   // Runs just before the layout is parsed, to install factories and lookups.
   std::function<void(qelvesklumo::UI_Lumo& host)> configure;
+
+  // Sheets of the host beside the view's own, where the cells that the layout does not declare are
+  // looked for under CellSheet::kLayoutOrExtras.
+  std::vector<qelvesklumo::SheetSharedPtr> extraSheets;
 };
 
 struct Action {
@@ -117,6 +121,7 @@ class TestView {
 
   std::unique_ptr<TestHost> mHost;
   qelvesklumo::SheetSharedPtr mSheet;
+  std::vector<qelvesklumo::SheetSharedPtr> mExtraSheets;
   std::vector<Action> mActions;
   qelvesklumo::ActionHandler mOnAction;
 };
