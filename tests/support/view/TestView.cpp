@@ -84,7 +84,9 @@ TestView::~TestView() { Release(); }
 void TestView::Replace(std::string_view layout) {
   std::istringstream script(LayoutScript(layout));
   qelvesklumo::UI_QELLumoRoot* root =
-      mHost->ParseLumoScript(script, {.mVeskSheet = mSheet, .mExtraSheets = mExtraSheets});
+      mHost->ParseLumoScript(script, {.mVeskSheet = mSheet,
+                                      .mExtraSheets = mExtraSheets,
+                                      .mUseVantorPolicy = mHost->GetUseVantorPolicy()});
   if (!root) return;
 
   root->GetRootContainer()->UI_Show(true);
