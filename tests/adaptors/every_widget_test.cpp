@@ -72,6 +72,9 @@ const std::map<std::string, Sample>& Samples() {
         kControl | kFocus | kReleasable, ClickIt}},
       {"button_bar",
        {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue, StepIt}},
+      {"button_view",
+       {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1",
+        kControl | kFocus | kReleasable, ClickIt}},
       {"buttongroup",
        {"buttongroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
@@ -127,8 +130,17 @@ const std::map<std::string, Sample>& Samples() {
           PressKey(Qt::Key_Down);
         }}},
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
+      {"progress_bar",
+       {"progress_bar(identifier: 'w', bind: @v, min_max_filter: {min_value: 0, max_value: 9}, $);",
+        "1", "2", kControl | kSilent}},
       {"qel_edit_number",
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+      {"qel_scroll_bar",
+       {"qel_scroll_bar(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
+        kControl | kFocus | kReleasable, StepIt}},
+      {"qel_text_crawl",
+       {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);", "0", "1",
+        kControl}},
       {"radio_button",
        {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", kValue,
         ClickIt}},
@@ -137,9 +149,14 @@ const std::map<std::string, Sample>& Samples() {
         "value: 1); }",
         "0", "1", kTooltip}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
+      {"search_box",
+       {"search_box(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
+      {"spin_button",
+       {"spin_button(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
+        kControl | kFocus | kReleasable, StepIt}},
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
@@ -153,6 +170,9 @@ const std::map<std::string, Sample>& Samples() {
        {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
         "{ static_text(name: 'x'); }",
         "1", "2"}},
+      {"toggler",
+       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1",
+        kControl | kFocus | kDisables | kReleasable, ClickIt}},
   };
   return samples;
 }
