@@ -154,6 +154,8 @@ UI_ScrollBar::UI_ScrollBar(ScrollBarFlags flags)
       mHorizontal(!flags.Test(kScrollBarVertical)) {
   qt::PeerOf<QScrollBar>(*this).setOrientation(mHorizontal ? Qt::Horizontal : Qt::Vertical);
   UI_SetAccessibleRole(ui::AccessibleRole::kSlider);
+  // Unlike QScrollBar, so that the keys can reach it.
+  SetWantsKeyboardFocus(true);
 }
 
 void UI_ScrollBar::SetValue(Value value) {

@@ -34,7 +34,7 @@ class UI_ScrollBar : public UI_InteractiveControlView, public ui::AccessibleRang
  public:
   using Value = std::pair<float, float>;
 
-  // Vertical with kScrollBarVertical, and otherwise horizontal.
+  // Vertical with kScrollBarVertical, and otherwise horizontal. It takes the focus.
   explicit UI_ScrollBar(ScrollBarFlags flags = kScrollBarHorizontal);
 
   bool IsHorizontal() const { return mHorizontal; }

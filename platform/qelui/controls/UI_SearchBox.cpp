@@ -56,7 +56,6 @@ class MagnifierEngine final : public QIconEngine {
 }  // namespace
 
 UI_SearchBox::UI_SearchBox() {
-  UI_SetAccessibleRole(ui::AccessibleRole::kOfWidget);
   if (auto* line = qobject_cast<QLineEdit*>(UI_GetPlatformView())) {
     line->addAction(QIcon(new MagnifierEngine), QLineEdit::LeadingPosition);
   }

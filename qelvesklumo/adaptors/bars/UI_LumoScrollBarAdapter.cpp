@@ -45,12 +45,14 @@ UI_LumoScrollBarAdapter::UI_LumoScrollBarAdapter(const WidgetRequest& request)
   const dictionary_t& params = request.params;
   const Shape shape = ReadShape(params);
 
+  // A host's bar keeps its own value and range.
   mScrollBar = Adopt<UI_ScrollBar>(request);
   if (!mScrollBar) {
-    mScrollBar = AdoptOrCreate<UI_ScrollBar>(request, shape.flags);
+    mScrollBar = new UI_ScrollBar(shape.flags);
     mScrollBar->SetValue({kMinValue(params), kMaxValue(params)});
     mScrollBar->SetRange({0, kMinLength(params) - 1});
   }
+  ApplyLook(*mScrollBar);
   mScrollBar->SetPageSize(kPageSize(params));
   mScrollBar->SetLineSize(kLineSize(params));
   mScrollBar->SetLeftClickBackgroundClickBehavior(
