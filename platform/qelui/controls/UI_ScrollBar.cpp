@@ -212,10 +212,11 @@ UI_ScrollBar::Geometry UI_ScrollBar::GetGeometry() const {
 
   const double length = static_cast<double>(mRange.second) - mRange.first;
   const double span = Span(mValue);
+  // Also for a range or value of NaN or infinity, which the program may set.
   const auto steps = [&](double amount) {
-    return length > 0
-               ? static_cast<int>(std::lround(std::clamp(amount / length, 0.0, 1.0) * kStyleSteps))
-               : 0;
+    const double share = amount / length;
+    if (!(share > 0)) return 0;
+    return share >= 1 ? kStyleSteps : static_cast<int>(std::lround(share * kStyleSteps));
   };
   option.minimum = 0;
   option.maximum = steps(length - span);

@@ -18,9 +18,13 @@ namespace {
 
 constexpr ui::TimerID kCrawlTimer = 1;
 
+// Within what can be drawn: from a pixel to a tall poster.
+constexpr float kLargestFont = 1000;
+
 QFont CrawlFont(const QWidget& widget, float size) {
   QFont font = widget.font();
-  if (size > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+  if (size > 0)
+    font.setPixelSize(static_cast<int>(std::lround(std::clamp(size, 1.0F, kLargestFont))));
   return font;
 }
 
