@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/bars/UI_LumoScrollBarAdapter.h>
 
+#include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
@@ -64,9 +65,11 @@ UI_LumoScrollBarAdapter::UI_LumoScrollBarAdapter(const WidgetRequest& request)
 }
 
 void UI_LumoScrollBarAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
+  const UI_ScrollBarSharedPtr scrollbar = &message.GetControlAs<UI_ScrollBar>();
+  QEL_ASSERT(scrollbar.get() == mScrollBar.get());
   const InteractiveChange change = message.GetChangeMessage();
   if (change == InteractiveChange::kContinue || change == InteractiveChange::kCancel) {
-    Send(message.GetControlAs<UI_ScrollBar>().GetValue());
+    Send(scrollbar->GetValue());
   }
 }
 
