@@ -46,6 +46,15 @@ TEST(ScrollBarWidget, ShowsItsCellAndSetsItAsTheThumbMoves) {
   EXPECT_EQ(bar.GetValue(), Span(100, 150));
 }
 
+// The pair (0, 0) is where the adapter starts too, but the bar was made showing another.
+TEST(ScrollBarWidget, ShowsACellThatHoldsNothingYet) {
+  const ViewOptions zero = {.prepare = [](tamrel::sheet_t& model) {
+    model.set("pan"_name, any_regular_t(Span{0, 0}));
+  }};
+  TestView view(kModel, Layout("min_value: 50, max_value: 80"), zero);
+  EXPECT_EQ(view.Control<UI_ScrollBar>("bar").GetValue(), Span(0, 0));
+}
+
 TEST(ScrollBarWidget, FollowsADragAsItHappens) {
   TestView view(kModel, Layout("pageSize: 10"), kSpans);
   auto& bar = view.Control<UI_ScrollBar>("bar");
