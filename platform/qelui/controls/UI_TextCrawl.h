@@ -15,22 +15,25 @@ class UI_TextCrawl : public UI_ControlView {
  public:
   UI_TextCrawl();
 
-  // Each starts the crawl again from the beginning.
+  // These start the crawl again from the beginning.
   void SetCrawlText(const qelcore::UTF16String& text);
   const qelcore::UTF16String& GetCrawlText() const { return mText; }
+  // A size of 0 or less is the default one; any other is kept within what can be drawn.
   void SetFontSize(float size);
   float GetFontSize() const { return mFontSize; }
   // Pixels between lines, beyond the font's own line height.
   void SetLineSpacing(float spacing);
-  // In pixels a second. At 0 the text stands still.
+  // In pixels a second. At 0, or at a rate that is not finite, the text stands still.
   void SetCrawlRate(float pixelsPerSecond);
-  // Over this many pixels from an edge the text fades; 0 is a hard edge.
-  void SetFadeInOutDistance(float distance);
   // How far below the frame's top the text starts.
   void SetInitialOffset(float offset);
-  // In seconds.
+  // In seconds, as are the others.
   void SetPauseBeforeStart(float seconds);
+
+  // These take effect where the crawl is.
   void SetPauseBeforeRestart(float seconds);
+  // Over this many pixels from an edge the text fades; 0 is a hard edge.
+  void SetFadeInOutDistance(float distance);
 
   // Where the top of the text is now, from the frame's top.
   float GetOffset() const { return mOffset; }
