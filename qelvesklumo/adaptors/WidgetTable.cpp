@@ -2,6 +2,7 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioGroupAdapter.h>
@@ -37,6 +38,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
+    {"combobox"_name, QEL_ComboBoxAdapterFactory, QEL_ComboBoxParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},

@@ -80,6 +80,10 @@ const std::map<std::string, Sample>& Samples() {
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
+      {"combobox",
+       {"combobox(identifier: 'w', bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', "
+        "value: 'b'}], $);",
+        "'a'", "'b'", kValue, TypeIntoIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
       {"display_number",
        {"display_number(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
