@@ -22,6 +22,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
+#include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
@@ -44,6 +45,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
     {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
     {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
+    {"file_picker"_name, QEL_FilePickerAdapterFactory, QEL_FilePickerParameters},
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},

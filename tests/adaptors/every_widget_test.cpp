@@ -101,6 +101,9 @@ const std::map<std::string, Sample>& Samples() {
           return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
         }}},
       {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
+      {"file_picker",
+       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", kValue,
+        TypeIntoIt}},
       {"flyout_subview",
        {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
         "0",
