@@ -18,6 +18,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
@@ -39,6 +40,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
+    {"combo_slider"_name, QEL_ComboSliderAdapterFactory, QEL_ComboSliderParameters},
     {"combobox"_name, QEL_ComboBoxAdapterFactory, QEL_ComboBoxParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},

@@ -80,6 +80,12 @@ const std::map<std::string, Sample>& Samples() {
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
+      {"combo_slider",
+       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue,
+        [](TestView& view) {
+          Focus(view.Control("w"));
+          PressKey(Qt::Key_Up);
+        }}},
       {"combobox",
        {"combobox(identifier: 'w', bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', "
         "value: 'b'}], $);",

@@ -80,15 +80,10 @@ class UI_ComboSlider::Window : public ui::OS_PopupWindow {
     owner.mSlider->UI_Show(true);
   }
 
-  void SetMiniLabels(UTF16String left, UTF16String center, UTF16String right) {
-    mLeft = std::move(left);
-    mCenter = std::move(center);
-    mRight = std::move(right);
-  }
-
   void Open() {
     const PointF32 track = mOwner.mSlider->UI_GetPreferredSize();
-    const bool labelled = !mLeft.empty() || !mCenter.empty() || !mRight.empty();
+    const bool labelled =
+        !mOwner.mLeftLabel.empty() || !mOwner.mCenterLabel.empty() || !mOwner.mRightLabel.empty();
     const float labels = labelled ? mOwner.GetFont().GetLineHeight() + kLabelGap : 0;
     mOwner.mSlider->UI_SetLocalRectF({kWindowPadding, kWindowPadding, track.x, track.y});
 
@@ -147,13 +142,15 @@ class UI_ComboSlider::Window : public ui::OS_PopupWindow {
     const RectF32 line{track.x, track.Bottom() + kLabelGap, track.width, font.GetLineHeight()};
     const float baseline = line.y + font.GetAscent();
     const paint::ColorRGBA color = GetLabelColor(mOwner);
-    DrawTextLine(surface, font, {.text = mLeft, .color = color}, line, baseline);
-    DrawTextLine(surface, font,
-                 {.text = mCenter, .color = color, .alignment = ControlAlignment::kCenter}, line,
-                 baseline);
-    DrawTextLine(surface, font,
-                 {.text = mRight, .color = color, .alignment = ControlAlignment::kRight}, line,
-                 baseline);
+    DrawTextLine(surface, font, {.text = mOwner.mLeftLabel, .color = color}, line, baseline);
+    DrawTextLine(
+        surface, font,
+        {.text = mOwner.mCenterLabel, .color = color, .alignment = ControlAlignment::kCenter}, line,
+        baseline);
+    DrawTextLine(
+        surface, font,
+        {.text = mOwner.mRightLabel, .color = color, .alignment = ControlAlignment::kRight}, line,
+        baseline);
   }
 
  protected:
@@ -166,9 +163,6 @@ class UI_ComboSlider::Window : public ui::OS_PopupWindow {
  private:
   UI_ComboSlider& mOwner;
   ui::AddAndRemoveMouseEventFilterNode mMouseFilter{*this};
-  UTF16String mLeft;
-  UTF16String mCenter;
-  UTF16String mRight;
   bool mOpening = false;
   bool mClosing = false;
 };
@@ -240,8 +234,9 @@ void UI_ComboSlider::ShowUnit(bool show) {
 }
 
 void UI_ComboSlider::SetMiniLabels(UTF16String left, UTF16String center, UTF16String right) {
-  if (!mWindow) mWindow = new Window(*this);
-  mWindow->SetMiniLabels(std::move(left), std::move(center), std::move(right));
+  mLeftLabel = std::move(left);
+  mCenterLabel = std::move(center);
+  mRightLabel = std::move(right);
 }
 
 bool UI_ComboSlider::IsSliderOpen() const { return mWindow && mWindow->UI_IsShown(); }

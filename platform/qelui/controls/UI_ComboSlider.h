@@ -90,6 +90,9 @@ class UI_ComboSlider : public UI_InteractiveControlView, public UI_TextControlBa
   ui::ScopedConnection mFieldListener;
   ui::ScopedConnection mSliderListener;
   qelcore::UTF16String mUnit;
+  qelcore::UTF16String mLeftLabel;
+  qelcore::UTF16String mCenterLabel;
+  qelcore::UTF16String mRightLabel;
   double mValueBeforeOpening = 0;
   int mDigits = 0;
   bool mShowsField = true;
