@@ -26,27 +26,43 @@ RectF32 GetGlobalFrame(const ui::UI_Node& node) {
   return node.UI_LocalToGlobalF(node.UI_GetLocalRectF(/*inParent=*/false));
 }
 
-// A slider whose track lies on a ramp from dark to light.
+// A slider with a ramp from dark to light under its track.
 class ColorRampSlider : public UI_Slider {
  public:
   using UI_Slider::UI_Slider;
 
+  PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier) const override {
+    const PointF32 size = UI_Slider::UI_GetPreferredSize(supplier);
+    return {size.x, size.y + kRampHeight + kRampGap};
+  }
+
   void UI_Draw(paint::Painter* painter) const override {
-    constexpr float kRampHeight = 6;
-    const RectF32 area = GetSliderArea();
-    const RectF32 ramp{area.x + 2, std::floor((area.height - kRampHeight) / 2), area.width - 4,
-                       kRampHeight};
-    auto& surface = painter->GetSurface();
-    constexpr int kBands = 32;
+    UI_Slider::UI_Draw(painter);
+    const RectF32 area = UI_GetLocalRectF(/*inParent=*/false);
+    const float thumb = GetThumbLength();
+    const RectF32 ramp{thumb / 2, area.height - kRampHeight, area.width - thumb, kRampHeight};
+    constexpr int kBands = 48;
     const float band = ramp.width / kBands;
+    auto& surface = painter->GetSurface();
     for (int index = 0; index < kBands; ++index) {
       const float shade = static_cast<float>(index) / (kBands - 1);
       surface.FillRect(
           {ramp.x + band * static_cast<float>(index), ramp.y, band + 0.5F, ramp.height},
           {shade, shade, shade, 1});
     }
-    UI_Slider::UI_Draw(painter);
+    surface.StrokeRect(ramp, GetColor(ui::ColorID::kPlainLine));
   }
+
+ protected:
+  RectF32 GetSliderArea() const override {
+    RectF32 area = UI_GetLocalRectF(/*inParent=*/false);
+    area.height = std::max(area.height - kRampHeight - kRampGap, 0.0F);
+    return area;
+  }
+
+ private:
+  static constexpr float kRampHeight = 6;
+  static constexpr float kRampGap = 2;
 };
 
 }  // namespace
