@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace qelvesklumo {
@@ -122,24 +123,28 @@ void UI_LumoComboSliderAdapter::BindEditBoxRange(const WidgetRequest& request) {
 
 // Once only: later values of either cell change its own range alone.
 void UI_LumoComboSliderAdapter::CoupleRanges(const dictionary_t& params) {
-  const auto [editMin, editMax] = mCombo->GetEditBoxMinMax();
-  const auto [sliderMin, sliderMax] = mSlider->GetRange();
+  const std::pair<double, double> editboxExtent = mCombo->GetEditBoxMinMax();
+  const std::pair<double, double> sliderExtent = mSlider->GetRange();
   if (mHasValueRange && !mHasMinMaxFilter) {
-    mSlider->SetPageSize(editMax - editMin);
-    mSlider->SetRange(editMin, editMax);
+    mSlider->SetPageSize(editboxExtent.second - editboxExtent.first);
+    mSlider->SetRange(editboxExtent.first, editboxExtent.second);
   } else if (mHasMinMaxFilter && !mHasValueRange) {
-    mCombo->SetEditBoxMinMax(sliderMin, sliderMax);
+    mCombo->SetEditBoxMinMax(sliderExtent.first, sliderExtent.second);
   } else if (mHasMinMaxFilter && mHasValueRange) {
-    QEL_ASSERT_MESSAGE(!kShowEditBox(params) || (editMin <= sliderMin && editMax >= sliderMax),
-                       "The field's range does not hold the slider's.");
+    const bool showEditBox = kShowEditBox(params);
+    QEL_ASSERT(!showEditBox || ((editboxExtent.first <= sliderExtent.first) &&
+                                (editboxExtent.second >= sliderExtent.second)));
   }
 }
 
 void UI_LumoComboSliderAdapter::SetEditBoxMinMax(const dictionary_t& range) {
   const NumberBounds bounds(range);
   if (!bounds.HasBoth()) return;
-  QEL_ASSERT(*bounds.mMinimum <= *bounds.mMaximum);
-  mCombo->SetEditBoxMinMax(*bounds.mMinimum, *bounds.mMaximum);
+  const double min_value = *bounds.mMinimum;
+  const double max_value = *bounds.mMaximum;
+  // Applied all the same, as the field takes bounds in either order.
+  QEL_ASSERT(min_value <= max_value);
+  mCombo->SetEditBoxMinMax(min_value, max_value);
 }
 
 // The unit's cell is always the property model's.

@@ -4,6 +4,7 @@
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -99,6 +100,25 @@ TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
   EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 10.0));
   mView->Set("range", Value("{min_value: 3}"));
   EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(2.0, 8.0));
+  {
+    const ExpectedReports reversed{"min_value <= max_value"};
+    mView->Set("range", Value("{min_value: 9, max_value: 4}"));
+  }
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(9.0, 4.0));
+
+  // Both ranges, where the field's does not hold the slider's: that is wrong only with a field,
+  // and each range stays as it was given.
+  const std::string both =
+      ", value_range: {min_value: 0, max_value: 100}, min_max_filter: {min_value: 0, max_value: "
+      "200}";
+  {
+    const ExpectedReports narrower{"editboxExtent.first <= sliderExtent.first"};
+    Open("show_editbox: true" + both);
+  }
+  EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 200.0));
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(0.0, 100.0));
+  Open("show_editbox: false" + both);
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(0.0, 100.0));
 }
 
 TEST_F(ComboSliderAdapter, ShowsBadNumbersFromTheCellWithoutHarm) {
