@@ -57,9 +57,9 @@ TEST(ComboBox, SetsItsCellToAListedOrATypedValue) {
   EXPECT_EQ(Shown(view), "Canvas");
   EXPECT_EQ(view.Control<UI_Popup>("c").GetValue(), kNoItem);
 
-  Focus(view.Control("c"));
-  PressKey(Qt::Key_Escape);  // Nothing was typed, so nothing changes.
-  EXPECT_EQ(view.Cell("paper"), "Canvas");
+  view.Type("c", "");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(view.Cell("paper"), tamrel::any_regular_t(std::string()));  // A string, not nothing.
 }
 
 TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
