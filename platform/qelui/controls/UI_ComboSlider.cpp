@@ -108,6 +108,8 @@ class UI_ComboSlider::Window : public ui::OS_PopupWindow {
     UI_SetGlobalStructureRect({RoundToPixels(anchor.Right() - size.x),
                                RoundToPixels(anchor.y + anchor.height), RoundToPixels(size.x),
                                RoundToPixels(size.y)});
+    // The window takes the look of the control, which may have a theme of its own.
+    qt::PeerOf(*this).setPalette(qt::PeerOf(mOwner).palette());
     mOpening = true;
     UI_Show(true);
     UI_Activate();
@@ -177,6 +179,8 @@ class UI_ComboSlider::Window : public ui::OS_PopupWindow {
   }
 
  private:
+  const ThemeClient* GetThemeParent() const override { return &mOwner; }
+
   UI_ComboSlider& mOwner;
   ui::AddAndRemoveMouseEventFilterNode mMouseFilter{*this};
   bool mOpening = false;

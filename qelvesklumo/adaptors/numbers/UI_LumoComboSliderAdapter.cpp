@@ -83,6 +83,9 @@ UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const WidgetRequest& reques
 
   InitializeSlider(request,
                    mCombo->GetType() == ComboSliderType::kSlider ? kSliderLength : kRampLength);
+  // "enabled" has reached the slider, but is meant for the whole control.
+  mCombo->SetDisabled(mSlider->IsDisabled());
+  mSlider->SetDisabled(false);
   mCombo->SetValue(mSlider->GetValue());
   Remember(mCombo->GetValue());
   mCombo->ShowEditBox(kShowEditBox(params));

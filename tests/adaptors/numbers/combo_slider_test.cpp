@@ -155,6 +155,12 @@ TEST_F(ComboSliderAdapter, PutsItsSuffixAfterTheControlAndLaysOutTheSameAgain) {
 TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
   Open("slider_type: 1.9");
   EXPECT_EQ(Control().GetType(), ComboSliderType::kColorRamp);
+
+  // Without a cell, "enabled" is the whole control's.
+  mView = std::make_unique<TestView>(
+      "interface: v: 1;", "combo_slider(identifier: 'c', slider_type: 1, enabled: false);");
+  EXPECT_TRUE(Control().IsDisabled());
+  EXPECT_FALSE(Control().GetSlider().IsDisabled());
   EXPECT_THROW(Open("slider_type: 3"), std::runtime_error);
   EXPECT_THROW(Open("unit: 5"), std::runtime_error);
 }
