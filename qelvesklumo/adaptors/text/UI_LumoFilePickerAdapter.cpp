@@ -57,7 +57,8 @@ UI_LumoFilePickerAdapter::UI_LumoFilePickerAdapter(const WidgetRequest& request)
   }
 
   Listen(*mFilePicker, &UI_LumoFilePickerAdapter::ChangeNotifier);
-  InitNameLabel(request, *mFilePicker);
+  mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
+  InitControlLabel(request, mLabelString, *mFilePicker);
   Install(request, *mFilePicker);
 }
 

@@ -81,7 +81,8 @@ TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
 TEST(ComboBox, ItsItemsFollowACellAndSurviveABadList) {
   TestView view("interface: paper: 'g'; stock: " + kPapers + ";",
                 Combo("bind: @paper, items: @stock"));
-  view.Set("stock", Value("[{name: 'Satin', value: 's'}, {name: 'Shiny', value: 'g'}]"));
+  view.Set("stock",
+           Value("[{name: '$$$/test/Satin=Satin', value: 's'}, {name: 'Shiny', value: 'g'}]"));
   EXPECT_EQ(RowsOf(view.Control("c")), (Rows{"Satin", "Shiny"}));
   EXPECT_EQ(Shown(view), "Shiny");
 

@@ -83,9 +83,10 @@ TEST_F(FilePickerAdapter, NeverOpensRunsOrCreatesAPathFromTheScript) {
 
 TEST_F(FilePickerAdapter, ChoosesAFolderWithoutFilters) {
   TestView view("interface: path: '" + mFolder.path().toStdString() + "';",
-                Picker("pick_type: 1, filters: [{file_filter_description: 'Maps', "
+                Picker("label: 'Into:', pick_type: 1, filters: [{file_filter_description: 'Maps', "
                        "file_filter_name: 'svg'}]"));
   EXPECT_TRUE(view.Control<UI_FilePicker>("f").GetFilter().empty());
+  EXPECT_EQ(view.Control<UI_StaticText>("f_label").GetValue(), u"Into:");
   Pick(view, [&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
     TypeFileName("Überblick")(dialog);
