@@ -173,6 +173,7 @@ void UI_LumoComboSliderAdapter::CreateSuffix(const WidgetRequest& request) {
     mSuffixWidth = CeilToPixels(mSuffix->GetTextWidth());
   }
   mSuffix->SetValue(text);
+  mSuffix->UI_SetDisabled(mCombo->IsDisabled());
   AddToView(request, *mSuffix, GetIdentifier() + u"_suffix");
 }
 

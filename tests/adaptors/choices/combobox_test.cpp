@@ -51,6 +51,14 @@ TEST(ComboBox, SetsItsCellToAListedOrATypedValue) {
 
   view.Set("paper", "m");
   EXPECT_EQ(Shown(view), "Matte");
+  Focus(view.Control("c"));
+  PressKey(Qt::Key_Down);  // The arrow keys step through the items.
+  EXPECT_EQ(view.Cell("paper"), "g");
+  PressKey(Qt::Key_Down, qelui::utility::kOptionKey);
+  ASSERT_NE(OpenPopupMenu(), nullptr);
+  PressKey(Qt::Key_Up);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(view.Cell("paper"), "m");
   view.Set("paper", "Silk");
   EXPECT_EQ(Shown(view), "Silk");
   view.Set("paper", "Canvas");
