@@ -35,11 +35,6 @@ void UI_ControlLink::SetValue(ButtonValue value) {
   UI_Invalidate();
 }
 
-void UI_ControlLink::SetLinkFlag(bool interactive) {
-  mLinkFlag = interactive;
-  SetWantsKeyboardFocus(interactive);
-}
-
 const qelui::paint::ImageInterface* UI_ControlLink::GetPicture() const {
   std::string name = "KT4_LinkIcon";
   if (qelui::ui::GetIconType() == qelui::ui::IconType::kForDarkTheme) name += "_D";

@@ -21,7 +21,7 @@ class UI_ControlLink final : public qelui::controls::UI_Button {
   // Also shows or clears the stored tooltip.
   void SetValue(qelui::controls::ButtonValue value) override;
   // Takes effect at the next SetValue or drawing.
-  void SetLinkFlag(bool interactive);
+  void SetLinkFlag(bool interactive) { mLinkFlag = interactive; }
   bool GetLinkFlag() const { return mLinkFlag; }
   // Keeps the present tooltip as the one that SetValue shows.
   void StoreToolTip() { mStoredToolTip = UI_GetToolTip(); }

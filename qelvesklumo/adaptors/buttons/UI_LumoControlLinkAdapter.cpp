@@ -35,7 +35,12 @@ UI_LumoControlLinkAdapter::UI_LumoControlLinkAdapter(const WidgetRequest& reques
   TakeControl(*mControlLink);
   mControlLink->StoreToolTip();
   mControlLink->SetLinkFlag(interactive);
-  if (interactive) Listen(*mControlLink, &UI_LumoControlLinkAdapter::ChangeNotifier);
+  if (interactive) {
+    Listen(*mControlLink, &UI_LumoControlLinkAdapter::ChangeNotifier);
+  } else {
+    // What only shows a state is no stop for the Tab key.
+    mControlLink->SetWantsKeyboardFocus(false);
+  }
   AddToView(request, *mControlLink, GetIdentifier());
 }
 
