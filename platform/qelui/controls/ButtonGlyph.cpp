@@ -24,17 +24,16 @@ void DrawTriangle(QPainter& painter, bool open) {
   painter.fillPath(path, painter.pen().color());
 }
 
-// Two rounded links, joined by a bar, or apart with a gap where the bar was.
+// Two rounded links along the diagonal, which overlap when linked and stand apart otherwise.
 void DrawChain(QPainter& painter, bool linked) {
+  painter.save();
   painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(QRectF(3, 1.5, 5, 7), 2.5, 2.5);
-  painter.drawRoundedRect(QRectF(8, 7.5, 5, 7), 2.5, 2.5);
-  if (linked) {
-    painter.drawLine(QPointF(5.5, 6), QPointF(10.5, 10));
-  } else {
-    painter.drawLine(QPointF(1.5, 11), QPointF(4, 10));
-    painter.drawLine(QPointF(12, 6), QPointF(14.5, 5));
-  }
+  painter.translate(8, 8);
+  painter.rotate(-45);
+  const double apart = linked ? 0 : 1.5;
+  painter.drawRoundedRect(QRectF(-7 - apart, -2.5, 8, 5), 2.5, 2.5);
+  painter.drawRoundedRect(QRectF(-1 + apart, -2.5, 8, 5), 2.5, 2.5);
+  painter.restore();
 }
 
 // A body with a shackle, which stands open to the right when unlocked.

@@ -22,21 +22,19 @@ const paint::ImageInterface* UI_DisclosureTriangleButton::GetImageInButton() con
 
 void UI_DisclosureTriangleButton::DrawButtonFace(const DrawButtonParameters& parameters,
                                                  paint::Painter& painter) const {
+  // Without a panel, the triangle or the text starts at the left edge, in line with what stands
+  // above and below.
   const RectF32& rect = parameters.rect;
   const auto side = static_cast<float>(GlyphImage::kSide);
   const std::u16string_view text = GetShownText();
   const float gap = text.empty() ? 0 : GetDefaultSpacing();
-  const float textWidth =
-      std::max(0.0F, rect.width - side - gap - 2 * GetPadding(parameters.components));
+  const float textWidth = std::max(0.0F, rect.width - side - gap);
 
-  const float padding =
-      std::min(GetPadding(parameters.components), std::floor((rect.width - side) / 2));
-  float left = rect.x + std::max(padding, 0.0F);
-  RectF32 triangle{left, rect.y + std::floor((rect.height - side) / 2), side, side};
-  RectF32 title{left + side + gap, rect.y, textWidth, rect.height};
+  RectF32 triangle{rect.x, rect.y + std::floor((rect.height - side) / 2), side, side};
+  RectF32 title{rect.x + side + gap, rect.y, textWidth, rect.height};
   if (mTextFirst) {
-    title.x = left;
-    triangle.x = left + std::ceil(std::min(textWidth, GetFont().GetWidth(text))) + gap;
+    title.x = rect.x;
+    triangle.x = rect.x + std::ceil(std::min(textWidth, GetFont().GetWidth(text))) + gap;
   }
   painter.GetSurface().DrawImage(*GetImageInButton(), triangle, GetImageOpacity(parameters.state));
   DrawTitle(painter, text, title, GetButtonTextColor(parameters), ControlAlignment::kLeft);

@@ -2,13 +2,18 @@
 #include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelui/controls/UI_ToolBoxItem.h>
+#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ControlLink.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <array>
@@ -296,6 +301,44 @@ TEST(ControlLink, ItsFirstDisplayReachesTheControl) {
   EXPECT_EQ(view.Control<UI_ControlLink>("b").GetValue(), kOn);
   EXPECT_EQ(view.Control<UI_ControlLink>("c").GetValue(), kOff);
   EXPECT_EQ(view.Control<UI_ControlLink>("d").GetValue(), kOn);
+}
+
+// Whether some of the control is drawn lighter, or darker, than the window behind it.
+bool HasInk(const QImage& image, bool lighter) {
+  const int background = image.pixelColor(image.width() - 1, 0).lightness();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int difference = image.pixelColor(x, y).lightness() - background;
+      if (lighter ? difference > 80 : difference < -80) return true;
+    }
+  }
+  return false;
+}
+
+TEST(ButtonGlyphs, FollowThePalette) {
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  for (const bool dark : {false, true}) {
+    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+    TestView view("interface: v: false; on: true; n: 1; output: o <== v && on && n;", R"(
+        reveal(identifier: 'r', bind: @v, value_on: true);
+        row() {
+          column(guide_mask: []) {
+            edit_number(name: 'Width:', bind: @n);
+            edit_number(name: 'Height:', bind: @n);
+          }
+          controllink(identifier: 'c', bind_view: @on, value_on: true, count: 2);
+        }
+        link(identifier: 'l', bind: @v, value_on: true);
+        qel_lock_button(identifier: 'k');
+        toggle_button(identifier: 't', name: 'Loop', bind: @v);)");
+    SaveScreenshot(view.Window(), dark ? "toggles_dark" : "toggles");
+    for (const char* identifier : {"r", "c", "l", "k"}) {
+      const QImage drawn = Screenshot(view.Control(identifier));
+      EXPECT_TRUE(HasInk(drawn, /*lighter=*/dark)) << identifier << (dark ? " in dark" : "");
+      EXPECT_FALSE(HasInk(drawn, /*lighter=*/!dark)) << identifier << (dark ? " in dark" : "");
+    }
+  }
 }
 
 }  // namespace
