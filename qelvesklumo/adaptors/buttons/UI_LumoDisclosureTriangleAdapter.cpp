@@ -28,8 +28,6 @@ UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const WidgetR
   if (!mName.empty()) {
     mName = mDisclosureTri->UI_ProcessStringAndSetMnemonic(mName);
     mDisclosureTri->SetText(mName);
-  } else {
-    mDisclosureTri->UI_SetAccessibleName(mAlt);
   }
   Install(request, *mDisclosureTri);
 }

@@ -5,6 +5,7 @@
 #include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ControlLink.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
@@ -126,6 +127,29 @@ TEST(ToggleButton, WithAnImageIsAPictureButtonOrAToolBoxItem) {
   view.Click("b");
   EXPECT_EQ(view.Cell("w"), true);
   EXPECT_TRUE(StaysPut(view, {"p", "b", "t"}));
+}
+
+TEST(ToggleButton, TakesTheHostsNodeOfTheRightKindOnly) {
+  std::vector<std::string> kinds;
+  const boost::intrusive_ptr own = new UI_TextButton;
+  const auto factory = [&](tamrel::name_t kind, const auto&...) -> qelui::ui::UI_Node* {
+    if (!kind.view().ends_with("button")) return nullptr;
+    kinds.emplace_back(kind.view());
+    return kind.view() == "text_button" ? own.get() : new UI_TextButton;
+  };
+  const ExpectedReports expected{"The host's node for \"picture_button\" is of another class."};
+  TestView view("interface: v: false; w: false; output: o <== v && w;",
+                "toggle_button(identifier: 't', bind: @v, off_text: 'Off', on_text: 'On');"
+                "toggle_button(identifier: 'p', bind: @w, image: 'x.png');"
+                "toggle_button(identifier: 'b', bind: @w, image: 'x.png', toolbox_style: true);",
+                {.configure = [&](auto& host) { host.SetClientWidgetNodeFactory(factory); }});
+  EXPECT_EQ(kinds, (std::vector<std::string>{"text_button", "picture_button"}));
+  EXPECT_EQ(&view.Control("t"), own.get());
+  EXPECT_EQ(own->GetText(), u"Off");
+  EXPECT_NE(dynamic_cast<UI_PictureButton*>(&view.Control("p")), nullptr);
+  Click(own);
+  EXPECT_EQ(view.Cell("v"), true);
+  EXPECT_EQ(own->GetText(), u"On");
 }
 
 TEST(Reveal, OpensToItsValueAndClosesToTheEmptyValue) {
@@ -289,6 +313,17 @@ TEST(ControlLink, ClicksSetTheCellOnlyWithBind) {
   view.Set("shown", false);
   EXPECT_EQ(indicator.GetValue(), kOff);
   EXPECT_EQ(indicator.UI_GetToolTip(), u"");
+}
+
+TEST(ControlLink, AViewCellThatIsNoNameBindsNothing) {
+  TestView view("interface: linked: false; output: o <== linked;",
+                "controllink(identifier: 'c', bind: @linked, bind_view: 'linked', value_on: true,"
+                "            value_off: false);");
+  auto& link = view.Control<UI_ControlLink>("c");
+  EXPECT_EQ(link.GetValue(), kOn);
+  view.Click("c");
+  EXPECT_EQ(view.Cell("linked"), false);
+  EXPECT_EQ(link.GetValue(), kOff);
 }
 
 TEST(ControlLink, ItsFirstDisplayReachesTheControl) {
