@@ -143,10 +143,6 @@ void UI_LumoToggleButtonAdapter::measure(tamrel::extents_t& extents) {
                  mButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
-void UI_LumoToggleButtonAdapter::place(const tamrel::place_data_t& place) {
-  mButton->UI_SetLocalRectF(PlaceLabel(place));
-}
-
 void UI_LumoToggleButtonAdapter::Show(const any_regular_t& value) {
   UpdateText(value);
   if (!mSpringLoaded) mButton->SetValue(value == mValueOn ? ButtonValue::kOn : ButtonValue::kOff);

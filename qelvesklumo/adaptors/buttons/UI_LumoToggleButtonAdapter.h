@@ -14,7 +14,6 @@ class UI_LumoToggleButtonAdapter final : public UI_LumoValueAdapter<any_regular_
   explicit UI_LumoToggleButtonAdapter(const WidgetRequest& request);
 
   void measure(tamrel::extents_t& extents);
-  void place(const tamrel::place_data_t& place);
 
  private:
   void CreateTextButton(const WidgetRequest& request);

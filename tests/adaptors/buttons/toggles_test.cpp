@@ -129,6 +129,12 @@ TEST(ToggleButton, WithAnImageIsAPictureButtonOrAToolBoxItem) {
   EXPECT_TRUE(StaysPut(view, {"p", "b", "t"}));
 }
 
+TEST(ToggleButton, ATextThatIsNoStringIsAnError) {
+  EXPECT_NE(ErrorOfOpening("", "toggle_button(on_text: 5);"), "");
+  EXPECT_NE(ErrorOfOpening("", "toggle_button(off_text: @off);"), "");
+  EXPECT_EQ(ErrorOfOpening("", "toggle_button(spring_loaded: 'yes', show_border: 1);"), "");
+}
+
 TEST(ToggleButton, TakesTheHostsNodeOfTheRightKindOnly) {
   std::vector<std::string> kinds;
   const boost::intrusive_ptr own = new UI_TextButton;
