@@ -20,7 +20,6 @@ UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const WidgetR
     : UI_LumoValueAdapter(request),
       mValueOn(kValueOn(request.params)),
       mDisclosureTri(AdoptOrCreate<UI_DisclosureTriangleButton>(request)) {
-  mDisclosureTri->SetImageAndTextAlignment(qelui::paint::TextAlignment::kLeft);
   mDisclosureTri->SetTextBeforeTriangle(kTextPlacement(request.params) == "left"_name);
   Listen(*mDisclosureTri, &UI_LumoDisclosureTriangleAdapter::ChangeNotifier);
 
