@@ -1,11 +1,18 @@
+#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ControlLink.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/SampleIcons.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
+#include <tests/support/view/MemoryResources.h>
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QPalette>
+#include <QScopeGuard>
 
 namespace qelvesklumo::controls {
 namespace {
@@ -101,6 +108,31 @@ TEST_F(ControlLinks, AButtonTakesClicksAndKeepsItsTooltip) {
   PressKey(Qt::Key_Space);
   EXPECT_EQ(link->GetValue(), kOn);
   EXPECT_EQ(mClicks, 2);
+}
+
+std::string PngOfSide(int side) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+TEST(ControlLinkIcon, ComesFromTheResourcesForTheThemeOrIsDrawn) {
+  const auto link = MakeRef<UI_ControlLink>();
+  EXPECT_EQ(link->GetPicture()->GetSize(), (qelui::PointI32{16, 16}));
+
+  const MemoryResources icons{{u"KT4_LinkIcon.png", PngOfSide(12)},
+                              {u"KT4_LinkIcon_D.png", PngOfSide(10)}};
+  qelui::utility::SetResourceManager(&icons);
+  const auto restore = qScopeGuard([old = QApplication::palette()] {
+    QApplication::setPalette(old);
+    qelui::utility::SetResourceManager(&SampleIcons());
+  });
+  EXPECT_EQ(link->GetPicture()->GetSize(), (qelui::PointI32{12, 12}));
+  QApplication::setPalette(qelui::ui::MakeDarkPalette());
+  EXPECT_EQ(link->GetPicture()->GetSize(), (qelui::PointI32{10, 10}));
 }
 
 }  // namespace
