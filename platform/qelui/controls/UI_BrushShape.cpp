@@ -65,8 +65,9 @@ class UI_BrushShape::DragCapture final : public ui::InputCaptureOf<UI_BrushShape
   void Follow(const ui::PointerEvent& event) {
     UI_BrushShape& shape = GetControl();
     const PointF32 centre = shape.GetCentre();
-    const double dx = event.position.x - centre.x;
-    const double dy = centre.y - event.position.y;
+    // A pointer position counts as the middle of its pixel.
+    const double dx = event.position.x + 0.5 - centre.x;
+    const double dy = centre.y - (event.position.y + 0.5);
     if (mDragsRoundness) {
       // The distance from the long axis, as a share of the long axis's half.
       const double across = std::abs(-dx * std::sin(ToRadians(shape.mAngle)) +
