@@ -191,10 +191,15 @@ void UI_AngleAltitudePicker::UI_Draw(paint::Painter* painter) const {
   using paint::PathP;
   using paint::PenP;
   using ui::ColorID;
+  using Skin = skins::core::SkinInterface<UI_AngleAltitudePicker>;
+  const Skin* skin = UI_GetCurrentSkinSet().GetSkin<UI_AngleAltitudePicker>();
   const paint::ColorRGBA line =
-      GetColor(IsDisabled() ? ColorID::kPlainLineDisabled : ColorID::kPlainLine);
-  const paint::ColorRGBA face = GetColor(ColorID::kPlainFaceTop);
-  const paint::ColorRGBA faceBottom = GetColor(ColorID::kPlainFaceBottom);
+      skin ? skin->GetColor(Skin::kLine, *this)
+           : GetColor(IsDisabled() ? ColorID::kPlainLineDisabled : ColorID::kPlainLine);
+  const paint::ColorRGBA face =
+      skin ? skin->GetColor(Skin::kFace, *this) : GetColor(ColorID::kPlainFaceTop);
+  const paint::ColorRGBA faceBottom =
+      skin ? skin->GetColor(Skin::kFaceBottom, *this) : GetColor(ColorID::kPlainFaceBottom);
 
   paint::SurfaceInterface& surface = painter->GetSurface();
   const paint::SurfaceStateScope state(surface);

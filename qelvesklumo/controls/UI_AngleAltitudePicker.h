@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_InteractiveControlView.h>
+#include <qelui/skins/SkinManager.h>
 
 namespace qelvesklumo::controls {
 
@@ -69,3 +70,13 @@ class UI_AngleAltitudePicker : public qelui::controls::UI_InteractiveControlView
 using UI_AngleAltitudePickerSharedPtr = boost::intrusive_ptr<UI_AngleAltitudePicker>;
 
 }  // namespace qelvesklumo::controls
+
+// The colours of a dial in a skin set. Without one, it draws with the theme's plain line and face.
+template <>
+class qelui::skins::core::SkinInterface<qelvesklumo::controls::UI_AngleAltitudePicker>
+    : public SkinBase {
+ public:
+  enum Part { kLine = 1, kFace = 2, kFaceBottom = 3 };
+
+  virtual paint::ColorRGBA GetColor(Part part, const ui::ThemeClient& theme) const = 0;
+};

@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelui/controls/ControlDrawing.h>
+#include <qelui/controls/GridNavigation.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/qt/Conversions.h>
 
@@ -104,28 +105,15 @@ bool UI_PinSelector::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& even
   return true;
 }
 
+// Without a selection, an arrow selects the first pin.
 bool UI_PinSelector::UI_DoKeyboardEvent(UI_Node* target, const ui::KeyboardEvent& event) {
-  using enum ui::KeyboardCode;
-  if (target != this || !event.IsKeyDown() || !event.modKeys.IsEmpty()) {
+  const bool selected = mSelection != GetNoPin();
+  const auto next = GetGridNeighbour(selected ? mSelection : 0, GetColumnCount(), event.code);
+  if (target != this || !event.IsKeyDown() || !event.modKeys.IsEmpty() || !next) {
     return UI_ControlView::UI_DoKeyboardEvent(target, event);
   }
-  const int columns = GetColumnCount();
-  const bool selected = mSelection != GetNoPin();
-  const int row = selected ? mSelection / columns : 0;
-  const int column = selected ? mSelection % columns : 0;
-  const auto moveTo = [&](int newRow, int newColumn) {
-    const int pin =
-        std::clamp(newRow, 0, columns - 1) * columns + std::clamp(newColumn, 0, columns - 1);
-    if (!selected || pin != mSelection) SelectByUser(selected ? pin : 0);
-    return true;
-  };
-  switch (event.code) {
-    case kLeft: return moveTo(row, column - 1);
-    case kRight: return moveTo(row, column + 1);
-    case kUp: return moveTo(row - 1, column);
-    case kDown: return moveTo(row + 1, column);
-    default: return UI_ControlView::UI_DoKeyboardEvent(target, event);
-  }
+  if (!selected || *next != mSelection) SelectByUser(selected ? *next : 0);
+  return true;
 }
 
 void UI_PinSelector::UI_Draw(paint::Painter* painter) const {

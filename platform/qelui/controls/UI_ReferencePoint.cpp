@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_ReferencePoint.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelui/controls/GridNavigation.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/paint/Path.h>
 
@@ -71,40 +72,36 @@ bool UI_ReferencePoint::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& e
   return false;
 }
 
+// Without a selection, an arrow selects the centre.
 bool UI_ReferencePoint::UI_DoKeyboardEvent(UI_Node* target, const ui::KeyboardEvent& event) {
-  using enum ui::KeyboardCode;
   const bool selected = mSelectedSquareID >= 0 && mSelectedSquareID < kSquareCount;
-  const int row = selected ? mSelectedSquareID / 3 : 1;
-  const int column = selected ? mSelectedSquareID % 3 : 1;
-  const auto moveTo = [&](int newRow, int newColumn) {
-    const int id = std::clamp(newRow, 0, 2) * 3 + std::clamp(newColumn, 0, 2);
-    if (!selected || id != mSelectedSquareID) SelectByUser(selected ? id : kCentre);
-    return true;
-  };
-  if (target != this || !event.IsKeyDown() || !event.modKeys.IsEmpty()) {
+  const auto next = GetGridNeighbour(selected ? mSelectedSquareID : kCentre, 3, event.code);
+  if (target != this || !event.IsKeyDown() || !event.modKeys.IsEmpty() || !next) {
     return UI_ControlView::UI_DoKeyboardEvent(target, event);
   }
-  switch (event.code) {
-    case kLeft: return moveTo(row, column - 1);
-    case kRight: return moveTo(row, column + 1);
-    case kUp: return moveTo(row - 1, column);
-    case kDown: return moveTo(row + 1, column);
-    default: return UI_ControlView::UI_DoKeyboardEvent(target, event);
-  }
+  if (!selected || *next != mSelectedSquareID) SelectByUser(selected ? *next : kCentre);
+  return true;
 }
 
 void UI_ReferencePoint::UI_Draw(paint::Painter* painter) const {
   using ui::ColorID;
+  using Skin = skins::core::SkinInterface<UI_ReferencePoint>;
+  const Skin* skin = UI_GetCurrentSkinSet().GetSkin<UI_ReferencePoint>();
   const bool disabled = IsDisabled();
-  const paint::ColorRGBA selection = GetColor(ColorID::kPlainSelection);
+  const ControlState state = GetControlState();
+  const paint::ColorRGBA selection =
+      skin ? skin->GetColor(Skin::kSelection, *this, state) : GetColor(ColorID::kPlainSelection);
   const paint::ColorRGBA fill =
-      GetColor(disabled ? ColorID::kContentBackground : ColorID::kPlainFaceTop);
-  const paint::ColorRGBA line = GetColor(disabled ? ColorID::kPlainLineDisabled : ColorID::kLine);
+      skin ? skin->GetColor(Skin::kFill, *this, state)
+           : GetColor(disabled ? ColorID::kContentBackground : ColorID::kPlainFaceTop);
+  const paint::ColorRGBA line =
+      skin ? skin->GetColor(Skin::kPen, *this, state)
+           : GetColor(disabled ? ColorID::kPlainLineDisabled : ColorID::kLine);
   // With the focus, the squares are outlined in the colour of the selection.
   const paint::ColorRGBA squareLine = ShouldDrawFocus() ? selection : line;
 
   paint::SurfaceInterface& surface = painter->GetSurface();
-  const paint::SurfaceStateScope state(surface);
+  const paint::SurfaceStateScope saved(surface);
 
   const int side = mSize / 4;
   const float penWidth = static_cast<float>(mSize >= 20 ? side / 4 : 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_ControlView.h>
+#include <qelui/skins/SkinManager.h>
 
 #include <array>
 
@@ -45,3 +46,14 @@ class UI_ReferencePoint : public UI_ControlView {
 using UI_ReferencePointSharedPtr = boost::intrusive_ptr<UI_ReferencePoint>;
 
 }  // namespace qelui::controls
+
+// The colours of the grid in a skin set. Without one, it draws with the theme's field and line, and
+// the selection.
+template <>
+class qelui::skins::core::SkinInterface<qelui::controls::UI_ReferencePoint> : public SkinBase {
+ public:
+  enum Part { kFill = 1, kPen = 2, kSelection = 3 };
+
+  virtual paint::ColorRGBA GetColor(Part part, const ui::ThemeClient& theme,
+                                    controls::ControlState state) const = 0;
+};

@@ -65,7 +65,7 @@ void UI_LumoAngleAltitudePickerAdapter::BindAltitude(const WidgetRequest& reques
   GetTies().AttachController(
       sheet, cell,
       MakeController<double>(
-          [this](tamrel::setter_t<double> setter) { mAltitudeSetter = std::move(setter); },
+          [this](tamrel::setter_t<double> setter) { MonitorAltitude(std::move(setter)); },
           [this](bool enabled) { EnableAltitude(enabled); }));
 }
 

@@ -19,6 +19,7 @@ class UI_LumoAngleAltitudePickerAdapter : public UI_LumoValueAdapter<double> {
   void Show(const double& angle) override { mPicker->SetAngle(angle); }
   void BindAltitude(const WidgetRequest& request, name_t cell);
   void DisplayAltitude(double altitude);
+  void MonitorAltitude(tamrel::setter_t<double> setter) { mAltitudeSetter = std::move(setter); }
   void EnableAltitude(bool enabled);
   void UpdateEnabled();
   // Both cells get the dial's values at every step of an edit.

@@ -43,16 +43,16 @@ UI_LumoBrushShapeAdapter::UI_LumoBrushShapeAdapter(const WidgetRequest& request)
 void UI_LumoBrushShapeAdapter::BindRoundness(const WidgetRequest& request) {
   const name_t cell = kBindRoundness(request.params);
   tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
-  GetTies().AttachView(sheet, cell,
-                       MakeView<double>([this](double roundness) { DisplayRoundness(roundness); }));
+  GetTies().AttachView(
+      sheet, cell, MakeView<double>([this](double roundness) { display_roundness(roundness); }));
   GetTies().AttachController(
       sheet, cell,
       MakeController<double>(
-          [this](tamrel::setter_t<double> setter) { mRoundnessSetter = std::move(setter); },
-          [this](bool enabled) { EnableRoundness(enabled); }));
+          [this](tamrel::setter_t<double> setter) { monitor_roundness(std::move(setter)); },
+          [this](bool enabled) { enable_roundness(enabled); }));
 }
 
-void UI_LumoBrushShapeAdapter::DisplayRoundness(double roundness) {
+void UI_LumoBrushShapeAdapter::display_roundness(double roundness) {
   if (roundness == mRoundness) return;
   mRoundness = roundness;
   mBrushShape->SetRoundness(roundness);
@@ -63,7 +63,7 @@ void UI_LumoBrushShapeAdapter::enable(bool enabled) {
   UpdateEnabled();
 }
 
-void UI_LumoBrushShapeAdapter::EnableRoundness(bool enabled) {
+void UI_LumoBrushShapeAdapter::enable_roundness(bool enabled) {
   mRoundnessEnabled = enabled;
   UpdateEnabled();
 }

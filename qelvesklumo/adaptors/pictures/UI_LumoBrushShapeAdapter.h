@@ -20,8 +20,9 @@ class UI_LumoBrushShapeAdapter : public UI_LumoValueAdapter<double> {
  private:
   void Show(const double& angle) override { mBrushShape->SetAngle(angle); }
   void BindRoundness(const WidgetRequest& request);
-  void DisplayRoundness(double roundness);
-  void EnableRoundness(bool enabled);
+  void display_roundness(double roundness);
+  void monitor_roundness(tamrel::setter_t<double> setter) { mRoundnessSetter = std::move(setter); }
+  void enable_roundness(bool enabled);
   void UpdateEnabled();
   void ChangeNotifier();
 

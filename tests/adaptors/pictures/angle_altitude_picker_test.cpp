@@ -183,6 +183,34 @@ TEST_F(AngleAltitudePicker, AToySizeHasNoAltitude) {
   EXPECT_TRUE(std::isfinite(angle));
 }
 
+class GreenSkin final : public qelui::skins::core::SkinInterface<UI_AngleAltitudePicker> {
+ public:
+  std::string GetName() const override { return "test::GreenSkin"; }
+  qelui::paint::ColorRGBA GetColor(Part part, const qelui::ui::ThemeClient&) const override {
+    return part == kLine ? qelui::paint::kBlack : qelui::paint::ColorRGBA{0, 1, 0, 1};
+  }
+};
+
+TEST_F(AngleAltitudePicker, DrawsWithItsSkinWhereTheSetHasOne) {
+  using qelui::skins::core::SkinManager;
+  static const GreenSkin skin;
+  SkinManager::RegisterSkin(skin);
+  auto& set = SkinManager::GetDefaultSet();
+  set.AddSkinsToSet({{typeid(UI_AngleAltitudePicker), skin.GetName()}});
+  const struct Restore {
+    qelui::skins::core::SkinSet& set;
+    ~Restore() { set.AddSkinsToSet({{typeid(UI_AngleAltitudePicker), ""}}); }
+  } restore{set};
+
+  const QImage shown = Screenshot(*mPicker);
+  const auto at = [&](float x, float y) {
+    return shown.pixelColor(static_cast<int>(x * shown.width() / 100),
+                            static_cast<int>(y * shown.height() / 100));
+  };
+  EXPECT_EQ(at(30, 60), Qt::green);
+  EXPECT_EQ(at(49.5F, 49.5F), Qt::black);
+}
+
 }  // namespace
 }  // namespace qelvesklumo::controls
 

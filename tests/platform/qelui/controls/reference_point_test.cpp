@@ -102,5 +102,36 @@ TEST(ReferencePoint, KeepsAnyNumberButSelectsOnlyASquare) {
   EXPECT_EQ(Screenshot(*point), none);
 }
 
+// Reads the control's state, which a skin may draw by.
+class PlainSkin final : public skins::core::SkinInterface<UI_ReferencePoint> {
+ public:
+  std::string GetName() const override { return "test::PlainSkin"; }
+  paint::ColorRGBA GetColor(Part part, const ui::ThemeClient&, ControlState state) const override {
+    if (state.Test(kStateDisabled)) return paint::kBlack;
+    return part == kSelection ? paint::ColorRGBA{1, 0, 0, 1} : paint::kWhite;
+  }
+};
+
+TEST(ReferencePoint, DrawsWithItsSkinWhereTheSetHasOne) {
+  static const PlainSkin skin;
+  skins::core::SkinManager::RegisterSkin(skin);
+  auto& set = skins::core::SkinManager::GetDefaultSet();
+  set.AddSkinsToSet({{typeid(UI_ReferencePoint), skin.GetName()}});
+  const struct Restore {
+    skins::core::SkinSet& set;
+    ~Restore() { set.AddSkinsToSet({{typeid(UI_ReferencePoint), ""}}); }
+  } restore{set};
+
+  HostWindow window;
+  const auto point = window.Add(MakeReferencePoint());
+  point->SetSelectedSquareID(0);
+  const QImage shown = Screenshot(*point);
+  EXPECT_EQ(shown.pixelColor(shown.width() / 8, shown.height() / 8), Qt::red);
+  EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), Qt::white);
+  point->UI_SetDisabled(true);
+  const QImage disabled = Screenshot(*point);
+  EXPECT_EQ(disabled.pixelColor(disabled.width() / 2, disabled.height() / 2), Qt::black);
+}
+
 }  // namespace
 }  // namespace qelui::controls
