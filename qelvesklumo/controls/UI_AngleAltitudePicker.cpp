@@ -34,7 +34,7 @@ bool IsShiftAlone(utility::ModKeys modKeys) {
 
 }  // namespace
 
-class UI_AngleAltitudePicker::DragCapture final
+class UI_AngleAltitudePicker::AngleAltitudePickerCapture final
     : public ui::InputCaptureOf<UI_AngleAltitudePicker> {
  public:
   using InputCaptureOf::InputCaptureOf;
@@ -151,7 +151,7 @@ bool UI_AngleAltitudePicker::UI_DoMouseEvent(UI_Node* target, const ui::MouseEve
     UI_GainKeyboardFocus(ui::FocusReason::kClick);
     UpdateFromPoint(event.position, event.modKeys);
     ui::UI_NodeManager::Get().BeginInputCapture(
-        qelcore::utility::MakeRef<DragCapture>(*this, event));
+        qelcore::utility::MakeRef<AngleAltitudePickerCapture>(*this, event));
     return true;
   }
   if (event.IsAction(ui::PointerAction::kWheel) && event.wheelDelta != 0) {

@@ -39,7 +39,7 @@ class UI_AngleAltitudePicker : public qelui::controls::UI_InteractiveControlView
   bool UI_DoKeyboardEvent(UI_Node* target, const qelui::ui::KeyboardEvent& event) override;
 
  private:
-  class DragCapture;
+  class AngleAltitudePickerCapture;
 
   struct DialGeometry {
     qelui::PointF32 centre;

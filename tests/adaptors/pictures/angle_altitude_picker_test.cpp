@@ -253,6 +253,19 @@ TEST(AngleAltitudePickerWidget, DragSetsBothCellsAndTheCellsSetTheDial) {
   EXPECT_EQ(picker.GetAltitude(), 45);
 }
 
+// The wheel brings what a cell may hold back into the range, also a number too large to turn.
+TEST(AngleAltitudePickerWidget, ACellsOddAngleComesBackIntoTheRange) {
+  TestView view(kModel, Picker("bind: @angle, range_median: 90"));
+  auto& picker = view.Control<UI_AngleAltitudePicker>("p");
+  for (const double odd : {std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity(), 1e300, -7e15}) {
+    view.Set("angle", odd);
+    TurnWheel(picker, 1);
+    const double angle = view.Cell("angle").cast<double>();
+    EXPECT_TRUE(angle >= -90 && angle < 270) << odd;
+  }
+}
+
 TEST(AngleAltitudePickerWidget, ReadsItsOptions) {
   const struct {
     std::string parameters;

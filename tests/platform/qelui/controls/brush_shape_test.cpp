@@ -125,6 +125,13 @@ UI_BrushShapePreviewSharedPtr MakePreview(double diameter, bool variation) {
   return preview;
 }
 
+const bool kBrushShapePreviewContract = JoinControlContract<UI_BrushShapePreview>({
+    .name = "BrushShapePreview",
+    .make = [] { return MakePreview(20, true); },
+    .set = [](UI_BrushShapePreview& preview) { preview.SetAngle(60); },
+    .size = PointF32{150, 50},
+});
+
 TEST(BrushShapePreview, ShowsOneTipOrARowOfVariedOnes) {
   HostWindow window;
   const auto preview = window.Add(MakePreview(30, false), {10, 10, 150, 50});
