@@ -143,6 +143,14 @@ void UI_AngleAltitudePicker::StepAltitude(double delta) {
   SetAltitude(std::clamp(altitude + delta, 0.0, kMaxAltitude));
 }
 
+UI_AngleAltitudePicker::Reading UI_AngleAltitudePicker::GetAccessibleReading() const {
+  return {mAngle, mRangeMedian - GetHalfRange(), mRangeMedian + GetHalfRange(), 1};
+}
+
+void UI_AngleAltitudePicker::SetAccessibleValue(double value) {
+  EditAtOnce({}, [&] { SetAngle(Wrap(value)); });
+}
+
 bool UI_AngleAltitudePicker::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {
   if (IsDisabled()) return false;
   SendHover(event);

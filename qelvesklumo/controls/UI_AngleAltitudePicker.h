@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/skins/SkinManager.h>
+#include <qelui/ui/AccessibleRange.h>
 
 namespace qelvesklumo::controls {
 
@@ -12,8 +13,10 @@ namespace qelvesklumo::controls {
 // drag continues and the release finishes. Shift snaps the angle to multiples of 15. The wheel, and
 // the arrow keys while the dial has the focus, turn it by a degree, or to the next multiple of 15
 // with Shift; with the altitude shown, Up and Down change that instead. What the program sets is
-// kept as it is given; input brings the angle back into the range around the median.
-class UI_AngleAltitudePicker : public qelui::controls::UI_InteractiveControlView {
+// kept as it is given; input brings the angle back into the range around the median. Assistive
+// tools read and set the angle.
+class UI_AngleAltitudePicker : public qelui::controls::UI_InteractiveControlView,
+                               public qelui::ui::AccessibleRange {
  public:
   // Where the angle of the range median points.
   enum MedianLocation { kLeft = 0, kDown = 1, kRight = 2, kUp = 3 };
@@ -52,6 +55,9 @@ class UI_AngleAltitudePicker : public qelui::controls::UI_InteractiveControlView
   // Into [median - half range, median + half range); an angle that is not finite becomes the
   // median.
   double Wrap(double angle) const;
+
+  Reading GetAccessibleReading() const override;
+  void SetAccessibleValue(double value) override;
 
   void UpdateFromPoint(qelui::PointF32 point, qelui::utility::ModKeys modKeys);
   void StepAngle(qelui::utility::ModKeys modKeys, float delta);

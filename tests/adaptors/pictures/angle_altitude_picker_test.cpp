@@ -7,6 +7,8 @@
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QWidget>
 
 #include <cmath>
 #include <limits>
@@ -151,6 +153,17 @@ TEST_F(AngleAltitudePicker, TurnsByTheWheelAndTheArrows) {
   PressKey(Qt::Key_Down, kShift);
   EXPECT_EQ(mPicker->GetAltitude(), 75);
   EXPECT_EQ(mPicker->GetAngle(), 15);
+}
+
+TEST_F(AngleAltitudePicker, AssistiveToolsReadAndSetTheAngle) {
+  mPicker->SetAngle(30);
+  auto* accessible = QAccessible::queryAccessibleInterface(mPicker->UI_GetPlatformView());
+  EXPECT_EQ(accessible->role(), QAccessible::Dial);
+  EXPECT_EQ(accessible->text(QAccessible::Value), "30");
+  EXPECT_EQ(accessible->valueInterface()->maximumValue(), 180);
+  accessible->valueInterface()->setCurrentValue(200);
+  EXPECT_EQ(mPicker->GetAngle(), -160);
+  EXPECT_EQ(mSteps, "bcf!");
 }
 
 // What a cell may hold: the next turn brings it back into the range, at once.
