@@ -54,6 +54,11 @@ TEST(BrushShapeWidget, BindAngleOutranksTheViewAndControllerKeys) {
   PressKey(Qt::Key_Left);
   EXPECT_EQ(shown.Cell("angle"), 0.0);
   EXPECT_EQ(shown.Control<UI_BrushShape>("tip").GetAngle(), -1);
+
+  // "bind" is not one of its keys.
+  TestView unbound(kModel, BrushShape("bind: @angle, bind_roundness: @roundness"));
+  unbound.Set("angle", 45.0);
+  EXPECT_EQ(unbound.Control<UI_BrushShape>("tip").GetAngle(), 0);
 }
 
 TEST(BrushShapeWidget, NeedsItsRoundnessCell) {

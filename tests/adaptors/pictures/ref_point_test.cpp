@@ -46,14 +46,15 @@ TEST(RefPointWidget, ShowsAndSetsOneOfNineNames) {
 TEST(RefPointWidget, IsAlwaysTwentyFourPixelsAndStaysWhereItIs) {
   TestView view("interface: anchor: @center;",
                 "row() { static_text(name: 'Anchor:'); "
-                "ref_point(bind: @anchor, width: 100, height: 50, alt: '$$$/Anchor/Tip=Where'); }");
+                "ref_point(identifier: 'where', bind: @anchor, width: 100, height: 50, "
+                "alt: '$$$/Anchor/Tip=Where'); }");
   auto& point = FindReferencePoint(view);
   const qelui::RectF32 before = point.UI_GetLocalRectF(/*inParent=*/true);
   EXPECT_EQ(before.Size(), (qelui::PointF32{24, 24}));
   view.Holder().Evaluate();
   EXPECT_EQ(point.UI_GetLocalRectF(/*inParent=*/true), before);
   EXPECT_EQ(point.UI_GetToolTip(), u"Where");
-  EXPECT_FALSE(view.HasControl("anchor"));
+  EXPECT_FALSE(view.HasControl("where"));
 }
 
 TEST(RefPointWidget, IsDisabledWithItsCellAndShowsAPickWithoutOne) {
