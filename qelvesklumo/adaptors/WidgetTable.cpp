@@ -1,4 +1,9 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
@@ -47,6 +52,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
+    {"controllink"_name, QEL_ControllinkAdapterFactory, QEL_ControllinkParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
@@ -56,6 +62,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
+    {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
@@ -68,9 +75,11 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
+    {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
     {"ref_point"_name, QEL_RefPointAdapterFactory, QEL_RefPointParameters},
+    {"reveal"_name, QEL_RevealAdapterFactory, QEL_RevealParameters},
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
@@ -80,6 +89,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));

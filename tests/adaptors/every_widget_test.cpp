@@ -87,6 +87,9 @@ const std::map<std::string, Sample>& Samples() {
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
+      {"controllink",
+       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
+        ClickIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
       {"display_number",
        {"display_number(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
@@ -115,6 +118,9 @@ const std::map<std::string, Sample>& Samples() {
        {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
+      {"link",
+       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
+        ClickIt}},
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
         kControl | kReleasable, ClickIt}},
@@ -137,6 +143,7 @@ const std::map<std::string, Sample>& Samples() {
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
       {"qel_edit_number",
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+      {"qel_lock_button", {"qel_lock_button(identifier: 'w', $);", "0", "1", kControl}},
       {"radio_button",
        {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", kValue,
         ClickIt}},
@@ -145,6 +152,9 @@ const std::map<std::string, Sample>& Samples() {
         "value: 1); }",
         "0", "1", kTooltip}},
       {"ref_point", {"ref_point(bind: @v, $);", "@top_left", "@center"}},
+      {"reveal",
+       {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
+        ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"slider",
@@ -162,6 +172,9 @@ const std::map<std::string, Sample>& Samples() {
        {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
         "{ static_text(name: 'x'); }",
         "1", "2"}},
+      {"toggle_button",
+       {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
+        "1", kValue, ClickIt}},
   };
   return samples;
 }
