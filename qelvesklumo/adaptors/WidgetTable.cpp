@@ -27,6 +27,11 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
@@ -39,6 +44,11 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
+    {"angle_altitude_picker"_name, QEL_AngleAltitudePickerAdapterFactory,
+     QEL_AngleAltitudePickerParameters},
+    {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
+    {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
+     QEL_BrushShapePreviewParameters},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
@@ -66,6 +76,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"optional"_name, QEL_OptionalAdapterFactory, QEL_PanelParameters},
     {"overlay"_name, QEL_OverlayAdapterFactory, QEL_LayoutOnlyParameters},
     {"panel"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"pin_selector"_name, QEL_PinSelectorAdapterFactory, QEL_PinSelectorParameters},
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
@@ -73,6 +84,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
+    {"ref_point"_name, QEL_RefPointAdapterFactory, QEL_RefPointParameters},
     {"reveal"_name, QEL_RevealAdapterFactory, QEL_RevealParameters},
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},

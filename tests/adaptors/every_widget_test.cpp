@@ -67,6 +67,13 @@ const ViewOptions kServing = {
 
 const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
+      {"angle_altitude_picker",
+       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
+      {"brush_shape",
+       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
+        StepIt}},
+      {"brush_shape_preview",
+       {"brush_shape_preview(identifier: 'w', angle: @v, $);", "0", "45", kControl | kSilent}},
       {"button",
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
@@ -138,6 +145,7 @@ const std::map<std::string, Sample>& Samples() {
       {"overlay", {"overlay($) { static_text(name: 'x'); }"}},
       {"panel",
        {"panel(identifier: 'w', bind: @v, value: 1, $) { static_text(name: 'x'); }", "1", "2"}},
+      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", kValue, StepIt}},
       {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
       {"popup",
        {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
@@ -156,6 +164,7 @@ const std::map<std::string, Sample>& Samples() {
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
         "0", "1", kTooltip}},
+      {"ref_point", {"ref_point(bind: @v, $);", "@top_left", "@center"}},
       {"reveal",
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
         ClickIt}},
