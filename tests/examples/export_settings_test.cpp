@@ -55,16 +55,31 @@ TEST_F(ExportSettings, WorksByKeyboardAlone) {
   mView.Press(Qt::Key_Down);
   EXPECT_EQ(mView.Cell("format"), Value("@jpeg"));
 
-  mView.Press(Qt::Key_Q, kOptionKey);
+  mView.Press(Qt::Key_M, kOptionKey);
+  EXPECT_EQ(mView.Cell("advanced"), true);
   mView.Press(Qt::Key_Tab);
-  EXPECT_TRUE(mView.HasFocus("pan"));
+  EXPECT_TRUE(mView.HasFocus("metadata"));
+  mView.Press(Qt::Key_Space);
+  EXPECT_EQ(mView.Cell("metadata"), false);
+
+  mView.Press(Qt::Key_H, kOptionKey);
+  mView.Press(Qt::Key_Tab);
+  EXPECT_TRUE(mView.HasFocus("keep"));
+  mView.Press(Qt::Key_Space);
+  EXPECT_EQ(mView.Cell("keep_ratio"), false);
+
+  for (int presses = 0; presses != 5 && !mView.HasFocus("pan"); ++presses) {
+    mView.Press(Qt::Key_Tab);
+  }
+  ASSERT_TRUE(mView.HasFocus("pan"));
   mView.Press(Qt::Key_Right);
   mView.Press(Qt::Key_PageDown);
   EXPECT_EQ(Pan(), Span(100, 190));
 
   mView.Press(Qt::Key_Return);
   ASSERT_EQ(mView.ActionNames(), std::vector<std::string>{"ok"});
-  EXPECT_EQ(mView.Cell("result"), Value("{format: @jpeg, scale: 200, quality: 85}"));
+  EXPECT_EQ(mView.Cell("result"), Value("{format: @jpeg, scale: 200, quality: 85, width: 1920, "
+                                        "height: 1080, keep_ratio: false, metadata: false}"));
 }
 
 TEST_F(ExportSettings, WorksByMouse) {
@@ -85,9 +100,18 @@ TEST_F(ExportSettings, WorksByMouse) {
   EXPECT_GT(Pan().first, 50);
   EXPECT_FLOAT_EQ(Pan().second - Pan().first, 90);
 
+  EXPECT_FALSE(mView.IsVisible("metadata"));
+  mView.Click("more");
+  EXPECT_TRUE(mView.IsVisible("metadata"));
+  mView.Click("metadata");
+  mView.Click("keep");
+  mView.Click("more");
+  EXPECT_FALSE(mView.IsVisible("metadata"));
+
   mView.Click("okButton");
   ASSERT_EQ(mView.ActionNames(), std::vector<std::string>{"ok"});
-  EXPECT_EQ(mView.Cell("result"), Value("{format: @png, scale: 50, quality: 85}"));
+  EXPECT_EQ(mView.Cell("result"), Value("{format: @png, scale: 50, quality: 85, width: 1920, "
+                                        "height: 1080, keep_ratio: false, metadata: false}"));
 }
 
 TEST_F(ExportSettings, ShowsTheHostsProgress) {
