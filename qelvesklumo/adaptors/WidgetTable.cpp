@@ -16,6 +16,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
@@ -42,6 +43,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
     {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
     {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
+    {"flyout_menu"_name, QEL_FlyoutMenuAdapterFactory, QEL_FlyoutMenuParameters},
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
