@@ -1,10 +1,10 @@
 #include <qelvesklumo/controls/UI_FlyoutMenu.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelui/controls/ControlDrawing.h>
 #include <qelui/dialogs/ContextMenu.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/paint/Path.h>
-#include <qelui/controls/ControlDrawing.h>
 #include <qelui/utility/PainterImageResourceCache.h>
 #include <qelvesklumo/library/binding/behavior.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -35,7 +35,9 @@ any_regular_t ValueOr(const dictionary_t& item, name_t key, any_regular_t fallba
   return fallback;
 }
 
-name_t NameAt(const dictionary_t& item, name_t key) { return dictionary_get(item, key).cast<name_t>(); }
+name_t NameAt(const dictionary_t& item, name_t key) {
+  return dictionary_get(item, key).cast<name_t>();
+}
 
 bool Has(const dictionary_t& item, name_t key) { return find_value(item, key) != nullptr; }
 
@@ -83,8 +85,9 @@ any_regular_t UI_FlyoutMenu::GetCellValue(name_t name) const {
   if (mLumoSheet && mLumoSheet->has_input(name) && mLumoSheet->has_output(name)) {
     return mLumoSheet->get(name);
   }
-  QEL_ASSERT_MESSAGE(false, "UI_FlyoutMenu::GetCellValue: Target is missing from both VSK & LUMO "
-                            "sheets!");
+  QEL_ASSERT_MESSAGE(false,
+                     "UI_FlyoutMenu::GetCellValue: Target is missing from both VSK & LUMO "
+                     "sheets!");
   return {};
 }
 
@@ -96,8 +99,9 @@ void UI_FlyoutMenu::SetCellValue(name_t name, const any_regular_t& value) const 
   } else if (mLumoSheet && mLumoSheet->has_input(name) && mLumoSheet->has_output(name)) {
     mLumoSheet->set(name, value);
   } else {
-    QEL_ASSERT_MESSAGE(false, "UI_FlyoutMenu::SetCellValue: Target is missing from both VSK & LUMO "
-                              "sheets!");
+    QEL_ASSERT_MESSAGE(false,
+                       "UI_FlyoutMenu::SetCellValue: Target is missing from both VSK & LUMO "
+                       "sheets!");
   }
 }
 
@@ -111,7 +115,8 @@ void UI_FlyoutMenu::BuildMenu() {
       continue;
     }
     const auto* value = find_value(item, "value"_name);
-    const bool disabled = value && std::ranges::find(mDisabledItems, *value) != mDisabledItems.end();
+    const bool disabled =
+        value && std::ranges::find(mDisabledItems, *value) != mDisabledItems.end();
     menu->Append({.text = qelcore::string::UTF8to16(name), .disabled = disabled});
   }
   mMenu = std::move(menu);

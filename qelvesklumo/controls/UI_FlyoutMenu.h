@@ -1,7 +1,7 @@
 #pragma once
 
-#include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/ItemModel.h>
+#include <qelui/controls/UI_PictureButton.h>
 #include <qelvesklumo/view/HostSettings.h>
 #include <qelvesklumo/view/ViewHandle.h>
 

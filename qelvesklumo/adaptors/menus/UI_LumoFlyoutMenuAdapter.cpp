@@ -13,11 +13,12 @@ namespace {
 constexpr qelui::PointF32 kGlyphSize{17, 11};
 
 constexpr Parameter<any_regular_t> kItems{
-    "items"_name, kNoDefault, "The item dictionaries, or a cell of the property model that holds them.",
+    "items"_name, kNoDefault,
+    "The item dictionaries, or a cell of the property model that holds them.",
     ParameterType::kArray};
 constexpr Parameter<any_regular_t> kDisabledItems{
-    "disabled_items"_name, kNoDefault, "The values whose items cannot be chosen, or a cell of them.",
-    ParameterType::kArray};
+    "disabled_items"_name, kNoDefault,
+    "The values whose items cannot be chosen, or a cell of them.", ParameterType::kArray};
 
 constexpr ParameterInfo kParameters[] = {kItems, kDisabledItems};
 
@@ -67,10 +68,9 @@ void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const WidgetRequest& request)
   } else if (const auto* cell = values->get_if<name_t>()) {
     const auto& sheet = request.token.SheetFor(CellSheet::kPropertyModelFirst, *cell);
     if (!sheet->has_output(*cell)) return;
-    FollowCell<array_t>(GetTies(), request, CellSheet::kPropertyModelFirst, *cell,
-                        [menu = mFlyoutMenu.get()](const array_t& now) {
-                          menu->SetDisabledItems(now);
-                        });
+    FollowCell<array_t>(
+        GetTies(), request, CellSheet::kPropertyModelFirst, *cell,
+        [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetDisabledItems(now); });
   } else {
     QEL_ASSERT_MESSAGE(false, "UI_LumoFlyoutMenuAdapter: Bad disabled item set type");
   }
