@@ -106,6 +106,7 @@ class UI_Popup : public UI_InteractiveControlView,
   void SetDisplayBorderNever(bool never);
   // A line before the arrow.
   void SetDrawDivider(bool draw);
+  bool GetDrawDivider() const { return mDrawDivider; }
   void SetTextTruncation(paint::TextTruncation truncation);
 
   // The limits of the preferred width, border and arrow included; 0 is none. The maximum wins.

@@ -63,7 +63,8 @@ void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& pa
 
 ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
                         PointF32 globalPosition, const ItemPath& checked) {
-  if (checked.empty()) return RunContextMenu(owner, entries, globalPosition, std::span<const ItemPath>());
+  if (checked.empty())
+    return RunContextMenu(owner, entries, globalPosition, std::span<const ItemPath>());
   return RunContextMenu(owner, entries, globalPosition, std::span(&checked, 1));
 }
 
