@@ -17,6 +17,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoPopupListBoxAdapter.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
@@ -59,6 +60,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
+    {"popup_listbox"_name, QEL_PopupListboxAdapterFactory, QEL_PopupListboxParameters},
     {"popup_window"_name, QEL_PopupWindowAdapterFactory, QEL_PopupWindowParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
