@@ -97,6 +97,7 @@ const std::map<std::string, Sample>& Samples() {
           return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
         }}},
       {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
+      {"flyout_menu", {"flyout_menu(items: [{name: 'One', bind: @v, value: 1}], $);"}},
       {"flyout_subview",
        {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
         "0",
@@ -127,6 +128,11 @@ const std::map<std::string, Sample>& Samples() {
           PressKey(Qt::Key_Down);
         }}},
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
+      {"popup_listbox",
+       {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
+      {"popup_window",
+       {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
+        kControl | kFocus | kDisables}},
       {"qel_edit_number",
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
       {"radio_button",
