@@ -38,10 +38,15 @@ UI_FlyoutMenu* FindMenu(qelui::ui::UI_Node& node) {
 
 // A control of the open options.
 QWidget& Nested(const char* identifier) {
-  QWidget* window = QApplication::activeWindow();
-  QWidget* widget = window ? window->findChild<QWidget*>(identifier) : nullptr;
-  if (!widget) throw std::runtime_error("The options do not show that control.");
-  return *widget;
+  const auto find = [identifier] {
+    QWidget* window = QApplication::activeWindow();
+    return window ? window->findChild<QWidget*>(identifier) : nullptr;
+  };
+  // A window manager may take a moment to activate the window.
+  if (!WaitUntil([&] { return find() != nullptr; })) {
+    throw std::runtime_error("The options do not show that control.");
+  }
+  return *find();
 }
 
 class LayerPalette : public testing::Test {

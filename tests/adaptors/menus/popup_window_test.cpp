@@ -221,10 +221,15 @@ std::size_t ViewCount() { return qelvesklumo::UI_LumoManager::Instance()->GetVie
 
 // A control of the open popup window.
 QWidget& Nested(const char* identifier) {
-  QWidget* window = QApplication::activeWindow();
-  QWidget* widget = window ? window->findChild<QWidget*>(identifier) : nullptr;
-  if (!widget) throw std::runtime_error("No popup window shows that control.");
-  return *widget;
+  const auto find = [identifier] {
+    QWidget* window = QApplication::activeWindow();
+    return window ? window->findChild<QWidget*>(identifier) : nullptr;
+  };
+  // A window manager may take a moment to activate the window.
+  if (!WaitUntil([&] { return find() != nullptr; })) {
+    throw std::runtime_error("No popup window shows that control.");
+  }
+  return *find();
 }
 
 TEST(PopupWindow, ItsLayoutEditsTheOuterModelAndGoesWithTheOuterView) {
@@ -275,9 +280,11 @@ TEST(PopupWindow, WithoutALayoutToShowItOpensAnEmptyWindow) {
     SCOPED_TRACE(layout);
     TestView view("", layout, options);
     EXPECT_EQ(ViewCount(), 1U);
+    auto& popup = view.Control<UI_PopupWindow>("layer");
     view.Click("layer");
-    EXPECT_NE(QApplication::activeWindow(), &view.Window());
-    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(popup.IsPopupOpen());
+    Click(view.Window(), {.at = PointF32{1, 1}});
+    EXPECT_FALSE(popup.IsPopupOpen());
   }
 }
 
@@ -307,21 +314,27 @@ TEST(PopupWindow, AnEditInItMayReleaseTheWholeView) {
 TEST(PopupWindow, OpeningAndClosingAThousandTimesTakesNoMemory) {
   TestView view(kModel, kButton, kLayerOptions);
   auto& popup = view.Control<UI_PopupWindow>("layer");
+  int openings = 0;
+  const auto counting = popup.NotifyWhenChangedInteractively([&](const auto& message) {
+    openings += message.GetChangeMessage() == InteractiveChange::kBegin ? 1 : 0;
+  });
   Focus(popup);
-  const auto openAndClose = [&] {
-    PressKey(Qt::Key_Space);
-    PressKey(Qt::Key_Escape);
+  const auto growthOfAThousand = [&] {
+    ProcessEvents();
+    FillAllocatorCache();
+    const std::int64_t before = GetHeapInUse();
+    for (int round = 0; round < 1000; ++round) {
+      PressKey(Qt::Key_Space);
+      PressKey(Qt::Key_Escape);
+    }
+    ProcessEvents();
+    FillAllocatorCache();
+    return GetHeapInUse() - before;
   };
-  for (int warmUp = 0; warmUp < 50; ++warmUp)
-    openAndClose();
-  ProcessEvents();
-  FillAllocatorCache();
-  const std::int64_t before = GetHeapInUse();
-  for (int round = 0; round < 1000; ++round)
-    openAndClose();
-  ProcessEvents();
-  FillAllocatorCache();
-  EXPECT_LE(GetHeapInUse() - before, 0);
+  // The first ones may fill the caches of the window system's connection.
+  growthOfAThousand();
+  EXPECT_LE(growthOfAThousand(), 0);
+  EXPECT_EQ(openings, 2000);
   EXPECT_TRUE(popup.UI_HasKeyboardFocus());
 }
 
