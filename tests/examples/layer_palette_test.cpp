@@ -2,12 +2,10 @@
 // set, also the pictures of its open popups.
 
 #include <qelui/ui/Palettes.h>
-#include <qelui/ui/UI_Container.h>
 #include <qelvesklumo/controls/UI_FlyoutMenu.h>
 #include <qelvesklumo/controls/UI_PicturePopupListBox.h>
 #include <qelvesklumo/controls/UI_PopupWindow.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
-#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/PopupMenus.h>
@@ -26,29 +24,6 @@ using qelvesklumo::controls::UI_FlyoutMenu;
 using qelvesklumo::controls::UI_PicturePopupListBox;
 using qelvesklumo::controls::UI_PopupWindow;
 
-// The flyout menu has no identifier in its view.
-UI_FlyoutMenu* FindMenu(qelui::ui::UI_Node& node) {
-  if (auto* menu = dynamic_cast<UI_FlyoutMenu*>(&node)) return menu;
-  auto* container = dynamic_cast<qelui::ui::UI_Container*>(&node);
-  for (std::size_t child = 0; container && child < container->ChildCount(); ++child) {
-    if (auto* found = FindMenu(*container->ChildGet(child))) return found;
-  }
-  return nullptr;
-}
-
-// A control of the open options.
-QWidget& Nested(const char* identifier) {
-  const auto find = [identifier] {
-    QWidget* window = QApplication::activeWindow();
-    return window ? window->findChild<QWidget*>(identifier) : nullptr;
-  };
-  // A window manager may take a moment to activate the window.
-  if (!WaitUntil([&] { return find() != nullptr; })) {
-    throw std::runtime_error("The options do not show that control.");
-  }
-  return *find();
-}
-
 class LayerPalette : public testing::Test {
  protected:
   static ViewOptions Served() {
@@ -58,7 +33,7 @@ class LayerPalette : public testing::Test {
             }};
   }
 
-  UI_FlyoutMenu& Menu() const { return *FindMenu(*mView.Holder().GetRootContainer()); }
+  UI_FlyoutMenu& Menu() const { return mView.First<UI_FlyoutMenu>(); }
   UI_PopupWindow& Options() const { return mView.Control<UI_PopupWindow>("options"); }
   UI_PicturePopupListBox& Pattern() const {
     return mView.Control<UI_PicturePopupListBox>("pattern");
@@ -81,7 +56,7 @@ TEST_F(LayerPalette, WorksByMouse) {
 
   Click(Options());
   ASSERT_TRUE(Options().IsPopupOpen());
-  Click(Nested("locked"), {.at = qelui::PointF32{6, 8}});
+  Click(InActiveWindow("locked"), {.at = qelui::PointF32{6, 8}});
   EXPECT_FALSE(Options().IsPopupOpen());
   EXPECT_EQ(mView.Cell("locked"), true);
 
@@ -151,7 +126,7 @@ TEST_F(LayerPalette, ItsPopupsDrawInLightAndDark) {
       Click(Menu());
     }
     Click(Options());
-    SaveScreenshot(*Nested("locked").window(), "layer_palette_options" + suffix);
+    SaveScreenshot(*InActiveWindow("locked").window(), "layer_palette_options" + suffix);
     PressKey(Qt::Key_Escape);
 
     ClickArrow(Pattern());

@@ -1,6 +1,4 @@
-#include <qelui/ui/UI_Container.h>
 #include <qelvesklumo/controls/UI_FlyoutMenu.h>
-#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
@@ -31,16 +29,6 @@ const bool kFlyoutMenuContract = JoinControlContract<UI_FlyoutMenu>({
           menu.SetItems(tamrel::array_t{Value("{name: 'Solo', value: 1}")});
         },
 });
-
-// The flyout menu is not registered under its identifier.
-UI_FlyoutMenu* FindMenu(qelui::ui::UI_Node& node) {
-  if (auto* menu = dynamic_cast<UI_FlyoutMenu*>(&node)) return menu;
-  auto* container = dynamic_cast<qelui::ui::UI_Container*>(&node);
-  for (std::size_t child = 0; container && child < container->ChildCount(); ++child) {
-    if (auto* found = FindMenu(*container->ChildGet(child))) return found;
-  }
-  return nullptr;
-}
 
 QMenu& OpenMenu() {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -77,11 +65,7 @@ class FlyoutMenu : public testing::Test {
     mView = std::make_unique<TestView>(
         kModel, "flyout_menu(identifier: 'menu', items: " + items + more + ");");
   }
-  UI_FlyoutMenu& Menu() const {
-    auto* menu = FindMenu(*mView->Holder().GetRootContainer());
-    if (!menu) throw std::logic_error("The view has no flyout menu.");
-    return *menu;
-  }
+  UI_FlyoutMenu& Menu() const { return mView->First<UI_FlyoutMenu>(); }
   void Choose(const std::string& entry) {
     const WhenModal user([&] { ClickMenuEntry(entry); });
     Click(Menu());

@@ -7,6 +7,7 @@
 #include <tests/support/HeapUsage.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -219,26 +220,13 @@ const ViewOptions kLayerOptions = Serving(R"(subview(margin: 8) {
 
 std::size_t ViewCount() { return qelvesklumo::UI_LumoManager::Instance()->GetViewCount(); }
 
-// A control of the open popup window.
-QWidget& Nested(const char* identifier) {
-  const auto find = [identifier] {
-    QWidget* window = QApplication::activeWindow();
-    return window ? window->findChild<QWidget*>(identifier) : nullptr;
-  };
-  // A window manager may take a moment to activate the window.
-  if (!WaitUntil([&] { return find() != nullptr; })) {
-    throw std::runtime_error("No popup window shows that control.");
-  }
-  return *find();
-}
-
 TEST(PopupWindow, ItsLayoutEditsTheOuterModelAndGoesWithTheOuterView) {
   TestView view(kModel, kButton, kLayerOptions);
   EXPECT_EQ(ViewCount(), 2U);
   EXPECT_TRUE(view.HasControl("layer_label"));
 
   view.Click("layer");
-  Click(Nested("locked"), {.at = PointF32{6, 8}});
+  Click(InActiveWindow("locked"), {.at = PointF32{6, 8}});
   EXPECT_EQ(view.Cell("locked"), true);
   // A change inside closes the window.
   EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &view.Window(); }));
@@ -248,7 +236,7 @@ TEST(PopupWindow, ItsLayoutEditsTheOuterModelAndGoesWithTheOuterView) {
   EXPECT_EQ(QApplication::activeWindow(), &view.Window());
 
   view.Click("layer");
-  Click(Nested("note"));
+  Click(InActiveWindow("note"));
   Type("glaze");
   PressKey(Qt::Key_Return);
   EXPECT_EQ(view.Cell("result"),
@@ -305,7 +293,7 @@ TEST(PopupWindow, AnEditInItMayReleaseTheWholeView) {
     if (locked == true) view.Release();
   });
   view.Click("layer");
-  Click(Nested("locked"), {.at = PointF32{6, 8}});
+  Click(InActiveWindow("locked"), {.at = PointF32{6, 8}});
   EXPECT_TRUE(view.IsReleased());
   EXPECT_EQ(ViewCount(), 0U);
   ProcessEvents();
@@ -341,7 +329,7 @@ TEST(PopupWindow, OpeningAndClosingAThousandTimesTakesNoMemory) {
 TEST(PopupWindow, LooksTheSameInLightAndDark) {
   TestView view(kModel, kButton, kLayerOptions);
   view.Click("layer");
-  SaveScreenshot(*Nested("locked").window(), "popup_window");
+  SaveScreenshot(*InActiveWindow("locked").window(), "popup_window");
   PressKey(Qt::Key_Escape);
 }
 
