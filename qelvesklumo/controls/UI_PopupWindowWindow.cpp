@@ -41,9 +41,8 @@ void UI_PopupWindowWindow::ConnectControlChanges(UI_Node& node) {
 }
 
 void UI_PopupWindowWindow::ShowPopupWindow(const qelui::RectI32& frame) {
+  // A window that the monitor cuts shows part of the content, which keeps its size.
   UI_SetGlobalStructureRect(frame);
-  const qelui::PointF32 size = qelcore::geom::ToFloat(frame.Size());
-  if (mContent) mContent->UI_SetLocalRectF({0, 0, size.x, size.y});
   mOpening = true;
   if (mContent) mContent->UI_Show(true);
   UI_Show(true);

@@ -22,6 +22,7 @@ class UI_PopupWindowWindow : public qelui::ui::OS_PopupWindow {
   const qelui::ui::UI_SubViewSharedPtr& GetContent() const { return mContent; }
 
   // Shows the window at `frame`, in global pixels, activates it and gives the content the focus.
+  // The content keeps its own size.
   void ShowPopupWindow(const qelui::RectI32& frame);
 
   bool UI_WantsKeyboardFocus() const override { return true; }

@@ -177,6 +177,7 @@ TEST_F(PopupWindowControl, OpensByKeyboardAndStaysOnAMonitorWhoseTopIsNotZero) {
   EXPECT_EQ(WindowFrame(), QRect(control.x, control.Bottom(), 120, 40));
   PressKey(Qt::Key_Escape);
   EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(mPanel->UI_GetLocalRectF(false).Size(), (PointF32{120, 80}));
 }
 
 TEST_F(PopupWindowControl, IgnoresARepeatedReturn) {
