@@ -312,9 +312,16 @@ TEST(PopupWindow, OpeningAndClosingAThousandTimesTakesNoMemory) {
     ProcessEvents();
     FillAllocatorCache();
     const std::int64_t before = GetHeapInUse();
+    // A window manager may take a moment to activate each window.
+    const auto isActive = [&](bool popupWindow) {
+      return WaitUntil(
+          [&] { return (QApplication::activeWindow() != &view.Window()) == popupWindow; });
+    };
     for (int round = 0; round < 1000; ++round) {
       PressKey(Qt::Key_Space);
+      EXPECT_TRUE(isActive(true));
       PressKey(Qt::Key_Escape);
+      EXPECT_TRUE(isActive(false));
     }
     ProcessEvents();
     FillAllocatorCache();
