@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace fuzz {
@@ -100,6 +103,28 @@ void UsePointer(QWidget& widget, Step step) {
   if (verb == "tip") return void(ToolTipOf(widget, pointer));
 }
 
+// A menu that runs a loop of its own, as a flyout menu's does, is answered inside that loop: the
+// user moves down to an entry and chooses it, or, every fourth time, leaves the menu.
+class AnswerMenus {
+ public:
+  AnswerMenus() {
+    QObject::connect(&mTimer, &QTimer::timeout, [] {
+      const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      static unsigned answered = 0;
+      const unsigned answer = answered++ % 4;
+      for (unsigned down = 0; down < answer; ++down)
+        PressKey(Qt::Key_Down);
+      PressKey(answer == 3 ? Qt::Key_Escape : Qt::Key_Return);
+      if (menu && menu->isVisible()) menu->close();
+    });
+    mTimer.start(0);
+  }
+
+ private:
+  QTimer mTimer;
+};
+
 void Resize(QWidget& root, Step step) {
   const int width = step.Number() % kLargestSide;
   root.resize(width, step.Number() % kLargestSide);
@@ -120,6 +145,7 @@ void ActAsUser(qelui::ui::UI_Node& root, Step step) {
   QWidget& window = *root.UI_GetPlatformView()->window();
   const std::string_view verb = step.Verb();
   if (!window.isVisible()) return;
+  const AnswerMenus answer;
   if (verb == "resize") return Resize(*root.UI_GetPlatformView(), step);
   if (verb == "close") return CloseWindow(window);
   if (verb == "leave") return MoveAway(window);
