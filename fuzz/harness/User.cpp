@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -103,25 +104,35 @@ void UsePointer(QWidget& widget, Step step) {
   if (verb == "tip") return void(ToolTipOf(widget, pointer));
 }
 
-// A menu that runs a loop of its own, as a flyout menu's does, is answered inside that loop: the
-// user moves down to an entry and chooses it, or, every fourth time, leaves the menu.
-class AnswerMenus {
+// A step may open a modal dialog, such as a file dialog, or a menu that runs a loop of its own, as
+// a flyout menu's does; either would wait for ever. While one lives, the user turns each dialog
+// down as soon as it runs, and answers each such menu: moves down to an entry and chooses it or,
+// every fourth time, leaves the menu.
+class DialogDismisser {
  public:
-  AnswerMenus() {
+  DialogDismisser() {
     QObject::connect(&mTimer, &QTimer::timeout, [] {
-      const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      static unsigned answered = 0;
-      const unsigned answer = answered++ % 4;
-      for (unsigned down = 0; down < answer; ++down)
-        PressKey(Qt::Key_Down);
-      PressKey(answer == 3 ? Qt::Key_Escape : Qt::Key_Return);
-      if (menu && menu->isVisible()) menu->close();
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        Answer(*menu);
+      } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+      }
     });
     mTimer.start(0);
   }
 
  private:
+  static void Answer(QMenu& open) {
+    const QPointer<QMenu> menu = &open;
+    static unsigned answered = 0;
+    const unsigned answer = answered++ % 4;
+    for (unsigned down = 0; down < answer; ++down) {
+      PressKey(Qt::Key_Down);
+    }
+    PressKey(answer == 3 ? Qt::Key_Escape : Qt::Key_Return);
+    if (menu && menu->isVisible()) menu->close();
+  }
+
   QTimer mTimer;
 };
 
@@ -145,7 +156,7 @@ void ActAsUser(qelui::ui::UI_Node& root, Step step) {
   QWidget& window = *root.UI_GetPlatformView()->window();
   const std::string_view verb = step.Verb();
   if (!window.isVisible()) return;
-  const AnswerMenus answer;
+  const DialogDismisser dismisser;
   if (verb == "resize") return Resize(*root.UI_GetPlatformView(), step);
   if (verb == "close") return CloseWindow(window);
   if (verb == "leave") return MoveAway(window);
