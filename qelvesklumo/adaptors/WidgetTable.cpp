@@ -30,6 +30,9 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoSequenceListBoxAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoPopupListBoxAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
@@ -73,6 +76,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
     {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
     {"file_picker"_name, QEL_FilePickerAdapterFactory, QEL_FilePickerParameters},
+    {"flyout_menu"_name, QEL_FlyoutMenuAdapterFactory, QEL_FlyoutMenuParameters},
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
@@ -90,6 +94,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
+    {"popup_listbox"_name, QEL_PopupListboxAdapterFactory, QEL_PopupListboxParameters},
+    {"popup_window"_name, QEL_PopupWindowAdapterFactory, QEL_PopupWindowParameters},
     {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
     {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},

@@ -1,6 +1,7 @@
 #include <tests/support/view/TestView.h>
 
 #include <qelui/paint/Supplier.h>
+#include <qelui/ui/UI_Container.h>
 #include <qelvesklumo/view/UI_LumoDialog.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ScopedSkinGeneration.h>
@@ -121,6 +122,23 @@ bool TestView::HasControl(std::string_view identifier) const {
 qelui::ui::UI_Node& TestView::FindControl(std::string_view identifier) const {
   return Require(Holder().GetControl(qelcore::string::UTF8to16(identifier)).get(),
                  "control \"" + std::string(identifier) + '"');
+}
+
+qelui::ui::UI_Node& TestView::FindFirst(
+    const std::function<bool(const qelui::ui::UI_Node&)>& is) const {
+  std::vector<qelui::ui::UI_Node*> waiting{Holder().GetRootContainer().get()};
+  while (!waiting.empty()) {
+    qelui::ui::UI_Node* node = waiting.front();
+    waiting.erase(waiting.begin());
+    if (!node) continue;
+    if (is(*node)) return *node;
+    if (auto* container = dynamic_cast<qelui::ui::UI_Container*>(node)) {
+      for (std::size_t child = 0; child < container->ChildCount(); ++child) {
+        waiting.push_back(container->ChildGet(child).get());
+      }
+    }
+  }
+  throw std::logic_error("The view has no such node.");
 }
 
 bool TestView::HasFocus(std::string_view identifier) const {

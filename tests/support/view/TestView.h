@@ -78,6 +78,13 @@ class TestView {
   Node& Control(std::string_view identifier) const {
     return qelcore::utility::StrictCast<Node>(&FindControl(identifier));
   }
+  // The first node of that class in the view, for a widget that has no identifier there. Throws if
+  // there is none.
+  template <typename Node>
+  Node& First() const {
+    return qelcore::utility::StrictCast<Node>(&FindFirst(
+        [](const qelui::ui::UI_Node& node) { return dynamic_cast<const Node*>(&node); }));
+  }
   // The Qt widget behind a control.
   template <typename Widget = QWidget>
   Widget& Peer(std::string_view identifier) const {
@@ -119,6 +126,7 @@ class TestView {
   class TestHost;
 
   qelui::ui::UI_Node& FindControl(std::string_view identifier) const;
+  qelui::ui::UI_Node& FindFirst(const std::function<bool(const qelui::ui::UI_Node&)>& is) const;
   tamrel::sheet_t& SheetOf(tamrel::name_t cell) const;
 
   std::unique_ptr<TestHost> mHost;
