@@ -20,6 +20,10 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_ColorSwatchPairAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoSwatchAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
@@ -36,6 +40,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
+    {"color_ramp"_name, QEL_ColorRampAdapterFactory, QEL_ColorRampParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
@@ -45,6 +50,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
+    {"image"_name, QEL_ImageAdapterFactory, QEL_ImageParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
@@ -65,6 +71,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},
     {"subview"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
     {"subview_root"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
+    {"swatch"_name, QEL_SwatchAdapterFactory, QEL_SwatchParameters},
+    {"swatch_pair"_name, QEL_ColorSwatchPairAdapterFactory, QEL_ColorSwatchPairParameters},
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
