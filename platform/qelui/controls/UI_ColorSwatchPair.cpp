@@ -134,11 +134,12 @@ UI_ColorSwatchPair::UI_ColorSwatchPair()
   mSecond->mOnClick = [this] { Clicked(Part::kSecond); };
   mSwap->mOnClick = [this] { Clicked(Part::kSwap); };
   mDefaults->mOnClick = [this] { Clicked(Part::kDefaults); };
-  // The first is drawn over the second, and comes before it for the keyboard.
-  for (const ui::UI_NodeSharedPtr& part : ChildList{mSecond, mFirst, mSwap, mDefaults}) {
+  for (const ui::UI_NodeSharedPtr& part : ChildList{mFirst, mSecond, mSwap, mDefaults}) {
     ChildPushBack(part);
     part->UI_Show(true);
   }
+  // The first comes first for the keyboard, and is drawn over the second.
+  qt::PeerOf(*mFirst).raise();
   for (UI_ControlView* part :
        {static_cast<UI_ControlView*>(mFirst.get()), static_cast<UI_ControlView*>(mSecond.get()),
         static_cast<UI_ControlView*>(mSwap.get()), static_cast<UI_ControlView*>(mDefaults.get())}) {
@@ -203,12 +204,10 @@ void UI_ColorSwatchPair::SetSmallMode(bool small) {
 
 void UI_ColorSwatchPair::SetFirstTooltip(const qelcore::UTF16String& text) {
   mFirst->UI_SetToolTip(text);
-  mFirst->UI_SetAccessibleName(text);
 }
 
 void UI_ColorSwatchPair::SetSecondTooltip(const qelcore::UTF16String& text) {
   mSecond->UI_SetToolTip(text);
-  mSecond->UI_SetAccessibleName(text);
 }
 
 void UI_ColorSwatchPair::SetSwapButtonTooltip(const qelcore::UTF16String& text) {
@@ -235,6 +234,11 @@ ui::Connection UI_ColorSwatchPair::NotifySwapButtonClick(ChangeListener listener
 
 ui::Connection UI_ColorSwatchPair::NotifyDefaultsButtonClick(ChangeListener listener) {
   return mListeners[static_cast<int>(Part::kDefaults)].Add(std::move(listener));
+}
+
+void UI_ColorSwatchPair::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
+  UI_ControlView::UI_SetToolTip(text, width);
+  if (!text.empty()) UI_SetAccessibleName(text);
 }
 
 void UI_ColorSwatchPair::SetDisabled(bool disabled) {

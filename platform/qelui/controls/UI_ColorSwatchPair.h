@@ -45,6 +45,9 @@ class UI_ColorSwatchPair : public UI_ControlView {
   ui::Connection NotifySwapButtonClick(ChangeListener listener);
   ui::Connection NotifyDefaultsButtonClick(ChangeListener listener);
 
+  // The tooltip of the whole pair, which also names it to screen readers.
+  void UI_SetToolTip(const qelcore::UTF16String& text,
+                     int width = ui::kDefaultToolTipWidth) override;
   void SetDisabled(bool disabled) override;
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
 

@@ -41,6 +41,11 @@ void UI_Swatch::SetDisplayInset(bool inset) { Restyle(mDisplayInset, inset); }
 
 void UI_Swatch::SetBorderState(SwatchBorderState state) { Restyle(mBorderState, state); }
 
+void UI_Swatch::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
+  UI_ControlView::UI_SetToolTip(text, width);
+  if (!text.empty()) UI_SetAccessibleName(text);
+}
+
 void UI_Swatch::Trigger(utility::ModKeys modKeys) {
   const auto self = UI_Retain();
   paint::ColorRGBA start = paint::ToDisplayColor(mValue.get());

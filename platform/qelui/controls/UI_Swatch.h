@@ -35,6 +35,10 @@ class UI_Swatch : public UI_ControlView {
   void SetSwatchCursor(ui::Cursor cursor) { mCursor = cursor; }
   ui::Cursor GetSwatchCursor() const { return mCursor; }
 
+  // The tooltip also names the swatch to screen readers.
+  void UI_SetToolTip(const qelcore::UTF16String& text,
+                     int width = ui::kDefaultToolTipWidth) override;
+
   // Opens the colour dialog, as a click does.
   void Trigger(utility::ModKeys modKeys) override;
 
