@@ -1,10 +1,13 @@
 #include <fuzz/harness/User.h>
 
+#include <qelui/qt/Peer.h>
 #include <tests/support/ui/UserActions.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
+#include <QTimer>
 #include <QWidget>
 
 namespace fuzz {
@@ -106,6 +109,22 @@ void Resize(QWidget& root, Step step) {
   ProcessEvents();
 }
 
+// While it lives, a dialog of Qt's own that a control opens, such as the colour dialog, is
+// cancelled as soon as it runs.
+class CancelStockDialogs {
+ public:
+  CancelStockDialogs() {
+    QObject::connect(&mTimer, &QTimer::timeout, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog && !qelui::qt::NodeOf(dialog)) dialog->reject();
+    });
+    mTimer.start(0);
+  }
+
+ private:
+  QTimer mTimer;
+};
+
 }  // namespace
 
 void ShowToUser(qelui::ui::UI_Node& root) {
@@ -117,6 +136,7 @@ void ShowToUser(qelui::ui::UI_Node& root) {
 }
 
 void ActAsUser(qelui::ui::UI_Node& root, Step step) {
+  const CancelStockDialogs cancel;
   QWidget& window = *root.UI_GetPlatformView()->window();
   const std::string_view verb = step.Verb();
   if (!window.isVisible()) return;
