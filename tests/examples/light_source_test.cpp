@@ -132,6 +132,16 @@ TEST_F(LightSource, TheLampShowsItsState) {
   EXPECT_LT(CentreOf("lamp").saturation(), 30) << "grey";
 }
 
+TEST_F(LightSource, ShowsWhereTheKeyboardIs) {
+  for (const std::string_view identifier : {"colour", "warmth"}) {
+    for (int tabs = 0; tabs < 12 && !mView.HasFocus(identifier); ++tabs) {
+      mView.Press(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(mView.HasFocus(identifier)) << identifier;
+    SaveScreenshot(mView.Window(), "light_source_focus_" + std::string(identifier));
+  }
+}
+
 TEST_F(LightSource, DrawsInLightAndDark) {
   const auto restore =
       qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
