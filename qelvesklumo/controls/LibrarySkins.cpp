@@ -1,0 +1,68 @@
+#include <qelvesklumo/controls/LibrarySkins.h>
+
+#include <qelui/ui/Theme.h>
+
+namespace qelvesklumo::skins::v4 {
+namespace {
+
+using qelui::ui::ColorID;
+
+bool IsDisabled(ControlState state) { return state.Test(qelui::controls::kStateDisabled); }
+
+template <typename Control, typename Skin>
+void Add(qelui::skins::core::SkinList& list) {
+  list.insert_or_assign(qelui::skins::core::SkinKey<Control>(), GetSkinSingleton<Skin>().GetName());
+}
+
+}  // namespace
+
+ColorRGBA V4AngleAltitudePickerSkin::GetLineColor(const Theme& theme) const {
+  return theme.GetColor(ColorID::kLine);
+}
+
+ColorRGBA V4AngleAltitudePickerSkin::GetFaceColor(const Theme& theme) const {
+  return theme.GetColor(ColorID::kFace);
+}
+
+ColorRGBA V4AngleAltitudePickerSkin::GetFaceBottomColor(const Theme& theme) const {
+  return theme.GetColor(ColorID::kFace);
+}
+
+ColorRGBA V4ReferencePointSkin::GetFillColor(const Theme& theme, ControlState state) const {
+  return theme.GetColor(IsDisabled(state) ? ColorID::kTextDisabled : ColorID::kFace);
+}
+
+ColorRGBA V4ReferencePointSkin::GetPenColor(const Theme& theme, ControlState state) const {
+  return GetFillColor(theme, state);
+}
+
+ColorRGBA V4ReferencePointSkin::GetSelectionColor(const Theme& theme) const {
+  return theme.GetColor(ColorID::kSelection);
+}
+
+ColorRGBA V4ClickViewSkin::GetHighlightColor(const Theme& theme) const {
+  return theme.GetColor(ColorID::kHighlight);
+}
+
+ColorRGBA V4ModeSwitcherSkin::GetGripperColor(const Theme& theme, ControlState state) const {
+  return theme.GetColor(IsDisabled(state) ? ColorID::kLineDisabled : ColorID::kLine);
+}
+
+ColorRGBA V4ModeSwitcherSkin::GetGripperShadeColor(const Theme&, ControlState) const {
+  return qelui::paint::kTransparent;
+}
+
+ColorRGBA V4ModeSwitcherSkin::GetDropIndicatorColor(const Theme& theme) const {
+  return theme.GetColor(ColorID::kHighlight);
+}
+
+qelui::skins::core::SkinList BuildLibrarySkinList() {
+  qelui::skins::core::SkinList list;
+  Add<controls::UI_AngleAltitudePicker, V4AngleAltitudePickerSkin>(list);
+  Add<qelui::controls::UI_ReferencePoint, V4ReferencePointSkin>(list);
+  Add<qelui::controls::UI_ClickView, V4ClickViewSkin>(list);
+  Add<controls::UI_ModeSwitcher, V4ModeSwitcherSkin>(list);
+  return list;
+}
+
+}  // namespace qelvesklumo::skins::v4
