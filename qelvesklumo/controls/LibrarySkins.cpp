@@ -11,7 +11,8 @@ bool IsDisabled(ControlState state) { return state.Test(qelui::controls::kStateD
 
 template <typename Control, typename Skin>
 void Add(qelui::skins::core::SkinList& list) {
-  list.insert_or_assign(qelui::skins::core::SkinKey<Control>(), GetSkinSingleton<Skin>().GetName());
+  list.insert_or_assign(qelui::skins::core::SkinKey<Control>(),
+                        SkinSingleton<Skin>::Get().GetName());
 }
 
 }  // namespace

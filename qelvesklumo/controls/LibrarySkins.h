@@ -75,14 +75,19 @@ class V4ModeSwitcherSkin final : public SkinInterface<controls::UI_ModeSwitcher>
 // The only instance of `Skin`, made and registered with the toolkit's skin manager on first use.
 // It lives as long as the process.
 template <typename Skin>
-const Skin& GetSkinSingleton() {
-  static const Skin* const instance = [] {
-    static const Skin skin;
-    qelui::skins::core::SkinManager::RegisterSkin(skin);
-    return &skin;
-  }();
-  return *instance;
-}
+class SkinSingleton {
+ public:
+  SkinSingleton() = delete;
+
+  static const Skin& Get() {
+    static const Skin* const S_instanceP = [] {
+      static const Skin skin;
+      qelui::skins::core::SkinManager::RegisterSkin(skin);
+      return &skin;
+    }();
+    return *S_instanceP;
+  }
+};
 
 // The library's controls paired with the names of their skins, each skin registered.
 qelui::skins::core::SkinList BuildLibrarySkinList();

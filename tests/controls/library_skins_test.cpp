@@ -49,7 +49,7 @@ TEST(LibrarySkins, TheModuleAddsEachSkinToTheV4SetAndRegistersItOnce) {
   SkinManager::RegisterSkin(hostSkin);
   module.Initialize();
   EXPECT_EQ(set.GetSkin<qelui::controls::UI_ClickView>(), &hostSkin) << "registered only once";
-  SkinManager::RegisterSkin(GetSkinSingleton<V4ClickViewSkin>());
+  SkinManager::RegisterSkin(SkinSingleton<V4ClickViewSkin>::Get());
 }
 
 TEST(LibrarySkins, AnswerWithTheThemesColours) {

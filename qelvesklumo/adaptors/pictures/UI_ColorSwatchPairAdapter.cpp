@@ -70,17 +70,11 @@ UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const WidgetRequest& reques
   const name_t small = ReadCellName(params, kBindSmallMode.mName);
 
   UI_ColorSwatchPair& pair = *mColorSwatchSelector;
-  if (first) BindColor(request, first, &UI_ColorSwatchPair::SetFirstValue, mFirstSetter);
-  if (second) BindColor(request, second, &UI_ColorSwatchPair::SetSecondValue, mSecondSetter);
-  if (invert) {
-    BindFlag(request, invert, [](UI_ColorSwatchPairAdapter& adapter, bool on) {
-      adapter.mColorSwatchSelector->SetInvertDefaults(on);
-    });
-  }
-  if (small) {
-    BindFlag(request, small,
-             [](UI_ColorSwatchPairAdapter& adapter, bool on) { adapter.DisplaySmallMode(on); });
-  }
+  using Self = UI_ColorSwatchPairAdapter;
+  if (first) BindColor(request, first, &Self::DisplayFirst, &Self::MonitorFirst);
+  if (second) BindColor(request, second, &Self::DisplaySecond, &Self::MonitorSecond);
+  if (invert) BindFlag(request, invert, &Self::DisplayInvertDefaults);
+  if (small) BindFlag(request, small, &Self::DisplaySmallMode);
 
   if (kAltFirst.IsIn(params)) pair.SetFirstTooltip(ReadLocalizedText(params, kAltFirst.mName));
   if (kAltSecond.IsIn(params)) pair.SetSecondTooltip(ReadLocalizedText(params, kAltSecond.mName));
@@ -100,17 +94,13 @@ UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const WidgetRequest& reques
   mSecondActionValue = ReadAny(params, kValueSecond.mName);
 
   AdapterTies& ties = GetTies();
-  ties.Keep(pair.NotifyFirstSwatchClick(
-      ties.Guard([this](auto&) { SwatchClicked(mFirstAction, mFirstActionValue); })));
-  ties.Keep(pair.NotifySecondSwatchClick(
-      ties.Guard([this](auto&) { SwatchClicked(mSecondAction, mSecondActionValue); })));
-  ties.Keep(pair.NotifySwapButtonClick(ties.Guard([this](auto&) {
-    SetColors(mColorSwatchSelector->GetSecondValue(), mColorSwatchSelector->GetFirstValue());
-  })));
-  ties.Keep(pair.NotifyDefaultsButtonClick(ties.Guard([this](auto&) {
-    SetColors(mColorSwatchSelector->GetDefaultFirstValue(),
-              mColorSwatchSelector->GetDefaultSecondValue());
-  })));
+  const auto on = [&ties, this](void (Self::*handler)()) {
+    return ties.Guard([this, handler](const auto&) { (this->*handler)(); });
+  };
+  ties.Keep(pair.NotifyFirstSwatchClick(on(&Self::FirstSwatchClicked)));
+  ties.Keep(pair.NotifySecondSwatchClick(on(&Self::SecondSwatchClicked)));
+  ties.Keep(pair.NotifySwapButtonClick(on(&Self::SwapClicked)));
+  ties.Keep(pair.NotifyDefaultsButtonClick(on(&Self::DefaultsClicked)));
 
   LeaveScaleToWidget();
   TakeControl(pair);
@@ -120,19 +110,35 @@ UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const WidgetRequest& reques
 }
 
 void UI_ColorSwatchPairAdapter::BindColor(const WidgetRequest& request, name_t cell,
-                                          void (UI_ColorSwatchPair::*show)(AbstractColorPtr),
-                                          tamrel::setter_t<any_regular_t>& setter) {
+                                          Display display, Monitor monitor) {
   tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
-  GetTies().AttachView(sheet, cell, MakeView([this, show](const any_regular_t& value) {
-                         ((*mColorSwatchSelector).*show)(MakeRef<RegularColor>(value));
+  GetTies().AttachView(sheet, cell, MakeView([this, display](const any_regular_t& value) {
+                         (this->*display)(value);
                        }));
-  GetTies().AttachController(sheet, cell, MakeController(setter));
+  GetTies().AttachController(sheet, cell,
+                             MakeController(
+                                 [this, monitor](tamrel::setter_t<any_regular_t> setter) {
+                                   (this->*monitor)(std::move(setter));
+                                 },
+                                 [this](bool enabled) { EnableColor(enabled); }));
 }
 
 void UI_ColorSwatchPairAdapter::BindFlag(const WidgetRequest& request, name_t cell,
-                                         void (*show)(UI_ColorSwatchPairAdapter&, bool)) {
+                                         void (UI_ColorSwatchPairAdapter::*show)(bool)) {
   GetTies().AttachView(*request.token.SheetFor(CellSheet::kPropertyModel, cell), cell,
-                       MakeView<bool>([this, show](bool on) { show(*this, on); }));
+                       MakeView<bool>([this, show](bool on) { (this->*show)(on); }));
+}
+
+void UI_ColorSwatchPairAdapter::DisplayFirst(const any_regular_t& value) {
+  mColorSwatchSelector->SetFirstValue(MakeRef<RegularColor>(value));
+}
+
+void UI_ColorSwatchPairAdapter::DisplaySecond(const any_regular_t& value) {
+  mColorSwatchSelector->SetSecondValue(MakeRef<RegularColor>(value));
+}
+
+void UI_ColorSwatchPairAdapter::DisplayInvertDefaults(bool invert) {
+  mColorSwatchSelector->SetInvertDefaults(invert);
 }
 
 void UI_ColorSwatchPairAdapter::DisplaySmallMode(bool small) {
@@ -140,19 +146,30 @@ void UI_ColorSwatchPairAdapter::DisplaySmallMode(bool small) {
   if (mEvaluatesOnSmallMode) ReEvaluateLumoView();
 }
 
-void UI_ColorSwatchPairAdapter::SwatchClicked(name_t action, const any_regular_t& value) const {
-  if (const ActionHandler handler = mActionHandler) handler(action, value);
+void UI_ColorSwatchPairAdapter::FirstSwatchClicked() {
+  if (const ActionHandler handler = mActionHandler) handler(mFirstAction, mFirstActionValue);
 }
 
-// The second setter may find the view released by the first: hence the copies.
-void UI_ColorSwatchPairAdapter::SetColors(const AbstractColorPtr& first,
-                                          const AbstractColorPtr& second) const {
+void UI_ColorSwatchPairAdapter::SecondSwatchClicked() {
+  if (const ActionHandler handler = mActionHandler) handler(mSecondAction, mSecondActionValue);
+}
+
+void UI_ColorSwatchPairAdapter::SwapClicked() {
+  SetCells(mColorSwatchSelector->GetSecondValue(), mColorSwatchSelector->GetFirstValue());
+}
+
+void UI_ColorSwatchPairAdapter::DefaultsClicked() {
+  SetCells(mColorSwatchSelector->GetDefaultFirstValue(),
+           mColorSwatchSelector->GetDefaultSecondValue());
+}
+
+// The first setter may release the view, and with it this adapter: hence the copies.
+void UI_ColorSwatchPairAdapter::SetCells(const AbstractColorPtr& first,
+                                         const AbstractColorPtr& second) const {
   const auto firstSetter = mFirstSetter;
   const auto secondSetter = mSecondSetter;
   const any_regular_t* firstValue = FindRegularValue(first.get());
   const any_regular_t* secondValue = FindRegularValue(second.get());
-  const AbstractColorPtr keepFirst = first;
-  const AbstractColorPtr keepSecond = second;
   if (firstSetter && firstValue) firstSetter(*firstValue);
   if (secondSetter && secondValue) secondSetter(*secondValue);
 }

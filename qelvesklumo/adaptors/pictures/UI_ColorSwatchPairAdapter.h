@@ -19,15 +19,34 @@ class UI_ColorSwatchPairAdapter final : public UI_LumoNodeAdapterBase {
   void measure(tamrel::extents_t& extents) const;
 
  private:
-  void BindColor(const WidgetRequest& request, name_t cell,
-                 void (qelui::controls::UI_ColorSwatchPair::*show)(qelui::paint::AbstractColorPtr),
-                 tamrel::setter_t<any_regular_t>& setter);
+  using Display = void (UI_ColorSwatchPairAdapter::*)(const any_regular_t& value);
+  using Monitor = void (UI_ColorSwatchPairAdapter::*)(tamrel::setter_t<any_regular_t> setter);
+
+  // A view and a controller of the property-model cell.
+  void BindColor(const WidgetRequest& request, name_t cell, Display display, Monitor monitor);
+  // A view of a property-model cell of a bool; another type throws bad_cast.
   void BindFlag(const WidgetRequest& request, name_t cell,
-                void (*show)(UI_ColorSwatchPairAdapter&, bool));
+                void (UI_ColorSwatchPairAdapter::*show)(bool));
+
+  // Each value is shown as a new colour, also where it equals the one before.
+  void DisplayFirst(const any_regular_t& value);
+  void DisplaySecond(const any_regular_t& value);
+  void MonitorFirst(tamrel::setter_t<any_regular_t> setter) { mFirstSetter = std::move(setter); }
+  void MonitorSecond(tamrel::setter_t<any_regular_t> setter) { mSecondSetter = std::move(setter); }
+  // The cells' state never disables the pair.
+  void EnableColor(bool) {}
+  void DisplayInvertDefaults(bool invert);
+  // After construction, also lays the view out again.
   void DisplaySmallMode(bool small);
-  void SwatchClicked(name_t action, const any_regular_t& value) const;
-  void SetColors(const qelui::paint::AbstractColorPtr& first,
-                 const qelui::paint::AbstractColorPtr& second) const;
+
+  void FirstSwatchClicked();
+  void SecondSwatchClicked();
+  // Both colours are read before either cell is set; a side without a cell, or whose colour did
+  // not come from a value, is left alone.
+  void SwapClicked();
+  void DefaultsClicked();
+  void SetCells(const qelui::paint::AbstractColorPtr& first,
+                const qelui::paint::AbstractColorPtr& second) const;
 
   qelui::controls::UI_ColorSwatchPairSharedPtr mColorSwatchSelector;
   tamrel::setter_t<any_regular_t> mFirstSetter;
