@@ -113,13 +113,11 @@ class UI_ColorSwatchPair::PairButton final : public UI_ControlView {
                                         std::pair{front, mPair->GetDefaultFirstValue()}}) {
       const QRectF inside = square.adjusted(0.5, 0.5, -0.5, -0.5);
       painter.fillRect(inside, color ? qt::ToQt(paint::ToDisplayColor(color.get()))
-                                     : palette().color(QPalette::Base));
+                                     : qt::PeerOf(*this).palette().color(QPalette::Base));
       painter.setPen(QPen(ink, 1));
       painter.drawRect(inside);
     }
   }
-
-  const QPalette& palette() const { return qt::PeerOf(*this).palette(); }
 
   Part mPart;
 };
