@@ -47,12 +47,13 @@ float ReadComponent(const dictionary_t& color, name_t key) {
 UI_LumoSwatchAdapter::UI_LumoSwatchAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request),
       mSwatch(AdoptOrCreate<UI_Swatch>(request)),
+      mSize{static_cast<float>(std::max(kWidth(request.params), 0)),
+            static_cast<float>(std::max(kHeight(request.params), 0))},
       mColorManaged(kColorManaged(request.params)),
       mAction(kAction(request.params)),
       mActionHandler(request.token.mActionHandler) {
   const dictionary_t& params = request.params;
-  mSwatch->UI_SetLocalRectF({0, 0, static_cast<float>(std::max(kWidth(params), 0)),
-                             static_cast<float>(std::max(kHeight(params), 0))});
+  mSwatch->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
   mSwatch->SetWantsKeyboardFocus(kWantsFocus(params));
   ConfigureBorder(request);
   if (const auto inset = kUsePadding.Find(params)) mSwatch->SetDisplayInset(*inset);
@@ -119,7 +120,7 @@ void UI_LumoSwatchAdapter::ChangeNotifier() {
 }
 
 void UI_LumoSwatchAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mSwatch->UI_GetLocalRectF(/*inParent=*/false).Size(),
+  MeasureControl(extents, mSize,
                  mSwatch->UI_GetCurrentTheme().GetFontSize(UI_ControlView::DefaultTextSizeId()));
 }
 

@@ -24,6 +24,8 @@ class UI_LumoSwatchAdapter final : public UI_LumoValueAdapter<any_regular_t> {
   void ChangeNotifier();
 
   qelui::controls::UI_SwatchSharedPtr mSwatch;
+  // "width" and "height": the placed frame may be taller, beside a taller label.
+  qelui::PointF32 mSize;
   bool mColorManaged;
   name_t mAction;
   ActionHandler mActionHandler;

@@ -76,8 +76,11 @@ TEST(SwatchPairWidget, TellsTheHostOfEachSwatchClick) {
 }
 
 TEST(SwatchPairWidget, FollowsItsFlagCells) {
-  PairView view("bind_small_mode: @small, bind_invert_defaults: @swapped, alt_swap: 'Swap'");
+  PairView view(
+      "bind_small_mode: @small, bind_invert_defaults: @swapped, alt_swap: 'Swap', "
+      "alt_first: 'Schatten – dunkel'");
   EXPECT_EQ(ToolTipOf(*view.mPair, {.at = kSwap}), "Swap");
+  EXPECT_EQ(ToolTipOf(*view.mPair, {.at = kFirst}), "Schatten – dunkel") << "UTF-8, not ASCII";
   EXPECT_FALSE(view.mPair->GetSmallMode());
   EXPECT_EQ(view.mPair->UI_GetLocalRectF(false).Size(), (PointF32{30, 30}));
   view.mView.Set("small", true);

@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_Swatch.h>
 #include <qelui/paint/ColorManagedPainting.h>
 #include <qelvesklumo/view/RegularVisual.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/ScopedColorManagement.h>
@@ -79,7 +80,19 @@ TEST(SwatchWidget, FollowsTheBorderStateOfANameOrACell) {
   view.Set("mark", Value("@anything"));
   EXPECT_EQ(swatch.GetBorderState(), SwatchBorderState::kNormal);
   EXPECT_EQ(view.Control<UI_Swatch>("h").GetBorderState(), SwatchBorderState::kHighlighted);
+}
+
+TEST(SwatchWidget, LinesUpBehindItsLabelAndStaysPut) {
+  TestView view("interface: ink: {r: 0, g: 0, b: 0};",
+                "swatch(identifier: 's', name: 'Ink:', bind: @ink);"
+                "swatch(identifier: 't', name: 'Second ink:', bind: @ink, width: 40, height: 12);");
   EXPECT_EQ(view.Frame("s").Size(), (qelui::PointI32{21, 21}));
+  EXPECT_EQ(view.Frame("t").width, 40) << "as tall as its label";
+  EXPECT_EQ(view.Frame("s").x, view.Frame("t").x);
+  const auto frames = [&] { return std::pair(view.Frame("s"), view.Frame("t")); };
+  const auto before = frames();
+  view.Holder().Evaluate();
+  EXPECT_EQ(frames(), before);
 }
 
 TEST(SwatchWidget, OlderSkinsDrawABorderExactlyWhenOneIsNamed) {
