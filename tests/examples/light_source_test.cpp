@@ -14,9 +14,11 @@
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QWidget>
 
 namespace test_support {
 namespace {
@@ -130,6 +132,19 @@ TEST_F(LightSource, TheLampShowsItsState) {
   mView.Set("lit", false);
   EXPECT_NE(CentreOf("lamp"), lit);
   EXPECT_LT(CentreOf("lamp").saturation(), 30) << "grey";
+}
+
+TEST_F(LightSource, NamesItsControlsToScreenReaders) {
+  const auto nameOf = [&](std::string_view identifier) {
+    return QAccessible::queryAccessibleInterface(&mView.Peer(identifier))
+        ->text(QAccessible::Name)
+        .toStdString();
+  };
+  EXPECT_EQ(nameOf("colour"), "Light colour:");
+  EXPECT_EQ(nameOf("warmth"), "Colour temperature");
+  EXPECT_EQ(nameOf("lamp"), "The lamp");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&mView.Peer("colour"))->role(),
+            QAccessible::Button);
 }
 
 TEST_F(LightSource, ShowsWhereTheKeyboardIs) {

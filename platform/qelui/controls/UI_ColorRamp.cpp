@@ -41,6 +41,11 @@ void UI_ColorRamp::SetThumbColor(std::uint32_t rgb) {
   UI_Invalidate();
 }
 
+void UI_ColorRamp::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
+  UI_Slider::UI_SetToolTip(text, width);
+  if (!text.empty()) UI_SetAccessibleName(text);
+}
+
 float UI_ColorRamp::GetThumbLength() const { return kThumbLength; }
 
 PointF32 UI_ColorRamp::UI_GetPreferredSize(const paint::SupplierInterface* supplier) const {

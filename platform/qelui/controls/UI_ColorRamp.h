@@ -26,6 +26,9 @@ class UI_ColorRamp : public UI_Slider {
   // The thumb's fill as 0xRRGGBB, which is opaque; by default that of a button.
   void SetThumbColor(std::uint32_t rgb);
 
+  // A ramp has no label of its own: its tooltip also names it to screen readers.
+  void UI_SetToolTip(const qelcore::UTF16String& text,
+                     int width = ui::kDefaultToolTipWidth) override;
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   void UI_Draw(paint::Painter* painter) const override;
 

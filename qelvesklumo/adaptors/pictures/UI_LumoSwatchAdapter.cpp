@@ -64,6 +64,8 @@ UI_LumoSwatchAdapter::UI_LumoSwatchAdapter(const WidgetRequest& request)
   mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
   InitControlLabel(request, mLabelString, *mSwatch);
   Install(request, *mSwatch);
+  // A button's peer is not named by its label, as other controls are.
+  if (HasLabel()) mSwatch->UI_SetAccessibleName(mLabelString);
 }
 
 void UI_LumoSwatchAdapter::ConfigureBorder(const WidgetRequest& request) {
