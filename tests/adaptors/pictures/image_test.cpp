@@ -152,8 +152,9 @@ TEST_F(ImageWidget, ADisabledLookIsTranslucentForGood) {
 }
 
 TEST_F(ImageWidget, ABadFileOrNameShowsNoPicture) {
-  QByteArray huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x00\x01\x86\xa0\x00\x01\x86\xa0\x08\x06\0\0\0",
-                  33);
+  // A signature and a header that claim 100,000 by 100,000 pixels.
+  const QByteArray huge = QByteArray::fromHex(
+      "89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
   mFolder.AddFile("huge.png", huge);
   mFolder.AddFile("corrupt.png", QByteArray("\x89PNG\r\n\x1a\nnot really", 18));
   mFolder.AddFile("empty.png", {});
