@@ -154,7 +154,7 @@ TEST_F(ImageWidget, ADisabledLookIsTranslucentForGood) {
 TEST_F(ImageWidget, ABadFileOrNameShowsNoPicture) {
   // A signature and a header that claim 100,000 by 100,000 pixels.
   const QByteArray huge = QByteArray::fromHex(
-      "89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
+      "89504e470d0a1a0a0000000d49484452000186a0000186a00806000000a8520bc8");
   mFolder.AddFile("huge.png", huge);
   mFolder.AddFile("corrupt.png", QByteArray("\x89PNG\r\n\x1a\nnot really", 18));
   mFolder.AddFile("empty.png", {});
