@@ -109,6 +109,12 @@ TEST_F(ImageWidget, ShowsThePictureOfEachLook) {
   EXPECT_EQ(CentreOf(image), QColor(Qt::green));
   MoveAway(image);
 
+  view.Set("picture", Value("{normal: 'S_red.png', down: 'S_green.png'}"));
+  Press(image);
+  EXPECT_EQ(CentreOf(image), QColor(Qt::green)) << "held down";
+  Release(image);
+  EXPECT_EQ(CentreOf(image), QColor(Qt::red));
+
   view.Set("picture", Value("'S_blue.png'"));
   EXPECT_EQ(CentreOf(image), QColor(Qt::blue)) << "one name serves every look";
   view.Holder().Evaluate();
@@ -153,8 +159,8 @@ TEST_F(ImageWidget, ADisabledLookIsTranslucentForGood) {
 
 TEST_F(ImageWidget, ABadFileOrNameShowsNoPicture) {
   // A signature and a header that claim 100,000 by 100,000 pixels.
-  const QByteArray huge = QByteArray::fromHex(
-      "89504e470d0a1a0a0000000d49484452000186a0000186a00806000000a8520bc8");
+  const QByteArray huge =
+      QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000a8520bc8");
   mFolder.AddFile("huge.png", huge);
   mFolder.AddFile("corrupt.png", QByteArray("\x89PNG\r\n\x1a\nnot really", 18));
   mFolder.AddFile("empty.png", {});
