@@ -1,6 +1,5 @@
 #include <fuzz/harness/User.h>
 
-#include <qelui/qt/Peer.h>
 #include <tests/support/ui/UserActions.h>
 
 #include <QAccessible>
@@ -103,20 +102,15 @@ void UsePointer(QWidget& widget, Step step) {
   if (verb == "tip") return void(ToolTipOf(widget, pointer));
 }
 
-void Resize(QWidget& root, Step step) {
-  const int width = step.Number() % kLargestSide;
-  root.resize(width, step.Number() % kLargestSide);
-  ProcessEvents();
-}
-
-// While it lives, a dialog of Qt's own that a control opens, such as the colour dialog, is
-// cancelled as soon as it runs.
-class CancelStockDialogs {
+// A step may open a modal dialog, such as a file dialog, whose loop would wait for ever. While one
+// lives, the user turns each down as soon as it runs.
+class DialogDismisser {
  public:
-  CancelStockDialogs() {
+  DialogDismisser() {
     QObject::connect(&mTimer, &QTimer::timeout, [] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog && !qelui::qt::NodeOf(dialog)) dialog->reject();
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+      }
     });
     mTimer.start(0);
   }
@@ -124,6 +118,12 @@ class CancelStockDialogs {
  private:
   QTimer mTimer;
 };
+
+void Resize(QWidget& root, Step step) {
+  const int width = step.Number() % kLargestSide;
+  root.resize(width, step.Number() % kLargestSide);
+  ProcessEvents();
+}
 
 }  // namespace
 
@@ -136,10 +136,10 @@ void ShowToUser(qelui::ui::UI_Node& root) {
 }
 
 void ActAsUser(qelui::ui::UI_Node& root, Step step) {
-  const CancelStockDialogs cancel;
   QWidget& window = *root.UI_GetPlatformView()->window();
   const std::string_view verb = step.Verb();
   if (!window.isVisible()) return;
+  const DialogDismisser dismisser;
   if (verb == "resize") return Resize(*root.UI_GetPlatformView(), step);
   if (verb == "close") return CloseWindow(window);
   if (verb == "leave") return MoveAway(window);

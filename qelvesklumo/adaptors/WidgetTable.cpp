@@ -1,7 +1,13 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioGroupAdapter.h>
@@ -17,14 +23,21 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_ColorSwatchPairAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoSwatchAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
+#include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
@@ -35,6 +48,11 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
+    {"angle_altitude_picker"_name, QEL_AngleAltitudePickerAdapterFactory,
+     QEL_AngleAltitudePickerParameters},
+    {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
+    {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
+     QEL_BrushShapePreviewParameters},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
@@ -42,16 +60,21 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
     {"color_ramp"_name, QEL_ColorRampAdapterFactory, QEL_ColorRampParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
+    {"combo_slider"_name, QEL_ComboSliderAdapterFactory, QEL_ComboSliderParameters},
+    {"combobox"_name, QEL_ComboBoxAdapterFactory, QEL_ComboBoxParameters},
+    {"controllink"_name, QEL_ControllinkAdapterFactory, QEL_ControllinkParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
     {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
     {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
+    {"file_picker"_name, QEL_FilePickerAdapterFactory, QEL_FilePickerParameters},
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
     {"image"_name, QEL_ImageAdapterFactory, QEL_ImageParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
+    {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
@@ -59,12 +82,16 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"optional"_name, QEL_OptionalAdapterFactory, QEL_PanelParameters},
     {"overlay"_name, QEL_OverlayAdapterFactory, QEL_LayoutOnlyParameters},
     {"panel"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"pin_selector"_name, QEL_PinSelectorAdapterFactory, QEL_PinSelectorParameters},
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
+    {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
+    {"ref_point"_name, QEL_RefPointAdapterFactory, QEL_RefPointParameters},
+    {"reveal"_name, QEL_RevealAdapterFactory, QEL_RevealParameters},
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
@@ -76,6 +103,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));

@@ -1,7 +1,5 @@
 #include <qelvesklumo/controls/LibrarySkins.h>
 
-#include <qelui/ui/Theme.h>
-
 namespace qelvesklumo::skins::v4 {
 namespace {
 
@@ -17,43 +15,29 @@ void Add(qelui::skins::core::SkinList& list) {
 
 }  // namespace
 
-ColorRGBA V4AngleAltitudePickerSkin::GetLineColor(const Theme& theme) const {
-  return theme.GetColor(ColorID::kLine);
+ColorRGBA V4AngleAltitudePickerSkin::GetColor(Part part, const ThemeClient& theme) const {
+  return theme.GetColor(part == kLine ? ColorID::kLine : ColorID::kFace);
 }
 
-ColorRGBA V4AngleAltitudePickerSkin::GetFaceColor(const Theme& theme) const {
-  return theme.GetColor(ColorID::kFace);
-}
-
-ColorRGBA V4AngleAltitudePickerSkin::GetFaceBottomColor(const Theme& theme) const {
-  return theme.GetColor(ColorID::kFace);
-}
-
-ColorRGBA V4ReferencePointSkin::GetFillColor(const Theme& theme, ControlState state) const {
+ColorRGBA V4ReferencePointSkin::GetColor(Part part, const ThemeClient& theme,
+                                         ControlState state) const {
+  if (part == kSelection) return theme.GetColor(ColorID::kSelection);
   return theme.GetColor(IsDisabled(state) ? ColorID::kTextDisabled : ColorID::kFace);
 }
 
-ColorRGBA V4ReferencePointSkin::GetPenColor(const Theme& theme, ControlState state) const {
-  return GetFillColor(theme, state);
-}
-
-ColorRGBA V4ReferencePointSkin::GetSelectionColor(const Theme& theme) const {
-  return theme.GetColor(ColorID::kSelection);
-}
-
-ColorRGBA V4ClickViewSkin::GetHighlightColor(const Theme& theme) const {
+ColorRGBA V4ClickViewSkin::GetHighlightColor(const ThemeClient& theme) const {
   return theme.GetColor(ColorID::kHighlight);
 }
 
-ColorRGBA V4ModeSwitcherSkin::GetGripperColor(const Theme& theme, ControlState state) const {
+ColorRGBA V4ModeSwitcherSkin::GetGripperColor(const ThemeClient& theme, ControlState state) const {
   return theme.GetColor(IsDisabled(state) ? ColorID::kLineDisabled : ColorID::kLine);
 }
 
-ColorRGBA V4ModeSwitcherSkin::GetGripperShadeColor(const Theme&, ControlState) const {
+ColorRGBA V4ModeSwitcherSkin::GetGripperShadeColor(const ThemeClient&, ControlState) const {
   return qelui::paint::kTransparent;
 }
 
-ColorRGBA V4ModeSwitcherSkin::GetDropIndicatorColor(const Theme& theme) const {
+ColorRGBA V4ModeSwitcherSkin::GetDropIndicatorColor(const ThemeClient& theme) const {
   return theme.GetColor(ColorID::kHighlight);
 }
 

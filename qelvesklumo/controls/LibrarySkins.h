@@ -1,75 +1,62 @@
 #pragma once
 
+#include <qelui/controls/UI_ReferencePoint.h>
 #include <qelui/skins/ControlSkins.h>
+#include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
 
 // The skins of the library's own controls, which ModuleInfo adds to the toolkit's "V4" set, and
 // what the skins of the library's own control classes must answer.
 
 namespace qelvesklumo::controls {
-class UI_AngleAltitudePicker;
 class UI_ModeSwitcher;
-}  // namespace qelvesklumo::controls
+}
 
-namespace qelui::skins::core {
-
+// The colours of a mode switcher: its gripper, the gripper's shade, and the place where a dragged
+// item would be dropped.
 template <>
-class SkinInterface<qelvesklumo::controls::UI_AngleAltitudePicker> : public SkinBase {
+class qelui::skins::core::SkinInterface<qelvesklumo::controls::UI_ModeSwitcher> : public SkinBase {
  public:
-  // The dial's lines, and the top and the bottom of its face.
-  virtual paint::ColorRGBA GetLineColor(const ui::Theme& theme) const = 0;
-  virtual paint::ColorRGBA GetFaceColor(const ui::Theme& theme) const = 0;
-  virtual paint::ColorRGBA GetFaceBottomColor(const ui::Theme& theme) const = 0;
-};
-
-template <>
-class SkinInterface<qelvesklumo::controls::UI_ModeSwitcher> : public SkinBase {
- public:
-  virtual paint::ColorRGBA GetGripperColor(const ui::Theme& theme,
+  virtual paint::ColorRGBA GetGripperColor(const ui::ThemeClient& theme,
                                            qelui::controls::ControlState state) const = 0;
-  virtual paint::ColorRGBA GetGripperShadeColor(const ui::Theme& theme,
+  virtual paint::ColorRGBA GetGripperShadeColor(const ui::ThemeClient& theme,
                                                 qelui::controls::ControlState state) const = 0;
-  virtual paint::ColorRGBA GetDropIndicatorColor(const ui::Theme& theme) const = 0;
+  virtual paint::ColorRGBA GetDropIndicatorColor(const ui::ThemeClient& theme) const = 0;
 };
-
-}  // namespace qelui::skins::core
 
 namespace qelvesklumo::skins::v4 {
 
 using qelui::controls::ControlState;
 using qelui::paint::ColorRGBA;
 using qelui::skins::core::SkinInterface;
-using qelui::ui::Theme;
+using qelui::ui::ThemeClient;
 
+// The dial's line, and both parts of its face.
 class V4AngleAltitudePickerSkin final : public SkinInterface<controls::UI_AngleAltitudePicker> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4AngleAltitudePickerSkin"; }
-  ColorRGBA GetLineColor(const Theme& theme) const override;
-  ColorRGBA GetFaceColor(const Theme& theme) const override;
-  ColorRGBA GetFaceBottomColor(const Theme& theme) const override;
+  ColorRGBA GetColor(Part part, const ThemeClient& theme) const override;
 };
 
 // A disabled control draws in the colour of disabled text.
 class V4ReferencePointSkin final : public SkinInterface<qelui::controls::UI_ReferencePoint> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4ReferencePointSkin"; }
-  ColorRGBA GetFillColor(const Theme& theme, ControlState state) const override;
-  ColorRGBA GetPenColor(const Theme& theme, ControlState state) const override;
-  ColorRGBA GetSelectionColor(const Theme& theme) const override;
+  ColorRGBA GetColor(Part part, const ThemeClient& theme, ControlState state) const override;
 };
 
 class V4ClickViewSkin final : public SkinInterface<qelui::controls::UI_ClickView> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4ClickViewSkin"; }
-  ColorRGBA GetHighlightColor(const Theme& theme) const override;
+  ColorRGBA GetHighlightColor(const ThemeClient& theme) const override;
 };
 
 // The gripper has no shade.
 class V4ModeSwitcherSkin final : public SkinInterface<controls::UI_ModeSwitcher> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4ModeSwitcherSkin"; }
-  ColorRGBA GetGripperColor(const Theme& theme, ControlState state) const override;
-  ColorRGBA GetGripperShadeColor(const Theme& theme, ControlState state) const override;
-  ColorRGBA GetDropIndicatorColor(const Theme& theme) const override;
+  ColorRGBA GetGripperColor(const ThemeClient& theme, ControlState state) const override;
+  ColorRGBA GetGripperShadeColor(const ThemeClient& theme, ControlState state) const override;
+  ColorRGBA GetDropIndicatorColor(const ThemeClient& theme) const override;
 };
 
 // The only instance of `Skin`, made and registered with the toolkit's skin manager on first use.

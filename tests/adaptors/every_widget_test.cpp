@@ -74,6 +74,13 @@ const ViewOptions kServing = {
 
 const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
+      {"angle_altitude_picker",
+       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
+      {"brush_shape",
+       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
+        StepIt}},
+      {"brush_shape_preview",
+       {"brush_shape_preview(identifier: 'w', angle: @v, $);", "0", "45", kControl | kSilent}},
       {"button",
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
@@ -90,6 +97,19 @@ const std::map<std::string, Sample>& Samples() {
        {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", kValue,
         StepIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
+      {"combo_slider",
+       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue,
+        [](TestView& view) {
+          Focus(view.Control("w"));
+          PressKey(Qt::Key_Up);
+        }}},
+      {"combobox",
+       {"combobox(identifier: 'w', bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', "
+        "value: 'b'}], $);",
+        "'a'", "'b'", kValue, TypeIntoIt}},
+      {"controllink",
+       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
+        ClickIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
       {"display_number",
        {"display_number(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
@@ -107,6 +127,9 @@ const std::map<std::string, Sample>& Samples() {
           return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
         }}},
       {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
+      {"file_picker",
+       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", kValue,
+        TypeIntoIt}},
       {"flyout_subview",
        {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
         "0",
@@ -119,6 +142,9 @@ const std::map<std::string, Sample>& Samples() {
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'", kControl}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
+      {"link",
+       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
+        ClickIt}},
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
         kControl | kReleasable, ClickIt}},
@@ -130,6 +156,7 @@ const std::map<std::string, Sample>& Samples() {
       {"overlay", {"overlay($) { static_text(name: 'x'); }"}},
       {"panel",
        {"panel(identifier: 'w', bind: @v, value: 1, $) { static_text(name: 'x'); }", "1", "2"}},
+      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", kValue, StepIt}},
       {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
       {"popup",
        {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
@@ -140,6 +167,7 @@ const std::map<std::string, Sample>& Samples() {
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
       {"qel_edit_number",
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+      {"qel_lock_button", {"qel_lock_button(identifier: 'w', $);", "0", "1", kControl}},
       {"radio_button",
        {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", kValue,
         ClickIt}},
@@ -147,6 +175,10 @@ const std::map<std::string, Sample>& Samples() {
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
         "0", "1", kTooltip}},
+      {"ref_point", {"ref_point(bind: @v, $);", "@top_left", "@center"}},
+      {"reveal",
+       {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
+        ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"slider",
@@ -168,6 +200,9 @@ const std::map<std::string, Sample>& Samples() {
        {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
         "{ static_text(name: 'x'); }",
         "1", "2"}},
+      {"toggle_button",
+       {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
+        "1", kValue, ClickIt}},
   };
   return samples;
 }

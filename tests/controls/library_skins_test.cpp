@@ -14,19 +14,24 @@ using qelui::controls::kStateDisabled;
 using qelui::paint::ColorRGBA;
 using qelui::ui::ColorID;
 
-// A theme of which each colour is told apart by its red.
-class NumberedTheme : public qelui::ui::Theme {
+// A theme of which each colour is told apart by its red, seen by a client without a parent.
+class NumberedTheme : public qelui::ui::Theme, public qelui::ui::ThemeClient {
  public:
   NumberedTheme() {
     for (const ColorID id : {ColorID::kLine, ColorID::kHighlight, ColorID::kTextDisabled,
                              ColorID::kSelection, ColorID::kFace, ColorID::kLineDisabled}) {
       SetColor(id, Numbered(id));
     }
+    Theme::Initialize(this);
   }
+  ~NumberedTheme() override { Theme::Terminate(); }
 
   static ColorRGBA Numbered(ColorID id) {
     return {static_cast<float>(static_cast<std::uint32_t>(id) % 100) / 100, 0, 0, 1};
   }
+
+  const ThemeClient* GetThemeParent() const override { return nullptr; }
+  void NamedThemeChanged(const Theme*) override {}
 };
 
 TEST(LibrarySkins, TheModuleAddsEachSkinToTheV4SetAndRegistersItOnce) {
@@ -44,7 +49,7 @@ TEST(LibrarySkins, TheModuleAddsEachSkinToTheV4SetAndRegistersItOnce) {
   // A host that initializes the module again, after it has put a skin of its own under that name.
   static const struct : SkinInterface<qelui::controls::UI_ClickView> {
     std::string GetName() const override { return "qelvesklumo::V4ClickViewSkin"; }
-    ColorRGBA GetHighlightColor(const qelui::ui::Theme&) const override { return {}; }
+    ColorRGBA GetHighlightColor(const qelui::ui::ThemeClient&) const override { return {}; }
   } hostSkin{};
   SkinManager::RegisterSkin(hostSkin);
   module.Initialize();
@@ -58,16 +63,19 @@ TEST(LibrarySkins, AnswerWithTheThemesColours) {
   const ControlState disabled = ControlState().Set(kStateDisabled, true);
 
   EXPECT_EQ(V4ClickViewSkin().GetHighlightColor(theme), numbered(ColorID::kHighlight));
-  EXPECT_EQ(V4AngleAltitudePickerSkin().GetLineColor(theme), numbered(ColorID::kLine));
-  EXPECT_EQ(V4AngleAltitudePickerSkin().GetFaceBottomColor(theme), numbered(ColorID::kFace));
+  using Dial = V4AngleAltitudePickerSkin;
+  EXPECT_EQ(Dial().GetColor(Dial::kLine, theme), numbered(ColorID::kLine));
+  EXPECT_EQ(Dial().GetColor(Dial::kFaceBottom, theme), numbered(ColorID::kFace));
 
-  const V4ReferencePointSkin point;
-  EXPECT_EQ(point.GetFillColor(theme, {}), numbered(ColorID::kFace));
-  EXPECT_EQ(point.GetPenColor(theme, disabled), numbered(ColorID::kTextDisabled));
-  EXPECT_EQ(point.GetFillColor(theme, ControlState().Set(qelui::controls::kStateDown, true)),
-            numbered(ColorID::kFace))
+  using Point = V4ReferencePointSkin;
+  const Point point;
+  EXPECT_EQ(point.GetColor(Point::kFill, theme, {}), numbered(ColorID::kFace));
+  EXPECT_EQ(point.GetColor(Point::kPen, theme, disabled), numbered(ColorID::kTextDisabled));
+  EXPECT_EQ(
+      point.GetColor(Point::kFill, theme, ControlState().Set(qelui::controls::kStateDown, true)),
+      numbered(ColorID::kFace))
       << "only the disabled bit counts";
-  EXPECT_EQ(point.GetSelectionColor(theme), numbered(ColorID::kSelection));
+  EXPECT_EQ(point.GetColor(Point::kSelection, theme, disabled), numbered(ColorID::kSelection));
 
   const V4ModeSwitcherSkin switcher;
   EXPECT_EQ(switcher.GetGripperColor(theme, disabled), numbered(ColorID::kLineDisabled));

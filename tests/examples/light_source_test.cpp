@@ -123,6 +123,15 @@ TEST_F(LightSource, TheRampSetsTheTemperatureByMouseAndByKeyboard) {
   EXPECT_EQ(mView.Cell("temperature"), 9000.0);
 }
 
+TEST_F(LightSource, TheDialTakesTheDirectionAndElevationFromTheKeys) {
+  for (int tabs = 0; tabs < 12 && !mView.HasFocus("dial"); ++tabs) mView.Press(Qt::Key_Tab);
+  ASSERT_TRUE(mView.HasFocus("dial"));
+  mView.Press(Qt::Key_Right);
+  EXPECT_NE(mView.Cell("direction"), 120.0);
+  mView.Press(Qt::Key_Up);
+  EXPECT_GT(mView.Cell("elevation").cast<double>(), 35);
+}
+
 TEST_F(LightSource, TheLampShowsItsState) {
   const QColor lit = CentreOf("lamp");
   MoveTo(mView.Window(), {.at = PointF32{1, 1}});
@@ -148,7 +157,7 @@ TEST_F(LightSource, NamesItsControlsToScreenReaders) {
 }
 
 TEST_F(LightSource, ShowsWhereTheKeyboardIs) {
-  for (const std::string_view identifier : {"colour", "warmth"}) {
+  for (const std::string_view identifier : {"colour", "warmth", "dial"}) {
     for (int tabs = 0; tabs < 12 && !mView.HasFocus(identifier); ++tabs) {
       mView.Press(Qt::Key_Tab);
     }
