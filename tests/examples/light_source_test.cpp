@@ -124,7 +124,8 @@ TEST_F(LightSource, TheRampSetsTheTemperatureByMouseAndByKeyboard) {
 }
 
 TEST_F(LightSource, TheDialTakesTheDirectionAndElevationFromTheKeys) {
-  for (int tabs = 0; tabs < 12 && !mView.HasFocus("dial"); ++tabs) mView.Press(Qt::Key_Tab);
+  for (int tabs = 0; tabs < 12 && !mView.HasFocus("dial"); ++tabs)
+    mView.Press(Qt::Key_Tab);
   ASSERT_TRUE(mView.HasFocus("dial"));
   mView.Press(Qt::Key_Right);
   EXPECT_NE(mView.Cell("direction"), 120.0);
