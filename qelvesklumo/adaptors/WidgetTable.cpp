@@ -1,3 +1,9 @@
+#include <qelvesklumo/adaptors/bars/UI_LumoClickViewAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoProgressBarAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoScrollBarAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoSearchBoxAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoTextCrawlAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoToggleAdapter.h>
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
@@ -55,6 +61,7 @@ constexpr WidgetTableEntry kWidgets[] = {
      QEL_BrushShapePreviewParameters},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
+    {"button_view"_name, QEL_ButtonViewAdapterFactory, QEL_ButtonViewParameters},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
@@ -86,15 +93,20 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
+    {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
     {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
+    {"qel_scroll_bar"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters},
+    {"qel_text_crawl"_name, QEL_TextCrawlAdapterFactory, QEL_TextCrawlParameters},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
     {"ref_point"_name, QEL_RefPointAdapterFactory, QEL_RefPointParameters},
     {"reveal"_name, QEL_RevealAdapterFactory, QEL_RevealParameters},
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
+    {"search_box"_name, QEL_SearchBoxAdapterFactory, QEL_SearchBoxParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
+    {"spin_button"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters},
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},
     {"subview"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
     {"subview_root"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
@@ -104,6 +116,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
     {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
+    {"toggler"_name, QEL_ToggleAdapterFactory, QEL_ToggleParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));
