@@ -28,6 +28,8 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
+#include <qelvesklumo/adaptors/lists/UI_LumoSequenceListBoxAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
@@ -83,6 +85,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
+    {"list"_name, QEL_ListAdapterFactory, QEL_ListParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_row"_name, QEL_OkRowAdapterFactory, QEL_OkRowParameters},
@@ -105,6 +108,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
     {"search_box"_name, QEL_SearchBoxAdapterFactory, QEL_SearchBoxParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
+    {"sequence_list"_name, QEL_SequenceListAdapterFactory, QEL_SequenceListParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
     {"spin_button"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters},
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},

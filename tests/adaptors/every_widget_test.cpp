@@ -151,6 +151,12 @@ const std::map<std::string, Sample>& Samples() {
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
         kControl | kReleasable, ClickIt}},
+      {"list",
+       {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
+        [](TestView& view) {
+          Focus(view.Control("w"));
+          PressKey(Qt::Key_Down);
+        }}},
       {"ok_cancel_column", {"ok_cancel_column($);"}},
       {"ok_cancel_row", {"ok_cancel_row($);"}},
       {"ok_row", {"ok_row($);"}},
@@ -194,6 +200,7 @@ const std::map<std::string, Sample>& Samples() {
       {"search_box",
        {"search_box(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
+      {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
       {"spin_button",

@@ -68,7 +68,9 @@ class TestView::TestHost final : public qelvesklumo::UI_Lumo {
 };
 
 TestView::TestView(std::string_view model, std::string_view layout, ViewOptions options)
-    : mHost(std::make_unique<TestHost>(options)), mSheet(MakeSheet(model)) {
+    : mHost(std::make_unique<TestHost>(options)),
+      mSheet(MakeSheet(model)),
+      mExtraSheets(std::move(options.extraSheets)) {
   mHost->SetActionHandler([this](name_t action, const any_regular_t& value) {
     mActions.push_back({action.c_str(), value});
     if (const auto handler = mOnAction) handler(action, value);
@@ -85,7 +87,10 @@ TestView::~TestView() { Release(); }
 
 void TestView::Replace(std::string_view layout) {
   std::istringstream script(LayoutScript(layout));
-  qelvesklumo::UI_QELLumoRoot* root = mHost->ParseLumoScript(script, mSheet, nullptr);
+  qelvesklumo::UI_QELLumoRoot* root =
+      mHost->ParseLumoScript(script, {.mVeskSheet = mSheet,
+                                      .mExtraSheets = mExtraSheets,
+                                      .mUseVantorPolicy = mHost->GetUseVantorPolicy()});
   if (!root) return;
 
   root->GetRootContainer()->UI_Show(true);

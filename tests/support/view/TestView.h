@@ -33,6 +33,10 @@ struct ViewOptions {
   std::function<void(qelvesklumo::UI_Lumo& host)> configure;
   // Runs on the updated model before that, to give cells values that no script can write.
   std::function<void(tamrel::sheet_t& model)> prepare;
+
+  // Sheets of the host beside the view's own, where the cells that the layout does not declare are
+  // looked for under CellSheet::kLayoutOrExtras.
+  std::vector<qelvesklumo::SheetSharedPtr> extraSheets;
 };
 
 struct Action {
@@ -119,6 +123,7 @@ class TestView {
 
   std::unique_ptr<TestHost> mHost;
   qelvesklumo::SheetSharedPtr mSheet;
+  std::vector<qelvesklumo::SheetSharedPtr> mExtraSheets;
   std::vector<Action> mActions;
   qelvesklumo::ActionHandler mOnAction;
 };
