@@ -38,11 +38,15 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_ColorSwatchPairAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoSwatchAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
@@ -66,6 +70,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
+    {"color_ramp"_name, QEL_ColorRampAdapterFactory, QEL_ColorRampParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
     {"combo_slider"_name, QEL_ComboSliderAdapterFactory, QEL_ComboSliderParameters},
     {"combobox"_name, QEL_ComboBoxAdapterFactory, QEL_ComboBoxParameters},
@@ -80,6 +85,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
+    {"image"_name, QEL_ImageAdapterFactory, QEL_ImageParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
@@ -114,6 +120,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},
     {"subview"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
     {"subview_root"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
+    {"swatch"_name, QEL_SwatchAdapterFactory, QEL_SwatchParameters},
+    {"swatch_pair"_name, QEL_ColorSwatchPairAdapterFactory, QEL_ColorSwatchPairParameters},
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},

@@ -6,6 +6,8 @@
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
+#include <tests/support/ui/Dialogs.h>
+#include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,11 @@ void StepIt(TestView& view) {
   PressKey(Qt::Key_Right);
 }
 
+void PickAColour(TestView& view) {
+  const WhenModal user(TypeColour("#00ff00"));
+  view.Click("w");
+}
+
 const std::string kItems = "items: [{name: 'A', value: 1}, {name: 'B', value: 2}]";
 const std::string kPages =
     "{ panel(bind: @v, value: 1) { static_text(name: 'a'); }"
@@ -89,6 +96,9 @@ const std::map<std::string, Sample>& Samples() {
       {"cancel_row", {"cancel_row($);"}},
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
+      {"color_ramp",
+       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", kValue,
+        StepIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
       {"combo_slider",
        {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue,
@@ -134,6 +144,7 @@ const std::map<std::string, Sample>& Samples() {
       {"group",
        {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
+      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'", kControl}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link",
        {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
@@ -204,6 +215,10 @@ const std::map<std::string, Sample>& Samples() {
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
+      {"swatch",
+       {"swatch(identifier: 'w', bind: @v, $);", "{r: 1, g: 0, b: 0}", "{r: 0, g: 0, b: 1}",
+        kValue & ~kFocus, PickAColour}},
+      {"swatch_pair", {"swatch_pair(bind_first: @v, $);", "'red'", "'blue'"}},
       {"tab_group",
        {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
         kTooltip | kFocus | kSilent}},
