@@ -16,10 +16,15 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextURLAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
@@ -31,6 +36,7 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
+    {"angle_picker"_name, QEL_AnglePickerAdapterFactory, QEL_AnglePickerParameters},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
@@ -45,6 +51,10 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
+    {"hot_text_url"_name, QEL_HotTextUrlAdapterFactory, QEL_HotTextUrlParameters},
+    {"inline_edit_number"_name, QEL_InlineEditNumberAdapterFactory, QEL_InlineEditNumberParameters},
+    {"inline_edit_text"_name, QEL_InlineEditTextAdapterFactory, QEL_InlineEditTextParameters},
+    {"knob"_name, QEL_KnobAdapterFactory, QEL_KnobParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
@@ -68,6 +78,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"unit_edit_number"_name, QEL_UnitEditNumberAdapterFactory, QEL_UnitEditNumberParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));

@@ -6,6 +6,7 @@
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
 #include <qelui/ui/InputCapture.h>
+#include <qelui/ui/Theme.h>
 #include <qelui/ui/UI_NodeManager.h>
 
 #include <QPainter>
@@ -159,6 +160,11 @@ PointF32 UI_AnglePicker::UI_GetPreferredSize(const paint::SupplierInterface*) co
     size.x += kEditBoxGap + kEditBoxWidth;
   }
   return size;
+}
+
+std::optional<float> UI_AnglePicker::UI_GetBaseline(float) const {
+  const paint::FontP font(ui::GetFontName(), {}, DefaultTextSize());
+  return GetFontBaseline(font, GetDialArea());
 }
 
 RectF32 UI_AnglePicker::GetDialArea() const {

@@ -48,6 +48,8 @@ class UI_AnglePicker : public UI_InteractiveControlView, public ui::AccessibleRa
   void Measure(int& width) const;
 
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
+  // That of a label whose middle is level with the middle of the dial.
+  std::optional<float> UI_GetBaseline(float height) const override;
   void UI_Draw(paint::Painter* painter) const override;
   bool UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) override;
   bool UI_DoKeyboardEvent(UI_Node* target, const ui::KeyboardEvent& event) override;
