@@ -67,6 +67,8 @@ const ViewOptions kServing = {
 
 const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
+      {"angle_picker",
+       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", kValue, StepIt}},
       {"button",
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
@@ -107,6 +109,20 @@ const std::map<std::string, Sample>& Samples() {
       {"group",
        {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
+      {"hot_text_url",
+       {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
+        "'a'", "'b'", kControl | kFocus | kDisables | kSilent}},
+      {"inline_edit_number",
+       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, StepIt}},
+      {"inline_edit_text",
+       {"inline_edit_text(identifier: 'w', bind: @v, supports_inline_editing: true, $);", "'a'",
+        "'b'", kValue,
+        [](TestView& view) {
+          view.Click("w");
+          Type("new");
+          if (!view.IsReleased()) PressKey(Qt::Key_Return);
+        }}},
+      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", kValue, StepIt}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
@@ -153,6 +169,8 @@ const std::map<std::string, Sample>& Samples() {
        {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
         "{ static_text(name: 'x'); }",
         "1", "2"}},
+      {"unit_edit_number",
+       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
   };
   return samples;
 }
