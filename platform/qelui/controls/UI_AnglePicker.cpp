@@ -131,6 +131,7 @@ void UI_AnglePicker::ShowEditBox(bool below) {
     mEditBox->SetDisabled(IsDisabled());
     mEditBox->NotifyWhenChanged([this](const UI_ControlMessage&) { EditBoxChanged(); });
     ChildPushBack(mEditBox);
+    mEditBox->UI_Show(true);
   }
   ShowInEditBox();
   PlaceEditBox();

@@ -25,6 +25,7 @@ constexpr float kLeastFieldWidth = 32;
 
 UI_HotText::UI_HotText() {
   UI_GetPlatformView()->setCursor(Qt::PointingHandCursor);
+  UI_SetAccessibleRole(ui::AccessibleRole::kButton);
   const PointF32 size = GetDefaultSize();
   UI_SetLocalRectF({0, 0, size.x, size.y});
 }

@@ -57,10 +57,9 @@ class UI_HotTextNumber::ScrubCapture final : public ui::InputCaptureOf<UI_HotTex
     if (IsCancelled()) {
       control.SetValue(mValueBefore);
       control.ContinueInteractiveChange();
-      control.SendValueChangedMessage();
       control.CancelInteractiveChange();
     } else {
-      control.FinishInteractiveChange();
+      control.FinishEdit();
     }
   }
 
@@ -73,7 +72,6 @@ class UI_HotTextNumber::ScrubCapture final : public ui::InputCaptureOf<UI_HotTex
     if (value == control.GetValue()) return;
     control.SetValue(value);
     control.ContinueInteractiveChange(modKeys);
-    control.SendValueChangedMessage(modKeys);
   }
 
   double mValueBefore;
@@ -176,8 +174,7 @@ void UI_HotTextNumber::EndEditInPlace() {
 void UI_HotTextNumber::FieldChanged() {
   const double typed = mField->GetValue();
   if (std::isnan(typed)) return;
-  SetValue(typed);
-  SendValueChangedMessage();
+  EditAtOnce({}, [&] { SetValue(typed); });
 }
 
 void UI_HotTextNumber::SetDisabled(bool disabled) {

@@ -20,7 +20,7 @@ class InPlaceField;
 // Escape brings back the value from before, in a last continue and change message, and cancels it.
 //
 // A click without a drag, or Return or Space with the focus, puts a field over the number, as in
-// UI_HotTextEdit; a typed number is constrained, becomes the value and sends the change message.
+// UI_HotTextEdit; a typed number is constrained and becomes the value, as a whole edit.
 // The arrow keys step the value, each step a whole edit.
 class UI_HotTextNumber : public UI_HotText {
  public:

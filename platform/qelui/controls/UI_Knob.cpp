@@ -51,7 +51,8 @@ double UI_Knob::GetDraggedValue(PointF32 point, PointF32 press, double valueAtPr
 }
 
 double UI_Knob::Constrain(double value) const {
-  const auto [low, high] = std::minmax(GetMinValue(), GetMaxValue());
+  const double low = std::min(GetMinValue(), GetMaxValue());
+  const double high = std::max(GetMinValue(), GetMaxValue());
   return std::isnan(value) ? value : std::clamp(value, low, high);
 }
 

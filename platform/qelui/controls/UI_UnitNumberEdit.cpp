@@ -101,7 +101,14 @@ class UI_UnitNumberEdit::Button final : public UI_ControlView {
       case kStepUp: mOwner->Step(1, event.modKeys); break;
       case kStepDown: mOwner->Step(-1, event.modKeys); break;
       case kList: mOwner->RunMenu(); break;
-      default: mOwner->BeginSliderDrag(event); break;
+      default: {
+        // The drag follows the pointer in the field's coordinates.
+        ui::MouseEvent press = event;
+        const RectF32 frame = UI_GetLocalRectF(/*inParent=*/true);
+        press.position = press.position + PointF32{frame.x, frame.y};
+        mOwner->BeginSliderDrag(press);
+        break;
+      }
     }
     return true;
   }
@@ -217,6 +224,7 @@ void UI_UnitNumberEdit::AddButton(int kind) {
   mButtons.push_back(qelcore::utility::MakeRef<Button>(*this, kind));
   mButtons.back()->SetDisabled(IsDisabled());
   ChildPushBack(mButtons.back());
+  mButtons.back()->UI_Show(true);
   PlaceButtons();
 }
 
@@ -240,6 +248,25 @@ void UI_UnitNumberEdit::SetShownUnit(NumberEditUnit unit) {
   if (unit == mShownUnit) return;
   mShownUnit = unit;
   UpdateText();
+}
+
+float UI_UnitNumberEdit::GetButtonsWidth() const {
+  float width = 0;
+  for (const auto& button : mButtons) {
+    switch (button->GetKind()) {
+      case kStepUp: width += StepperWidth(); break;
+      case kList: width += ListButtonWidth(); break;
+      case kSlider: width += SliderButtonWidth(); break;
+      default: break;
+    }
+  }
+  return width;
+}
+
+PointF32 UI_UnitNumberEdit::UI_GetPreferredSize(const paint::SupplierInterface* supplier) const {
+  PointF32 size = UI_NumberEdit::UI_GetPreferredSize(supplier);
+  size.x += GetButtonsWidth();
+  return size;
 }
 
 void UI_UnitNumberEdit::PopupListAppend(const UTF16String& text) { mEntries.push_back(text); }

@@ -73,6 +73,8 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   void RunMenu();
 
   void SetDisabled(bool disabled) override;
+  // With room for the buttons.
+  PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
 
  protected:
   qelcore::UTF16String FormatNumber(double value) const override;
@@ -84,6 +86,7 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   class SliderDrag;
 
   bool HasMenu() const;
+  float GetButtonsWidth() const;
   void AddButton(int kind);
   void PlaceButtons();
   void ChooseEntry(const qelcore::UTF16String& text);
