@@ -84,6 +84,9 @@ UI_HotTextNumber::UI_HotTextNumber()
   UI_SetAccessibleRole(ui::AccessibleRole::kSpinBox);
   mField->UI_Show(false);
   mField->onEnd = [this](bool) { EndEditInPlace(); };
+  mField->acceptsText = [](const qelcore::UTF16String& text) {
+    return UI_NumberData::Parse(text).has_value();
+  };
   mField->NotifyWhenChanged([this](const UI_ControlMessage&) { FieldChanged(); });
   ChildPushBack(mField);
   ShowValue();

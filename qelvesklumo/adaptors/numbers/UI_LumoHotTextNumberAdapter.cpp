@@ -66,7 +66,7 @@ UI_LumoHotTextNumberAdapter::UI_LumoHotTextNumberAdapter(const WidgetRequest& re
   const qelui::PointF32 size{static_cast<float>(mWidth > 0 ? mWidth : 40),
                              static_cast<float>(mHeight > 0 ? mHeight : 21)};
   mHotTextNumber->UI_SetLocalRectF({0, 0, size.x, size.y});
-  Listen(*mHotTextNumber, &UI_LumoHotTextNumberAdapter::ChangeNotifier);
+  ListenInteractively(*mHotTextNumber, &UI_LumoHotTextNumberAdapter::ChangeNotifier);
 
   SetupPostLabel(request);
   mHotTextNumber->SetValue(kValue(params, mHotTextNumber->GetValue()));
@@ -74,6 +74,8 @@ UI_LumoHotTextNumberAdapter::UI_LumoHotTextNumberAdapter(const WidgetRequest& re
   SetupSteps(params);
   SetupCaption(request);
   Install(request, *mHotTextNumber);
+  // An empty cell is shown too, as a dash.
+  Forget();
 }
 
 void UI_LumoHotTextNumberAdapter::SetupPostLabel(const WidgetRequest& request) {
@@ -170,7 +172,10 @@ void UI_LumoHotTextNumberAdapter::Show(const any_regular_t& value) {
   }
 }
 
-void UI_LumoHotTextNumberAdapter::ChangeNotifier() {
+// The cell follows a drag, and a cancelled one puts it back.
+void UI_LumoHotTextNumberAdapter::ChangeNotifier(
+    const UI_InteractiveControlChangedMessage& message) {
+  if (message.GetChangeMessage() == InteractiveChange::kBegin) return;
   Send(any_regular_t(mHotTextNumber->GetValue()));
 }
 

@@ -8,7 +8,7 @@ namespace qelvesklumo {
 
 // "inline_edit_number": the number in a cell as a hot text, which the user scrubs by dragging or
 // edits in place, with "label" (or "postLabel") after it and the name before it. An empty cell
-// shows a dash. Each change message of the control sets the cell.
+// shows a dash. Each step of an edit after its beginning sets the cell, also to the same number.
 class UI_LumoHotTextNumberAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
   // Throws std::logic_error for a "min_max_filter" whose minimum is above its maximum, after
@@ -26,7 +26,7 @@ class UI_LumoHotTextNumberAdapter final : public UI_LumoValueAdapter<any_regular
 
   // Throws std::logic_error for a value that is neither a number nor empty.
   void Show(const any_regular_t& value) override;
-  void ChangeNotifier();
+  void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
 
   qelui::controls::UI_HotTextNumberSharedPtr mHotTextNumber;
   int mMaxWidth = 0;  // No bound if 0.

@@ -205,11 +205,15 @@ TEST_F(HotTextNumber, AClickEditsTheNumberInPlace) {
   mNumber->SetMaxValue(50);
   Click(mNumber, {.at = PointF32{10, 10}});
   ASSERT_TRUE(mNumber->IsEditingInPlace());
-  Type("73");
+  Type("4");
   PressKey(Qt::Key_Return);
   EXPECT_FALSE(mNumber->IsEditingInPlace());
+  EXPECT_EQ(mNumber->GetValue(), 4);
+  Click(mNumber, {.at = PointF32{10, 10}});
+  Type("73");
+  PressKey(Qt::Key_Return);
   EXPECT_EQ(mNumber->GetValue(), 50);
-  EXPECT_EQ(mSteps, "bcfm");
+  EXPECT_EQ(mSteps, "bcfmbcfm");
 
   // Text that is no number changes nothing, and Escape drops what was typed.
   PressKey(Qt::Key_Return);
@@ -219,7 +223,7 @@ TEST_F(HotTextNumber, AClickEditsTheNumberInPlace) {
   Type("8");
   PressKey(Qt::Key_Escape);
   EXPECT_EQ(mNumber->GetValue(), 50);
-  EXPECT_EQ(mSteps, "bcfm");
+  EXPECT_EQ(mSteps, "bcfmbcfm");
   EXPECT_TRUE(mNumber->UI_HasKeyboardFocus());
 }
 
