@@ -125,7 +125,7 @@ void UI_AnglePicker::ShowEditBox(bool below) {
     mEditBox = qelcore::utility::MakeRef<UI_NumberEdit>();
     mEditBox->SetDecimalPlaces(1);
     mEditBox->SetFormatFlags(kNumberFormatDropTrailingZeroes);
-    mEditBox->SetInlineUnit(u"\u00B0");
+    mEditBox->SetInlineUnit(qelcore::UTF16String(GetEditBoxUnit()));
     mEditBox->SetMinValue(mMinimum);
     mEditBox->SetMaxValue(mMaximum);
     mEditBox->SetDisabled(IsDisabled());

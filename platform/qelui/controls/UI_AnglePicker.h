@@ -66,6 +66,8 @@ class UI_AnglePicker : public UI_InteractiveControlView, public ui::AccessibleRa
   // A value that the user entered, brought into the range.
   virtual double Constrain(double value) const;
   virtual void DrawDial(QPainter& painter, const RectF32& dial) const;
+  // What follows the number in the field: a degree sign.
+  virtual std::u16string_view GetEditBoxUnit() const { return u"\u00B0"; }
 
   double GetDirectionAt(PointF32 point) const;
   bool IsCounterClockwise() const { return mCounterClockwise; }

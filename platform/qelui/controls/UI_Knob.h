@@ -21,6 +21,7 @@ class UI_Knob : public UI_AnglePicker {
   double GetDraggedValue(PointF32 point, PointF32 press, double valueAtPress) const override;
   double Constrain(double value) const override;
   void DrawDial(QPainter& painter, const RectF32& dial) const override;
+  std::u16string_view GetEditBoxUnit() const override { return {}; }
 
  private:
   // Of the value in the range, limited to 0..1; NaN where there is no such share.

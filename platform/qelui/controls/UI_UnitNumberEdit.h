@@ -68,6 +68,8 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   static float StepperWidth();
   static float ListButtonWidth();
   static float SliderButtonWidth();
+  // What the buttons that the control has take together.
+  float GetButtonsWidth() const;
 
   // Opens the menu of entries and units under the field; the list button does this.
   void RunMenu();
@@ -86,7 +88,6 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   class SliderDrag;
 
   bool HasMenu() const;
-  float GetButtonsWidth() const;
   void AddButton(int kind);
   void PlaceButtons();
   void ChooseEntry(const qelcore::UTF16String& text);

@@ -83,7 +83,7 @@ UI_LumoUnitNumericEditAdapter::UI_LumoUnitNumericEditAdapter(const WidgetRequest
     mUnitNumberEdit->SetSnapToIntegralValues(kSnapToInt(params));
   }
   if (qelui::skins::GetSkinGeneration() >= 7) mUnitNumberEdit->SetIsQuiet(kIsQuiet(params));
-  SetupSize(params, options);
+  SetupSize(params);
   if (!GetUseVantorPolicy()) {
     mUnitNumberEdit->SetDecimalPlaces(kDecimalPlaces.Default());
     mUnitNumberEdit->SetFormatFlags(kNumberFormatDropTrailingZeroes);
@@ -108,8 +108,7 @@ UnitNumberEditOptions UI_LumoUnitNumericEditAdapter::ReadOptions(const dictionar
   return options;
 }
 
-void UI_LumoUnitNumericEditAdapter::SetupSize(const dictionary_t& params,
-                                              UnitNumberEditOptions options) {
+void UI_LumoUnitNumericEditAdapter::SetupSize(const dictionary_t& params) {
   const qelui::PointF32 recommended = mUnitNumberEdit->GetDefaultSize();
   mSize = GetSizeOr(recommended);
   if (GetUseVantorPolicy()) mSize.y = std::max(mSize.y, recommended.y);
@@ -117,16 +116,9 @@ void UI_LumoUnitNumericEditAdapter::SetupSize(const dictionary_t& params,
   const std::optional<int> given = kDigits.Find(params);
   int digits = std::clamp(given.value_or(GetUseVantorPolicy() ? 0 : kDigits.Default()), 0,
                           tamrel::max_sample_count);
-  float extra = 0;
-  if (given) {
-    if (options.Test(kUnitNumberEditStepper)) extra += UI_UnitNumberEdit::StepperWidth();
-    if (options.Test(kUnitNumberEditSliderButton)) {
-      extra += UI_UnitNumberEdit::SliderButtonWidth();
-    } else if (options.Test(kUnitNumberEditPopupList)) {
-      extra += UI_UnitNumberEdit::ListButtonWidth();
-    }
-  }
   mUnitNumberEdit->SetUnits(ReadUnit(params));
+  // The room for the buttons, among them the menu of lengths that a unit of length brings.
+  const float extra = given ? mUnitNumberEdit->GetButtonsWidth() : 0;
   if (digits != 0) {
     if (mUnitNumberEdit->GetUnits() != NumberEditUnit::kNoUnit) digits += kUnitCharacters;
     const float width = mUnitNumberEdit->GetFont().GetWidth(qelcore::UTF16String(digits, u'0'));

@@ -18,7 +18,7 @@ class UI_LumoUnitNumericEditAdapter final : public UI_LumoValueAdapter<double> {
 
  private:
   static qelui::controls::UnitNumberEditOptions ReadOptions(const dictionary_t& params);
-  void SetupSize(const dictionary_t& params, qelui::controls::UnitNumberEditOptions options);
+  void SetupSize(const dictionary_t& params);
   void SetupNumber(const dictionary_t& params);
   void SetupItems(const WidgetRequest& request);
   // Replaces the entries of the menu. Leaves them as they were, and throws bad_cast, if any element
