@@ -152,6 +152,10 @@ void UI_AnglePicker::Measure(int& width) const {
   }
 }
 
+float UI_AnglePicker::GetEditBoxHeight() const {
+  return mEditBox ? std::ceil(EditBoxHeight(*mEditBox)) : 0;
+}
+
 PointF32 UI_AnglePicker::UI_GetPreferredSize(const paint::SupplierInterface*) const {
   PointF32 size{kDefaultDialSize, kDefaultDialSize};
   if (mEditBox && mEditBoxBelow) {
@@ -177,8 +181,10 @@ RectF32 UI_AnglePicker::GetDialArea() const {
     side = std::min(frame.height, frame.width - kEditBoxGap - kEditBoxWidth);
   }
   side = std::max(side, 8.0F);
-  const float x = mEditBox && !mEditBoxBelow ? 0 : (frame.width - side) / 2;
-  return {std::floor(x), 0, side, side};
+  const bool beside = mEditBox && !mEditBoxBelow;
+  const float x = beside ? 0 : (frame.width - side) / 2;
+  const float y = beside ? (frame.height - side) / 2 : 0;
+  return {std::floor(x), std::floor(y), side, side};
 }
 
 void UI_AnglePicker::PlaceEditBox() {

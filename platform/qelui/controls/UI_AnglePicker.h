@@ -46,6 +46,8 @@ class UI_AnglePicker : public UI_InteractiveControlView, public ui::AccessibleRa
 
   // Widens `width`, the side of the dial, by the field beside it.
   void Measure(int& width) const;
+  // The least height of the control, for its field; 0 without one.
+  float GetEditBoxHeight() const;
 
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   // That of a label whose middle is level with the middle of the dial.

@@ -95,7 +95,9 @@ void UI_LumoAnglePickerAdapter::measure(tamrel::extents_t& extents) {
   const int side = CeilToPixels(mSide);
   int width = side;
   mAnglePicker->Measure(width);
-  const qelui::PointF32 size{static_cast<float>(width), static_cast<float>(side)};
+  // A field beside the dial may be taller than it.
+  const qelui::PointF32 size{static_cast<float>(width),
+                             std::max(static_cast<float>(side), mAnglePicker->GetEditBoxHeight())};
   mFrameSize = size;
   if (mKind.growsToRequestedSize) {
     mFrameSize = {std::max(size.x, static_cast<float>(mRequestedWidth)),
