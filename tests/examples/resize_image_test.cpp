@@ -138,6 +138,11 @@ TEST_F(ResizeImage, DrawsInLightAndDark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "resize_image_dark" : "resize_image");
   }
+  // A number edited in place: the field stands over the number and its unit.
+  Click(mView.Control("height"), {.at = PointF32{8, 10}});
+  SaveScreenshot(mView.Window(), "resize_image_editing");
+  mView.Press(Qt::Key_Escape);
+  EXPECT_EQ(Number("height"), 1200);
 }
 
 }  // namespace
