@@ -247,7 +247,8 @@ void UI_AnglePicker::Step(double steps, utility::ModKeys modKeys) {
 }
 
 void UI_AnglePicker::EditTo(double value, utility::ModKeys modKeys) {
-  if (value != mValue && !mDragging) EditAtOnce(modKeys, [&] { SetValue(value); });
+  if (!std::isnan(value) && value != mValue && !mDragging)
+    EditAtOnce(modKeys, [&] { SetValue(value); });
 }
 
 bool UI_AnglePicker::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {

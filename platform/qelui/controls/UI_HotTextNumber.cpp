@@ -69,7 +69,8 @@ class UI_HotTextNumber::ScrubCapture final : public ui::InputCaptureOf<UI_HotTex
     if (pixels == 0) return;
     mSum += pixels * control.GetStep(modKeys);
     const double value = control.mData.Constrain(mSum);
-    if (value == control.GetValue()) return;
+    // A step that is no number moves nothing.
+    if (std::isnan(value) || value == control.GetValue()) return;
     control.SetValue(value);
     control.ContinueInteractiveChange(modKeys);
   }
@@ -138,7 +139,7 @@ void UI_HotTextNumber::ShowValue() {
 void UI_HotTextNumber::Step(double steps, utility::ModKeys modKeys) {
   const double start = std::isfinite(GetValue()) ? GetValue() : 0;
   const double value = mData.Constrain(start + steps * GetStep(modKeys));
-  if (value == GetValue()) return;
+  if (std::isnan(value) || value == GetValue()) return;
   EditAtOnce(modKeys, [&] { SetValue(value); });
 }
 

@@ -190,7 +190,7 @@ class UI_UnitNumberEdit::SliderDrag final : public ui::InputCaptureOf<UI_UnitNum
 
   void MoveTo(double value, utility::ModKeys modKeys) {
     UI_UnitNumberEdit& edit = GetControl();
-    if (value == edit.GetValue()) return;
+    if (std::isnan(value) || value == edit.GetValue()) return;
     edit.SetValue(value);
     edit.ContinueInteractiveChange(modKeys);
   }

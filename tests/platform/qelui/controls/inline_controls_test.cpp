@@ -239,6 +239,13 @@ TEST_F(HotTextNumber, ShowsAndStepsOddNumbersWithoutHarm) {
     Drag(mNumber, {20, 10}, {40, 10});
     mNumber->SetIncrement(1);
   }
+  // A step that is no number leaves the number as it is.
+  mNumber->SetValue(5);
+  mNumber->SetIncrement(Limits::quiet_NaN());
+  Drag(mNumber, {20, 10}, {40, 10});
+  Focus(mNumber);
+  PressKey(Qt::Key_Up);
+  EXPECT_EQ(mNumber->GetValue(), 5);
 }
 
 TEST(HotTextEdit, EditsInPlaceAndSendsOnlyANewText) {
