@@ -1,4 +1,9 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
@@ -25,6 +30,11 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
@@ -36,13 +46,19 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
+    {"angle_altitude_picker"_name, QEL_AngleAltitudePickerAdapterFactory,
+     QEL_AngleAltitudePickerParameters},
     {"angle_picker"_name, QEL_AnglePickerAdapterFactory, QEL_AnglePickerParameters},
+    {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
+    {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
+     QEL_BrushShapePreviewParameters},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
+    {"controllink"_name, QEL_ControllinkAdapterFactory, QEL_ControllinkParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
@@ -56,6 +72,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"inline_edit_text"_name, QEL_InlineEditTextAdapterFactory, QEL_InlineEditTextParameters},
     {"knob"_name, QEL_KnobAdapterFactory, QEL_KnobParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
+    {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
@@ -63,12 +80,16 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"optional"_name, QEL_OptionalAdapterFactory, QEL_PanelParameters},
     {"overlay"_name, QEL_OverlayAdapterFactory, QEL_LayoutOnlyParameters},
     {"panel"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"pin_selector"_name, QEL_PinSelectorAdapterFactory, QEL_PinSelectorParameters},
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
+    {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
+    {"ref_point"_name, QEL_RefPointAdapterFactory, QEL_RefPointParameters},
+    {"reveal"_name, QEL_RevealAdapterFactory, QEL_RevealParameters},
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
@@ -78,6 +99,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
     {"unit_edit_number"_name, QEL_UnitEditNumberAdapterFactory, QEL_UnitEditNumberParameters},
 };
 

@@ -1,7 +1,10 @@
+#include <qelui/controls/UI_DisclosureTriangleButton.h>
+#include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_HotTextButton.h>
 #include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
+#include <qelui/controls/UI_ToolBoxItem.h>
 #include <tests/platform/qelui/controls/SampleControls.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
@@ -46,7 +49,11 @@ const bool kContracts[] = {
                                 [](auto& b) { b.SetNotificationOnMouseUp(true); }),
     JoinAsButton<UI_HotTextButton>("HotTextButton", true),
     JoinAsButton<UI_PictureButton>("PictureButton", false),
+    JoinAsButton<UI_LinkButton>("LinkButton", false),
+    JoinAsButton<UI_LockButton>("LockButton", false),
+    JoinAsButton<UI_ToolBoxItemT<short>>("ToolBoxItem", false),
     JoinAsButton<UI_PictureTextButton>("PictureTextButton", true),
+    JoinAsButton<UI_DisclosureTriangleButton>("DisclosureTriangleButton", true),
     JoinAsButton<UI_Checkbox>("Checkbox", true),
     JoinAsButton<UI_Checkbox>("Switch", true, [](auto& b) { b.SetIsOnOffToggle(true); }),
     JoinAsButton<UI_ImageCheckbox>("ImageCheckbox", false),

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <qelvesklumo/controls/UI_ControlLink.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+namespace qelvesklumo {
+
+// "controllink": the bracket beside "count" rows of controls, linked while its cell holds
+// "value_on". Its guides line up with the rows' baselines, and it stretches down to the last. With
+// "bind" it is a button that sets the cell to "value_on" or "value_off"; without it, it only shows
+// the link while linked.
+class UI_LumoControlLinkAdapter final : public UI_LumoValueAdapter<any_regular_t> {
+ public:
+  // A script may ask for any count; more rows than this no dialog has.
+  static constexpr int kMaxLinkCount = 10'000;
+
+  explicit UI_LumoControlLinkAdapter(const WidgetRequest& request);
+
+  // The size of a new link, and a guide for each row: 1, and then its height for each further row.
+  void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
+
+ private:
+  void Show(const any_regular_t& value) override;
+  void ChangeNotifier();
+
+  any_regular_t mValueOn;
+  any_regular_t mValueOff;
+  int mLinkCount;
+  boost::intrusive_ptr<controls::UI_ControlLink> mControlLink;
+};
+
+WidgetNode QEL_ControllinkAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_ControllinkParameters();
+
+}  // namespace qelvesklumo

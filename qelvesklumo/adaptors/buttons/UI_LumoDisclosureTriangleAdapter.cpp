@@ -1,0 +1,57 @@
+#include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
+
+#include <qelvesklumo/view/widget/FactorySteps.h>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, kNoDefault,
+                                            "What the cell holds while open."};
+constexpr Parameter<name_t> kTextPlacement{"text_placement"_name, kNoDefault,
+                                           "@left puts the name before the triangle."};
+
+constexpr ParameterInfo kParameters[] = {kValueOn, kTextPlacement};
+
+}  // namespace
+
+UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request),
+      mValueOn(kValueOn(request.params)),
+      mDisclosureTri(AdoptOrCreate<UI_DisclosureTriangleButton>(request)) {
+  mDisclosureTri->SetTextBeforeTriangle(kTextPlacement(request.params) == "left"_name);
+  Listen(*mDisclosureTri, &UI_LumoDisclosureTriangleAdapter::ChangeNotifier);
+
+  if (mLabelString.empty()) mLabelString = mName;
+  if (!mName.empty()) {
+    mName = mDisclosureTri->UI_ProcessStringAndSetMnemonic(mName);
+    mDisclosureTri->SetText(mName);
+  }
+  Install(request, *mDisclosureTri);
+}
+
+void UI_LumoDisclosureTriangleAdapter::measure(tamrel::extents_t& extents) {
+  const qelui::PointF32 size = UI_PictureTextButton::UI_GetRecommendedSize(
+      GetDrawSupplier(), mDisclosureTri->GetImageInButton(), mName, mDisclosureTri->GetFontSize(),
+      UI_PictureTextButton::GetDefaultSpacing(), {}, mDisclosureTri->GetButtonComponents());
+  MeasureControl(extents, size,
+                 mDisclosureTri->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
+}
+
+void UI_LumoDisclosureTriangleAdapter::Show(const any_regular_t& value) {
+  mDisclosureTri->SetValue(value == mValueOn ? ButtonValue::kOn : ButtonValue::kOff);
+}
+
+void UI_LumoDisclosureTriangleAdapter::ChangeNotifier() {
+  if (!SetsCell()) return;
+  Send(mDisclosureTri->GetValue() == ButtonValue::kOn ? mValueOn : any_regular_t());
+}
+
+ParameterList QEL_RevealParameters() { return kParameters; }
+
+WidgetNode QEL_RevealAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoDisclosureTriangleAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <qelui/controls/UI_DisclosureTriangleButton.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+namespace qelvesklumo {
+
+// "reveal": a triangle with the widget's name beside it, open while its cell holds "value_on".
+// Opening sets the cell to "value_on", and closing empties it.
+class UI_LumoDisclosureTriangleAdapter final : public UI_LumoValueAdapter<any_regular_t> {
+ public:
+  explicit UI_LumoDisclosureTriangleAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void Show(const any_regular_t& value) override;
+  void ChangeNotifier();
+
+  any_regular_t mValueOn;
+  boost::intrusive_ptr<qelui::controls::UI_DisclosureTriangleButton> mDisclosureTri;
+};
+
+WidgetNode QEL_RevealAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_RevealParameters();
+
+}  // namespace qelvesklumo
