@@ -7,9 +7,8 @@
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelui/ui/Palettes.h>
 #include <tests/examples/ReadExample.h>
-#include <tests/support/ui/Dialogs.h>
+#include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
-#include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 
 #include <QApplication>
@@ -28,12 +27,13 @@ class ResizeImage : public testing::Test {
  protected:
   double Number(std::string_view cell) const { return mView.Cell(cell).cast<double>(); }
 
-  // Clicks the button at the right end of a unit number edit, and chooses `entry` in its menu.
-  void Choose(std::string_view field, const std::string& entry) {
+  // Clicks the button at the right end of a unit number edit, and `entry` in the menu that opens.
+  void Choose(std::string_view field, std::string_view entry) {
     auto& edit = mView.Control<UI_UnitNumberEdit>(field);
     const qelui::RectF32 frame = edit.UI_GetLocalRectF(/*inParent=*/false);
-    const WhenModal user([entry] { ClickMenuEntry(entry); });
     Click(edit, {.at = PointF32{frame.width - 8, frame.height / 2}});
+    ASSERT_TRUE(OpenPopupMenu());
+    Click(*OpenPopupMenu(), {.at = MenuRowCenter(entry)});
   }
 
   TestView mView{ReadExample("resize_image.vsk"), ReadExample("resize_image.lumo")};

@@ -1,18 +1,19 @@
 #include <qelui/controls/UI_UnitNumberEdit.h>
 
+#include <qelcore/config/ErrorManager.h>
 #include <qelcore/string/Numbers.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/qt/Conversions.h>
+#include <qelui/qt/DropDown.h>
 #include <qelui/qt/Peer.h>
-#include <qelui/qt/RunMenu.h>
 #include <qelui/ui/Cursor.h>
 #include <qelui/ui/InputCapture.h>
 #include <qelui/ui/UI_NodeManager.h>
 
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -60,6 +61,11 @@ const UnitInfo& InfoOf(NumberEditUnit unit) {
 
 bool IsLength(NumberEditUnit unit) { return InfoOf(unit).points > 0; }
 
+int CountLengths() {
+  return static_cast<int>(
+      std::ranges::count_if(kUnitInfos, [](const UnitInfo& info) { return info.points > 0; }));
+}
+
 // From here on a double has no fraction, and no longer fits into an integer as it is.
 constexpr double kAllWhole = 0x1p52;
 
@@ -100,7 +106,7 @@ class UI_UnitNumberEdit::Button final : public UI_ControlView {
     switch (mKind) {
       case kStepUp: mOwner->Step(1, event.modKeys); break;
       case kStepDown: mOwner->Step(-1, event.modKeys); break;
-      case kList: mOwner->RunMenu(); break;
+      case kList: mOwner->OpenMenu(); break;
       default: {
         // The drag follows the pointer in the field's coordinates.
         ui::MouseEvent press = event;
@@ -352,35 +358,46 @@ std::optional<double> UI_UnitNumberEdit::ParseNumber(std::u16string_view text) c
   return std::nullopt;
 }
 
-void UI_UnitNumberEdit::RunMenu() {
+void UI_UnitNumberEdit::OpenMenu() {
   if (IsDisabled()) return;
-  QWidget& peer = *UI_GetPlatformView();
-  auto* menu = new QMenu(&peer);
-  for (std::size_t index = 0; index < mEntries.size(); ++index) {
-    menu->addAction(qt::ToQtLine(mEntries[index]))->setData(static_cast<int>(index));
-  }
+  // The rows: the entries, a separator, and the lengths.
+  std::vector<ItemData> rows;
+  std::vector<NumberEditUnit> units;
+  for (const UTF16String& entry : mEntries)
+    rows.push_back({.text = entry});
+  int current = kNoItem;
   if (IsLength(mUnit)) {
-    if (!mEntries.empty()) menu->addSeparator();
+    if (!rows.empty()) rows.emplace_back();
     for (const UnitInfo& info : kUnitInfos) {
       if (info.points == 0) continue;
-      QAction* action = menu->addAction(qt::ToQt(info.symbol));
-      action->setCheckable(true);
-      action->setChecked(info.unit == mShownUnit);
-      action->setData(-1 - static_cast<int>(info.unit));
+      if (info.unit == mShownUnit) current = static_cast<int>(rows.size());
+      rows.push_back({.text = UTF16String(info.symbol)});
     }
   }
-  if (menu->isEmpty()) {
-    delete menu;
-    return;
-  }
+  if (rows.empty()) return;
+  const int firstUnit = static_cast<int>(rows.size()) - (IsLength(mUnit) ? CountLengths() : 0);
+  mMenuItems.Reset(std::move(rows));
+
+  QWidget& peer = *UI_GetPlatformView();
+  qt::DropDownContents contents{
+      .items = &mMenuItems, .current = current, .font = GetFont(), .leastRowHeight = 0};
+  contents.style.customDrawn = false;
+  qt::OpenDropDown(peer, std::move(contents),
+                   [this, peer = QPointer<QWidget>(&peer), firstUnit](int row) {
+                     if (!peer || !qt::NodeOf(peer)) return;
+                     qelcore::config::ExecuteTopLevelFunction([&] { ChooseRow(row, firstUnit); });
+                   });
+}
+
+void UI_UnitNumberEdit::ChooseRow(int row, int firstUnit) {
   const auto self = UI_Retain();
-  const QVariant chosen = qt::RunMenu(menu, peer.mapToGlobal(QPoint(0, peer.height())));
-  if (!chosen.isValid()) return;
-  const int data = chosen.toInt();
-  if (data >= 0) {
-    if (static_cast<std::size_t>(data) < mEntries.size()) ChooseEntry(mEntries[data]);
-  } else {
-    SetShownUnit(static_cast<NumberEditUnit>(-1 - data));
+  if (row >= 0 && static_cast<std::size_t>(row) < mEntries.size()) {
+    ChooseEntry(UTF16String(mEntries[row]));
+  } else if (row >= firstUnit && mMenuItems.HasRow(row)) {
+    const std::u16string_view symbol = mMenuItems.GetItem(row).text;
+    for (const UnitInfo& info : kUnitInfos) {
+      if (info.points > 0 && info.symbol == symbol) SetShownUnit(info.unit);
+    }
   }
 }
 

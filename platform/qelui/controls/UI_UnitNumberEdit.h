@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_NumberEdit.h>
 
 #include <vector>
@@ -71,8 +72,9 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   // What the buttons that the control has take together.
   float GetButtonsWidth() const;
 
-  // Opens the menu of entries and units under the field; the list button does this.
-  void RunMenu();
+  // Opens the menu of entries and lengths under the field, and returns at once; the list button
+  // does this. The menu closes as a popup's does.
+  void OpenMenu();
 
   void SetDisabled(bool disabled) override;
   // With room for the buttons.
@@ -90,6 +92,7 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   bool HasMenu() const;
   void AddButton(int kind);
   void PlaceButtons();
+  void ChooseRow(int row, int firstUnit);
   void ChooseEntry(const qelcore::UTF16String& text);
   void BeginSliderDrag(const ui::MouseEvent& press);
 
@@ -97,6 +100,7 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   NumberEditUnit mUnit = NumberEditUnit::kNoUnit;
   NumberEditUnit mShownUnit = NumberEditUnit::kNoUnit;
   std::vector<qelcore::UTF16String> mEntries;
+  ItemModel mMenuItems;  // What the open menu shows.
   std::vector<boost::intrusive_ptr<Button>> mButtons;
   bool mSnapsToIntegers = false;
 };

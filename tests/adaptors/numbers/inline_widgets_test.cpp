@@ -6,8 +6,7 @@
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
-#include <tests/support/ui/Dialogs.h>
-#include <tests/support/ui/WhenModal.h>
+#include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
 
 #include <limits>
@@ -142,10 +141,8 @@ TEST(UnitEditNumberWidget, ShowsTheCellInItsUnitAndConvertsInTheMenu) {
                 "unit: 'NumberEditUnit_MM', decimal_places: 2, stepper: true);");
   auto& edit = view.Control<UI_UnitNumberEdit>("w");
   EXPECT_EQ(edit.GetText(), u"25.4 mm");
-  {
-    const WhenModal user([] { ClickMenuEntry("in"); });
-    edit.RunMenu();
-  }
+  edit.OpenMenu();
+  Click(*OpenPopupMenu(), {.at = MenuRowCenter("in")});
   EXPECT_EQ(edit.GetText(), u"1 in");
   EXPECT_EQ(view.Cell("width"), 25.4);
 
@@ -166,10 +163,8 @@ TEST(UnitEditNumberWidget, TheItemsCellReplacesTheEntries) {
                 "unit: 'NumberEditUnit_MM');");
   auto& edit = view.Control<UI_UnitNumberEdit>("w");
   EXPECT_EQ(edit.GetPopupList(), (std::vector<std::u16string>{u"Small", u"10 cm"}));
-  {
-    const WhenModal user([] { ClickMenuEntry("10 cm"); });
-    edit.RunMenu();
-  }
+  edit.OpenMenu();
+  Click(*OpenPopupMenu(), {.at = MenuRowCenter("10 cm")});
   EXPECT_EQ(view.Cell("v"), 100.0);
 
   view.Set("presets", Value("[{name: '\u00BD inch'}]"));

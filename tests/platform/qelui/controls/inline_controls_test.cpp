@@ -5,11 +5,10 @@
 #include <qelui/controls/UI_UnitNumberEdit.h>
 
 #include <tests/support/ui/ControlContract.h>
-#include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
-#include <tests/support/ui/WhenModal.h>
 
 #include <gtest/gtest.h>
 
@@ -371,10 +370,8 @@ class UnitNumberEdit : public Recording<UI_UnitNumberEdit> {
 
 TEST_F(UnitNumberEdit, ItsMenuShowsTheNumberInAnotherLength) {
   EXPECT_EQ(mEdit->GetText(), u"25.4 mm");
-  {
-    const WhenModal user([] { ClickMenuEntry("in"); });
-    mEdit->RunMenu();
-  }
+  mEdit->OpenMenu();
+  Click(*OpenPopupMenu(), {.at = MenuRowCenter("in")});
   EXPECT_EQ(mEdit->GetText(), u"1 in");
   EXPECT_EQ(mEdit->GetValue(), 25.4);
 
@@ -392,15 +389,11 @@ TEST_F(UnitNumberEdit, ItsMenuShowsTheNumberInAnotherLength) {
 TEST_F(UnitNumberEdit, AnEntryThatIsANumberBecomesTheValue) {
   mEdit->PopupListAppend(u"A4 width");
   mEdit->PopupListAppend(u"210 mm");
-  {
-    const WhenModal user([] { ClickMenuEntry("A4 width"); });
-    mEdit->RunMenu();
-  }
+  mEdit->OpenMenu();
+  Click(*OpenPopupMenu(), {.at = MenuRowCenter("A4 width")});
   EXPECT_EQ(mSteps, "");
-  {
-    const WhenModal user([] { ClickMenuEntry("210 mm"); });
-    mEdit->RunMenu();
-  }
+  mEdit->OpenMenu();
+  Click(*OpenPopupMenu(), {.at = MenuRowCenter("210 mm")});
   EXPECT_EQ(mEdit->GetValue(), 210);
   EXPECT_EQ(mSteps, "bcfm");
   mEdit->PopupListClear();
