@@ -1,10 +1,11 @@
 #include <qelui/controls/UI_HotTextEdit.h>
 
-#include <qelui/controls/InPlaceField.h>
+#include <qelui/qt/InPlaceField.h>
 
 namespace qelui::controls {
 
-UI_HotTextEdit::UI_HotTextEdit() : mField(qelcore::utility::MakeRef<InPlaceField<UI_TextEdit>>()) {
+UI_HotTextEdit::UI_HotTextEdit()
+    : mField(qelcore::utility::MakeRef<qt::InPlaceField<UI_TextEdit>>()) {
   SetWantsKeyboardFocus(true);
   mField->UI_Show(false);
   mField->onEnd = [this](bool) { EndEditInPlace(); };

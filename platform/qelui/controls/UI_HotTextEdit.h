@@ -2,12 +2,14 @@
 
 #include <qelui/controls/UI_HotText.h>
 
+namespace qelui::qt {
+template <typename Field>
+class InPlaceField;
+}
+
 namespace qelui::controls {
 
 class UI_TextEdit;
-template <typename Field>
-class InPlaceField;
-
 // A hot text that the user edits in place. A click, or Return or Space while it has the focus,
 // puts a field over the text. Return, or a move of the focus, takes what was typed and sends the
 // change message; Escape drops it. The text that was shown already sends nothing.
@@ -31,7 +33,7 @@ class UI_HotTextEdit : public UI_HotText {
   void FieldChanged();
   void EndEditInPlace();
 
-  boost::intrusive_ptr<InPlaceField<UI_TextEdit>> mField;
+  boost::intrusive_ptr<qt::InPlaceField<UI_TextEdit>> mField;
 };
 
 }  // namespace qelui::controls

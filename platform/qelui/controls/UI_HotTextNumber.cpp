@@ -1,7 +1,7 @@
 #include <qelui/controls/UI_HotTextNumber.h>
 
-#include <qelui/controls/InPlaceField.h>
 #include <qelui/controls/UI_NumberEdit.h>
+#include <qelui/qt/InPlaceField.h>
 #include <qelui/ui/Cursor.h>
 #include <qelui/ui/InputCapture.h>
 #include <qelui/ui/UI_NodeManager.h>
@@ -80,7 +80,7 @@ class UI_HotTextNumber::ScrubCapture final : public ui::InputCaptureOf<UI_HotTex
 };
 
 UI_HotTextNumber::UI_HotTextNumber()
-    : mField(qelcore::utility::MakeRef<InPlaceField<UI_NumberEdit>>()) {
+    : mField(qelcore::utility::MakeRef<qt::InPlaceField<UI_NumberEdit>>()) {
   SetWantsKeyboardFocus(true);
   UI_SetAccessibleRole(ui::AccessibleRole::kSpinBox);
   mField->UI_Show(false);

@@ -3,12 +3,14 @@
 #include <qelui/controls/UI_HotText.h>
 #include <qelui/controls/UI_NumberData.h>
 
+namespace qelui::qt {
+template <typename Field>
+class InPlaceField;
+}
+
 namespace qelui::controls {
 
 class UI_NumberEdit;
-template <typename Field>
-class InPlaceField;
-
 // A number shown as a hot text, which the user changes by dragging over it (scrubbing) or edits in
 // place.
 //
@@ -83,7 +85,7 @@ class UI_HotTextNumber : public UI_HotText {
   void EndEditInPlace();
 
   UI_NumberData mData;
-  boost::intrusive_ptr<InPlaceField<UI_NumberEdit>> mField;
+  boost::intrusive_ptr<qt::InPlaceField<UI_NumberEdit>> mField;
   int mInPlaceDecimalPlaces = 0;
   double mCmdIncrement = 0.1;
   double mShiftIncrement = 10;

@@ -10,13 +10,13 @@
 
 #include <functional>
 
-namespace qelui::controls {
+namespace qelui::qt {
 
-// `Field` is UI_TextEdit or a subclass. The field keeps Return and Escape from the dialog: Return
-// finishes what was typed, which sends the field's change message, and Escape drops it. Either, and
-// a move of the focus elsewhere, then calls the owner's `onEnd`, which hides the field; with Return
-// and a move of the focus, after the field has reported what was typed. A text that `acceptsText`
-// refuses is dropped as with Escape.
+// `Field` is controls::UI_TextEdit or a subclass. The field keeps Return and Escape from the
+// dialog: Return finishes what was typed, which sends the field's change message, and Escape drops
+// it. Either, and a move of the focus elsewhere, then calls the owner's `onEnd`, which hides the
+// field; with Return and a move of the focus, after the field has reported what was typed. A text
+// that `acceptsText` refuses is dropped as with Escape.
 template <typename Field>
 class InPlaceField final : public Field {
  public:
@@ -25,7 +25,7 @@ class InPlaceField final : public Field {
   std::function<bool(const qelcore::UTF16String& text)> acceptsText;
 
   InPlaceField() {
-    qt::Connect(*this, *qApp, &QApplication::focusChanged, [this](QWidget* before, QWidget*) {
+    Connect(*this, *qApp, &QApplication::focusChanged, [this](QWidget* before, QWidget*) {
       if (before == this->UI_GetPlatformView() && this->UI_IsShown()) End(/*keep=*/true);
     });
   }
@@ -56,10 +56,10 @@ class InPlaceField final : public Field {
 
   void End(bool keep) {
     const auto self = this->UI_Retain();
-    if (keep && acceptsText && !acceptsText(this->UI_TextEdit::GetValue())) keep = false;
+    if (keep && acceptsText && !acceptsText(this->controls::UI_TextEdit::GetValue())) keep = false;
     if (keep) this->UI_CommitEdit();
     if (this->UI_IsShown() && onEnd) onEnd(keep);
   }
 };
 
-}  // namespace qelui::controls
+}  // namespace qelui::qt
