@@ -1,19 +1,25 @@
 // The image-resize dialog, used with the mouse and the keyboard alone. With QELUI_SCREENSHOTS set,
 // also its pictures.
 
+#include <qelui/controls/UI_FilePicker.h>
 #include <qelui/controls/UI_HotTextNumber.h>
 #include <qelui/controls/UI_HotTextURL.h>
 #include <qelui/controls/UI_Knob.h>
+#include <qelui/controls/UI_TextButton.h>
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelui/ui/Palettes.h>
 #include <tests/examples/ReadExample.h>
+#include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -127,7 +133,30 @@ TEST_F(ResizeImage, TheKnobAndTheDialAndTheNameAndOk) {
   mView.Press(Qt::Key_Return);
   ASSERT_EQ(mView.ActionNames(), std::vector<std::string>{"ok"});
   EXPECT_EQ(mView.Cell("result"), Value(R"({name: 'harbour-small', width: 1600, height: 1200,
-      resolution: 300, sharpen: 55, rotation: -90})"));
+      resolution: 300, sharpen: 55, rotation: -90, format: 'jpeg', quality: 85, folder: ''})"));
+}
+
+TEST_F(ResizeImage, TheFormatTakesAListedOrATypedNameAndThePickerAFolder) {
+  ASSERT_TRUE(ChooseFrom(mView.Control("format"), "PNG"));
+  EXPECT_EQ(mView.Cell("format"), std::string("png"));
+  mView.Type("format", "avif");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(mView.Cell("format"), std::string("avif"));
+
+  mView.Type("quality", "70");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(Number("quality"), 70);
+
+  const QTemporaryDir scratch;
+  ASSERT_TRUE(QDir(scratch.path()).mkdir("Verkleinert – Süd"));
+  {
+    const WhenModal answer(InDialog([&](QWidget& dialog) {
+      TypeFileName(scratch.filePath("Verkleinert – Süd").toStdString())(dialog);
+    }));
+    Click(mView.Control<UI_FilePicker>("folder").GetButton());
+  }
+  EXPECT_EQ(mView.Cell("folder"), scratch.filePath("Verkleinert – Süd").toStdString());
+  EXPECT_TRUE(mView.Actions().empty());
 }
 
 TEST_F(ResizeImage, DrawsInLightAndDark) {
