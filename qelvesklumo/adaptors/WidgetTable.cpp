@@ -33,11 +33,16 @@
 #include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPopupListBoxAdapter.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextURLAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_ColorSwatchPairAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
@@ -61,6 +66,7 @@ namespace {
 constexpr WidgetTableEntry kWidgets[] = {
     {"angle_altitude_picker"_name, QEL_AngleAltitudePickerAdapterFactory,
      QEL_AngleAltitudePickerParameters},
+    {"angle_picker"_name, QEL_AnglePickerAdapterFactory, QEL_AnglePickerParameters},
     {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
     {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
      QEL_BrushShapePreviewParameters},
@@ -85,7 +91,11 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
+    {"hot_text_url"_name, QEL_HotTextUrlAdapterFactory, QEL_HotTextUrlParameters},
     {"image"_name, QEL_ImageAdapterFactory, QEL_ImageParameters},
+    {"inline_edit_number"_name, QEL_InlineEditNumberAdapterFactory, QEL_InlineEditNumberParameters},
+    {"inline_edit_text"_name, QEL_InlineEditTextAdapterFactory, QEL_InlineEditTextParameters},
+    {"knob"_name, QEL_KnobAdapterFactory, QEL_KnobParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
@@ -127,6 +137,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
     {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
     {"toggler"_name, QEL_ToggleAdapterFactory, QEL_ToggleParameters},
+    {"unit_edit_number"_name, QEL_UnitEditNumberAdapterFactory, QEL_UnitEditNumberParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));

@@ -76,6 +76,8 @@ const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
       {"angle_altitude_picker",
        {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
+      {"angle_picker",
+       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", kValue, StepIt}},
       {"brush_shape",
        {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
         StepIt}},
@@ -145,6 +147,20 @@ const std::map<std::string, Sample>& Samples() {
        {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'", kControl}},
+      {"hot_text_url",
+       {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
+        "'a'", "'b'", kControl | kFocus | kDisables | kSilent}},
+      {"inline_edit_number",
+       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, StepIt}},
+      {"inline_edit_text",
+       {"inline_edit_text(identifier: 'w', bind: @v, supports_inline_editing: true, $);", "'a'",
+        "'b'", kValue,
+        [](TestView& view) {
+          view.Click("w");
+          Type("new");
+          if (!view.IsReleased()) PressKey(Qt::Key_Return);
+        }}},
+      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", kValue, StepIt}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link",
        {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
@@ -235,6 +251,8 @@ const std::map<std::string, Sample>& Samples() {
       {"toggler",
        {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1",
         kControl | kFocus | kDisables | kReleasable, ClickIt}},
+      {"unit_edit_number",
+       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
   };
   return samples;
 }
