@@ -257,7 +257,7 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,
           .mIdentifier = parent.mIdentifier,
-          .mParent = std::make_shared<WidgetNode>(parent)};
+          .mParent = parent.SharedCopy()};
 }
 
 }  // namespace qelvesklumo
