@@ -79,6 +79,9 @@ const std::map<std::string, Sample>& Samples() {
         kControl | kFocus | kReleasable, ClickIt}},
       {"button_bar",
        {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue, StepIt}},
+      {"button_view",
+       {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1",
+        kControl | kFocus | kReleasable, ClickIt}},
       {"buttongroup",
        {"buttongroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
@@ -87,6 +90,16 @@ const std::map<std::string, Sample>& Samples() {
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
+      {"combo_slider",
+       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue,
+        [](TestView& view) {
+          Focus(view.Control("w"));
+          PressKey(Qt::Key_Up);
+        }}},
+      {"combobox",
+       {"combobox(identifier: 'w', bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', "
+        "value: 'b'}], $);",
+        "'a'", "'b'", kValue, TypeIntoIt}},
       {"controllink",
        {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
         ClickIt}},
@@ -107,6 +120,9 @@ const std::map<std::string, Sample>& Samples() {
           return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
         }}},
       {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
+      {"file_picker",
+       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", kValue,
+        TypeIntoIt}},
       {"flyout_subview",
        {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
         "0",
@@ -141,9 +157,17 @@ const std::map<std::string, Sample>& Samples() {
           PressKey(Qt::Key_Down);
         }}},
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
+      {"progress_bar",
+       {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
       {"qel_edit_number",
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
       {"qel_lock_button", {"qel_lock_button(identifier: 'w', $);", "0", "1", kControl}},
+      {"qel_scroll_bar",
+       {"qel_scroll_bar(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
+        kControl | kFocus | kReleasable, StepIt}},
+      {"qel_text_crawl",
+       {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);", "0", "1",
+        kControl}},
       {"radio_button",
        {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", kValue,
         ClickIt}},
@@ -156,9 +180,14 @@ const std::map<std::string, Sample>& Samples() {
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
         ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
+      {"search_box",
+       {"search_box(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
+      {"spin_button",
+       {"spin_button(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
+        kControl | kFocus | kReleasable, StepIt}},
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
@@ -175,6 +204,9 @@ const std::map<std::string, Sample>& Samples() {
       {"toggle_button",
        {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
         "1", kValue, ClickIt}},
+      {"toggler",
+       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1",
+        kControl | kFocus | kDisables | kReleasable, ClickIt}},
   };
   return samples;
 }
