@@ -1,0 +1,73 @@
+#pragma once
+
+#include <qelvesklumo/utility/Values.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The preset file: one array of category dictionaries, each with a string "name" and an "items"
+// array of preset dictionaries, each with a string "name" and a "value" dictionary of cell values.
+// Element 0 of a user file is the user category. Other keys are kept as they are.
+namespace qelvesklumo::presets {
+
+inline constexpr std::string_view kBackupSuffix = ".bak";
+
+// Where a user preset file lives: <preferences>/<topFolder>/<domain>/<fileName>. Each is made one
+// path component by PresetPathComponent; an empty domain means the top folder itself.
+struct PresetFileLocation {
+  std::u16string topFolder = u"Tamrel";
+  std::u16string domain;
+  std::u16string fileName;
+};
+
+// "/" and NUL become "_", and so does a whole component "." or "..".
+std::u16string PresetPathComponent(std::u16string_view name);
+
+// The full path of the file, creating its folders when missing.
+std::u16string PresetFilePath(const PresetFileLocation& location);
+
+// The set that `text` describes, or nothing if it is not a well-formed preset set: any text that
+// does not evaluate, or evaluates to another shape. A missing or non-array "items" of element 0
+// is taken as an empty one.
+std::optional<array_t> ParsePresetText(std::string_view text);
+
+// The set in the file, or an empty array if the file is missing, unreadable or ill-formed.
+array_t ReadPresetFile(const std::u16string& path);
+
+// The one-category set of a user who has saved nothing.
+array_t EmptyUserPresetSet(const string_t& categoryName);
+
+// The user's set: the file's, or the empty one when the file gives nothing.
+array_t LoadUserPresetSet(const std::u16string& path, const string_t& categoryName);
+
+// The steps of a write, where a test can make one fail. Paths are UTF-8. Failures are answers.
+class PresetFileSystem {
+ public:
+  virtual ~PresetFileSystem() = default;
+
+  // Creates a new, empty file beside `target`; gives its descriptor and sets `path`, or -1.
+  virtual int CreateTemporary(const std::string& target, std::string& path);
+  virtual bool Write(int file, std::string_view bytes);
+  virtual bool Flush(int file);
+  virtual bool Close(int file);
+  virtual bool Rename(const std::string& from, const std::string& to);
+  // A second name for the file `from`.
+  virtual bool Link(const std::string& from, const std::string& to);
+  virtual bool Remove(const std::string& path);
+  virtual bool Exists(const std::string& path);
+};
+
+PresetFileSystem& DefaultPresetFileSystem();
+
+// Replaces the file at `path` with `set`, as a whole or not at all: the text is checked to read
+// back as a set, then written beside the file and renamed over it. An ill-formed file already
+// there is first kept as `path` + ".bak" (or ".bak2", ".bak3", … when taken). On failure the old
+// file stays as it was, no temporary file is left and `reportFailure` is called once. Answers
+// whether the set was written. Never throws.
+bool WritePresetFile(const std::u16string& path, const array_t& set,
+                     const std::function<void()>& reportFailure,
+                     PresetFileSystem& fileSystem = DefaultPresetFileSystem());
+
+}  // namespace qelvesklumo::presets
