@@ -6,6 +6,7 @@
 #include <qelcore/filesupport/Dir.h>
 #include <qelcore/filesupport/File.h>
 #include <qelcore/string/Strings.h>
+#include <qelui/dialogs/MessageBoxes.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -186,6 +187,13 @@ bool WritePresetFile(const std::u16string& path, const array_t& set,
   }
   if (!written && reportFailure) reportFailure();
   return written;
+}
+
+void ShowPresetError(std::string_view title, std::string_view message, std::string_view buttonText,
+                     const qelui::ui::UI_Node* parent) {
+  using qelcore::string::UTF8to16;
+  qelui::dialogs::SimpleErrorMessageBox(UTF8to16(title), UTF8to16(message), parent,
+                                        UTF8to16(buttonText));
 }
 
 }  // namespace qelvesklumo::presets

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace qelui::ui {
+class UI_Node;
+}
+
 // The preset file: one array of category dictionaries, each with a string "name" and an "items"
 // array of preset dictionaries, each with a string "name" and a "value" dictionary of cell values.
 // Element 0 of a user file is the user category. Other keys are kept as they are.
@@ -69,5 +73,10 @@ PresetFileSystem& DefaultPresetFileSystem();
 bool WritePresetFile(const std::u16string& path, const array_t& set,
                      const std::function<void()>& reportFailure,
                      PresetFileSystem& fileSystem = DefaultPresetFileSystem());
+
+// The box through which a failed save reaches the user: modal over the window of `parent`, with
+// one button. Texts are UTF-8.
+void ShowPresetError(std::string_view title, std::string_view message, std::string_view buttonText,
+                     const qelui::ui::UI_Node* parent);
 
 }  // namespace qelvesklumo::presets

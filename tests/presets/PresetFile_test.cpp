@@ -5,7 +5,13 @@
 #include <qelcore/filesupport/Dir.h>
 #include <qelcore/string/Strings.h>
 
+#include <tests/support/ui/Dialogs.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/UserActions.h>
+#include <tests/support/ui/WhenModal.h>
+
 #include <gtest/gtest.h>
+#include <QMessageBox>
 
 #include <cmath>
 #include <filesystem>
@@ -181,6 +187,25 @@ TEST_F(PresetFileTest, AnIllFormedFileIsKeptBeforeItIsFirstOverwritten) {
   Put(PathOf("sizes.presets"), "");  // an empty file holds nothing worth keeping
   ASSERT_TRUE(Write(set));
   EXPECT_FALSE(fs::exists(PathOf("sizes.presets.bak3")));
+}
+
+TEST_F(PresetFileTest, AFolderThatCannotBeWrittenShowsTheSavingErrorOnce) {
+  fs::create_directories(PathOf("sizes.presets"));  // a folder in the file's place
+  test_support::HostWindow window;
+  int boxes = 0;
+  const test_support::WhenModal user(test_support::InDialog([&](QWidget& box) {
+    ++boxes;
+    EXPECT_EQ(box.windowTitle(), "Error saving the preset");
+    EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Unable to write the preset file");
+    test_support::PressKey(Qt::Key_Return);
+  }));
+  EXPECT_FALSE(WritePresetFile(Target(), UserSet({Item("a", 1)}), [&] {
+    ShowPresetError("Error saving the preset", "Unable to write the preset file", "OK",
+                    &window.View());
+  }));
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(fs::is_directory(PathOf("sizes.presets")));
+  EXPECT_EQ(Files(), std::vector<std::string>{"sizes.presets"});
 }
 
 // Fails the n-th step of a write (counting from 0), once or for good. Closing still releases the
