@@ -1,0 +1,35 @@
+#pragma once
+
+#include <qelvesklumo/utility/Values.h>
+
+#include <functional>
+#include <string>
+
+// Changes to the user preset file. Each re-reads the file just before it changes it, so that
+// presets saved meanwhile by another widget or process are kept, writes it as a whole, and gives
+// the set that is now in the file: the changed one, or on a failed write the one read.
+namespace qelvesklumo::presets {
+
+// Appends each source item whose name is new. One whose name is taken by an equal value is
+// skipped; another gets the first free "<name> <n>" (n = 1, 2, …) unless that name already holds
+// an equal value.
+void MergePresetItems(array_t& target, const array_t& source);
+
+// Merges each source category into the first target of the same name, or into a user category
+// when both are one, or else appends it. A merge replaces only the target's "items".
+// The categories must be well formed (see ParsePresetText).
+void MergePresetCategories(array_t& target, const array_t& source);
+
+// Merges the set in the file `appended` into the user file. A file that gives no well-formed,
+// non-empty set changes nothing: `reportLoadFailure` is called and the user file's set returned.
+array_t AppendPresetFile(const std::u16string& userFile, const std::u16string& appended,
+                         const string_t& userCategoryName,
+                         const std::function<void()>& reportLoadFailure,
+                         const std::function<void()>& reportSaveFailure);
+
+// Removes the first item of the user category equal to `preset`, if there is one.
+array_t DeleteUserPreset(const std::u16string& userFile, const dictionary_t& preset,
+                         const string_t& userCategoryName,
+                         const std::function<void()>& reportSaveFailure);
+
+}  // namespace qelvesklumo::presets
