@@ -110,8 +110,8 @@ std::optional<array_t> ParsePresetText(std::string_view text) {
   auto* set = value.get_if<array_t>();
   if (!set || !IsWellFormed(*set)) return std::nullopt;
   if (!set->empty()) {
-    auto& user = (*set)[0].get_if<dictionary_t>()->operator[]("items"_name);
-    if (!user.holds<array_t>()) user = array_t();
+    auto& user = *(*set)[0].get_if<dictionary_t>();
+    if (!get_if<array_t>(user, "items"_name)) user["items"_name] = array_t();
   }
   return std::move(*set);
 }

@@ -36,7 +36,7 @@ dictionary_t Item(const std::string& name, const any_regular_t& width) {
 
 array_t UserSet(array_t items) {
   array_t set = EmptyUserPresetSet("Mine");
-  set[0].get_if<dictionary_t>()->operator[]("items"_name) = std::move(items);
+  (*set[0].get_if<dictionary_t>())["items"_name] = std::move(items);
   return set;
 }
 
