@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -120,6 +121,18 @@ array_t ReadPresetFile(const std::u16string& path) {
   const std::optional<std::string> text = File(path).Read();
   if (!text) return {};
   return ParsePresetText(*text).value_or(array_t());
+}
+
+array_t ReadResourcePresets(const ResourceProvider& provider, name_t resource) {
+  if (!provider) return {};
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = provider(resource);
+  } catch (const std::exception&) {
+    return {};
+  }
+  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+  return ParsePresetText(std::string(bytes.begin(), end)).value_or(array_t());
 }
 
 array_t EmptyUserPresetSet(const string_t& categoryName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/utility/Values.h>
+#include <qelvesklumo/view/HostSettings.h>
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,10 @@ std::optional<array_t> ParsePresetText(std::string_view text);
 
 // The set in the file, or an empty array if the file is missing, unreadable or ill-formed.
 array_t ReadPresetFile(const std::u16string& path);
+
+// The default presets that the host supplies as the resource `resource`: its bytes up to the first
+// NUL, read as a preset file. A resource that is missing, fails or is ill-formed gives none.
+array_t ReadResourcePresets(const ResourceProvider& provider, name_t resource);
 
 // The one-category set of a user who has saved nothing.
 array_t EmptyUserPresetSet(const string_t& categoryName);

@@ -132,6 +132,20 @@ TEST(ParsePresetText, AcceptsOnlyNamedCategoriesOfNamedItems) {
   EXPECT_EQ(dictionary_get(set[1].cast<dictionary_t>(), "items"_name), any_regular_t("x"));
 }
 
+TEST(ReadResourcePresets, ReadsTheHostsPresetsUpToANul) {
+  const auto provider = [](name_t resource) -> std::vector<std::uint8_t> {
+    const std::string text = resource == "bill"_name  ? std::string("[{name: 'd'}]\0junk", 18)
+                             : resource == "bad"_name ? "[{name: 3}]"
+                                                      : throw std::runtime_error("no resource");
+    return {text.begin(), text.end()};
+  };
+  EXPECT_EQ(ReadResourcePresets(provider, "bill"_name),
+            *ParsePresetText("[{name: 'd', items: []}]"));
+  EXPECT_EQ(ReadResourcePresets(provider, "bad"_name), array_t());
+  EXPECT_EQ(ReadResourcePresets(provider, "tip"_name), array_t());
+  EXPECT_EQ(ReadResourcePresets(nullptr, "bill"_name), array_t());
+}
+
 TEST_F(PresetFileTest, ALoadThatGivesNothingGivesTheEmptyUserCategory) {
   const array_t empty = EmptyUserPresetSet("Mine");
   EXPECT_EQ(LoadUserPresetSet(Target(), "Mine"), empty);
