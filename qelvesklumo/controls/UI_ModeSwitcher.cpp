@@ -1,0 +1,496 @@
+#include <qelvesklumo/controls/UI_ModeSwitcher.h>
+
+#include <qelcore/string/Strings.h>
+#include <qelui/controls/ControlDrawing.h>
+#include <qelui/controls/DrawButtonParameters.h>
+#include <qelui/paint/Painter.h>
+#include <qelui/paint/Path.h>
+#include <qelui/ui/KeyboardEvent.h>
+#include <qelui/utility/PainterImageResourceCache.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace qelvesklumo::controls {
+namespace {
+
+using namespace qelui::controls;
+using namespace tamrel::literals;
+using qelui::PointF32;
+using qelui::RectF32;
+using qelui::ui::ColorID;
+
+constexpr float kGripperWidth = 5;
+constexpr float kGlyphWidth = 25;
+constexpr float kGap = 5;
+// Room on each side of an item's text.
+constexpr float kTextPadding = 9;
+// A narrowed last item counts as shown when it gets more than this, or more than half its width
+// and the text's padding.
+constexpr float kLeastItemSpace = 53;
+
+}  // namespace
+
+// One position of the bar: it shows whichever item is now there, gives the bar's tooltip and shows
+// the pointer's rollover, and leaves the clicks to the bar.
+class UI_ModeSwitcher::ItemView final : public UI_ControlView {
+ public:
+  ItemView(UI_ModeSwitcher& owner, std::int32_t index) : mOwner(&owner), mIndex(index) {}
+
+  void Disown() { mOwner = nullptr; }
+  qelcore::UTF16String UI_GetToolTip() const override {
+    return mOwner ? mOwner->UI_GetToolTip() : qelcore::UTF16String();
+  }
+  void UI_Draw(qelui::paint::Painter* painter) const override {
+    if (!mOwner || mIndex > mOwner->mLastVisibleIndex) return;
+    mOwner->DrawItem(*painter, mIndex, UI_GetLocalRectF(/*inParent=*/false), GetControlState());
+  }
+  bool UI_DoMouseEvent(qelui::ui::UI_Node*, const qelui::ui::MouseEvent& event) override {
+    SendHover(event);
+    return false;
+  }
+
+ private:
+  UI_ModeSwitcher* mOwner;
+  std::int32_t mIndex;
+};
+
+UI_ModeSwitcher::UI_ModeSwitcher(bool userResizable)
+    : mUserResizable(userResizable),
+      mMainToolTipView(qelcore::utility::MakeRef<UI_ControlView>()),
+      mResizeToolTipView(qelcore::utility::MakeRef<UI_ControlView>()),
+      mExtendedOptionsToolTipView(qelcore::utility::MakeRef<UI_ControlView>()) {
+  UI_SetNodeID("UI_ModeSwitcher");
+  UI_SetAccessibleRole(qelui::ui::AccessibleRole::kPageTabList);
+  SetWantsKeyboardFocus(true);
+  SetFontStyleName(u"Bold");
+  for (const auto& view : {mMainToolTipView, mResizeToolTipView, mExtendedOptionsToolTipView}) {
+    ChildPushBack(view);
+    view->UI_Show(true);
+  }
+}
+
+UI_ModeSwitcher::~UI_ModeSwitcher() {
+  for (const ItemViewPtr& view : mItemViews)
+    view->Disown();
+}
+
+void UI_ModeSwitcher::SetValue(const ValueType& value) {
+  mOverflowStale = true;
+  if (value == mValue) return;
+  mValue = value;
+  UI_Invalidate();
+  for (const ItemViewPtr& view : mItemViews)
+    view->UI_Invalidate();
+}
+
+void UI_ModeSwitcher::SetItems(const tamrel::array_t& items) {
+  std::vector<qelcore::UTF16String> texts;
+  std::vector<float> widths;
+  MeasureItems(items, texts, widths);
+  if (items != mItemSet) {
+    // A press belongs to the items that were under the pointer.
+    CancelPress();
+    mItemSet = items;
+    UI_Invalidate();
+  }
+  mItemTexts = std::move(texts);
+  mItemWidths = std::move(widths);
+  ItemsChanged();
+}
+
+const UI_ModeSwitcher::ValueType& UI_ModeSwitcher::GetItemValue(std::int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= mItemSet.size()) {
+    throw std::out_of_range("no such mode");
+  }
+  return tamrel::dictionary_get(mItemSet[index].cast<tamrel::dictionary_t>(), "value"_name);
+}
+
+bool UI_ModeSwitcher::IsSelected(std::int32_t index) const {
+  const auto* item = mItemSet[index].get_if<tamrel::dictionary_t>();
+  const auto* value = item ? tamrel::find_value(*item, "value"_name) : nullptr;
+  return value && *value == mValue;
+}
+
+void UI_ModeSwitcher::SetUseUppercase(bool uppercase) {
+  if (uppercase == mUppercase) return;
+  mUppercase = uppercase;
+  mEllipsisWidth = 0;
+  CalculateItemWidths();
+  UpdateWidth();
+  LayoutItems(/*force=*/true);
+  UI_Invalidate();
+}
+
+qelui::paint::FontP UI_ModeSwitcher::GetItemFont() const { return GetFont(); }
+
+float UI_ModeSwitcher::GetPreferredHeight() const {
+  const qelui::paint::FontP font = GetItemFont();
+  return font.GetAscent() + font.GetDescent() + 12;
+}
+
+qelui::PointF32 UI_ModeSwitcher::UI_GetPreferredSize(const qelui::paint::SupplierInterface*) const {
+  return {mUserPreferredWidth, std::ceil(GetPreferredHeight())};
+}
+
+void UI_ModeSwitcher::SetUserPreferredWidth(float width) {
+  width = std::max(width, GetFloorWidth());
+  if (width == mUserPreferredWidth) return;
+  const float frameWidth = GetFrameWidth();
+  const bool recompute = frameWidth > mUserPreferredWidth || frameWidth > width;
+  mUserPreferredWidth = width;
+  UI_Invalidate();
+  if (recompute) UpdateWidth();
+}
+
+float UI_ModeSwitcher::GetCollapsedWidth() const {
+  if (mItemWidths.empty()) return GetFloorWidth();
+  return mItemWidths.front() + GetFirstItemChrome();
+}
+
+qelui::RectF32 UI_ModeSwitcher::GetItemRect(std::int32_t index) const {
+  if (index < 0 || index > mLastVisibleIndex) return {};
+  return mItemViews[index]->UI_GetLocalRectF(/*inParent=*/true);
+}
+
+float UI_ModeSwitcher::GetMinimumWidthToDisplayItem(std::int32_t index) const {
+  if (mEllipsisWidth == 0) {
+    const qelcore::UTF16String ellipsis =
+        mUppercase ? qelcore::string::ToUpperCase(u"\u2026") : qelcore::UTF16String(u"\u2026");
+    mEllipsisWidth = GetItemFont().GetWidth(ellipsis) + 2 * kTextPadding + 1;
+  }
+  return std::min(mItemWidths.at(index), mEllipsisWidth);
+}
+
+qelui::ui::Connection UI_ModeSwitcher::AddCollapsedChangedHandler(ChangeListener listener) {
+  return mCollapsedListeners.Add(std::move(listener));
+}
+
+qelui::ui::Connection UI_ModeSwitcher::AddWidthShortageChangedHandler(
+    WidthShortageListener listener) {
+  return mWidthShortageListeners.Add(std::move(listener));
+}
+
+void UI_ModeSwitcher::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
+  mMainToolTipView->UI_SetToolTip(text, width);
+  UI_SetAccessibleName(text);
+}
+
+void UI_ModeSwitcher::SetResizeGripperToolTip(const qelcore::UTF16String& text, int width) {
+  mResizeToolTipView->UI_SetToolTip(text, width);
+}
+
+void UI_ModeSwitcher::SetExtendedOptionsToolTip(const qelcore::UTF16String& text, int width) {
+  mExtendedOptionsToolTipView->UI_SetToolTip(text, width);
+}
+
+UI_ModeSwitcher::Geometry UI_ModeSwitcher::GetGeometry() const {
+  const RectF32 frame = UI_GetLocalRectF(/*inParent=*/false);
+  const float height = GetPreferredHeight();
+  RectF32 bar{frame.x + frame.width - mBarWidth, frame.y, mBarWidth, frame.height};
+  if (frame.height > height) {
+    const float margin = (frame.height - height) * 0.5F;
+    bar.y += margin;
+    bar.height -= 2 * margin;
+  }
+  const RectF32 gripper{bar.x, bar.y, mUserResizable ? kGripperWidth : 0, bar.height};
+  const float right = bar.x + bar.width;
+  return {bar,
+          gripper,
+          {right - kGlyphWidth, bar.y, kGlyphWidth, bar.height},
+          gripper.x + gripper.width + (mUserResizable ? kGap : 0),
+          right - kGlyphWidth - kGap};
+}
+
+void UI_ModeSwitcher::MeasureItems(const tamrel::array_t& items,
+                                   std::vector<qelcore::UTF16String>& texts,
+                                   std::vector<float>& widths) const {
+  const qelui::paint::FontP font = GetItemFont();
+  for (const tamrel::any_regular_t& item : items) {
+    // An item without a name fails as one whose name is not a string.
+    static const tamrel::any_regular_t kNoName;
+    const auto* found = tamrel::find_value(item.cast<tamrel::dictionary_t>(), "name"_name);
+    const auto& name = (found ? *found : kNoName).cast<tamrel::string_t>();
+    qelcore::UTF16String text = qelcore::string::UTF8to16({name.c_str(), name.size()});
+    if (mUppercase) text = qelcore::string::ToUpperCase(text);
+    widths.push_back(font.GetWidth(text) + 2 * kTextPadding);
+    texts.push_back(std::move(text));
+  }
+}
+
+void UI_ModeSwitcher::CalculateItemWidths() {
+  std::vector<qelcore::UTF16String> texts;
+  std::vector<float> widths;
+  MeasureItems(mItemSet, texts, widths);
+  mItemTexts = std::move(texts);
+  mItemWidths = std::move(widths);
+}
+
+float UI_ModeSwitcher::GetSnappedWidth(float preferred, bool useFrame) const {
+  if (mItemWidths.empty()) return GetFloorWidth();
+  const float frameWidth = GetFrameWidth();
+  float width = mItemWidths.front() + GetFirstItemChrome();
+  if (useFrame && width > frameWidth) {
+    const bool ellipsisFits = GetMinimumWidthToDisplayItem(0) + GetFirstItemChrome() <= frameWidth;
+    return ellipsisFits ? frameWidth : GetFloorWidth();
+  }
+  const float limit = useFrame ? std::min(frameWidth, preferred) : preferred;
+  for (std::size_t i = 1; i < mItemWidths.size(); ++i) {
+    const float itemWidth = mItemWidths[i];
+    if (useFrame && width + itemWidth + kGap > frameWidth) break;
+    const float space = std::min(itemWidth, limit - (width + kGap));
+    if (space <= kLeastItemSpace && space - kTextPadding <= itemWidth * 0.5F) break;
+    width += itemWidth + kGap;
+  }
+  return width;
+}
+
+void UI_ModeSwitcher::UpdateWidth() {
+  const float target = mCollapsed ? GetCollapsedWidth() : mUserPreferredWidth;
+  float width = std::min(GetFrameWidth(), target);
+  if (mUserResizable) width = GetSnappedWidth(width, /*useFrame=*/true);
+  if (width == mBarWidth) return;
+  mBarWidth = width;
+  UI_Invalidate();
+  LayoutItems(/*force=*/true);
+}
+
+void UI_ModeSwitcher::SendWidthShortageChanged() {
+  const float needed =
+      mCollapsed ? GetCollapsedWidth() : GetSnappedWidth(mUserPreferredWidth, /*useFrame=*/false);
+  SendControlMessages(mWidthShortageListeners,
+                      WidthShortageChangedMessage(*this, needed - GetFrameWidth()));
+}
+
+void UI_ModeSwitcher::LayoutItems(bool force) {
+  if (!mLayoutStale && !force) return;
+  const Geometry geometry = GetGeometry();
+  mMainToolTipView->UI_SetLocalRectF(geometry.bar);
+  mResizeToolTipView->UI_SetLocalRectF(geometry.gripper);
+
+  mLastVisibleIndex = -1;
+  float x = geometry.itemsStart;
+  std::size_t shown = 0;
+  for (; shown < mItemWidths.size(); ++shown) {
+    const float space = geometry.itemsEnd - x;
+    const auto index = static_cast<std::int32_t>(shown);
+    if (GetMinimumWidthToDisplayItem(index) > space) break;
+    if (shown == mItemViews.size()) {
+      mItemViews.push_back(qelcore::utility::MakeRef<ItemView>(*this, index));
+      ChildPushBack(mItemViews.back());
+    }
+    ItemView& view = *mItemViews[shown];
+    view.UI_SetLocalRectF({std::floor(x), geometry.bar.y,
+                           std::ceil(std::min(space, mItemWidths[shown])), geometry.bar.height});
+    view.UI_Show(true);
+    view.UI_Invalidate();
+    mLastVisibleIndex = index;
+    x += mItemWidths[shown] + kGap;
+  }
+  for (std::size_t i = shown; i < mItemViews.size(); ++i)
+    mItemViews[i]->UI_Show(false);
+
+  mOverflowStale = true;
+  mLayoutStale = false;
+  UI_Invalidate();
+}
+
+void UI_ModeSwitcher::ChangeCollapsed(bool collapse, bool relayout, bool force) {
+  const bool before = mCollapsed;
+  if (collapse == before) return;
+  const float collapsedWidth = GetCollapsedWidth();
+  if (!collapse) {
+    mCollapsed = false;
+    if (relayout) {
+      UpdateWidth();
+      SendWidthShortageChanged();
+      if (!force && collapsedWidth >= mBarWidth) {
+        mCollapsed = true;
+        SendWidthShortageChanged();
+      }
+    }
+  } else if (force || mBarWidth > collapsedWidth) {
+    mCollapsed = true;
+    if (relayout) {
+      UpdateWidth();
+      SendWidthShortageChanged();
+    }
+  }
+  if (mCollapsed != before) SendControlMessages(mCollapsedListeners, UI_ControlMessage(*this));
+}
+
+void UI_ModeSwitcher::ItemsChanged() {
+  LayoutItems(/*force=*/true);
+  const Geometry geometry = GetGeometry();
+  const auto last = static_cast<std::int32_t>(mItemWidths.size()) - 1;
+  if (mLastVisibleIndex == -1 ||
+      (mLastVisibleIndex == last &&
+       geometry.bar.x + geometry.bar.width - kGlyphWidth > GetItemRect(last).Right() + kGap)) {
+    UpdateWidth();
+  }
+}
+
+void UI_ModeSwitcher::UI_SetLocalRectF(const qelui::RectF32& frame) {
+  if (frame == UI_GetLocalRectF(/*inParent=*/true)) return;
+  UI_InteractiveControlView::UI_SetLocalRectF(frame);
+  mLayoutStale = true;
+  UpdateWidth();
+  LayoutItems(/*force=*/false);
+  mExtendedOptionsToolTipView->UI_SetLocalRectF(GetGeometry().glyph);
+  SendWidthShortageChanged();
+}
+
+void UI_ModeSwitcher::CancelPress() {
+  if (mPressedIndex < 0) return;
+  if (static_cast<std::size_t>(mPressedIndex) < mItemViews.size()) {
+    mItemViews[mPressedIndex]->SetDownState(false);
+  }
+  mPressedIndex = -1;
+}
+
+std::int32_t UI_ModeSwitcher::GetItemAt(qelui::PointF32 point) const {
+  for (std::int32_t i = 0; i <= mLastVisibleIndex; ++i) {
+    if (GetItemRect(i).Contains(point)) return i;
+  }
+  return -1;
+}
+
+void UI_ModeSwitcher::ChooseItem(std::int32_t index, qelui::utility::ModKeys modKeys) {
+  SetValue(GetItemValue(index));
+  SendValueChangedMessage(modKeys);
+}
+
+bool UI_ModeSwitcher::UI_DoMouseEvent(qelui::ui::UI_Node* target,
+                                      const qelui::ui::MouseEvent& event) {
+  if (IsDisabled()) return false;
+  SendHover(event);
+  using enum qelui::ui::PointerAction;
+  if (event.IsPrimaryPress()) {
+    CancelPress();
+    UI_GainKeyboardFocus(qelui::ui::FocusReason::kClick);
+    mPressedIndex = GetItemAt(event.position);
+    if (mPressedIndex < 0) return true;
+    mItemViews[mPressedIndex]->SetDownState(true);
+    return true;
+  }
+  if (mPressedIndex < 0) return UI_InteractiveControlView::UI_DoMouseEvent(target, event);
+  if (event.IsAction(kMove)) {
+    mItemViews[mPressedIndex]->SetDownState(GetItemAt(event.position) == mPressedIndex);
+    return true;
+  }
+  if (event.IsAction(kRelease) && event.IsButton(qelui::ui::MouseButton::kPrimary)) {
+    const std::int32_t index = mPressedIndex;
+    CancelPress();
+    if (GetItemAt(event.position) == index) {
+      const auto self = UI_Retain();
+      ChooseItem(index, event.modKeys);
+    }
+    return true;
+  }
+  return true;
+}
+
+bool UI_ModeSwitcher::UI_DoKeyboardEvent(qelui::ui::UI_Node* target,
+                                         const qelui::ui::KeyboardEvent& event) {
+  using enum qelui::ui::KeyboardCode;
+  if (target != this || !event.IsKeyDown() || IsDisabled() || mLastVisibleIndex < 0 ||
+      (event.code != kLeft && event.code != kRight)) {
+    return UI_InteractiveControlView::UI_DoKeyboardEvent(target, event);
+  }
+  std::int32_t selected = -1;
+  for (std::int32_t i = 0; i <= mLastVisibleIndex; ++i) {
+    if (IsSelected(i)) selected = i;
+  }
+  const std::int32_t next = selected < 0 ? 0 : selected + (event.code == kRight ? 1 : -1);
+  if (next >= 0 && next <= mLastVisibleIndex && next != selected) ChooseItem(next, event.modKeys);
+  return true;
+}
+
+void UI_ModeSwitcher::UI_Draw(qelui::paint::Painter* painter) const {
+  auto& surface = painter->GetSurface();
+  const qelui::paint::SurfaceStateScope state(surface);
+  surface.ClipTo(UI_GetLocalRectF(/*inParent=*/false));
+  const Geometry geometry = GetGeometry();
+  if (mUserResizable) DrawResizeGripper(*painter, geometry.bar);
+  DrawExtendedOptionsGlyph(*painter, mExtendedOptionsToolTipView->GetControlState(),
+                           geometry.glyph);
+  if (ShouldDrawFocus()) {
+    DrawFocusRing(surface, geometry.bar, GetColor(ColorID::kSelection));
+  }
+}
+
+void UI_ModeSwitcher::DrawItem(qelui::paint::Painter& painter, std::int32_t index,
+                               const qelui::RectF32& rect, ControlState state) const {
+  if (rect.width < GetMinimumWidthToDisplayItem(index)) return;
+  // An item without a value is one that cannot be chosen; it is drawn, and throws nothing.
+  const bool selected = IsSelected(index);
+  DrawItemChrome(painter, rect, state, selected);
+
+  const bool fits = mItemWidths[index] <= rect.width;
+  const DrawButtonParameters parameters{.control = *this, .rect = rect, .state = state};
+  const TextLine line{
+      .text = mItemTexts[index],
+      .color = GetButtonTextColor(parameters),
+      .alignment = fits ? ControlAlignment::kCenter : ControlAlignment::kLeft,
+      .truncation =
+          fits ? qelui::paint::TextTruncation::kNone : qelui::paint::TextTruncation::kEndEllipsis,
+  };
+  const qelui::paint::FontP font = GetItemFont();
+  const RectF32 textRect = fits ? rect : rect.Inset(kTextPadding, 0);
+  DrawTextLine(painter.GetSurface(), font, line, textRect, qelui::GetFontBaseline(font, rect));
+}
+
+void UI_ModeSwitcher::DrawItemChrome(qelui::paint::Painter& painter, const qelui::RectF32& rect,
+                                     ControlState state, bool selected) const {
+  const bool container = selected || (!state.Test(kStateDisabled) &&
+                                      (state.Test(kStateRollover) || state.Test(kStateDown)));
+  if (selected) state.Set(kStateDown);
+  DrawButtonPanel({.control = *this, .rect = rect, .state = state, .drawContainer = container},
+                  painter);
+}
+
+void UI_ModeSwitcher::DrawExtendedOptionsGlyph(qelui::paint::Painter& painter, ControlState state,
+                                               const qelui::RectF32& glyph) const {
+  if (mOverflowStale) {
+    mHiddenSelection = false;
+    for (std::size_t i = mLastVisibleIndex + 1; i < mItemSet.size(); ++i) {
+      if (IsSelected(static_cast<std::int32_t>(i))) mHiddenSelection = true;
+    }
+    mOverflowStale = false;
+  }
+  DrawItemChrome(painter, glyph, state, mHiddenSelection);
+  if (state.Test(kStateDisabled)) state.Set(kStateRollover, false);
+
+  // Three dots, bolder while the chosen mode is among the hidden items.
+  const DrawButtonParameters parameters{.control = *this, .rect = glyph, .state = state};
+  const qelui::paint::ColorRGBA color = GetButtonTextColor(parameters);
+  const float size = mHiddenSelection ? 3 : 2;
+  const float middleX = std::floor(glyph.x + glyph.width / 2);
+  const float middleY = std::floor(glyph.y + glyph.height / 2);
+  for (const float dx : {-5.0F, 0.0F, 5.0F}) {
+    painter.GetSurface().FillRect(
+        {middleX + dx - size / 2, middleY - size / 2, size, size},
+        state.Test(kStateDisabled)
+            ? qelui::paint::ColorRGBA{color.red, color.green, color.blue, color.alpha * 0.45F}
+            : color);
+  }
+}
+
+void UI_ModeSwitcher::DrawResizeGripper(qelui::paint::Painter& painter,
+                                        const qelui::RectF32& bar) const {
+  const qelui::paint::ColorRGBA line =
+      GetColor(IsDisabled() ? ColorID::kPlainLineDisabled : ColorID::kPlainLine);
+  const qelui::paint::ColorRGBA shade = GetColor(ColorID::kPlainLineShade);
+  const auto lines = [&](float first) {
+    qelui::paint::PathP path;
+    for (const float x : {first, first + 2}) {
+      path.MoveTo({bar.x + x, bar.y + 4}).LineTo({bar.x + x, bar.y + bar.height - 3});
+    }
+    return path;
+  };
+  painter.GetSurface().Stroke(lines(1.5F), qelui::paint::PenP{line, 1});
+  painter.GetSurface().Stroke(lines(2.5F), qelui::paint::PenP{shade, 1});
+}
+
+}  // namespace qelvesklumo::controls

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <qelui/controls/UI_InteractiveControlView.h>
+#include <qelui/controls/UI_TextControlBase.h>
+#include <qelui/ui/ListenerList.h>
+#include <qelvesklumo/library/values/any_regular.hpp>
+#include <qelvesklumo/library/values/dictionary.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace qelvesklumo::controls {
+
+// A bar of modes, each a dictionary with a string "name" and a "value": clicking one makes its
+// value the bar's. The bar stands at the right end of its frame, as wide as the user prefers but no
+// wider than the frame; a bar that the user may resize snaps to whole items and has a gripper at
+// its left end. Items that do not fit are hidden, and reached through the glyph at the right end.
+// A collapsed bar is only as wide as its first item needs.
+class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
+                        public qelui::controls::UI_TextControlBase {
+ public:
+  using ValueType = tamrel::any_regular_t;
+
+  // How much wider the bar would like to be than its frame; negative when it has room to spare.
+  class WidthShortageChangedMessage : public qelui::controls::UI_ControlMessage {
+   public:
+    WidthShortageChangedMessage(UI_ModeSwitcher& bar, float shortage)
+        : UI_ControlMessage(bar), mShortage(shortage) {}
+    float GetWidthShortage() const { return mShortage; }
+
+   private:
+    float mShortage;
+  };
+  using WidthShortageListener = std::function<void(const WidthShortageChangedMessage&)>;
+
+  explicit UI_ModeSwitcher(bool userResizable);
+  ~UI_ModeSwitcher() override;
+
+  // Sends nothing.
+  void SetValue(const ValueType& value);
+  const ValueType& GetValue() const { return mValue; }
+
+  // Throws tamrel::bad_cast, and keeps the items it had, if an item is not a dictionary with a
+  // string "name". Sends nothing.
+  void SetItems(const tamrel::array_t& items);
+  const tamrel::array_t& GetItems() const { return mItemSet; }
+  // The "value" of an item; throws std::out_of_range for an item without one.
+  const ValueType& GetItemValue(std::int32_t index) const;
+  void SetUseUppercase(bool uppercase);
+  bool GetUseUppercase() const { return mUppercase; }
+
+  // The height of the bar: its font's ascent and descent, and room around them.
+  float GetPreferredHeight() const;
+  // The narrowest the bar gets, despite the name: 35 for a bar with a gripper, else 25.
+  float GetMinimumHeight() const { return GetFloorWidth(); }
+  // At least the floor width. Sends nothing.
+  void SetUserPreferredWidth(float width);
+  float GetUserPreferredWidth() const { return mUserPreferredWidth; }
+  float GetBarWidth() const { return mBarWidth; }
+  // The width of a collapsed bar.
+  float GetCollapsedWidth() const;
+  void SetCollapsed(bool collapsed) {
+    ChangeCollapsed(collapsed, /*relayout=*/true, /*force=*/true);
+  }
+  bool IsCollapsed() const { return mCollapsed; }
+
+  // The items shown, from the first; -1 when none is.
+  std::int32_t GetLastVisibleIndex() const { return mLastVisibleIndex; }
+  // The frame of a shown item, in the bar's coordinates.
+  qelui::RectF32 GetItemRect(std::int32_t index) const;
+  // The full width of each item.
+  const std::vector<float>& GetItemWidths() const { return mItemWidths; }
+  // An item is shown when it gets its full width, or at least that of an ellipsis.
+  float GetMinimumWidthToDisplayItem(std::int32_t index) const;
+
+  qelui::ui::Connection AddCollapsedChangedHandler(qelui::controls::ChangeListener listener);
+  qelui::ui::Connection AddWidthShortageChangedHandler(WidthShortageListener listener);
+
+  void SetResizeGripperToolTip(const qelcore::UTF16String& text, int width);
+  void SetExtendedOptionsToolTip(const qelcore::UTF16String& text, int width);
+  void UI_SetToolTip(const qelcore::UTF16String& text,
+                     int width = qelui::ui::kDefaultToolTipWidth) override;
+
+  void UI_SetLocalRectF(const qelui::RectF32& frame) override;
+  qelui::PointF32 UI_GetPreferredSize(
+      const qelui::paint::SupplierInterface* supplier = nullptr) const override;
+  void UI_Draw(qelui::paint::Painter* painter) const override;
+  bool UI_DoMouseEvent(qelui::ui::UI_Node* target, const qelui::ui::MouseEvent& event) override;
+  bool UI_DoKeyboardEvent(qelui::ui::UI_Node* target,
+                          const qelui::ui::KeyboardEvent& event) override;
+
+ protected:
+  void FontChanged() override { UI_Invalidate(); }
+
+ private:
+  class ItemView;
+  using ItemViewPtr = boost::intrusive_ptr<ItemView>;
+
+  struct Geometry {
+    qelui::RectF32 bar;
+    qelui::RectF32 gripper;
+    qelui::RectF32 glyph;
+    float itemsStart;
+    float itemsEnd;
+  };
+
+  Geometry GetGeometry() const;
+  float GetFloorWidth() const { return mUserResizable ? 35.0F : 25.0F; }
+  // The width around the first item of a bar that shows only that one.
+  float GetFirstItemChrome() const { return mUserResizable ? 40.0F : 30.0F; }
+  float GetFrameWidth() const { return UI_GetLocalRectF(/*inParent=*/false).width; }
+  qelui::paint::FontP GetItemFont() const;
+  bool IsSelected(std::int32_t index) const;
+
+  // The texts and widths of `items`, or tamrel::bad_cast.
+  void MeasureItems(const tamrel::array_t& items, std::vector<qelcore::UTF16String>& texts,
+                    std::vector<float>& widths) const;
+  void CalculateItemWidths();
+  float GetSnappedWidth(float preferred, bool useFrame) const;
+  void UpdateWidth();
+  void SendWidthShortageChanged();
+  void LayoutItems(bool force);
+  void ChangeCollapsed(bool collapse, bool relayout, bool force);
+  // The items changed: measure and lay them out again, and let a bar that shows all shrink.
+  void ItemsChanged();
+  void CancelPress();
+  // The shown item under `point`, in the bar's coordinates, or -1.
+  std::int32_t GetItemAt(qelui::PointF32 point) const;
+  // As the user: selects the item and sends the value-changed message.
+  void ChooseItem(std::int32_t index, qelui::utility::ModKeys modKeys);
+
+  void DrawItem(qelui::paint::Painter& painter, std::int32_t index, const qelui::RectF32& rect,
+                qelui::controls::ControlState state) const;
+  void DrawItemChrome(qelui::paint::Painter& painter, const qelui::RectF32& rect,
+                      qelui::controls::ControlState state, bool selected) const;
+  void DrawExtendedOptionsGlyph(qelui::paint::Painter& painter, qelui::controls::ControlState state,
+                                const qelui::RectF32& glyph) const;
+  void DrawResizeGripper(qelui::paint::Painter& painter, const qelui::RectF32& bar) const;
+
+  ValueType mValue;
+  bool mUserResizable;
+  bool mUppercase = true;
+  float mUserPreferredWidth = 200;
+  float mBarWidth = 200;
+  bool mCollapsed = false;
+  qelui::ui::ListenerList<const qelui::controls::UI_ControlMessage&> mCollapsedListeners;
+  qelui::ui::ListenerList<const WidthShortageChangedMessage&> mWidthShortageListeners;
+  tamrel::array_t mItemSet;
+  std::vector<ItemViewPtr> mItemViews;
+  std::int32_t mLastVisibleIndex = -1;
+  mutable bool mHiddenSelection = false;
+  mutable bool mOverflowStale = true;
+  bool mLayoutStale = true;
+  std::vector<float> mItemWidths;
+  std::vector<qelcore::UTF16String> mItemTexts;
+  std::int32_t mPressedIndex = -1;
+  qelui::controls::UI_ControlViewSharedPtr mMainToolTipView;
+  qelui::controls::UI_ControlViewSharedPtr mResizeToolTipView;
+  qelui::controls::UI_ControlViewSharedPtr mExtendedOptionsToolTipView;
+  mutable float mEllipsisWidth = 0;
+};
+
+using UI_ModeSwitcherSharedPtr = boost::intrusive_ptr<UI_ModeSwitcher>;
+
+}  // namespace qelvesklumo::controls

@@ -1,0 +1,219 @@
+#include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/support/ui/ControlContract.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/UserActions.h>
+#include <qelvesklumo/library/values/bad_cast.hpp>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace qelvesklumo::controls {
+namespace {
+
+using namespace test_support;
+using namespace tamrel::literals;
+using qelcore::utility::MakeRef;
+using tamrel::any_regular_t;
+using tamrel::array_t;
+using tamrel::dictionary_t;
+
+any_regular_t Item(const char* name, double value) {
+  return dictionary_t{{"name"_name, tamrel::string_t(name)}, {"value"_name, value}};
+}
+
+array_t Items(std::initializer_list<const char*> names) {
+  array_t items;
+  for (const char* name : names)
+    items.push_back(Item(name, static_cast<double>(items.size())));
+  return items;
+}
+
+const array_t kViews = Items({"Grid", "List", "Columns", "Gallery"});
+
+const bool kModeSwitcherContract = JoinControlContract<UI_ModeSwitcher>({
+    .name = "ModeSwitcher",
+    .make =
+        [] {
+          auto bar = MakeRef<UI_ModeSwitcher>(/*userResizable=*/false);
+          bar->UI_SetToolTip(u"View as");
+          bar->SetUserPreferredWidth(400);
+          bar->SetItems(kViews);
+          return bar;
+        },
+    .set = [](UI_ModeSwitcher& bar) { bar.SetValue(any_regular_t(2.0)); },
+    .edit = [](UI_ModeSwitcher& bar) { Click(bar, {.at = bar.GetItemRect(1).Center()}); },
+    .editByKeyboard = [] { PressKey(Qt::Key_Right); },
+    .size = qelui::PointF32{400, 26},
+});
+
+class ModeSwitchers : public testing::Test {
+ protected:
+  UI_ModeSwitcherSharedPtr Show(bool resizable, float frameWidth = 380,
+                                const array_t& items = kViews) {
+    auto bar = MakeRef<UI_ModeSwitcher>(resizable);
+    bar->SetUserPreferredWidth(1000);
+    bar->SetItems(items);
+    bar->NotifyWhenChanged([this](const auto&) { ++mChanges; });
+    bar->AddCollapsedChangedHandler([this](const auto&) { ++mCollapses; });
+    bar->AddWidthShortageChangedHandler(
+        [this](const auto& message) { mShortage = message.GetWidthShortage(); });
+    return mWindow.Add(bar, {10, 10, frameWidth, 30});
+  }
+
+  // The full widths of the first `count` items, with their gaps.
+  static float WidthOfItems(const UI_ModeSwitcher& bar, std::size_t count) {
+    const auto& widths = bar.GetItemWidths();
+    return std::accumulate(widths.begin(), widths.begin() + count, 0.0F) + 5 * (count - 1);
+  }
+
+  HostWindow mWindow{{600, 100}};
+  int mChanges = 0;
+  int mCollapses = 0;
+  float mShortage = 0;
+};
+
+TEST_F(ModeSwitchers, StartAsWideAsPreferredWithTheFloorAsTheLeast) {
+  for (const bool resizable : {false, true}) {
+    const UI_ModeSwitcher bar(resizable);
+    const float floor = resizable ? 35 : 25;
+    EXPECT_EQ(bar.GetUserPreferredWidth(), 200);
+    EXPECT_EQ(bar.GetBarWidth(), 200);
+    EXPECT_EQ(bar.GetCollapsedWidth(), floor);
+    EXPECT_EQ(bar.GetMinimumHeight(), floor);
+  }
+  UI_ModeSwitcher bar(/*userResizable=*/true);
+  bar.SetUserPreferredWidth(10);
+  EXPECT_EQ(bar.GetUserPreferredWidth(), 35);
+}
+
+TEST_F(ModeSwitchers, ShowTheItemsThatFitAndSnapAResizableBarToThem) {
+  const auto plain = Show(/*resizable=*/false, 200);
+  EXPECT_EQ(plain->GetBarWidth(), 200);
+  plain->SetUserPreferredWidth(150);
+  EXPECT_EQ(plain->GetBarWidth(), 150);
+
+  const auto resizable = Show(/*resizable=*/true, 1000);
+  ASSERT_EQ(resizable->GetLastVisibleIndex(), 3);
+  // The gripper, its gap, the items, a gap and the glyph.
+  EXPECT_EQ(resizable->GetBarWidth(), 5 + 5 + WidthOfItems(*resizable, 4) + 5 + 25);
+  const float twoItems = 5 + 5 + WidthOfItems(*resizable, 2) + 5 + 25;
+  resizable->SetUserPreferredWidth(twoItems + 20);
+  EXPECT_EQ(resizable->GetBarWidth(), twoItems);
+  EXPECT_EQ(resizable->GetLastVisibleIndex(), 1);
+  // The items stand in order from the gripper, 5 apart, and the bar at the frame's right end.
+  const qelui::RectF32 first = resizable->GetItemRect(0);
+  EXPECT_EQ(first.x, std::floor(1000 - twoItems + 10));
+  EXPECT_NEAR(resizable->GetItemRect(1).x, first.x + resizable->GetItemWidths()[0] + 5, 1);
+}
+
+TEST_F(ModeSwitchers, TellHowMuchWiderTheyWouldLikeToBe) {
+  const auto bar = Show(/*resizable=*/true, 1000);
+  const float needed = bar->GetBarWidth();
+  bar->UI_SetLocalRectF({10, 10, needed - 50, 30});
+  EXPECT_EQ(mShortage, 50);
+  bar->UI_SetLocalRectF({10, 10, needed + 50, 30});
+  EXPECT_EQ(mShortage, -50);
+}
+
+TEST_F(ModeSwitchers, CollapseToTheFirstItemAndExpandAgain) {
+  const auto bar = Show(/*resizable=*/true, 1000);
+  const float full = bar->GetBarWidth();
+  bar->SetCollapsed(true);
+  EXPECT_TRUE(bar->IsCollapsed());
+  EXPECT_EQ(mCollapses, 1);
+  EXPECT_EQ(bar->GetBarWidth(), bar->GetItemWidths()[0] + 40);
+  EXPECT_EQ(bar->GetLastVisibleIndex(), 0);
+  EXPECT_EQ(mShortage, bar->GetBarWidth() - 1000);
+  bar->SetCollapsed(true);
+  EXPECT_EQ(mCollapses, 1);
+  bar->SetCollapsed(false);
+  EXPECT_EQ(mCollapses, 2);
+  EXPECT_EQ(bar->GetBarWidth(), full);
+}
+
+TEST_F(ModeSwitchers, KeepTheirItemsWhenGivenABadOne) {
+  const auto bar = Show(/*resizable=*/false);
+  const std::vector<float> widths = bar->GetItemWidths();
+  array_t bad = Items({"One", "Two", "Three", "Four", "Five"});
+  bad[3] = dictionary_t{{"value"_name, 3.0}};
+  EXPECT_THROW(bar->SetItems(bad), tamrel::bad_cast);
+  bad[3] = any_regular_t(3.0);
+  EXPECT_THROW(bar->SetItems(bad), tamrel::bad_cast);
+  EXPECT_EQ(bar->GetItems(), kViews);
+  EXPECT_EQ(bar->GetItemWidths(), widths);
+  Screenshot(bar);
+}
+
+TEST_F(ModeSwitchers, LayTheirItemsOutAgainWhenTheCaseChanges) {
+  const auto bar = Show(/*resizable=*/false, 500);
+  const float upper = bar->GetItemRect(2).width;
+  bar->SetUseUppercase(false);
+  EXPECT_LT(bar->GetItemRect(2).width, upper);
+  EXPECT_EQ(bar->GetItemRect(2).width, std::ceil(bar->GetItemWidths()[2]));
+}
+
+TEST_F(ModeSwitchers, ChooseTheClickedItem) {
+  const auto bar = Show(/*resizable=*/false);
+  Click(bar, {.at = bar->GetItemRect(2).Center()});
+  EXPECT_EQ(bar->GetValue(), any_regular_t(2.0));
+  EXPECT_EQ(mChanges, 1);
+  // A press that leaves the item before the release chooses nothing.
+  Press(bar, {.at = bar->GetItemRect(1).Center()});
+  MoveTo(bar, {.at = bar->GetItemRect(0).Center()});
+  Release(bar, {.at = bar->GetItemRect(0).Center()});
+  EXPECT_EQ(bar->GetValue(), any_regular_t(2.0));
+  EXPECT_EQ(mChanges, 1);
+  // The glyph and the gap choose nothing either.
+  Click(bar, {.at = qelui::PointF32{378, 15}});
+  EXPECT_EQ(mChanges, 1);
+}
+
+TEST_F(ModeSwitchers, StepThroughTheShownItemsWithTheArrowKeys) {
+  const auto bar = Show(/*resizable=*/false);
+  Focus(bar);
+  PressKey(Qt::Key_Right);
+  EXPECT_EQ(bar->GetValue(), any_regular_t(0.0));
+  PressKey(Qt::Key_Right);
+  PressKey(Qt::Key_Right);
+  EXPECT_EQ(bar->GetValue(), any_regular_t(2.0));
+  PressKey(Qt::Key_Left);
+  EXPECT_EQ(bar->GetValue(), any_regular_t(1.0));
+  EXPECT_EQ(mChanges, 4);
+}
+
+TEST_F(ModeSwitchers, DropAPressWhenTheItemsAreReplaced) {
+  const auto bar = Show(/*resizable=*/false);
+  const qelui::PointF32 at = bar->GetItemRect(3).Center();
+  Press(bar, {.at = at});
+  bar->SetItems(Items({"Small", "Large"}));
+  Release(bar, {.at = at});
+  EXPECT_EQ(mChanges, 0);
+  EXPECT_TRUE(bar->GetValue().empty());
+}
+
+TEST_F(ModeSwitchers, SurviveBeingReleasedDuringAPress) {
+  auto bar = Show(/*resizable=*/false);
+  const qelui::PointF32 at = bar->GetItemRect(1).Center();
+  Press(bar, {.at = at});
+  mWindow.View().ChildRemove(bar);
+  bar.reset();
+  ProcessEvents();
+  LetGoOfEverything();
+}
+
+TEST_F(ModeSwitchers, DrawAnItemWithoutAValueAsNotChosen) {
+  array_t items = kViews;
+  items[1] = dictionary_t{{"name"_name, tamrel::string_t("Loose")}};
+  const auto bar = Show(/*resizable=*/true, 400, items);
+  bar->SetValue(any_regular_t(1.0));
+  EXPECT_NO_THROW(Screenshot(bar));
+  EXPECT_THROW(bar->GetItemValue(1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace qelvesklumo::controls
