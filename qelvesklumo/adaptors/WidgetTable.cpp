@@ -22,6 +22,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/adaptors/modes/UI_LumoModeSwitcherAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
@@ -70,6 +71,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
+    {"mode_switcher"_name, QEL_ModeSwitcherAdapterFactory, QEL_ModeSwitcherParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_row"_name, QEL_OkRowAdapterFactory, QEL_OkRowParameters},

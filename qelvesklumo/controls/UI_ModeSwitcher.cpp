@@ -32,16 +32,13 @@ constexpr float kLeastItemSpace = 53;
 
 }  // namespace
 
-// One position of the bar: it shows whichever item is now there, gives the bar's tooltip and shows
-// the pointer's rollover, and leaves the clicks to the bar.
+// One position of the bar: it shows whichever item is now there and the pointer's rollover, shows
+// the bar's tooltip as having none of its own, and leaves the clicks to the bar.
 class UI_ModeSwitcher::ItemView final : public UI_ControlView {
  public:
   ItemView(UI_ModeSwitcher& owner, std::int32_t index) : mOwner(&owner), mIndex(index) {}
 
   void Disown() { mOwner = nullptr; }
-  qelcore::UTF16String UI_GetToolTip() const override {
-    return mOwner ? mOwner->UI_GetToolTip() : qelcore::UTF16String();
-  }
   void UI_Draw(qelui::paint::Painter* painter) const override {
     if (!mOwner || mIndex > mOwner->mLastVisibleIndex) return;
     mOwner->DrawItem(*painter, mIndex, UI_GetLocalRectF(/*inParent=*/false), GetControlState());
@@ -173,6 +170,8 @@ qelui::ui::Connection UI_ModeSwitcher::AddWidthShortageChangedHandler(
 }
 
 void UI_ModeSwitcher::UI_SetToolTip(const qelcore::UTF16String& text, int width) {
+  // The items show the bar's own tooltip; the gripper and the glyph have theirs.
+  UI_InteractiveControlView::UI_SetToolTip(text, width);
   mMainToolTipView->UI_SetToolTip(text, width);
   UI_SetAccessibleName(text);
 }
