@@ -22,10 +22,10 @@ constexpr int kMaxCharacters = 10'000;
 
 constexpr Parameter<bool> kUserResize{"user_resize"_name, true,
                                       "A gripper at the left end narrows and widens the bar."};
-constexpr Parameter<qelcore::UTF16String> kAltResize{"alt_resize"_name, "",
+constexpr Parameter<qelcore::UTF16String> kAltResize{"alt_resize"_name, kNoDefault,
                                                      "The tooltip of the gripper."};
 constexpr Parameter<qelcore::UTF16String> kAltFlyout{
-    "alt_flyout"_name, "", "The tooltip of the glyph that leads to the hidden items."};
+    "alt_flyout"_name, kNoDefault, "The tooltip of the glyph that leads to the hidden items."};
 constexpr Parameter<any_regular_t> kUseUppercase{
     "use_uppercase"_name, true, "Names in upper case, or an interface cell that says so.",
     ParameterType::kAny};
