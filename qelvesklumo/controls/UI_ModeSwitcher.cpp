@@ -5,7 +5,10 @@
 #include <qelui/controls/DrawButtonParameters.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/paint/Path.h>
+#include <qelui/ui/Cursor.h>
 #include <qelui/ui/KeyboardEvent.h>
+#include <qelui/ui/OS_PopupWindow.h>
+#include <qelui/ui/UI_NodeManager.h>
 #include <qelui/utility/PainterImageResourceCache.h>
 
 #include <algorithm>
@@ -53,6 +56,112 @@ class UI_ModeSwitcher::ItemView final : public UI_ControlView {
   std::int32_t mIndex;
 };
 
+// The floating copy of a dragged item: a frameless tool window at half opacity.
+class UI_ModeSwitcher::DragWindow final : public qelui::ui::OS_PopupWindow {
+ public:
+  DragWindow(const qelui::paint::SupplierInterface* supplier, const UI_Node* owner)
+      : OS_PopupWindow(supplier, owner) {
+    UI_SetNodeID("UI_ModeSwitcherDFW");
+    UI_SetOpacity(0.5);
+  }
+
+  // Null takes the copy away.
+  void SetContent(ItemViewPtr view, qelui::PointF32 size) {
+    if (mContent) ChildRemove(mContent);
+    mContent = std::move(view);
+    if (!mContent) return;
+    UI_SetLocalRectF({0, 0, std::ceil(size.x), std::ceil(size.y)});
+    ChildPushBack(mContent);
+    mContent->UI_Show(true);
+  }
+
+ private:
+  ItemViewPtr mContent;
+};
+
+// A press on the gripper, which may become a resize, or on an item, which is a click unless it
+// becomes a drag.
+class UI_ModeSwitcher::PressCapture final : public qelui::ui::InputCaptureOf<UI_ModeSwitcher> {
+ public:
+  static constexpr std::int32_t kNoItem = -1;
+
+  PressCapture(UI_ModeSwitcher& bar, const qelui::ui::MouseEvent& press, std::int32_t item)
+      : InputCaptureOf(bar, press), mItem(item) {}
+
+ private:
+  bool IsResize() const { return mItem == kNoItem; }
+
+  void OnBegin() override {
+    UI_ModeSwitcher& bar = GetControl();
+    bar.mCapture = this;
+    if (IsResize()) {
+      mStartPreferredWidth = bar.mUserPreferredWidth;
+      mStartBarWidth = bar.mBarWidth;
+    } else {
+      bar.mItemViews[mItem]->SetDownState(true);
+    }
+  }
+
+  bool OnPointerEvent(const qelui::ui::PointerEvent& event) override {
+    if (!event.IsAction(qelui::ui::PointerAction::kMove)) return false;
+    UI_ModeSwitcher& bar = GetControl();
+    const PointF32 from = GetInitialMouseEvent().position;
+    if (IsResize()) {
+      if (!mStarted && std::abs(event.position.x - from.x) >= 1) {
+        mStarted = true;
+        bar.mDoingResizeScrub = true;
+        bar.BeginInteractiveChange();
+      }
+      if (mStarted) {
+        bar.DoResizeScrub(event.position);
+        bar.ContinueInteractiveChange(event.modKeys);
+      }
+    } else {
+      if (!mStarted && (std::abs(event.position.x - from.x) >= kDragDistance ||
+                        std::abs(event.position.y - from.y) >= kDragDistance)) {
+        bar.mItemViews[mItem]->SetDownState(false);
+        bar.BeginMoveItemScrub(mItem, event.position);
+        mStarted = true;
+      }
+      if (mStarted) bar.DoMoveItemScrub(event.position);
+    }
+    return true;
+  }
+
+  bool OnCursor(PointF32, qelui::utility::ModKeys) override {
+    if (!IsResize() && !mStarted) return false;
+    qelui::ui::SetCursor(IsResize() ? qelui::ui::Cursor::kScrub : qelui::ui::Cursor::kMove);
+    return true;
+  }
+
+  void OnEnd() override {
+    UI_ModeSwitcher& bar = GetControl();
+    bar.mCapture = nullptr;
+    if (IsResize()) {
+      if (!mStarted) return;
+      bar.EndResizeScrub(IsCancelled(), mStartPreferredWidth, mStartBarWidth);
+      qelui::ui::SetCursor(qelui::ui::Cursor::kDefault);
+      qelui::ui::UI_NodeManager::Get().DispatchCursorToMouseOverRootNode(
+          qelui::utility::GetCurrentModKeys());
+      bar.FinishInteractiveChange();
+      bar.FinishedUserChange();
+    } else if (mStarted) {
+      bar.EndMoveItemScrub(IsCancelled());
+    } else {
+      bar.mItemViews[mItem]->SetDownState(false);
+      if (!IsCancelled()) bar.ChooseItem(mItem, GetInitialMouseEvent().modKeys);
+    }
+  }
+
+  // How far the pointer moves before a pressed item is dragged.
+  static constexpr float kDragDistance = 5;
+
+  std::int32_t mItem;
+  float mStartPreferredWidth = 0;
+  float mStartBarWidth = 0;
+  bool mStarted = false;
+};
+
 UI_ModeSwitcher::UI_ModeSwitcher(bool userResizable)
     : mUserResizable(userResizable),
       mMainToolTipView(qelcore::utility::MakeRef<UI_ControlView>()),
@@ -83,18 +192,36 @@ void UI_ModeSwitcher::SetValue(const ValueType& value) {
 }
 
 void UI_ModeSwitcher::SetItems(const tamrel::array_t& items) {
+  // A press or a drag belongs to the items that were under the pointer.
+  if (items != mItemSet) CancelPress();
+  ReplaceItems(items);
+}
+
+void UI_ModeSwitcher::ReplaceItems(const tamrel::array_t& items) {
   std::vector<qelcore::UTF16String> texts;
   std::vector<float> widths;
   MeasureItems(items, texts, widths);
   if (items != mItemSet) {
-    // A press belongs to the items that were under the pointer.
-    CancelPress();
     mItemSet = items;
     UI_Invalidate();
   }
   mItemTexts = std::move(texts);
   mItemWidths = std::move(widths);
   ItemsChanged();
+}
+
+void UI_ModeSwitcher::MoveItem(std::int32_t from, std::int32_t to) {
+  const auto count = static_cast<std::int32_t>(mItemSet.size());
+  if (from == to || from < 0 || from >= count || to < 0 || to > count) return;
+  tamrel::array_t items;
+  for (std::int32_t j = 0; j < count; ++j) {
+    if (j == to) items.push_back(mItemSet[from]);
+    if (j != from) items.push_back(mItemSet[j]);
+  }
+  if (to == count) items.push_back(mItemSet[from]);
+  ReplaceItems(items);
+  SendControlMessages(mItemsChangedListeners, UI_ControlMessage(*this));
+  UI_Invalidate();
 }
 
 const UI_ModeSwitcher::ValueType& UI_ModeSwitcher::GetItemValue(std::int32_t index) const {
@@ -158,6 +285,10 @@ float UI_ModeSwitcher::GetMinimumWidthToDisplayItem(std::int32_t index) const {
     mEllipsisWidth = GetItemFont().GetWidth(ellipsis) + 2 * kTextPadding + 1;
   }
   return std::min(mItemWidths.at(index), mEllipsisWidth);
+}
+
+qelui::ui::Connection UI_ModeSwitcher::AddItemsChangedHandler(ChangeListener listener) {
+  return mItemsChangedListeners.Add(std::move(listener));
 }
 
 qelui::ui::Connection UI_ModeSwitcher::AddCollapsedChangedHandler(ChangeListener listener) {
@@ -246,9 +377,11 @@ float UI_ModeSwitcher::GetSnappedWidth(float preferred, bool useFrame) const {
 }
 
 void UI_ModeSwitcher::UpdateWidth() {
-  const float target = mCollapsed ? GetCollapsedWidth() : mUserPreferredWidth;
+  // While the gripper is dragged the bar follows the pointer exactly.
+  const bool settled = !mDoingResizeScrub;
+  const float target = settled && mCollapsed ? GetCollapsedWidth() : mUserPreferredWidth;
   float width = std::min(GetFrameWidth(), target);
-  if (mUserResizable) width = GetSnappedWidth(width, /*useFrame=*/true);
+  if (settled && mUserResizable) width = GetSnappedWidth(width, /*useFrame=*/true);
   if (width == mBarWidth) return;
   mBarWidth = width;
   UI_Invalidate();
@@ -256,8 +389,9 @@ void UI_ModeSwitcher::UpdateWidth() {
 }
 
 void UI_ModeSwitcher::SendWidthShortageChanged() {
-  const float needed =
-      mCollapsed ? GetCollapsedWidth() : GetSnappedWidth(mUserPreferredWidth, /*useFrame=*/false);
+  const float needed = mDoingResizeScrub ? mUserPreferredWidth
+                       : mCollapsed      ? GetCollapsedWidth()
+                                         : GetSnappedWidth(mUserPreferredWidth, /*useFrame=*/false);
   SendControlMessages(mWidthShortageListeners,
                       WidthShortageChangedMessage(*this, needed - GetFrameWidth()));
 }
@@ -341,11 +475,7 @@ void UI_ModeSwitcher::UI_SetLocalRectF(const qelui::RectF32& frame) {
 }
 
 void UI_ModeSwitcher::CancelPress() {
-  if (mPressedIndex < 0) return;
-  if (static_cast<std::size_t>(mPressedIndex) < mItemViews.size()) {
-    mItemViews[mPressedIndex]->SetDownState(false);
-  }
-  mPressedIndex = -1;
+  if (mCapture) qelui::ui::UI_NodeManager::Get().EndInputCapture(/*cancel=*/true);
 }
 
 std::int32_t UI_ModeSwitcher::GetItemAt(qelui::PointF32 point) const {
@@ -364,30 +494,129 @@ bool UI_ModeSwitcher::UI_DoMouseEvent(qelui::ui::UI_Node* target,
                                       const qelui::ui::MouseEvent& event) {
   if (IsDisabled()) return false;
   SendHover(event);
-  using enum qelui::ui::PointerAction;
-  if (event.IsPrimaryPress()) {
-    CancelPress();
-    UI_GainKeyboardFocus(qelui::ui::FocusReason::kClick);
-    mPressedIndex = GetItemAt(event.position);
-    if (mPressedIndex < 0) return true;
-    mItemViews[mPressedIndex]->SetDownState(true);
-    return true;
+  if (!event.IsAction(qelui::ui::PointerAction::kPress)) {
+    return UI_InteractiveControlView::UI_DoMouseEvent(target, event);
   }
-  if (mPressedIndex < 0) return UI_InteractiveControlView::UI_DoMouseEvent(target, event);
-  if (event.IsAction(kMove)) {
-    mItemViews[mPressedIndex]->SetDownState(GetItemAt(event.position) == mPressedIndex);
-    return true;
-  }
-  if (event.IsAction(kRelease) && event.IsButton(qelui::ui::MouseButton::kPrimary)) {
-    const std::int32_t index = mPressedIndex;
-    CancelPress();
-    if (GetItemAt(event.position) == index) {
-      const auto self = UI_Retain();
-      ChooseItem(index, event.modKeys);
+  const Geometry geometry = GetGeometry();
+  if (geometry.glyph.Contains(event.position)) return true;
+  if (!event.IsButton(qelui::ui::MouseButton::kPrimary)) return false;
+  UI_GainKeyboardFocus(qelui::ui::FocusReason::kClick);
+
+  if (mUserResizable && geometry.gripper.Contains(event.position)) {
+    if (event.clickCount == 2) {
+      ChangeCollapsed(!mCollapsed, /*relayout=*/true, /*force=*/false);
+      qelui::ui::SetCursor(qelui::ui::Cursor::kDefault);
+      qelui::ui::UI_NodeManager::Get().DispatchCursorToMouseOverRootNode(event.modKeys);
+    } else if (event.clickCount == 1) {
+      mResizeAnchor = UI_LocalToGlobalF(event.position).x + geometry.bar.width;
+      qelui::ui::UI_NodeManager::Get().BeginInputCapture(
+          new PressCapture(*this, event, PressCapture::kNoItem));
     }
     return true;
   }
+  const std::int32_t index = GetItemAt(event.position);
+  if (index < 0) return false;
+  qelui::ui::UI_NodeManager::Get().BeginInputCapture(new PressCapture(*this, event, index));
   return true;
+}
+
+bool UI_ModeSwitcher::UI_DoCursor(qelui::ui::UI_Node* target, qelui::PointF32 point,
+                                  qelui::utility::ModKeys modKeys) {
+  if (IsDisabled() || !mUserResizable || target != this || !GetGeometry().gripper.Contains(point)) {
+    return UI_InteractiveControlView::UI_DoCursor(target, point, modKeys);
+  }
+  qelui::ui::SetCursor(qelui::ui::Cursor::kScrub);
+  return true;
+}
+
+void UI_ModeSwitcher::DoResizeScrub(qelui::PointF32 position) {
+  const float width =
+      std::max(GetFloorWidth(),
+               std::max(GetCollapsedWidth(), mResizeAnchor - UI_LocalToGlobalF(position).x));
+  SetUserPreferredWidth(width);
+  SendWidthShortageChanged();
+}
+
+void UI_ModeSwitcher::EndResizeScrub(bool cancelled, float startPreferredWidth,
+                                     float startBarWidth) {
+  if (cancelled) {
+    mDoingResizeScrub = false;
+    SetUserPreferredWidth(startPreferredWidth);
+    // The bar may keep its dragged width although the preferred one is back.
+    UpdateWidth();
+  } else {
+    const float preferred = mUserPreferredWidth;
+    mUserPreferredWidth = GetSnappedWidth(preferred, /*useFrame=*/false);
+    SendWidthShortageChanged();
+    mUserPreferredWidth = preferred;
+    mDoingResizeScrub = false;
+
+    const float snapped = GetSnappedWidth(preferred, /*useFrame=*/true);
+    const float collapsedWidth = GetCollapsedWidth();
+    if (collapsedWidth >= snapped) {
+      // Too narrow for more than the first item: collapse, and keep the width for expanding.
+      SetUserPreferredWidth(startPreferredWidth);
+      if (startBarWidth > collapsedWidth && !mCollapsed) {
+        ChangeCollapsed(true, /*relayout=*/true, /*force=*/true);
+      } else {
+        UpdateWidth();
+      }
+    } else {
+      SetUserPreferredWidth(snapped);
+      if (mCollapsed) ChangeCollapsed(false, /*relayout=*/true, /*force=*/false);
+    }
+    UpdateWidth();
+  }
+  SendWidthShortageChanged();
+}
+
+void UI_ModeSwitcher::BeginMoveItemScrub(std::int32_t index, qelui::PointF32 position) {
+  const RectF32 bar = GetGeometry().bar;
+  if (!mDragWindow) {
+    mDragWindow = qelcore::utility::MakeRef<DragWindow>(UI_GetDrawSupplier(), this);
+  }
+  auto copy = qelcore::utility::MakeRef<ItemView>(*this, index);
+  copy->UI_SetLocalRectF({-1, -1, mItemWidths[index], bar.height});
+  copy->SetDownState(true);
+  mDragWindow->SetContent(copy, {mItemWidths[index] - 2, bar.height - 2});
+
+  const RectF32 item = GetItemRect(index);
+  mDragOffset = {item.x - position.x, item.y - position.y};
+  mDragItemIndex = index;
+  mDropIndex = index;
+  MoveDragWindow(position);
+  mDragWindow->UI_Show(true);
+  mDoingMoveItemScrub = true;
+  UI_Invalidate();
+}
+
+void UI_ModeSwitcher::MoveDragWindow(qelui::PointF32 position) {
+  const PointF32 global = UI_LocalToGlobalF(position);
+  mDragWindow->UI_Move({qelcore::geom::RoundToPixels(global.x + mDragOffset.x),
+                        qelcore::geom::RoundToPixels(global.y + mDragOffset.y)});
+}
+
+void UI_ModeSwitcher::DoMoveItemScrub(qelui::PointF32 position) {
+  MoveDragWindow(position);
+  const Geometry geometry = GetGeometry();
+  float x = geometry.itemsStart;
+  std::int32_t drop = 0;
+  for (; static_cast<std::size_t>(drop) < mItemWidths.size(); ++drop) {
+    const float space = geometry.itemsEnd - x;
+    if (space < GetMinimumWidthToDisplayItem(drop)) break;
+    if (position.x < x + std::min(space, mItemWidths[drop]) * 0.5F) break;
+    x += mItemWidths[drop] + kGap;
+  }
+  mDropIndex = drop;
+  UI_Invalidate();
+}
+
+void UI_ModeSwitcher::EndMoveItemScrub(bool cancelled) {
+  mDoingMoveItemScrub = false;
+  mDragWindow->UI_Show(false);
+  mDragWindow->SetContent(nullptr, {});
+  UI_Invalidate();
+  if (!cancelled) MoveItem(mDragItemIndex, mDropIndex);
 }
 
 bool UI_ModeSwitcher::UI_DoKeyboardEvent(qelui::ui::UI_Node* target,
@@ -414,6 +643,7 @@ void UI_ModeSwitcher::UI_Draw(qelui::paint::Painter* painter) const {
   if (mUserResizable) DrawResizeGripper(*painter, geometry.bar);
   DrawExtendedOptionsGlyph(*painter, mExtendedOptionsToolTipView->GetControlState(),
                            geometry.glyph);
+  if (mDoingMoveItemScrub) DrawDropIndicator(*painter, geometry.bar);
   if (ShouldDrawFocus()) {
     DrawFocusRing(surface, geometry.bar, GetColor(ColorID::kSelection));
   }
@@ -474,6 +704,16 @@ void UI_ModeSwitcher::DrawExtendedOptionsGlyph(qelui::paint::Painter& painter, C
             ? qelui::paint::ColorRGBA{color.red, color.green, color.blue, color.alpha * 0.45F}
             : color);
   }
+}
+
+void UI_ModeSwitcher::DrawDropIndicator(qelui::paint::Painter& painter,
+                                        const qelui::RectF32& bar) const {
+  // The bar may have shrunk under the drag until it shows no item.
+  if (mLastVisibleIndex < 0) return;
+  const float x = mDropIndex > mLastVisibleIndex ? GetItemRect(mLastVisibleIndex).Right() + kGap
+                                                 : GetItemRect(mDropIndex).x;
+  painter.GetSurface().FillRect({std::floor(x - 3.5F) + 0.5F, bar.y, 2, bar.height},
+                                GetColor(ColorID::kPlainDropIndicator));
 }
 
 void UI_ModeSwitcher::DrawResizeGripper(qelui::paint::Painter& painter,

@@ -47,6 +47,9 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   const tamrel::array_t& GetItems() const { return mItemSet; }
   // The "value" of an item; throws std::out_of_range for an item without one.
   const ValueType& GetItemValue(std::int32_t index) const;
+  // Moves the item at `from` to stand before the one at `to`, or last for the number of items, and
+  // tells the items-changed listeners. Does nothing for an index out of range.
+  void MoveItem(std::int32_t from, std::int32_t to);
   void SetUseUppercase(bool uppercase);
   bool GetUseUppercase() const { return mUppercase; }
 
@@ -74,6 +77,8 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   // An item is shown when it gets its full width, or at least that of an ellipsis.
   float GetMinimumWidthToDisplayItem(std::int32_t index) const;
 
+  // The user has moved an item.
+  qelui::ui::Connection AddItemsChangedHandler(qelui::controls::ChangeListener listener);
   qelui::ui::Connection AddCollapsedChangedHandler(qelui::controls::ChangeListener listener);
   qelui::ui::Connection AddWidthShortageChangedHandler(WidthShortageListener listener);
 
@@ -89,12 +94,16 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   bool UI_DoMouseEvent(qelui::ui::UI_Node* target, const qelui::ui::MouseEvent& event) override;
   bool UI_DoKeyboardEvent(qelui::ui::UI_Node* target,
                           const qelui::ui::KeyboardEvent& event) override;
+  bool UI_DoCursor(qelui::ui::UI_Node* target, qelui::PointF32 point,
+                   qelui::utility::ModKeys modKeys) override;
 
  protected:
   void FontChanged() override { UI_Invalidate(); }
 
  private:
   class ItemView;
+  class DragWindow;
+  class PressCapture;
   using ItemViewPtr = boost::intrusive_ptr<ItemView>;
 
   struct Geometry {
@@ -124,6 +133,9 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   void ChangeCollapsed(bool collapse, bool relayout, bool force);
   // The items changed: measure and lay them out again, and let a bar that shows all shrink.
   void ItemsChanged();
+  // Measures and lays out the items, keeping a press.
+  void ReplaceItems(const tamrel::array_t& items);
+  // Cancels a press or a drag, if one is under way.
   void CancelPress();
   // The shown item under `point`, in the bar's coordinates, or -1.
   std::int32_t GetItemAt(qelui::PointF32 point) const;
@@ -136,6 +148,17 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
                       qelui::controls::ControlState state, bool selected) const;
   void DrawExtendedOptionsGlyph(qelui::paint::Painter& painter, qelui::controls::ControlState state,
                                 const qelui::RectF32& glyph) const;
+  // The bar's right end stays; the width follows the pointer.
+  void DoResizeScrub(qelui::PointF32 position);
+  // Snaps to whole items, or collapses a bar that would show no more than its first item.
+  void EndResizeScrub(bool cancelled, float startPreferredWidth, float startBarWidth);
+  void BeginMoveItemScrub(std::int32_t index, qelui::PointF32 position);
+  void MoveDragWindow(qelui::PointF32 position);
+  // The drop goes before the first shown item whose left half the pointer has not passed.
+  void DoMoveItemScrub(qelui::PointF32 position);
+  void EndMoveItemScrub(bool cancelled);
+
+  void DrawDropIndicator(qelui::paint::Painter& painter, const qelui::RectF32& bar) const;
   void DrawResizeGripper(qelui::paint::Painter& painter, const qelui::RectF32& bar) const;
 
   ValueType mValue;
@@ -146,6 +169,9 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   bool mCollapsed = false;
   qelui::ui::ListenerList<const qelui::controls::UI_ControlMessage&> mCollapsedListeners;
   qelui::ui::ListenerList<const WidthShortageChangedMessage&> mWidthShortageListeners;
+  qelui::ui::ListenerList<const qelui::controls::UI_ControlMessage&> mItemsChangedListeners;
+  // The screen's x at which the bar's right end stood when the resize began.
+  float mResizeAnchor = 0;
   tamrel::array_t mItemSet;
   std::vector<ItemViewPtr> mItemViews;
   std::int32_t mLastVisibleIndex = -1;
@@ -154,7 +180,14 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   bool mLayoutStale = true;
   std::vector<float> mItemWidths;
   std::vector<qelcore::UTF16String> mItemTexts;
-  std::int32_t mPressedIndex = -1;
+  PressCapture* mCapture = nullptr;
+  bool mDoingResizeScrub = false;
+  bool mDoingMoveItemScrub = false;
+  std::int32_t mDragItemIndex = 0;
+  std::int32_t mDropIndex = 0;
+  // From the pointer to the dragged item's top-left corner.
+  qelui::PointF32 mDragOffset;
+  boost::intrusive_ptr<DragWindow> mDragWindow;
   qelui::controls::UI_ControlViewSharedPtr mMainToolTipView;
   qelui::controls::UI_ControlViewSharedPtr mResizeToolTipView;
   qelui::controls::UI_ControlViewSharedPtr mExtendedOptionsToolTipView;

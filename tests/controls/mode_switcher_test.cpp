@@ -162,15 +162,16 @@ TEST_F(ModeSwitchers, ChooseTheClickedItem) {
   Click(bar, {.at = bar->GetItemRect(2).Center()});
   EXPECT_EQ(bar->GetValue(), any_regular_t(2.0));
   EXPECT_EQ(mChanges, 1);
-  // A press that leaves the item before the release chooses nothing.
-  Press(bar, {.at = bar->GetItemRect(1).Center()});
-  MoveTo(bar, {.at = bar->GetItemRect(0).Center()});
-  Release(bar, {.at = bar->GetItemRect(0).Center()});
-  EXPECT_EQ(bar->GetValue(), any_regular_t(2.0));
-  EXPECT_EQ(mChanges, 1);
-  // The glyph and the gap choose nothing either.
+  // A press that moves less than a drag still clicks.
+  const qelui::PointF32 list = bar->GetItemRect(1).Center();
+  Press(bar, {.at = list});
+  MoveTo(bar, {.at = qelui::PointF32{list.x + 4, list.y}});
+  Release(bar, {.at = qelui::PointF32{list.x + 4, list.y}});
+  EXPECT_EQ(bar->GetValue(), any_regular_t(1.0));
+  EXPECT_EQ(mChanges, 2);
+  // The glyph chooses nothing.
   Click(bar, {.at = qelui::PointF32{378, 15}});
-  EXPECT_EQ(mChanges, 1);
+  EXPECT_EQ(mChanges, 2);
 }
 
 TEST_F(ModeSwitchers, StepThroughTheShownItemsWithTheArrowKeys) {
@@ -186,6 +187,99 @@ TEST_F(ModeSwitchers, StepThroughTheShownItemsWithTheArrowKeys) {
   EXPECT_EQ(mChanges, 4);
 }
 
+std::vector<double> ValuesOf(const UI_ModeSwitcher& bar) {
+  std::vector<double> values;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(bar.GetItems().size()); ++i) {
+    values.push_back(bar.GetItemValue(i).cast<double>());
+  }
+  return values;
+}
+
+TEST_F(ModeSwitchers, MoveADraggedItemBeforeTheItemWhoseLeftHalfThePointerHasNotPassed) {
+  struct Case {
+    std::int32_t item;
+    std::int32_t over;  // The item over which the drag ends.
+    float share;        // How far into it.
+    std::vector<double> order;
+    int notices;
+  };
+  const Case cases[] = {
+      {0, 1, 0.75F, {1, 0, 2, 3}, 1},
+      {2, 0, 0.25F, {2, 0, 1, 3}, 1},
+      {1, 1, 0.25F, {0, 1, 2, 3}, 0},
+      // Just right of itself leaves the order as it was, and still tells.
+      {1, 1, 0.75F, {0, 1, 2, 3}, 1},
+  };
+  for (const Case& drag : cases) {
+    const auto bar = Show(/*resizable=*/true, 500);
+    ASSERT_EQ(bar->GetLastVisibleIndex(), 3);
+    int notices = 0;
+    bar->AddItemsChangedHandler([&](const auto&) { ++notices; });
+    const qelui::RectF32 over = bar->GetItemRect(drag.over);
+    Drag(bar, bar->GetItemRect(drag.item).Center(),
+         {over.x + over.width * drag.share, over.y + over.height / 2});
+    EXPECT_EQ(ValuesOf(*bar), drag.order) << drag.item << " over " << drag.over;
+    EXPECT_EQ(notices, drag.notices) << drag.item << " over " << drag.over;
+    EXPECT_EQ(mChanges, 0);
+  }
+}
+
+TEST_F(ModeSwitchers, IgnoreMovesOutOfRange) {
+  const auto bar = Show(/*resizable=*/false);
+  for (const auto& [from, to] : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 5}})
+    bar->MoveItem(from, to);
+  EXPECT_EQ(bar->GetItems(), kViews);
+  bar->MoveItem(0, 4);
+  EXPECT_EQ(ValuesOf(*bar), (std::vector<double>{1, 2, 3, 0}));
+}
+
+TEST_F(ModeSwitchers, FollowTheGripperAndSnapToWholeItemsOrCollapse) {
+  const auto bar = Show(/*resizable=*/true, 560);
+  bar->SetUserPreferredWidth(bar->GetCollapsedWidth() + bar->GetItemWidths()[1] + 5);
+  const float twoItems = bar->GetBarWidth();
+  ASSERT_EQ(bar->GetLastVisibleIndex(), 1);
+  std::vector<qelui::controls::InteractiveChange> steps;
+  bar->NotifyWhenChangedInteractively(
+      [&](const auto& message) { steps.push_back(message.GetChangeMessage()); });
+
+  // Out to the left by a whole item and a little: the bar ends on three items.
+  const float grip = 560 + 10 - twoItems + 2;
+  Drag(bar, {grip - 10, 15}, {grip - 10 - bar->GetItemWidths()[2] - 15, 15});
+  EXPECT_EQ(bar->GetLastVisibleIndex(), 2);
+  EXPECT_EQ(bar->GetBarWidth(), twoItems + bar->GetItemWidths()[2] + 5);
+  EXPECT_EQ(bar->GetUserPreferredWidth(), bar->GetBarWidth());
+  EXPECT_EQ(steps.front(), qelui::controls::InteractiveChange::kBegin);
+  EXPECT_EQ(steps.back(), qelui::controls::InteractiveChange::kFinish);
+  EXPECT_EQ(mChanges, 1);
+
+  // In to the right as far as it goes: the bar collapses and keeps the width for later.
+  const float wide = bar->GetUserPreferredWidth();
+  const float left = 560 + 10 - bar->GetBarWidth() + 2 - 10;
+  Drag(bar, {left, 15}, {570, 15});
+  EXPECT_TRUE(bar->IsCollapsed());
+  EXPECT_EQ(mCollapses, 1);
+  EXPECT_EQ(bar->GetUserPreferredWidth(), wide);
+  // A double click on the gripper expands it again.
+  DoubleClick(bar, {.at = qelui::PointF32{560 + 10 - bar->GetBarWidth() - 10 + 2, 15}});
+  EXPECT_FALSE(bar->IsCollapsed());
+  EXPECT_EQ(bar->GetBarWidth(), wide);
+}
+
+TEST_F(ModeSwitchers, PutTheWidthBackWhenAResizeIsCancelled) {
+  const auto bar = Show(/*resizable=*/true, 560);
+  bar->SetUserPreferredWidth(200);
+  const float before = bar->GetBarWidth();
+  const float preferred = bar->GetUserPreferredWidth();
+  const float grip = 560 - before + 2;
+  Press(bar, {.at = qelui::PointF32{grip, 15}});
+  MoveTo(bar, {.at = qelui::PointF32{grip - 37, 15}});
+  EXPECT_EQ(bar->GetBarWidth(), before + 37);
+  PressKey(Qt::Key_Escape);
+  Release(bar, {.at = qelui::PointF32{grip - 37, 15}});
+  EXPECT_EQ(bar->GetUserPreferredWidth(), preferred);
+  EXPECT_EQ(bar->GetBarWidth(), before);
+}
+
 TEST_F(ModeSwitchers, DropAPressWhenTheItemsAreReplaced) {
   const auto bar = Show(/*resizable=*/false);
   const qelui::PointF32 at = bar->GetItemRect(3).Center();
@@ -194,6 +288,34 @@ TEST_F(ModeSwitchers, DropAPressWhenTheItemsAreReplaced) {
   Release(bar, {.at = at});
   EXPECT_EQ(mChanges, 0);
   EXPECT_TRUE(bar->GetValue().empty());
+}
+
+TEST_F(ModeSwitchers, DropADragWhenTheItemsAreReplaced) {
+  const auto bar = Show(/*resizable=*/false, 500);
+  int notices = 0;
+  bar->AddItemsChangedHandler([&](const auto&) { ++notices; });
+  const qelui::PointF32 from = bar->GetItemRect(0).Center();
+  const qelui::PointF32 to = bar->GetItemRect(3).Center();
+  Press(bar, {.at = from});
+  MoveTo(bar, {.at = to});
+  const array_t two = Items({"Small", "Large"});
+  bar->SetItems(two);
+  Release(bar, {.at = to});
+  EXPECT_EQ(bar->GetItems(), two);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(mChanges, 0);
+  Screenshot(bar);
+}
+
+TEST_F(ModeSwitchers, SurviveBeingReleasedDuringADrag) {
+  auto bar = Show(/*resizable=*/false, 500);
+  const qelui::PointF32 to = bar->GetItemRect(3).Center();
+  Press(bar, {.at = bar->GetItemRect(0).Center()});
+  MoveTo(bar, {.at = to});
+  mWindow.View().ChildRemove(bar);
+  bar.reset();
+  Release(mWindow.View(), {.at = to});
+  ProcessEvents();
 }
 
 TEST_F(ModeSwitchers, SurviveBeingReleasedDuringAPress) {
