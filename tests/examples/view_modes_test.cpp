@@ -6,6 +6,7 @@
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/values/dictionary.hpp>
 
 #include <QApplication>
 #include <QPalette>
@@ -45,6 +46,35 @@ TEST_F(ViewModes, TheCheckboxCollapsesTheBarAndTheBarTellsWhatItLacks) {
   // The dialog is narrower than the width that the user prefers, which would show every mode.
   EXPECT_GT(mView.Cell("bar_shortage").cast<double>(), 0);
   EXPECT_LT(Bar().GetLastVisibleIndex(), 3);
+}
+
+TEST_F(ViewModes, DraggingAModeReordersTheModesCell) {
+  const qelui::RectF32 list = Bar().GetItemRect(1);
+  Drag(Bar(), Bar().GetItemRect(0).Center(), {list.x + list.width * 0.75F, list.y + 5});
+  const any_regular_t cell = mView.Cell("modes");
+  const auto& modes = cell.cast<tamrel::array_t>();
+  ASSERT_EQ(modes.size(), 4U);
+  EXPECT_EQ(tamrel::dictionary_get(modes[0].cast<tamrel::dictionary_t>(), name_t("value")),
+            any_regular_t(name_t("list")));
+  EXPECT_EQ(tamrel::dictionary_get(modes[1].cast<tamrel::dictionary_t>(), name_t("value")),
+            any_regular_t(name_t("grid")));
+  EXPECT_EQ(mView.Cell("mode"), any_regular_t(name_t("grid")));
+}
+
+TEST_F(ViewModes, TheGripperNarrowsTheBarIntoItsMenuAndWidensItAgain) {
+  mView.Resize({600, mView.Size().y});
+  const auto gripper = [&] {
+    const qelui::RectF32 frame = Bar().UI_GetLocalRectF(/*inParent=*/false);
+    return qelui::PointF32{frame.width - Bar().GetBarWidth() + 2, frame.height / 2};
+  };
+  const std::int32_t shown = Bar().GetLastVisibleIndex();
+  const float step = Bar().GetItemWidths()[shown] + 5;
+  Drag(Bar(), gripper(), {gripper().x + step, gripper().y});
+  EXPECT_EQ(Bar().GetLastVisibleIndex(), shown - 1);
+  EXPECT_EQ(mView.Cell("bar_width").cast<double>(), Bar().GetUserPreferredWidth());
+  Drag(Bar(), gripper(), {gripper().x - step, gripper().y});
+  EXPECT_EQ(Bar().GetLastVisibleIndex(), shown);
+  EXPECT_EQ(mView.Cell("bar_width").cast<double>(), Bar().GetUserPreferredWidth());
 }
 
 TEST_F(ViewModes, DrawsInLightAndDark) {

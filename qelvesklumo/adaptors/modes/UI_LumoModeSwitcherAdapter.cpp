@@ -3,7 +3,6 @@
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Localization.h>
 
@@ -75,6 +74,9 @@ UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const WidgetRequest& requ
 
   ListenInteractively(*mSwitcher, &UI_LumoModeSwitcherAdapter::UserPreferredWidthChangeNotifier);
   Listen(*mSwitcher, &UI_LumoModeSwitcherAdapter::ChangeNotifier);
+  GetTies().Keep(mSwitcher->AddItemsChangedHandler(GetTies().Guard([this](const auto&) {
+    if (mItemsSetter) mItemsSetter(mSwitcher->GetItems());
+  })));
   GetTies().Keep(mSwitcher->AddCollapsedChangedHandler(
       GetTies().Guard([this](const auto&) { CollapsedChangeNotifier(); })));
   GetTies().Keep(mSwitcher->AddWidthShortageChangedHandler(
@@ -133,8 +135,10 @@ void UI_LumoModeSwitcherAdapter::BindItems(const WidgetRequest& request) {
   if (const auto* literal = items->get_if<array_t>()) {
     mSwitcher->SetItems(*literal);
   } else if (const auto* cell = items->get_if<name_t>()) {
-    FollowCell<array_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
-                        [this](const array_t& now) { mSwitcher->SetItems(now); });
+    tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, *cell);
+    GetTies().AttachView(
+        sheet, *cell, MakeView<array_t>([this](const array_t& now) { mSwitcher->SetItems(now); }));
+    GetTies().AttachController(sheet, *cell, MakeController(mItemsSetter));
   } else {
     qelcore::debug::DoSimpleAssert("false", "UI_LumoModeSwitcherAdapter: Bad item set type");
   }

@@ -33,6 +33,7 @@ class UI_LumoModeSwitcherAdapter : public UI_LumoValueAdapter<any_regular_t> {
 
   controls::UI_ModeSwitcherSharedPtr mSwitcher;
   qelui::PointF32 mSize;
+  tamrel::setter_t<array_t> mItemsSetter;
   tamrel::setter_t<double> mUserPreferredWidthSetter;
   tamrel::setter_t<double> mWidthShortageSetter;
   tamrel::setter_t<bool> mCollapsedSetter;

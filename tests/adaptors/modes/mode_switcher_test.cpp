@@ -123,6 +123,45 @@ TEST(ModeSwitcherWidget, IgnoresLayoutParametersWithoutAnInterfaceCell) {
   EXPECT_EQ(view.Cell("folded"), any_regular_t(true));
 }
 
+TEST(ModeSwitcherWidget, WritesTheReorderedItemsBackAndLosesNoneToAHostsReplacement) {
+  TestView view(kModel, Layout("shown: true;", "bind: @mode, items: @modes"));
+  UI_ModeSwitcher& bar = Bar(view);
+  const qelui::RectF32 list = bar.GetItemRect(1);
+  Drag(bar, bar.GetItemRect(0).Center(), {list.x + list.width * 0.75F, list.y + 5});
+  EXPECT_EQ(view.Cell("modes"), any_regular_t(bar.GetItems()));
+  EXPECT_EQ(bar.GetItemValue(0), any_regular_t(name_t("list")));
+
+  // The host replaces the items during a drag, which then drops nothing.
+  const tamrel::array_t one{
+      tamrel::dictionary_t{{"name"_name, tamrel::string_t("Map")}, {"value"_name, name_t("map")}}};
+  const qelui::PointF32 to = bar.GetItemRect(2).Center();
+  Press(bar, {.at = bar.GetItemRect(0).Center()});
+  MoveTo(bar, {.at = to});
+  view.Set("modes", one);
+  Release(bar, {.at = to});
+  EXPECT_EQ(view.Cell("modes"), any_regular_t(one));
+  EXPECT_EQ(bar.GetItems(), one);
+  EXPECT_EQ(view.Cell("mode"), any_regular_t(name_t("list")));
+}
+
+TEST(ModeSwitcherWidget, SurvivesReleasingTheViewDuringADragOrAResize) {
+  for (const bool resize : {false, true}) {
+    TestView view(kModel, Layout("shown: true; wide: 300;",
+                                 "bind: @mode, items: @modes, user_preferred_width: @wide"));
+    UI_ModeSwitcher& bar = Bar(view);
+    const qelui::RectF32 frame = bar.UI_GetLocalRectF(/*inParent=*/false);
+    const qelui::PointF32 from = resize ? qelui::PointF32{frame.width - bar.GetBarWidth() + 2, 10}
+                                        : bar.GetItemRect(0).Center();
+    Press(bar, {.at = from});
+    MoveTo(bar, {.at = qelui::PointF32{from.x + 20, from.y}});
+    view.Release();
+    ProcessEvents();
+    LetGoOfEverything();
+    EXPECT_EQ(view.Cell("mode"), any_regular_t(name_t("list")));
+    EXPECT_EQ(view.Cell("modes").cast<tamrel::array_t>().size(), 3U);
+  }
+}
+
 TEST(ModeSwitcherWidget, SurvivesReleasingTheViewDuringAPress) {
   TestView view(kModel, Layout("shown: true;", "bind: @mode, items: @modes"));
   UI_ModeSwitcher& bar = Bar(view);
