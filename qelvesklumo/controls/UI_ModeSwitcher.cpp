@@ -3,6 +3,7 @@
 #include <qelcore/string/Strings.h>
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/controls/DrawButtonParameters.h>
+#include <qelui/dialogs/ContextMenu.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/paint/Path.h>
 #include <qelui/ui/Cursor.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace qelvesklumo::controls {
@@ -203,6 +205,7 @@ void UI_ModeSwitcher::ReplaceItems(const tamrel::array_t& items) {
   MeasureItems(items, texts, widths);
   if (items != mItemSet) {
     mItemSet = items;
+    ++mArraysVersion;
     UI_Invalidate();
   }
   mItemTexts = std::move(texts);
@@ -235,6 +238,22 @@ bool UI_ModeSwitcher::IsSelected(std::int32_t index) const {
   const auto* item = mItemSet[index].get_if<tamrel::dictionary_t>();
   const auto* value = item ? tamrel::find_value(*item, "value"_name) : nullptr;
   return value && *value == mValue;
+}
+
+bool UI_ModeSwitcher::SetActions(const tamrel::array_t& actions) {
+  if (actions == mActions) return false;
+  mActions = actions;
+  ++mArraysVersion;
+  UI_Invalidate();
+  return true;
+}
+
+bool UI_ModeSwitcher::SetContextualActions(const tamrel::array_t& actions) {
+  if (actions == mContextualActions) return false;
+  mContextualActions = actions;
+  ++mArraysVersion;
+  UI_Invalidate();
+  return true;
 }
 
 void UI_ModeSwitcher::SetUseUppercase(bool uppercase) {
@@ -498,7 +517,15 @@ bool UI_ModeSwitcher::UI_DoMouseEvent(qelui::ui::UI_Node* target,
     return UI_InteractiveControlView::UI_DoMouseEvent(target, event);
   }
   const Geometry geometry = GetGeometry();
-  if (geometry.glyph.Contains(event.position)) return true;
+  if (geometry.glyph.Contains(event.position)) {
+    DoExtendedOptionsMenu({geometry.glyph.x, geometry.glyph.Bottom()});
+    return true;
+  }
+  if (event.IsButton(qelui::ui::MouseButton::kSecondary)) {
+    const std::int32_t index = GetItemAt(event.position);
+    if (index >= 0) DoItemContextMenu(event.position, index);
+    return index >= 0;
+  }
   if (!event.IsButton(qelui::ui::MouseButton::kPrimary)) return false;
   UI_GainKeyboardFocus(qelui::ui::FocusReason::kClick);
 
@@ -518,6 +545,116 @@ bool UI_ModeSwitcher::UI_DoMouseEvent(qelui::ui::UI_Node* target,
   if (index < 0) return false;
   qelui::ui::UI_NodeManager::Get().BeginInputCapture(new PressCapture(*this, event, index));
   return true;
+}
+
+namespace {
+
+qelcore::UTF16String NameOf(const tamrel::dictionary_t& entry) {
+  const auto& name = tamrel::dictionary_get(entry, "name"_name).cast<tamrel::string_t>();
+  return qelcore::string::UTF8to16({name.c_str(), name.size()});
+}
+
+bool IsEnabled(const tamrel::dictionary_t& action) {
+  const auto* enabled = tamrel::find_value(action, "enabled"_name);
+  return !enabled || enabled->cast<bool>();
+}
+
+}  // namespace
+
+void UI_ModeSwitcher::DoExtendedOptionsMenu(qelui::PointF32 point) {
+  ItemModel rows;
+  std::vector<std::function<void()>> choices;
+  ItemPath checked;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(mItemSet.size()); ++i) {
+    // The items that the bar cannot show stand apart.
+    if (i >= 1 && i - 1 == mLastVisibleIndex) {
+      rows.Append({});
+      choices.emplace_back();
+    }
+    if (checked.empty() && IsSelected(i)) checked = {rows.GetRowCount()};
+    rows.Append({.text = NameOf(mItemSet[i].cast<tamrel::dictionary_t>())});
+    choices.emplace_back([this, i] { ChooseItem(i, qelui::utility::GetCurrentModKeys()); });
+  }
+  if (!mActions.empty()) {
+    rows.Append({});
+    choices.emplace_back();
+    AddActionsToMenu(rows, choices, mActions, nullptr);
+  }
+  if (rows.GetRowCount() == 0) return;
+
+  mExtendedOptionsToolTipView->SetDownState(true);
+  RunMenu(point, rows, choices, checked);
+  mExtendedOptionsToolTipView->SetDownState(false);
+}
+
+void UI_ModeSwitcher::DoItemContextMenu(qelui::PointF32 point, std::int32_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= mItemSet.size()) return;
+  const auto& item = mItemSet[index].cast<tamrel::dictionary_t>();
+  const ValueType* value = tamrel::find_value(item, "value"_name);
+  const auto* own = tamrel::find_value(item, "actions"_name);
+  const tamrel::array_t* actions = own ? own->get_if<tamrel::array_t>() : nullptr;
+  const bool insertSection = mItemSet.size() > 1;
+
+  ItemModel rows;
+  std::vector<std::function<void()>> choices;
+  const auto separate = [&] {
+    rows.Append({});
+    choices.emplace_back();
+  };
+  if (actions && !actions->empty()) {
+    AddActionsToMenu(rows, choices, *actions, value);
+    if (!mContextualActions.empty() || insertSection) separate();
+  }
+  if (!mContextualActions.empty()) {
+    AddActionsToMenu(rows, choices, mContextualActions, value);
+    if (insertSection) separate();
+  }
+  if (insertSection) {
+    if (!mInsertHeaderName.empty()) {
+      rows.Append({.text = mInsertHeaderName, .disabled = true});
+      choices.emplace_back();
+    }
+    for (std::int32_t j = 0; j < static_cast<std::int32_t>(mItemSet.size()); ++j) {
+      rows.Append({.text = u"   " + NameOf(mItemSet[j].cast<tamrel::dictionary_t>()),
+                   .disabled = j == index});
+      choices.emplace_back([this, j, index] { MoveItem(j, index); });
+    }
+  }
+  if (rows.GetRowCount() != 0) RunMenu(point, rows, choices, {});
+}
+
+void UI_ModeSwitcher::AddActionsToMenu(ItemModel& rows, std::vector<std::function<void()>>& choices,
+                                       const tamrel::array_t& actions, const ValueType* item) {
+  for (const tamrel::any_regular_t& element : actions) {
+    const auto& action = element.cast<tamrel::dictionary_t>();
+    rows.Append({.text = NameOf(action), .disabled = !IsEnabled(action)});
+    std::optional<ValueType> itemValue;
+    if (item) itemValue = *item;
+    choices.emplace_back(
+        [this, action, itemValue] { DoAction(action, itemValue ? &*itemValue : nullptr); });
+  }
+}
+
+void UI_ModeSwitcher::RunMenu(qelui::PointF32 point, const ItemModel& rows,
+                              const std::vector<std::function<void()>>& choices,
+                              const ItemPath& checked) {
+  const auto self = UI_Retain();
+  const std::uint32_t version = mArraysVersion;
+  const ItemPath chosen =
+      qelui::dialogs::RunContextMenu(this, rows, UI_LocalToGlobalF(point), checked);
+  // What the rows stood for may have been replaced while the menu was open.
+  if (chosen.empty() || version != mArraysVersion) return;
+  if (const auto& choice = choices.at(chosen.front())) choice();
+}
+
+void UI_ModeSwitcher::DoAction(const tamrel::dictionary_t& action, const ValueType* item) {
+  tamrel::dictionary_t parameters;
+  if (item) parameters["item"_name] = *item;
+  if (const auto* value = tamrel::find_value(action, "value"_name)) {
+    parameters["value"_name] = *value;
+  }
+  const tamrel::name_t name = tamrel::dictionary_get(action, "action"_name).cast<tamrel::name_t>();
+  if (mActionHandler) mActionHandler(name, tamrel::any_regular_t(std::move(parameters)));
 }
 
 bool UI_ModeSwitcher::UI_DoCursor(qelui::ui::UI_Node* target, qelui::PointF32 point,

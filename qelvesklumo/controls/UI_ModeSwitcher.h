@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_TextControlBase.h>
 #include <qelui/ui/ListenerList.h>
@@ -21,6 +22,7 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
                         public qelui::controls::UI_TextControlBase {
  public:
   using ValueType = tamrel::any_regular_t;
+  using ActionHandler = std::function<void(tamrel::name_t action, const tamrel::any_regular_t&)>;
 
   // How much wider the bar would like to be than its frame; negative when it has room to spare.
   class WidthShortageChangedMessage : public qelui::controls::UI_ControlMessage {
@@ -50,6 +52,29 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   // Moves the item at `from` to stand before the one at `to`, or last for the number of items, and
   // tells the items-changed listeners. Does nothing for an index out of range.
   void MoveItem(std::int32_t from, std::int32_t to);
+  // Actions are dictionaries of a string "name", a name "action", and perhaps a "value" and a
+  // boolean "enabled". Those of the bar follow its items in the menu of the glyph; the contextual
+  // ones stand in the menu of every item, after the item's own "actions". Each answers whether the
+  // actions changed.
+  bool SetActions(const tamrel::array_t& actions);
+  bool SetContextualActions(const tamrel::array_t& actions);
+  const tamrel::array_t& GetActions() const { return mActions; }
+  const tamrel::array_t& GetContextualActions() const { return mContextualActions; }
+  // Gets the chosen action's "action", and a dictionary of its "value" and, from an item's menu,
+  // the "item" on which it was opened. Without a handler, actions do nothing.
+  void SetActionHandler(ActionHandler handler) { mActionHandler = std::move(handler); }
+  // The title of the entries in an item's menu that move another item before it.
+  void SetContextualInsertHeaderName(qelcore::UTF16String name) {
+    mInsertHeaderName = std::move(name);
+  }
+
+  // The menu of the glyph: every item, checked if chosen, and the actions. `point` is in the bar's
+  // coordinates.
+  void DoExtendedOptionsMenu(qelui::PointF32 point);
+  // The menu of the item at `index`: its actions, the contextual ones, and the other items to
+  // insert before it.
+  void DoItemContextMenu(qelui::PointF32 point, std::int32_t index);
+
   void SetUseUppercase(bool uppercase);
   bool GetUseUppercase() const { return mUppercase; }
 
@@ -158,6 +183,17 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   void DoMoveItemScrub(qelui::PointF32 position);
   void EndMoveItemScrub(bool cancelled);
 
+  // Shows `rows` and runs the choice at the chosen row, unless the items or the actions changed
+  // meanwhile.
+  void RunMenu(qelui::PointF32 point, const qelui::controls::ItemModel& rows,
+               const std::vector<std::function<void()>>& choices,
+               const qelui::controls::ItemPath& checked);
+  // Throws tamrel::bad_cast for an action that is not a dictionary with a string "name".
+  void AddActionsToMenu(qelui::controls::ItemModel& rows,
+                        std::vector<std::function<void()>>& choices, const tamrel::array_t& actions,
+                        const ValueType* item);
+  void DoAction(const tamrel::dictionary_t& action, const ValueType* item);
+
   void DrawDropIndicator(qelui::paint::Painter& painter, const qelui::RectF32& bar) const;
   void DrawResizeGripper(qelui::paint::Painter& painter, const qelui::RectF32& bar) const;
 
@@ -173,6 +209,12 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   // The screen's x at which the bar's right end stood when the resize began.
   float mResizeAnchor = 0;
   tamrel::array_t mItemSet;
+  tamrel::array_t mActions;
+  tamrel::array_t mContextualActions;
+  // Counts the changes of the three arrays, so that a menu knows whether its rows still stand.
+  std::uint32_t mArraysVersion = 0;
+  ActionHandler mActionHandler;
+  qelcore::UTF16String mInsertHeaderName = u"Insert Item (provide localized string here)";
   std::vector<ItemViewPtr> mItemViews;
   std::int32_t mLastVisibleIndex = -1;
   mutable bool mHiddenSelection = false;
