@@ -38,13 +38,20 @@ constexpr Parameter<name_t> kBindShortage{
     "An interface cell that gets how much wider the bar would like to be."};
 constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
                                     "Dictionaries of a \"name\" and a \"value\", or a cell."};
+constexpr Parameter<array_t> kActions{
+    "actions"_name, kNoDefault, "What the menu of the glyph offers after the items, or a cell."};
+constexpr Parameter<array_t> kContextualActions{"contextual_actions"_name, kNoDefault,
+                                                "What the menu of every item offers, or a cell."};
+constexpr Parameter<qelcore::UTF16String> kInsertHeader{
+    "contextual_insert_header_name"_name, "Insert Item (provide localized string here)",
+    "The title of the places in an item's menu; not localized."};
 constexpr Parameter<any_regular_t> kCollapsed{
     "collapsed"_name, false, "Only the first item shows, or an interface cell that says so.",
     ParameterType::kAny};
 
 constexpr ParameterInfo kParameters[] = {
-    kUserResize,         kAltResize,    kAltFlyout, kUseUppercase, kCharacters,
-    kUserPreferredWidth, kBindShortage, kItems,     kCollapsed,
+    kUserResize,   kAltResize, kAltFlyout, kUseUppercase,      kCharacters,   kUserPreferredWidth,
+    kBindShortage, kItems,     kActions,   kContextualActions, kInsertHeader, kCollapsed,
 };
 
 constexpr name_t kIgnoredValue = "__ignore_this_value__"_name;
@@ -68,6 +75,14 @@ UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const WidgetRequest& requ
   }
   BindLayoutCells(request);
   BindItems(request);
+  BindActions(request, kActions, &UI_ModeSwitcher::SetActions);
+  BindActions(request, kContextualActions, &UI_ModeSwitcher::SetContextualActions);
+  if (kInsertHeader.IsIn(params)) {
+    mSwitcher->SetContextualInsertHeaderName(kInsertHeader.Find(params).value_or(u""));
+  }
+  if (const ActionHandler& handler = request.token.mActionHandler) {
+    mSwitcher->SetActionHandler(GetTies().Guard(handler));
+  }
   if (const auto collapsed = kCollapsed.Find(params); collapsed && collapsed->holds<bool>()) {
     mSwitcher->SetCollapsed(collapsed->cast<bool>());
   }
@@ -141,6 +156,25 @@ void UI_LumoModeSwitcherAdapter::BindItems(const WidgetRequest& request) {
     GetTies().AttachController(sheet, *cell, MakeController(mItemsSetter));
   } else {
     qelcore::debug::DoSimpleAssert("false", "UI_LumoModeSwitcherAdapter: Bad item set type");
+  }
+}
+
+void UI_LumoModeSwitcherAdapter::BindActions(const WidgetRequest& request,
+                                             const ParameterInfo& parameter,
+                                             bool (UI_ModeSwitcher::*set)(const array_t&)) {
+  const any_regular_t* actions = find_value(request.params, parameter.mName);
+  if (!actions) return;
+  if (const auto* literal = actions->get_if<array_t>()) {
+    (*mSwitcher.*set)(*literal);
+  } else if (const auto* cell = actions->get_if<name_t>()) {
+    GetTies().AttachView(
+        *request.token.SheetFor(CellSheet::kPropertyModel, *cell), *cell,
+        MakeView<array_t>([this, set](const array_t& now) { (*mSwitcher.*set)(now); }));
+  } else {
+    qelcore::debug::DoSimpleAssert(
+        "false", parameter.mName == kActions.mName
+                     ? "UI_LumoModeSwitcherAdapter: Bad action set type"
+                     : "UI_LumoModeSwitcherAdapter: Bad contextual action set type");
   }
 }
 

@@ -23,6 +23,9 @@ class UI_LumoModeSwitcherAdapter : public UI_LumoValueAdapter<any_regular_t> {
   // A layout-sheet parameter binds only an interface cell of the layout sheet.
   void BindLayoutCells(const WidgetRequest& request);
   void BindItems(const WidgetRequest& request);
+  // An array, or a cell of the property model that holds one.
+  void BindActions(const WidgetRequest& request, const ParameterInfo& parameter,
+                   bool (controls::UI_ModeSwitcher::*set)(const array_t&));
 
   void ChangeNotifier();
   void UserPreferredWidthChangeNotifier(

@@ -2,6 +2,8 @@
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/Dialogs.h>
+#include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -160,6 +162,43 @@ TEST(ModeSwitcherWidget, SurvivesReleasingTheViewDuringADragOrAResize) {
     EXPECT_EQ(view.Cell("mode"), any_regular_t(name_t("list")));
     EXPECT_EQ(view.Cell("modes").cast<tamrel::array_t>().size(), 3U);
   }
+}
+
+TEST(ModeSwitcherWidget, HandsTheChosenActionsToTheHost) {
+  TestView view(kModel + "extra: [{name: 'Hide', action: @hide}];",
+                Layout("shown: true;",
+                       "bind: @mode, items: @modes, contextual_actions: @extra, "
+                       "contextual_insert_header_name: 'Move here', "
+                       "actions: [{name: 'Sort', action: @sort, value: 2}]"));
+  UI_ModeSwitcher& bar = Bar(view);
+  {
+    const WhenModal answer([] { ClickMenuEntry("Sort"); });
+    const qelui::RectF32 frame = bar.UI_GetLocalRectF(/*inParent=*/false);
+    Click(bar, {.at = qelui::PointF32{frame.width - 10, frame.height / 2}});
+  }
+  {
+    const WhenModal answer([] { ClickMenuEntry("Hide"); });
+    Click(bar, {.at = bar.GetItemRect(1).Center(), .button = qelui::ui::MouseButton::kSecondary});
+  }
+  EXPECT_EQ(view.ActionNames(), (std::vector<std::string>{"sort", "hide"}));
+  EXPECT_EQ(view.Actions()[1].value,
+            any_regular_t(tamrel::dictionary_t{{"item"_name, name_t("list")}}));
+
+  view.Set("extra", tamrel::array_t{});
+  EXPECT_TRUE(bar.GetContextualActions().empty());
+}
+
+TEST(ModeSwitcherWidget, SurvivesReleasingTheViewWhileAMenuIsOpen) {
+  TestView view(kModel, Layout("shown: true;", "bind: @mode, items: @modes"));
+  UI_ModeSwitcher& bar = Bar(view);
+  const WhenModal answer([&] {
+    view.Release();
+    ClickMenuEntry("Columns");
+  });
+  const qelui::RectF32 frame = bar.UI_GetLocalRectF(/*inParent=*/false);
+  Click(bar, {.at = qelui::PointF32{frame.width - 10, frame.height / 2}});
+  ProcessEvents();
+  EXPECT_EQ(view.Cell("mode"), any_regular_t(name_t("list")));
 }
 
 TEST(ModeSwitcherWidget, SurvivesReleasingTheViewDuringAPress) {
