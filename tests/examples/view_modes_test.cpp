@@ -4,11 +4,15 @@
 #include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <tests/examples/ReadExample.h>
+#include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/values/dictionary.hpp>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPalette>
 #include <QScopeGuard>
 
@@ -75,6 +79,28 @@ TEST_F(ViewModes, TheGripperNarrowsTheBarIntoItsMenuAndWidensItAgain) {
   Drag(Bar(), gripper(), {gripper().x - step, gripper().y});
   EXPECT_EQ(Bar().GetLastVisibleIndex(), shown);
   EXPECT_EQ(mView.Cell("bar_width").cast<double>(), Bar().GetUserPreferredWidth());
+}
+
+TEST_F(ViewModes, TheMenuOfTheGlyphListsEveryModeAndTheHostsAction) {
+  std::vector<std::string> rows;
+  {
+    const WhenModal answer([&] {
+      const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      for (const QAction* action : menu->actions())
+        rows.push_back(action->text().toStdString());
+      ClickMenuEntry("Gallery");
+    });
+    const qelui::RectF32 frame = Bar().UI_GetLocalRectF(/*inParent=*/false);
+    Click(Bar(), {.at = qelui::PointF32{frame.width - 10, frame.height / 2}});
+  }
+  EXPECT_EQ(rows.size(), 7U);
+  EXPECT_EQ(rows.back(), "Customize Views...");
+  EXPECT_EQ(mView.Cell("mode"), any_regular_t(name_t("gallery")));
+
+  const WhenModal answer([] { ClickMenuEntry("Customize Views..."); });
+  const qelui::RectF32 frame = Bar().UI_GetLocalRectF(/*inParent=*/false);
+  Click(Bar(), {.at = qelui::PointF32{frame.width - 10, frame.height / 2}});
+  EXPECT_EQ(mView.ActionNames(), std::vector<std::string>{"customize"});
 }
 
 TEST_F(ViewModes, DrawsInLightAndDark) {
