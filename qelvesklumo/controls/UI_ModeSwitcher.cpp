@@ -9,6 +9,7 @@
 #include <qelui/ui/Cursor.h>
 #include <qelui/ui/KeyboardEvent.h>
 #include <qelui/ui/OS_PopupWindow.h>
+#include <qelui/ui/Theme.h>
 #include <qelui/ui/UI_NodeManager.h>
 #include <qelui/utility/PainterImageResourceCache.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace qelvesklumo::controls {
 namespace {
@@ -828,18 +830,30 @@ void UI_ModeSwitcher::DrawExtendedOptionsGlyph(qelui::paint::Painter& painter, C
   DrawItemChrome(painter, glyph, state, mHiddenSelection);
   if (state.Test(kStateDisabled)) state.Set(kStateRollover, false);
 
-  // Three dots, bolder while the chosen mode is among the hidden items.
+  const float opacity = state.Test(kStateDisabled) ? 0.45F : 1;
+  // The host's picture, or else three dots; either stands out while the chosen mode is hidden.
+  std::string name =
+      mHiddenSelection ? "P_ExtendedWorkspaceOptions_Lg_E" : "VR_ExtendedWorkspaceOptions_Lg_N";
+  if (!mHiddenSelection && qelui::ui::GetIconType() == qelui::ui::IconType::kForDarkTheme) {
+    name += "_D";
+  }
+  if (const auto* image = qelui::utility::GetSharedImage(name)) {
+    const auto width = static_cast<float>(image->GetWidth());
+    const auto height = static_cast<float>(image->GetHeight());
+    painter.GetSurface().DrawImage(
+        *image,
+        PointF32{glyph.x + (glyph.width - width) * 0.5F, glyph.y + (glyph.height - height) * 0.5F},
+        opacity);
+    return;
+  }
   const DrawButtonParameters parameters{.control = *this, .rect = glyph, .state = state};
-  const qelui::paint::ColorRGBA color = GetButtonTextColor(parameters);
+  qelui::paint::ColorRGBA color = GetButtonTextColor(parameters);
+  color.alpha *= opacity;
   const float size = mHiddenSelection ? 3 : 2;
   const float middleX = std::floor(glyph.x + glyph.width / 2);
   const float middleY = std::floor(glyph.y + glyph.height / 2);
   for (const float dx : {-5.0F, 0.0F, 5.0F}) {
-    painter.GetSurface().FillRect(
-        {middleX + dx - size / 2, middleY - size / 2, size, size},
-        state.Test(kStateDisabled)
-            ? qelui::paint::ColorRGBA{color.red, color.green, color.blue, color.alpha * 0.45F}
-            : color);
+    painter.GetSurface().FillRect({middleX + dx - size / 2, middleY - size / 2, size, size}, color);
   }
 }
 

@@ -2,15 +2,20 @@
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/SampleIcons.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/ui/WhenModal.h>
+#include <tests/support/view/MemoryResources.h>
 #include <qelvesklumo/library/values/bad_cast.hpp>
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include <initializer_list>
 #include <numeric>
@@ -447,6 +452,30 @@ TEST_F(ModeSwitchers, SurviveBeingReleasedDuringAPress) {
   bar.reset();
   ProcessEvents();
   LetGoOfEverything();
+}
+
+std::string BluePng(int side) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+TEST_F(ModeSwitchers, ShowTheHostsPictureOnTheGlyphAndAnotherWhileTheChosenModeIsHidden) {
+  const MemoryResources pictures{{u"VR_ExtendedWorkspaceOptions_Lg_N.png", BluePng(12)},
+                                 {u"P_ExtendedWorkspaceOptions_Lg_E.png", BluePng(6)}};
+  qelui::utility::SetResourceManager(&pictures);
+  const auto restore = qScopeGuard([] { qelui::utility::SetResourceManager(&SampleIcons()); });
+  const auto bar = Show(/*resizable=*/false, 200);
+  const auto isBlue = [&](int dx) {
+    return Screenshot(bar).pixelColor(200 - 13 + dx, 15) == QColor(Qt::blue);
+  };
+  EXPECT_TRUE(isBlue(4));
+  bar->SetValue(any_regular_t(3.0));
+  EXPECT_FALSE(isBlue(4));
+  EXPECT_TRUE(isBlue(1));
 }
 
 TEST_F(ModeSwitchers, DrawAnItemWithoutAValueAsNotChosen) {
