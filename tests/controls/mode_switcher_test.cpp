@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QMenu>
 #include <QScopeGuard>
@@ -452,15 +451,6 @@ TEST_F(ModeSwitchers, SurviveBeingReleasedDuringAPress) {
   bar.reset();
   ProcessEvents();
   LetGoOfEverything();
-}
-
-std::string BluePng(int side) {
-  QImage image(side, side, QImage::Format_ARGB32);
-  image.fill(Qt::blue);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
 }
 
 TEST_F(ModeSwitchers, ShowTheHostsPictureOnTheGlyphAndAnotherWhileTheChosenModeIsHidden) {
