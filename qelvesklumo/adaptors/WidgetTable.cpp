@@ -21,6 +21,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/adaptors/lists/UI_LumoMultiColumnTreeAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
@@ -54,6 +55,9 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
+    {"list_box"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
+    {"list_control"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
+    {"multicolumn_tree"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_row"_name, QEL_OkRowAdapterFactory, QEL_OkRowParameters},
@@ -70,6 +74,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"reveal"_name, QEL_RevealAdapterFactory, QEL_RevealParameters},
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
+    {"sft_tree"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},
     {"subview"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
