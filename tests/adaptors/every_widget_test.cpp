@@ -57,6 +57,7 @@ void StepIt(TestView& view) {
   PressKey(Qt::Key_Right);
 }
 
+const std::string kTreeRows = "items: [{name: 'A', value: @v, children: [{name: 'B'}]}]";
 const std::string kItems = "items: [{name: 'A', value: 1}, {name: 'B', value: 2}]";
 const std::string kPages =
     "{ panel(bind: @v, value: 1) { static_text(name: 'a'); }"
@@ -117,6 +118,11 @@ const std::map<std::string, Sample>& Samples() {
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
         kControl | kReleasable, ClickIt}},
+      {"list_box", {"list_box(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+      {"list_control",
+       {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+      {"multicolumn_tree",
+       {"multicolumn_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"ok_cancel_column", {"ok_cancel_column($);"}},
       {"ok_cancel_row", {"ok_cancel_row($);"}},
       {"ok_row", {"ok_row($);"}},
@@ -148,6 +154,7 @@ const std::map<std::string, Sample>& Samples() {
         ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
+      {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},

@@ -36,6 +36,9 @@ constexpr std::size_t kValueText = 1;
 constexpr std::size_t kUnitText = 2;
 constexpr std::int32_t kMostDecimals = 8;
 
+// Rounded up: a column cut short by a fraction of a pixel would end its widest text in an ellipsis.
+std::int32_t WholePixels(float width) { return static_cast<std::int32_t>(std::ceil(width)); }
+
 qelcore::UTF16String LocalizedString(const any_regular_t& value) {
   return Localized(value.cast<string_t>().view());
 }
@@ -169,9 +172,7 @@ float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(RowIndex index, const TreeRo
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
   for (const auto& [index, row] : mTreeRowOfIndex) {
     const float needed = GetNeededWidth(index, row);
-    if (needed > static_cast<float>(mNameColumnWidth)) {
-      mNameColumnWidth = static_cast<std::int32_t>(needed);
-    }
+    if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
   }
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
 }
@@ -181,7 +182,7 @@ bool UI_LumoMultiColumnTreeAdapter::WidenNameColumnForRow(RowIndex index) {
   if (!row) return false;
   const float needed = GetNeededWidth(index, row);
   if (needed <= static_cast<float>(mNameColumnWidth)) return false;
-  mNameColumnWidth = static_cast<std::int32_t>(needed);
+  mNameColumnWidth = WholePixels(needed);
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
   return true;
 }

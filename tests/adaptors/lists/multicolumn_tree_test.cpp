@@ -4,6 +4,13 @@
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
+#include <qelui/ui/Palettes.h>
+#include <tests/support/ui/Screenshot.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QScopeGuard>
 
 #include <string>
 #include <vector>
@@ -134,6 +141,37 @@ column() {
   view.Holder().Evaluate();
   view.Holder().Evaluate();
   EXPECT_EQ(view.Frame("tree"), frame);
+}
+
+// The lightness of the palest and of the darkest pixel.
+std::pair<int, int> LightnessRange(const QImage& image) {
+  int palest = 0;
+  int darkest = 255;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int lightness = image.pixelColor(x, y).lightness();
+      palest = std::max(palest, lightness);
+      darkest = std::min(darkest, lightness);
+    }
+  }
+  return {palest, darkest};
+}
+
+TEST(MultiColumnTreeWidget, DrawsItsRowsInThePalettesTextColour) {
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  for (const bool dark : {false, true}) {
+    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+    TestView view(kModel, kTree);
+    SaveScreenshot(view.Window(), dark ? "multicolumn_tree_dark" : "multicolumn_tree");
+    const auto& tree = view.Control<UI_MultiColumnTree>("tree");
+    const QImage rows = Screenshot(tree).copy(30, 4, 120, 40);
+    const auto [palest, darkest] = LightnessRange(rows);
+    EXPECT_GT(palest - darkest, 100) << (dark ? "dark" : "light");
+    const int text = dark ? palest : darkest;
+    const int background = rows.pixelColor(rows.width() - 1, 0).lightness();
+    EXPECT_EQ(text > background, dark);
+  }
 }
 
 TEST(MultiColumnTreeWidget, RefusesValuesOfTheWrongKind) {
