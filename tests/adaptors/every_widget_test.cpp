@@ -68,6 +68,14 @@ const ViewOptions kServing = {
 
 const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
+      {"accordion_section",
+       {"accordion_view() { accordion_section(identifier: 'w', name: 'S', $) { "
+        "static_text(name: 'x'); } }",
+        "0", "1", kControl}},
+      {"accordion_view",
+       {"accordion_view(identifier: 'w', $) { accordion_section(name: 'S', open: true) { "
+        "static_text(name: 'x'); } }",
+        "0", "1", kTooltip}},
       {"button",
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
