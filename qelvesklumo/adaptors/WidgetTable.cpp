@@ -13,6 +13,7 @@
 #include <qelvesklumo/adaptors/containers/LayoutScript.h>
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoAccordionAdapter.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoArrangementAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDividerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoFlyoutSubViewAdapter.h>
@@ -40,6 +41,7 @@ namespace {
 constexpr WidgetTableEntry kWidgets[] = {
     {"accordion_section"_name, QEL_AccordionSectionAdapterFactory, QEL_AccordionSectionParameters},
     {"accordion_view"_name, QEL_AccordionViewAdapterFactory, QEL_AccordionViewParameters},
+    {"arrangement"_name, QEL_ArrangementAdapterFactory, QEL_ArrangementParameters},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
