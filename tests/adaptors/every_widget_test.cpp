@@ -76,6 +76,9 @@ const std::map<std::string, Sample>& Samples() {
        {"accordion_view(identifier: 'w', $) { accordion_section(name: 'S', open: true) { "
         "static_text(name: 'x'); } }",
         "0", "1", kTooltip}},
+      {"arrangement",
+       {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }", "0", "1",
+        kTooltip | kDisables}},
       {"button",
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
