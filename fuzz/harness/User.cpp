@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
+#include <QTimer>
 #include <QWidget>
 
 namespace fuzz {
@@ -100,6 +102,23 @@ void UsePointer(QWidget& widget, Step step) {
   if (verb == "tip") return void(ToolTipOf(widget, pointer));
 }
 
+// A step may open a modal dialog, such as a file dialog, whose loop would wait for ever. While one
+// lives, the user turns each down as soon as it runs.
+class DialogDismisser {
+ public:
+  DialogDismisser() {
+    QObject::connect(&mTimer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+      }
+    });
+    mTimer.start(0);
+  }
+
+ private:
+  QTimer mTimer;
+};
+
 void Resize(QWidget& root, Step step) {
   const int width = step.Number() % kLargestSide;
   root.resize(width, step.Number() % kLargestSide);
@@ -120,6 +139,7 @@ void ActAsUser(qelui::ui::UI_Node& root, Step step) {
   QWidget& window = *root.UI_GetPlatformView()->window();
   const std::string_view verb = step.Verb();
   if (!window.isVisible()) return;
+  const DialogDismisser dismisser;
   if (verb == "resize") return Resize(*root.UI_GetPlatformView(), step);
   if (verb == "close") return CloseWindow(window);
   if (verb == "leave") return MoveAway(window);

@@ -1,3 +1,9 @@
+#include <qelvesklumo/adaptors/bars/UI_LumoClickViewAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoProgressBarAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoScrollBarAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoSearchBoxAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoTextCrawlAdapter.h>
+#include <qelvesklumo/adaptors/bars/UI_LumoToggleAdapter.h>
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
@@ -7,6 +13,7 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
+#include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioGroupAdapter.h>
@@ -25,10 +32,17 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoMultiColumnTreeAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
+#include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
@@ -41,19 +55,28 @@ namespace {
 constexpr WidgetTableEntry kWidgets[] = {
     {"accordion_section"_name, QEL_AccordionSectionAdapterFactory, QEL_AccordionSectionParameters},
     {"accordion_view"_name, QEL_AccordionViewAdapterFactory, QEL_AccordionViewParameters},
+    {"angle_altitude_picker"_name, QEL_AngleAltitudePickerAdapterFactory,
+     QEL_AngleAltitudePickerParameters},
     {"arrangement"_name, QEL_ArrangementAdapterFactory, QEL_ArrangementParameters},
+    {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
+    {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
+     QEL_BrushShapePreviewParameters},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
+    {"button_view"_name, QEL_ButtonViewAdapterFactory, QEL_ButtonViewParameters},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
+    {"combo_slider"_name, QEL_ComboSliderAdapterFactory, QEL_ComboSliderParameters},
+    {"combobox"_name, QEL_ComboBoxAdapterFactory, QEL_ComboBoxParameters},
     {"controllink"_name, QEL_ControllinkAdapterFactory, QEL_ControllinkParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
     {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
     {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
+    {"file_picker"_name, QEL_FilePickerAdapterFactory, QEL_FilePickerParameters},
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
@@ -69,18 +92,25 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"optional"_name, QEL_OptionalAdapterFactory, QEL_PanelParameters},
     {"overlay"_name, QEL_OverlayAdapterFactory, QEL_LayoutOnlyParameters},
     {"panel"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
+    {"pin_selector"_name, QEL_PinSelectorAdapterFactory, QEL_PinSelectorParameters},
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
+    {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
     {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
+    {"qel_scroll_bar"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters},
+    {"qel_text_crawl"_name, QEL_TextCrawlAdapterFactory, QEL_TextCrawlParameters},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters},
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
+    {"ref_point"_name, QEL_RefPointAdapterFactory, QEL_RefPointParameters},
     {"reveal"_name, QEL_RevealAdapterFactory, QEL_RevealParameters},
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
+    {"search_box"_name, QEL_SearchBoxAdapterFactory, QEL_SearchBoxParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
     {"sft_tree"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
+    {"spin_button"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters},
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},
     {"subview"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
     {"subview_root"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
@@ -88,6 +118,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
     {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
+    {"toggler"_name, QEL_ToggleAdapterFactory, QEL_ToggleParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/ItemModel.h>
+#include <qelui/paint/Surface.h>
 
 #include <vector>
 
@@ -32,6 +33,8 @@ struct PopupMenuStyle {
   int maximumHeight = 0;
   // Without this the desktop's style draws the rows, and `rows` is ignored.
   bool customDrawn = true;
+  // How a text too long for its row is cut.
+  paint::TextTruncation truncation = paint::TextTruncation::kEndEllipsis;
   PopupIconMenuParameters rows;
 };
 

@@ -31,6 +31,7 @@ class UI_Button : public UI_ControlView, public SizedComponent {
   // "Always" holds over "never". A button that is on shows its panel in spite of "never".
   void SetDisplayBorderAlways(bool always) { Restyle(mBorderAlways, always); }
   void SetDisplayBorderNever(bool never) { Restyle(mBorderNever, never); }
+  bool ShouldDisplayBorderAlways() const { return mBorderAlways; }
   bool ShouldDisplayBorderNever() const { return mBorderNever; }
 
   // The look of the button that Return stands for; see UI_DialogViewContainer.

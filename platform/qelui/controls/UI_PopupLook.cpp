@@ -62,6 +62,7 @@ void UI_Popup::SetDrawDivider(bool draw) {
 
 void UI_Popup::SetTextTruncation(paint::TextTruncation truncation) {
   mTruncation = truncation;
+  mMenuStyle.truncation = truncation;
   LookChanged();
 }
 

@@ -45,6 +45,7 @@ class UI_Slider : public UI_InteractiveControlView, public ui::AccessibleRange {
 
   // The steps of the arrow keys and of the page keys. 0 is a hundredth and a tenth of the range.
   void SetLineSize(double size) { mLineSize = size; }
+  double GetLineSize() const { return mLineSize; }
   void SetPageSize(double size) { mPageSize = size; }
   double GetPageSize() const { return mPageSize; }
   // Whether the user gets only whole numbers, and the ends of the range.

@@ -76,6 +76,14 @@ void UI_TextEdit::SetIsQuiet(bool quiet) {
   UpdateColors();
 }
 
+void UI_TextEdit::SetTextAlignment(paint::TextAlignment alignment) {
+  using enum paint::TextAlignment;
+  const Qt::Alignment across = alignment == kCenter  ? Qt::AlignHCenter
+                               : alignment == kRight ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+  Field().SetAlignment(across | Qt::AlignVCenter);
+}
+
 void UI_TextEdit::SetHighlightColor(const std::optional<paint::ColorRGBA>& color) {
   if (std::exchange(mHighlightColor, color) != color) UpdateColors();
 }

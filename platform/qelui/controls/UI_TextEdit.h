@@ -4,6 +4,7 @@
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_TextControlBase.h>
 #include <qelui/paint/Color.h>
+#include <qelui/paint/Surface.h>
 
 #include <optional>
 
@@ -52,6 +53,8 @@ class UI_TextEdit : public UI_InteractiveControlView,
   void SetPlaceHolderText(const qelcore::UTF16String& text);
   // A quiet field has a line under its text in place of a box.
   void SetIsQuiet(bool quiet);
+  // At first, the text starts at the left.
+  void SetTextAlignment(paint::TextAlignment alignment);
 
   // The least size for one line of a few characters.
   PointF32 GetDefaultSize() const;

@@ -30,9 +30,11 @@ OS_FileDialog::~OS_FileDialog() = default;
 ui::DialogResponse OS_FileDialog::RunModal() {
   mFile.clear();
   const QPointer dialog = new QFileDialog(GetDialogParent(mParent), qt::ToQt(mTitle));
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(mMode == Mode::kSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog->setFileMode(mMode == Mode::kSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setFileMode(mMode == Mode::kSave     ? QFileDialog::AnyFile
+                      : mMode == Mode::kFolder ? QFileDialog::Directory
+                                               : QFileDialog::ExistingFile);
+  dialog->setOption(QFileDialog::ShowDirsOnly, mMode == Mode::kFolder);
   if (!mDirectory.empty()) dialog->setDirectory(qt::ToQt(mDirectory));
 
   QStringList names;

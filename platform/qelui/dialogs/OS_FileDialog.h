@@ -19,10 +19,11 @@ struct FileDialogFilterInfo {
   qelcore::UTF16String extension;
 };
 
-// Asks the user for a file, modally over the window of `parent` (see GetDialogParent). It is Qt's
-// own dialog rather than the desktop's, so that it looks and behaves the same everywhere and a test
-// can fill it in as a user would. The parent is not kept alive; if it goes while the dialog runs,
-// the dialog goes too, as if it had been cancelled.
+// Asks the user for a file, modally over the window of `parent` (see GetDialogParent). It is the
+// desktop's own dialog where Qt has one for the platform, and else Qt's; an application, such as a
+// test that fills it in as a user would, may ask for Qt's everywhere with
+// Qt::AA_DontUseNativeDialogs. The parent is not kept alive; if it goes while the dialog runs, the
+// dialog goes too, as if it had been cancelled.
 class OS_FileDialog {
  public:
   OS_FileDialog(const OS_FileDialog&) = delete;
@@ -41,7 +42,7 @@ class OS_FileDialog {
   const qelcore::UTF16String& GetFile() const { return mFile; }
 
  protected:
-  enum class Mode { kOpen, kSave };
+  enum class Mode { kOpen, kSave, kFolder };
 
   // A `filterIndex` out of range chooses the first filter.
   OS_FileDialog(Mode mode, const ui::UI_Node* parent, std::vector<FileDialogFilterInfo> filters,
@@ -74,6 +75,13 @@ class OS_FileSaveAsDialog : public OS_FileDialog {
                       int filterIndex, qelcore::UTF16String defaultName)
       : OS_FileDialog(Mode::kSave, parent, std::move(filters), filterIndex,
                       std::move(defaultName)) {}
+};
+
+// Chooses an existing folder. `parent` must outlive the object, or be null.
+class OS_FolderDialog : public OS_FileDialog {
+ public:
+  explicit OS_FolderDialog(const ui::UI_Node* parent)
+      : OS_FileDialog(Mode::kFolder, parent, {}, 0, {}) {}
 };
 
 }  // namespace qelui::dialogs

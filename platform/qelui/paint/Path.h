@@ -19,12 +19,20 @@ class PathP {
     PointF32 to;
   };
   struct Closure {};
-  using Element = std::variant<Move, Line, RectF32, Closure>;
+  // The ellipse that fits in a rectangle.
+  struct Ellipse {
+    RectF32 bounds;
+  };
+  using Element = std::variant<Move, Line, RectF32, Ellipse, Closure>;
 
   PathP& MoveTo(PointF32 point) { return Add(Move{point}); }
   PathP& LineTo(PointF32 point) { return Add(Line{point}); }
   PathP& Close() { return Add(Closure{}); }
   PathP& AddRect(const RectF32& rect) { return Add(rect); }
+  PathP& AddEllipse(const RectF32& bounds) { return Add(Ellipse{bounds}); }
+  PathP& AddCircle(PointF32 centre, float radius) {
+    return AddEllipse({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius});
+  }
 
   const std::vector<Element>& GetElements() const { return mElements; }
 

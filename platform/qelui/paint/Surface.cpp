@@ -24,6 +24,7 @@ struct PathBuilder {
   void operator()(const PathP::Line& line) { path.lineTo(ToQt(line.to)); }
   void operator()(const PathP::Closure&) { path.closeSubpath(); }
   void operator()(const RectF32& rect) { path.addRect(ToQt(rect)); }
+  void operator()(const PathP::Ellipse& ellipse) { path.addEllipse(ToQt(ellipse.bounds)); }
 
   QPainterPath path;
 };

@@ -34,6 +34,17 @@ int GivenOr(const DropDownContents& contents, int given, int fallback) {
   return contents.style.customDrawn && given > 0 ? std::min(given, kLargestMeasure) : fallback;
 }
 
+// The row's own rectangle clips a text that is not elided.
+Qt::TextElideMode ToElideMode(paint::TextTruncation truncation) {
+  switch (truncation) {
+    case paint::TextTruncation::kNone:
+    case paint::TextTruncation::kEnd: return Qt::ElideNone;
+    case paint::TextTruncation::kPathEllipsis: return Qt::ElideMiddle;
+    case paint::TextTruncation::kEndEllipsis: break;
+  }
+  return Qt::ElideRight;
+}
+
 void DrawFitted(QPainter& painter, const paint::ImageInterface& image, const RectF32& rect) {
   const RectF32 fitted = controls::FitInside(image, rect);
   image.Draw(painter, {std::round(fitted.x), std::round(fitted.y), fitted.width, fitted.height});
@@ -145,9 +156,9 @@ void DropDownRows::DrawCustomRow(QPainter& painter, const QStyleOptionViewItem& 
                       controls::ControlState().Set(controls::kStateDisabled, item.disabled)));
 
   const QRect textRect = rect.adjusted(GetTextStart(), 0, -kTextPadding, 0);
-  painter.drawText(
-      textRect, Qt::AlignVCenter | Qt::TextSingleLine,
-      painter.fontMetrics().elidedText(ToQt(item.text), Qt::ElideRight, textRect.width()));
+  painter.drawText(textRect, Qt::AlignVCenter | Qt::TextSingleLine,
+                   painter.fontMetrics().elidedText(
+                       ToQt(item.text), ToElideMode(mContents.style.truncation), textRect.width()));
 }
 
 void DropDownRows::DrawSelectionMark(QPainter& painter, const QRect& rect) const {

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ class LineField : public QLineEdit, public TextField {
 
   void SetPlaceholder(const QString& text) override { setPlaceholderText(text); }
   void SetHasFrame(bool hasFrame) override { setFrame(hasFrame); }
+  void SetAlignment(Qt::Alignment alignment) override { setAlignment(alignment); }
 
   void ScreenEdits() override {
     if (!validator()) setValidator(new Screen(*this));
@@ -145,6 +147,11 @@ class BlockField : public QPlainTextEdit, public TextField {
   void SelectAll() override { selectAll(); }
 
   void SetPlaceholder(const QString& text) override { setPlaceholderText(text); }
+  void SetAlignment(Qt::Alignment alignment) override {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+  }
   void SetHasFrame(bool hasFrame) override {
     setFrameShape(hasFrame ? StyledPanel : NoFrame);
     document()->setDocumentMargin(kInset - frameWidth());

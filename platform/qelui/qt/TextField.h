@@ -28,6 +28,7 @@ class TextField {
 
   virtual void SetPlaceholder(const QString& text) = 0;
   virtual void SetHasFrame(bool hasFrame) = 0;
+  virtual void SetAlignment(Qt::Alignment alignment) = 0;
   // Lets a peer that can do so refuse a change before it enters the undo history.
   virtual void ScreenEdits() {}
 

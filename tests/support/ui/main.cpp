@@ -1,5 +1,6 @@
 // The entry point of the test programs that need Qt. They run offscreen, unless
-// QELUI_TEST_PLATFORM names another platform, and a warning of Qt counts as a report.
+// QELUI_TEST_PLATFORM names another platform, and a warning of Qt counts as a report. Dialogs are
+// Qt's own, which a test can answer.
 
 #include <qelui/ui/Application.h>
 #include <tests/support/ExpectedReports.h>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
 
   qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QELUI_TEST_PLATFORM", "offscreen").toUtf8());
   qInstallMessageHandler(HandleQtMessage);
+  // The desktop's own file dialogs could not be answered.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   const QApplication application(argc, argv);
   qelui::ui::StartApplication();
   return RUN_ALL_TESTS();

@@ -74,6 +74,10 @@ TestView::TestView(std::string_view model, std::string_view layout, ViewOptions 
     if (const auto handler = mOnAction) handler(action, value);
   });
   if (options.configure) options.configure(*mHost);
+  if (options.prepare) {
+    options.prepare(*mSheet);
+    mSheet->update();
+  }
   Replace(layout);
 }
 

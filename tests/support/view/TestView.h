@@ -31,6 +31,8 @@ struct ViewOptions {
 
   // Runs just before the layout is parsed, to install factories and lookups.
   std::function<void(qelvesklumo::UI_Lumo& host)> configure;
+  // Runs on the updated model before that, to give cells values that no script can write.
+  std::function<void(tamrel::sheet_t& model)> prepare;
 };
 
 struct Action {

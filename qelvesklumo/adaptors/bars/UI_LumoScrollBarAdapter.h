@@ -1,0 +1,30 @@
+#pragma once
+
+#include <qelui/controls/UI_ScrollBar.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+#include <utility>
+
+namespace qelvesklumo {
+
+// "qel_scroll_bar" and "spin_button": a scroll bar whose cell holds the visible part as a pair of
+// floats, (first, last), which only a host can give it. The user's moves set the cell to such a
+// pair as they happen.
+class UI_LumoScrollBarAdapter final : public UI_LumoValueAdapter<std::pair<float, float>> {
+ public:
+  explicit UI_LumoScrollBarAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents) const;
+
+ private:
+  void Show(const std::pair<float, float>& value) override { mScrollBar->SetValue(value); }
+  void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+
+  qelui::controls::UI_ScrollBarSharedPtr mScrollBar;
+};
+
+WidgetNode QEL_ScrollBarAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_ScrollBarParameters();
+
+}  // namespace qelvesklumo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <qelui/controls/UI_TextCrawl.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+namespace qelvesklumo {
+
+// "qel_text_crawl": a fixed text that crawls through a frame of "width" by "height", as its
+// parameters say. It binds no cell.
+class UI_LumoTextCrawlAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  explicit UI_LumoTextCrawlAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  qelui::controls::UI_TextCrawlSharedPtr mTextCrawl;
+  qelui::PointF32 mSize;
+};
+
+WidgetNode QEL_TextCrawlAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_TextCrawlParameters();
+
+}  // namespace qelvesklumo

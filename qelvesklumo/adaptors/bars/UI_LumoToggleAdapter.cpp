@@ -1,0 +1,85 @@
+#include <qelvesklumo/adaptors/bars/UI_LumoToggleAdapter.h>
+
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <cmath>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+constexpr float kHeight = 28;
+
+constexpr Parameter<bool> kValueOn{"value_on"_name, false, "Starts on; as without either."};
+constexpr Parameter<bool> kValueOff{"value_off"_name, false,
+                                    "Starts off, unless value_on is true too."};
+constexpr Parameter<std::string> kOnText{"on_text"_name, kNoDefault, "The text while it is on."};
+constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault, "The text while it is off."};
+
+constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff, kOnText, kOffText};
+
+}  // namespace
+
+UI_LumoToggleAdapter::UI_LumoToggleAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mToggle(AdoptOrCreate<UI_Toggle>(request, nullptr, nullptr, ToggleMode::kOn,
+                                       /*swapsOnClick=*/true)) {
+  const dictionary_t& params = request.params;
+  InitNameLabel(request, *mToggle);
+  mToggle->SetCommitAppearance(false);
+
+  mOnText = MakeTextView(params, kOnText.mName);
+  mOffText = MakeTextView(params, kOffText.mName);
+  if (mOnText) mToggle->AddView(ToggleMode::kOn, mOnText);
+  if (mOffText) mToggle->AddView(ToggleMode::kOff, mOffText);
+  const bool startsOff = kValueOff(params) && !kValueOn(params);
+  mToggle->SetValue(startsOff ? ToggleMode::kOff : ToggleMode::kOn);
+  Install(request, *mToggle);
+}
+
+boost::intrusive_ptr<UI_StaticText> UI_LumoToggleAdapter::MakeTextView(const dictionary_t& params,
+                                                                       name_t key) {
+  std::string text;
+  if (!get_value_strictly(params, key, text)) return nullptr;
+  boost::intrusive_ptr<UI_StaticText> view = new UI_StaticText;
+  view->SetValue(Localized(text));
+  ApplyLook(*view);
+  return view;
+}
+
+void UI_LumoToggleAdapter::SizeTextView(UI_StaticText& view) const {
+  qelui::RectF32 frame = view.UI_GetLocalRectF(/*inParent=*/true);
+  frame.width = std::ceil(view.GetTextWidth());
+  frame.height = std::ceil(view.GetFontSize());
+  view.UI_SetLocalRectF(frame);
+}
+
+void UI_LumoToggleAdapter::measure(tamrel::extents_t& extents) {
+  if (mOnText) SizeTextView(*mOnText);
+  if (mOffText) SizeTextView(*mOffText);
+  const qelui::PointF32 size{std::trunc(mToggle->UI_GetMinRecommendedSize().x), kHeight};
+  SetLengths(extents, size);
+  // A label lines up with the toggle's text, and takes its room beside it.
+  if (HasLabel()) CalculateBaselines(extents, size, UI_ControlView::DefaultTextSize());
+}
+
+void UI_LumoToggleAdapter::place(const tamrel::place_data_t& place) {
+  if (HasLabel()) {
+    UI_LumoNodeAdapterBase::place(place);
+    return;
+  }
+  mToggle->UI_SetLocalRectF({static_cast<float>(place.left()), static_cast<float>(place.top()),
+                             static_cast<float>(place.width()),
+                             static_cast<float>(place.height())});
+}
+
+ParameterList QEL_ToggleParameters() { return kParameters; }
+
+WidgetNode QEL_ToggleAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoToggleAdapter>(request);
+}
+
+}  // namespace qelvesklumo

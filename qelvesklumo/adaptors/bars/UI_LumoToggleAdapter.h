@@ -1,0 +1,41 @@
+#pragma once
+
+#include <qelui/controls/UI_StaticText.h>
+#include <qelui/controls/UI_Toggle.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+namespace qelvesklumo {
+
+// "toggler": a button that shows the text "on_text" or "off_text", and the other when it is
+// clicked. It starts on, unless only "value_off" is true. A bound cell only enables it: the toggler
+// neither shows nor sets its value.
+class UI_LumoToggleAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = any_regular_t;
+
+  // Throws bad_cast if "on_text" or "off_text" is not a string.
+  explicit UI_LumoToggleAdapter(const WidgetRequest& request);
+
+  void display(const any_regular_t&) {}
+  void monitor(tamrel::setter_t<>) {}
+
+  void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
+
+ private:
+  // A view of the text, or null for none.
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> MakeTextView(const dictionary_t& params,
+                                                                    name_t key);
+  // Makes the view as wide as its text, and one font size high.
+  void SizeTextView(qelui::controls::UI_StaticText& view) const;
+
+  qelui::controls::UI_ToggleSharedPtr mToggle;
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> mOnText;
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> mOffText;
+};
+
+WidgetNode QEL_ToggleAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_ToggleParameters();
+
+}  // namespace qelvesklumo

@@ -1,0 +1,195 @@
+#include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
+
+#include <qelui/controls/UI_TextEdit.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using qelcore::string::UTF16to8;
+using qelcore::string::UTF8to16;
+
+constexpr int kDefaultWidth = 60;
+constexpr int kDefaultHeight = 21;
+// What the popup needs beside its text, for the border and the arrow.
+constexpr int kChromeWidth = 30;
+constexpr int kMostCharacters = 10'000;
+
+constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
+                                    "Dictionaries of a 'name' and a 'value', or a cell of the "
+                                    "property model that holds them."};
+constexpr Parameter<bool> kNotifyInteractive{
+    "notify_interactive"_name, true, "Sets the cell as the user types, not only when done."};
+constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "Whether the border is drawn."};
+constexpr Parameter<int> kMaxCharacters{"max_characters"_name, kNoDefault,
+                                        "The longest text that can be typed."};
+constexpr Parameter<double> kPopupMinimumWidthChars{"popup_minimum_width_chars"_name, kNoDefault,
+                                                    "The least width, in characters."};
+constexpr Parameter<double> kPopupMaximumWidthChars{"popup_maximum_width_chars"_name, kNoDefault,
+                                                    "The greatest width, in characters."};
+constexpr Parameter<name_t> kTextTruncation{"text_truncation"_name, "end_ellipsis"_name,
+                                            "@none, @end or @end_ellipsis."};
+constexpr Parameter<name_t> kTextAlignment{"text_alignment"_name, "left"_name,
+                                           "@left, @center or @right."};
+constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
+                                   "The border appears only under the pointer."};
+constexpr Parameter<bool> kUseCustomMenu{"useCustomMenu"_name, true,
+                                         "The popup, not the desktop, draws the menu's rows."};
+
+constexpr ParameterInfo kParameters[] = {
+    kItems,          kNotifyInteractive,      kShowBorder,
+    kMaxCharacters,  kPopupMinimumWidthChars, kPopupMaximumWidthChars,
+    kTextTruncation, kTextAlignment,          kIsQuiet,
+    kUseCustomMenu,
+};
+
+// A count that is negative, not finite or too large for an int counts as none.
+int ReadCharacterCount(const dictionary_t& params, const Parameter<double>& count) {
+  const double characters = count.Find(params).value_or(0);
+  if (!(characters >= 0 && characters <= std::numeric_limits<std::int32_t>::max())) return 0;
+  return std::min(static_cast<int>(characters), kMostCharacters);
+}
+
+int ReadPopupWidth(const UI_Popup& popup, const dictionary_t& params,
+                   const Parameter<double>& count) {
+  const int characters = ReadCharacterCount(params, count);
+  if (characters == 0) return 0;
+  return ConvertCharWidthToPixelWidth(characters, popup.GetFontSize()) + kChromeWidth;
+}
+
+qelui::paint::TextTruncation ReadTruncation(const dictionary_t& params) {
+  using enum qelui::paint::TextTruncation;
+  const name_t mode = kTextTruncation(params);
+  if (mode == "none"_name) return kNone;
+  if (mode == "end"_name) return kEnd;
+  if (mode == "end_ellipsis"_name) return kEndEllipsis;
+  return kPathEllipsis;
+}
+
+qelui::paint::TextAlignment ReadAlignment(const dictionary_t& params) {
+  using enum qelui::paint::TextAlignment;
+  const name_t alignment = kTextAlignment(params);
+  if (alignment == "center"_name) return kCenter;
+  if (alignment == "right"_name) return kRight;
+  return kLeft;
+}
+
+// A missing key throws bad_cast, as a value that is no string does.
+std::string StringAt(const dictionary_t& item, name_t key) {
+  const any_regular_t* value = find_value(item, key);
+  return value ? value->cast<std::string>() : any_regular_t().cast<std::string>();
+}
+
+}  // namespace
+
+UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request) {
+  const dictionary_t& params = request.params;
+  mPopup = Adopt<UI_Popup>(request);
+  const int initialItem = mPopup ? kNoItem : 0;
+  if (!mPopup) mPopup = new UI_Popup(PopupType::kEditable);
+  ApplyLook(*mPopup);
+
+  // An empty cell leaves the first item showing.
+  Remember({});
+  Configure(params);
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
+                           [this](const auto& items) { SetItems(items); });
+  mPopup->SetValue(initialItem);
+
+  if (kNotifyInteractive(params)) {
+    ListenInteractively(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
+  } else {
+    Listen(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
+  }
+  InitNameLabel(request, *mPopup);
+  Install(request, *mPopup);
+}
+
+void UI_LumoComboBoxAdapter::Configure(const dictionary_t& params) {
+  if (!kShowBorder(params)) mPopup->SetDisplayBorderNever(true);
+  mPopup->SetPopupVariantType(kIsQuiet(params) ? UI_Popup::VariantType::kQuiet
+                                               : UI_Popup::VariantType::kStandard);
+  mPopup->SetTextTruncation(ReadTruncation(params));
+  mPopup->SetShouldUseCustomDrawnMenu(kUseCustomMenu(params));
+  if (UI_TextEdit* field = mPopup->GetTextEdit()) {
+    if (const std::optional<int> limit = kMaxCharacters.Find(params)) {
+      field->SetMaximumCharacters(static_cast<unsigned>(std::max(*limit, 0)));
+    }
+    field->SetTextAlignment(ReadAlignment(params));
+  }
+
+  if (const int width = ReadPopupWidth(*mPopup, params, kPopupMaximumWidthChars)) {
+    mPopup->SetPopupMaximumWidth(static_cast<float>(width));
+  }
+  const int leastWidth = ReadPopupWidth(*mPopup, params, kPopupMinimumWidthChars);
+  mFieldWidth = leastWidth != 0 ? leastWidth : mWidth != 0 ? mWidth : kDefaultWidth;
+  mFieldHeight = mHeight != 0 ? mHeight : kDefaultHeight;
+  mPopup->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
+}
+
+std::vector<UI_LumoComboBoxAdapter::Item> UI_LumoComboBoxAdapter::ReadItems(const array_t& items) {
+  std::vector<Item> list;
+  list.reserve(items.size());
+  for (const any_regular_t& element : items) {
+    const auto& item = element.cast<dictionary_t>();
+    list.push_back({.name = StringAt(item, "name"_name), .value = StringAt(item, "value"_name)});
+  }
+  return list;
+}
+
+void UI_LumoComboBoxAdapter::SetItems(const array_t& items) {
+  std::vector<Item> list = ReadItems(items);
+  mItems = std::move(list);
+  mPopup->DeleteAllItems();
+  for (const Item& item : mItems) {
+    mPopup->AddItem(Localized(item.name));
+  }
+  ShowLast();
+}
+
+void UI_LumoComboBoxAdapter::Show(const std::string& value) {
+  const auto match = std::ranges::find_if(
+      mItems, [&](const Item& item) { return item.name == value || item.value == value; });
+  if (match != mItems.end()) {
+    mPopup->SetValue(static_cast<int>(match - mItems.begin()));
+  } else {
+    mPopup->SetValueString(UTF8to16(value),
+                           mItems.empty() ? UI_Popup::Match::kSelectEntry : UI_Popup::Match::kNone);
+  }
+}
+
+void UI_LumoComboBoxAdapter::ChangeNotifier() {
+  const int index = mPopup->GetValue();
+  if (index >= 0 && index < std::ssize(mItems)) {
+    const Item& item = mItems[static_cast<std::size_t>(index)];
+    // A copy, since the update may replace the items.
+    SendIfChanged(item.value.empty() ? item.name : item.value);
+  } else {
+    SendIfChanged(UTF16to8(mPopup->GetValueString()));
+  }
+}
+
+void UI_LumoComboBoxAdapter::measure(tamrel::extents_t& extents) {
+  qelui::PointF32 size =
+      mPopup->UI_GetRecommendedSize(mPopup->GetItems().GetRows(), static_cast<float>(mFieldWidth));
+  size.y = std::max(size.y, static_cast<float>(mFieldHeight));
+  MeasureControl(extents, size, mPopup->GetFontSize());
+}
+
+ParameterList QEL_ComboBoxParameters() { return kParameters; }
+
+WidgetNode QEL_ComboBoxAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoComboBoxAdapter>(request);
+}
+
+}  // namespace qelvesklumo

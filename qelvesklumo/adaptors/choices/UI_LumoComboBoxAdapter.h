@@ -1,0 +1,46 @@
+#pragma once
+
+#include <qelui/controls/UI_Popup.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+#include <string>
+#include <vector>
+
+namespace qelvesklumo {
+
+// "combobox": a field for the string in a cell, with a menu of "items" beside it. Choosing an item
+// sets the cell to the item's value; a typed text that is no item's name sets it to the text. A
+// value from the cell shows its item, or else itself.
+class UI_LumoComboBoxAdapter final : public UI_LumoValueAdapter<std::string> {
+ public:
+  // Throws bad_cast if "items" is an array of anything but dictionaries of a string "name" and a
+  // string "value", and std::logic_error if it names no cell of the property model.
+  explicit UI_LumoComboBoxAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  struct Item {
+    std::string name;  // Not yet localized.
+    std::string value;
+  };
+
+  static std::vector<Item> ReadItems(const array_t& items);
+  void Configure(const dictionary_t& params);
+  // Leaves the items as they were if `items` is malformed.
+  void SetItems(const array_t& items);
+
+  void Show(const std::string& value) override;
+  void ChangeNotifier();
+
+  std::vector<Item> mItems;
+  qelui::controls::UI_PopupSharedPtr mPopup;
+  int mFieldWidth = 0;  // The least size of the popup itself.
+  int mFieldHeight = 0;
+};
+
+WidgetNode QEL_ComboBoxAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_ComboBoxParameters();
+
+}  // namespace qelvesklumo

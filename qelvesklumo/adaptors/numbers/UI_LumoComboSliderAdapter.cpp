@@ -1,0 +1,241 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelui/controls/UI_NumberEdit.h>
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using qelcore::UTF16String;
+using qelcore::string::UTF8to16;
+
+constexpr float kSliderLength = 150;
+constexpr float kRampLength = 100;
+constexpr int kSuffixGap = 1;
+
+constexpr Parameter<int> kSliderType{"slider_type"_name, 0,
+                                     "0 a slider, 1 a ramp from dark to light."};
+constexpr Parameter<bool> kShowEditBox{"show_editbox"_name, true,
+                                       "Without the field, only the arrow shows."};
+constexpr Parameter<dictionary_t> kValueRange{"value_range"_name, kNoDefault,
+                                              "The bounds of what can be typed, or their cell."};
+constexpr Parameter<UTF16String> kLeftMiniLabel{"left_mini_label"_name, kNoDefault,
+                                                "A text under the left end of the slider."};
+constexpr Parameter<UTF16String> kRightMiniLabel{"right_mini_label"_name, kNoDefault,
+                                                 "A text under its right end."};
+constexpr Parameter<UTF16String> kCenterMiniLabel{"center_mini_label"_name, kNoDefault,
+                                                  "A text under its middle."};
+constexpr Parameter<int> kDigits{"digits"_name, 0, "The width of the field, in digits."};
+constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 6,
+                                        "The most digits after the point."};
+constexpr Parameter<std::string> kUnit{"unit"_name, kNoDefault,
+                                       "A unit after the number, or a cell of the property model "
+                                       "that holds it.",
+                                       ParameterType::kText};
+constexpr Parameter<bool> kShowUnits{"show_units"_name, true, "Whether the unit is shown."};
+constexpr Parameter<UTF16String> kSuffix{"suffix"_name, kNoDefault, "A text after the control."};
+constexpr Parameter<UTF16String> kSuffixWidth{"suffix_width"_name, kNoDefault,
+                                              "A text as wide as the suffix is to be."};
+constexpr Parameter<bool> kBindFinal{"bind_final"_name, false,
+                                     "Sets the cell only when an edit has finished."};
+constexpr PixelParameter<float> kMinLength{"minLength"_name, kSliderLength,
+                                           "The length of the slider; 100 for a ramp."};
+
+constexpr ParameterInfo kOwnParameters[] = {
+    kSliderType,      kShowEditBox, kValueRange,    kLeftMiniLabel, kRightMiniLabel,
+    kCenterMiniLabel, kDigits,      kDecimalPlaces, kUnit,          kShowUnits,
+    kSuffix,          kSuffixWidth, kBindFinal,     kMinLength,
+};
+
+ComboSliderType ReadSliderType(const dictionary_t& params) {
+  const int type = kSliderType(params);
+  if (type != 0 && type != 1) {
+    throw std::logic_error("combo_slider has no slider_type " + std::to_string(type));
+  }
+  return static_cast<ComboSliderType>(type);
+}
+
+}  // namespace
+
+UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const WidgetRequest& request)
+    : UI_LumoComboSliderAdapter(request, MakeCombo(request)) {}
+
+UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const WidgetRequest& request,
+                                                     UI_ComboSliderSharedPtr combo)
+    : UI_LumoSliderAdapter(request, &combo->GetSlider()),
+      mCombo(std::move(combo)),
+      mNotifyInteractive(!kBindFinal(request.params)) {
+  const dictionary_t& params = request.params;
+  const name_t orientation = value_or(params, "orientation"_name, "horizontal"_name);
+  QEL_ASSERT(orientation == "horizontal"_name);
+
+  InitializeSlider(request,
+                   mCombo->GetType() == ComboSliderType::kSlider ? kSliderLength : kRampLength);
+  // "enabled" has reached the slider, but is meant for the whole control.
+  mCombo->SetDisabled(mSlider->IsDisabled());
+  mSlider->SetDisabled(false);
+  mCombo->SetValue(mSlider->GetValue());
+  Remember(mCombo->GetValue());
+  mCombo->ShowEditBox(kShowEditBox(params));
+  BindEditBoxRange(request);
+  CoupleRanges(params);
+
+  mCombo->SetMiniLabels(kLeftMiniLabel(params), kCenterMiniLabel(params), kRightMiniLabel(params));
+  mCombo->SetDigits(kDigits(params));
+  mCombo->GetField().SetDecimalPlaces(kDecimalPlaces(params));
+  mCombo->SetStep(mSlider->GetLineSize());
+  BindUnit(request);
+  if (const std::optional<bool> show = kShowUnits.Find(params)) mCombo->ShowUnit(*show);
+
+  ListenInteractively(*mCombo, &UI_LumoComboSliderAdapter::ChangeNotifier);
+  mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
+  InitControlLabel(request, mLabelString, *mCombo);
+  Install(request, *mCombo);
+  CreateSuffix(request);
+}
+
+UI_ComboSliderSharedPtr UI_LumoComboSliderAdapter::MakeCombo(const WidgetRequest& request) {
+  const ComboSliderType type = ReadSliderType(request.params);
+  UI_ComboSliderSharedPtr combo = Adopt<UI_ComboSlider>(request);
+  if (combo && combo->GetType() != type) {
+    QEL_ASSERT_MESSAGE(false, "The host's combo slider is of another slider_type.");
+    combo = nullptr;
+  }
+  if (!combo) combo = new UI_ComboSlider(type, GetSliderDirection(request.params));
+  return combo;
+}
+
+void UI_LumoComboSliderAdapter::BindEditBoxRange(const WidgetRequest& request) {
+  mHasMinMaxFilter = request.params.contains("min_max_filter"_name);
+  mHasValueRange = kValueRange.IsIn(request.params);
+  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange.mName,
+                                [this](const auto& range) { SetEditBoxMinMax(range); });
+}
+
+// Once only: later values of either cell change its own range alone.
+void UI_LumoComboSliderAdapter::CoupleRanges(const dictionary_t& params) {
+  const std::pair<double, double> editboxExtent = mCombo->GetEditBoxMinMax();
+  const std::pair<double, double> sliderExtent = mSlider->GetRange();
+  if (mHasValueRange && !mHasMinMaxFilter) {
+    mSlider->SetPageSize(editboxExtent.second - editboxExtent.first);
+    mSlider->SetRange(editboxExtent.first, editboxExtent.second);
+  } else if (mHasMinMaxFilter && !mHasValueRange) {
+    mCombo->SetEditBoxMinMax(sliderExtent.first, sliderExtent.second);
+  } else if (mHasMinMaxFilter && mHasValueRange) {
+    const bool showEditBox = kShowEditBox(params);
+    QEL_ASSERT(!showEditBox || ((editboxExtent.first <= sliderExtent.first) &&
+                                (editboxExtent.second >= sliderExtent.second)));
+  }
+}
+
+void UI_LumoComboSliderAdapter::SetEditBoxMinMax(const dictionary_t& range) {
+  const NumberBounds bounds(range);
+  if (!bounds.HasBoth()) return;
+  const double min_value = *bounds.mMinimum;
+  const double max_value = *bounds.mMaximum;
+  // Applied all the same, as the field takes bounds in either order.
+  QEL_ASSERT(min_value <= max_value);
+  mCombo->SetEditBoxMinMax(min_value, max_value);
+}
+
+// The unit's cell is always the property model's.
+void UI_LumoComboSliderAdapter::BindUnit(const WidgetRequest& request) {
+  const any_regular_t* unit = find_value(request.params, kUnit.mName);
+  if (!unit) return;
+  if (const auto* cell = unit->get_if<name_t>()) {
+    FollowCell<std::string>(GetTies(), request, CellSheet::kPropertyModel, *cell,
+                            [this](const std::string& now) { mCombo->SetUnit(UTF8to16(now)); });
+  } else {
+    mCombo->SetUnit(UTF8to16(unit->cast<std::string>()));
+  }
+}
+
+void UI_LumoComboSliderAdapter::CreateSuffix(const WidgetRequest& request) {
+  const UTF16String text = Localized(kSuffix(request.params));
+  if (text.empty()) return;
+
+  mSuffix = new UI_StaticText;
+  ApplyLook(*mSuffix);
+  if (const auto width = kSuffixWidth.Find(request.params)) {
+    mSuffix->SetValue(Localized(*width));
+    mSuffixWidth = CeilToPixels(mSuffix->GetTextWidth());
+  }
+  mSuffix->SetValue(text);
+  mSuffix->UI_SetDisabled(mCombo->IsDisabled());
+  AddToView(request, *mSuffix, GetIdentifier() + u"_suffix");
+}
+
+int UI_LumoComboSliderAdapter::GetSuffixWidth() const {
+  if (!mSuffix) return 0;
+  return mSuffixWidth != 0 ? mSuffixWidth : CeilToPixels(mSuffix->GetTextWidth());
+}
+
+void UI_LumoComboSliderAdapter::enable(bool enabled) {
+  UI_LumoSliderAdapter::enable(enabled);
+  if (mSuffix) mSuffix->UI_SetDisabled(!enabled);
+}
+
+void UI_LumoComboSliderAdapter::measure(tamrel::extents_t& extents) {
+  MeasureControl(extents, mCombo->UI_GetPreferredSize(GetDrawSupplier()),
+                 mCombo->GetField().GetFontSize());
+  if (mSuffix) extents.horizontal().length_m += GetSuffixWidth() + kSuffixGap;
+  AddControlGuide(extents);
+}
+
+void UI_LumoComboSliderAdapter::place(const tamrel::place_data_t& place) {
+  qelui::RectF32 frame = PlaceLabel(place);
+  if (!mSuffix) return mCombo->UI_SetLocalRectF(frame);
+
+  const auto suffixWidth = static_cast<float>(GetSuffixWidth());
+  frame.width = std::max(frame.width - suffixWidth - kSuffixGap, 0.0F);
+  mCombo->UI_SetLocalRectF(frame);
+
+  // Its text stands on the baseline of the control's.
+  const float height = std::ceil(mSuffix->GetFont().GetLineHeight());
+  const float baseline = mCombo->UI_GetBaseline(frame.height).value_or(frame.height / 2);
+  const float textBaseline = mSuffix->GetTextBaselineExplicit(nullptr, {0, 0, suffixWidth, height},
+                                                              mSuffix->GetFontSize());
+  mSuffix->UI_SetLocalRectF(
+      {frame.Right() + kSuffixGap, frame.y + baseline - textBaseline, suffixWidth, height});
+}
+
+void UI_LumoComboSliderAdapter::Show(const double& value) { mCombo->SetValue(value); }
+
+// With "bind_final", the cell waits for the finish of each edit; a drag that ends where it began
+// sends nothing.
+void UI_LumoComboSliderAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
+  const double value = mCombo->GetValue();
+  if (std::isnan(value) || IsLastValue(value)) return;
+  if (mNotifyInteractive || message.GetChangeMessage() == InteractiveChange::kFinish) Send(value);
+}
+
+ParameterList QEL_ComboSliderParameters() {
+  static const std::vector<ParameterInfo> parameters = [] {
+    std::vector<ParameterInfo> all(std::begin(kOwnParameters), std::end(kOwnParameters));
+    for (const ParameterInfo& slider : QEL_SliderParameters()) {
+      const bool own = std::ranges::any_of(
+          kOwnParameters, [&](const ParameterInfo& mine) { return mine.mName == slider.mName; });
+      if (!own) all.push_back(slider);
+    }
+    return all;
+  }();
+  return parameters;
+}
+
+WidgetNode QEL_ComboSliderAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoComboSliderAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,63 @@
+#include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
+
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace qelvesklumo {
+namespace {
+
+using qelui::controls::UI_ReferencePoint;
+
+constexpr int kSide = 24;
+
+// By the number of the square.
+constexpr std::array kPositions{
+    "top_left"_name,    "top_middle"_name,    "top_right"_name,
+    "middle_left"_name, "center"_name,        "middle_right"_name,
+    "bottom_left"_name, "bottom_middle"_name, "bottom_right"_name,
+};
+
+}  // namespace
+
+UI_LumoReferencePointAdapter::UI_LumoReferencePointAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request),
+      mReferencePoint(AdoptOrCreate<UI_ReferencePoint>(
+          request, kSide, kSide, ReadLocalizedText(request.params, "alt"_name))) {
+  // Its own control has the tooltip already, and a host's gets none.
+  ReplaceTooltip({});
+  TakeControl(*mReferencePoint);
+  mReferencePoint->UI_Show(true);
+  GetViewHolder().AddToParent(request.parent, mReferencePoint);
+  Listen(*mReferencePoint, &UI_LumoReferencePointAdapter::ChangeNotifier);
+}
+
+void UI_LumoReferencePointAdapter::Show(const any_regular_t& value) {
+  const name_t* name = value.get_if<name_t>();
+  const auto found = name ? std::ranges::find(kPositions, *name) : kPositions.end();
+  mReferencePoint->SetSelectedSquareID(found == kPositions.end()
+                                           ? UI_ReferencePoint::kNoSquare
+                                           : static_cast<int>(found - kPositions.begin()));
+}
+
+void UI_LumoReferencePointAdapter::ChangeNotifier() {
+  const int id = mReferencePoint->GetSelectedSquareID();
+  if (id >= 0 && id < UI_ReferencePoint::kSquareCount) Send(any_regular_t(kPositions[id]));
+}
+
+void UI_LumoReferencePointAdapter::measure(tamrel::extents_t& extents) {
+  SetLengths(extents, {kSide, kSide});
+}
+
+ParameterList QEL_RefPointParameters() { return {}; }
+
+WidgetNode QEL_RefPointAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoReferencePointAdapter>(request);
+}
+
+}  // namespace qelvesklumo

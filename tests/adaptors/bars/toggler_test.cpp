@@ -1,0 +1,84 @@
+#include <qelui/controls/UI_StaticText.h>
+#include <qelui/controls/UI_Toggle.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/view/TestView.h>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace test_support;
+using qelui::controls::ToggleMode;
+using qelui::controls::UI_StaticText;
+using qelui::controls::UI_Toggle;
+
+// v matters only while `on` is true.
+constexpr std::string_view kModel = "interface: on: true; v: 1; output: result <== on ? v : 0;";
+
+std::string Toggler(std::string_view parameters) {
+  return "toggler(identifier: 'order', bind: @v, on_text: 'Newest first', "
+         "off_text: '$$$/Order/Old=Oldest first'" +
+         std::string(parameters) + ");";
+}
+
+std::u16string Shown(const UI_Toggle& toggle) {
+  const auto& text = dynamic_cast<const UI_StaticText&>(*toggle.GetView(toggle.GetToggleMode()));
+  return text.UI_IsShown() ? text.GetValue() : u"";
+}
+
+TEST(TogglerWidget, StartsOnUnlessOnlyValueOffIsTrue) {
+  const struct {
+    std::string parameters;
+    ToggleMode mode;
+  } cases[] = {{"", ToggleMode::kOn},
+               {", value_off: true", ToggleMode::kOff},
+               {", value_on: true, value_off: true", ToggleMode::kOn},
+               {", value_on: 1, value_off: true", ToggleMode::kOff},
+               {", value_off: 'true'", ToggleMode::kOn}};
+  for (const auto& [parameters, mode] : cases) {
+    TestView view(kModel, Toggler(parameters));
+    EXPECT_EQ(view.Control<UI_Toggle>("order").GetToggleMode(), mode) << parameters;
+  }
+}
+
+TEST(TogglerWidget, SwapsItsTextsWhenClickedOrPressed) {
+  TestView view(kModel, Toggler(""));
+  auto& toggle = view.Control<UI_Toggle>("order");
+  EXPECT_EQ(Shown(toggle), u"Newest first");
+  view.Click("order");
+  EXPECT_EQ(Shown(toggle), u"Oldest first");
+  Focus(toggle);
+  PressKey(Qt::Key_Space);
+  EXPECT_EQ(Shown(toggle), u"Newest first");
+  EXPECT_EQ(view.Cell("v"), 1);
+
+  view.Set("on", false);
+  EXPECT_FALSE(view.IsEnabled("order"));
+}
+
+TEST(TogglerWidget, IsAsWideAsItsWiderTextAndTwentyEightHigh) {
+  TestView view(kModel, Toggler(""));
+  auto& toggle = view.Control<UI_Toggle>("order");
+  const float wider = std::max(toggle.GetView(ToggleMode::kOn)->UI_GetLocalRectF(true).width,
+                               toggle.GetView(ToggleMode::kOff)->UI_GetLocalRectF(true).width);
+  EXPECT_GT(view.Frame("order").width, wider);
+  EXPECT_EQ(view.Frame("order").height, 28);
+
+  EXPECT_NE(ErrorOfOpening(kModel, "toggler(on_text: @name);").find(" -> "), std::string::npos);
+  TestView one(kModel, "toggler(identifier: 'order', off_text: 'Off');");
+  EXPECT_EQ(one.Control<UI_Toggle>("order").GetView(ToggleMode::kOn), nullptr);
+}
+
+// Without a guide a label would lie at the origin of the dialog, over other widgets.
+TEST(TogglerWidget, ALabelStandsBesideItAndTheLayoutStays) {
+  TestView view(kModel, Toggler(", name: 'Sort:'"));
+  const auto label = view.Frame("order_label");
+  const auto toggle = view.Frame("order");
+  EXPECT_LT(label.Right(), toggle.x);
+  EXPECT_GT(label.x, 0);
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("order"), toggle);
+  EXPECT_EQ(view.Frame("order_label"), label);
+}
+
+}  // namespace
+}  // namespace qelvesklumo

@@ -1,0 +1,169 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
+
+#include <qelui/controls/UI_ComboSlider.h>
+#include <qelui/controls/UI_NumberEdit.h>
+#include <qelui/controls/UI_StaticText.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/Screenshot.h>
+#include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <gmock/gmock.h>
+#include <QWidget>
+
+#include <limits>
+
+namespace test_support {
+namespace {
+
+using namespace qelui::controls;
+using Limits = std::numeric_limits<double>;
+using Values = std::vector<double>;
+
+std::string Combo(const std::string& parameters) {
+  return "combo_slider(identifier: 'c', name: 'Opacity:', bind: @v, " + parameters + ");";
+}
+
+class ComboSliderAdapter : public testing::Test {
+ protected:
+  void Open(const std::string& parameters) {
+    mView = std::make_unique<TestView>("interface: v: 40; unit: 'px';", Combo(parameters));
+    mView->Sheet().monitor_value(tamrel::name_t("v"), [this](const tamrel::any_regular_t& value) {
+      mSent.push_back(value.cast<double>());
+    });
+    mSent.clear();
+  }
+
+  UI_ComboSlider& Control() const { return mView->Control<UI_ComboSlider>("c"); }
+
+  // Opens the slider with its arrow, and drags its thumb from `from` to `to` along its track.
+  void DragSlider(float from, float to) {
+    const qelui::RectF32 frame = Control().UI_GetLocalRectF(/*inParent=*/false);
+    Click(Control(), {.at = qelui::PointF32{frame.width - 5, frame.height / 2}});
+    ASSERT_TRUE(Control().IsSliderOpen());
+    Drag(Control().GetSlider(), {from, 8}, {(from + to) / 2, 8});
+    Drag(Control().GetSlider(), {(from + to) / 2, 8}, {to, 8});
+  }
+
+  std::unique_ptr<TestView> mView;
+  Values mSent;
+};
+
+TEST_F(ComboSliderAdapter, FollowsADragOrWaitsForItsEnd) {
+  Open("max_value: 100, minLength: 200");
+  DragSlider(80, 180);
+  EXPECT_GE(mSent.size(), 2);
+  EXPECT_GT(mView->Cell("v").cast<double>(), 80);
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(mView->Cell("v"), 40);
+
+  Open("max_value: 100, minLength: 200, bind_final: true");
+  DragSlider(80, 180);
+  EXPECT_EQ(mSent, Values());
+  PressKey(Qt::Key_Return);
+  ASSERT_EQ(mSent.size(), 1);
+  EXPECT_EQ(mView->Cell("v"), mSent.front());
+  EXPECT_FALSE(Control().IsSliderOpen());
+
+  Focus(Control());
+  PressKey(Qt::Key_Up);  // A step of the field counts at once.
+  EXPECT_EQ(mSent.size(), 2);
+}
+
+TEST_F(ComboSliderAdapter, TakesTypedNumbersOnlyWithinTheFieldsRange) {
+  Open("min_max_filter: {min_value: 0, max_value: 50}, decimal_places: 1");
+  mView->Type("c", "75");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(mView->Cell("v"), 50);
+  mView->Type("c", "tall");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(mView->Cell("v"), 50);
+  mView->Type("c", "12.25");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(mView->Cell("v"), 12.3);  // Rounded to the decimal places, as it is shown.
+  EXPECT_EQ(Control().GetField().GetText(), u"12.3");
+}
+
+TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
+  Open("value_range: {min_value: 0, max_value: 200}");
+  EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 200.0));
+  EXPECT_EQ(Control().GetSlider().GetPageSize(), 200);
+  Open("min_max_filter: {min_value: -5, max_value: 5}");
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(-5.0, 5.0));
+
+  mView = std::make_unique<TestView>(
+      "interface: v: 1; range: {min_value: 0, max_value: 10};",
+      Combo("value_range: @range, min_max_filter: {min_value: 0, max_value: 10}"));
+  mView->Set("range", Value("{min_value: 2, max_value: 8}"));
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(2.0, 8.0));
+  EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 10.0));
+  mView->Set("range", Value("{min_value: 3}"));
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(2.0, 8.0));
+  {
+    const ExpectedReports reversed{"min_value <= max_value"};
+    mView->Set("range", Value("{min_value: 9, max_value: 4}"));
+  }
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(9.0, 4.0));
+
+  // Both ranges, where the field's does not hold the slider's: that is wrong only with a field,
+  // and each range stays as it was given.
+  const std::string both =
+      ", value_range: {min_value: 0, max_value: 100}, min_max_filter: {min_value: 0, max_value: "
+      "200}";
+  {
+    const ExpectedReports narrower{"editboxExtent.first <= sliderExtent.first"};
+    Open("show_editbox: true" + both);
+  }
+  EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 200.0));
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(0.0, 100.0));
+  Open("show_editbox: false" + both);
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(0.0, 100.0));
+}
+
+TEST_F(ComboSliderAdapter, ShowsBadNumbersFromTheCellWithoutHarm) {
+  Open("max_value: 100, center_mini_label: 'half'");
+  for (const double odd : {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), 1e308}) {
+    mView->Set("v", odd);
+    Screenshot(mView->Window());
+    DragSlider(10, 20);
+    PressKey(Qt::Key_Escape);
+  }
+  mView->Set("v", Limits::quiet_NaN());
+  EXPECT_EQ(Control().GetField().GetText(), u"");
+  mView->Set("v", 3);
+  EXPECT_EQ(Control().GetValue(), 3);
+}
+
+TEST_F(ComboSliderAdapter, PutsItsSuffixAfterTheControlAndLaysOutTheSameAgain) {
+  mView = std::make_unique<TestView>(
+      "interface: v: 40; unit: 'px';",
+      Combo("max_value: 100, unit: @unit, suffix: '%', suffix_width: '0000'") +
+          "edit_text(identifier: 'e', name: 'Note:', bind: @unit);");
+  const auto control = mView->Frame("c");
+  const auto suffix = mView->Frame("c_suffix");
+  EXPECT_EQ(mView->Control<UI_StaticText>("c_suffix").GetValue(), u"%");
+  EXPECT_EQ(suffix.x, control.x + control.width + 1);
+  EXPECT_EQ(control.x, mView->Frame("e").x);
+  EXPECT_THAT(qelcore::string::UTF16to8(Control().GetField().GetText()), testing::EndsWith("px"));
+  mView->Holder().Evaluate();
+  EXPECT_EQ(mView->Frame("c"), control);
+  EXPECT_EQ(mView->Frame("c_suffix"), suffix);
+  SaveScreenshot(mView->Window(), "combo_slider");
+}
+
+TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
+  Open("slider_type: 1.9");
+  EXPECT_EQ(Control().GetType(), ComboSliderType::kColorRamp);
+
+  // Without a cell, "enabled" is the whole control's.
+  mView = std::make_unique<TestView>(
+      "interface: v: 1;", "combo_slider(identifier: 'c', slider_type: 1, enabled: false);");
+  EXPECT_TRUE(Control().IsDisabled());
+  EXPECT_FALSE(Control().GetSlider().IsDisabled());
+  EXPECT_THROW(Open("slider_type: 3"), std::runtime_error);
+  EXPECT_THROW(Open("unit: 5"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace test_support
