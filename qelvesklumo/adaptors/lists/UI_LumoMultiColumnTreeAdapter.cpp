@@ -222,17 +222,18 @@ void UI_LumoMultiColumnTreeAdapter::MonitorUnit(RowIndex index, const any_regula
   RowTextChanged(index);
 }
 
-void UI_LumoMultiColumnTreeAdapter::MonitorPrecision(RowIndex index, const std::int32_t& digits) {
-  RowData& data = mRows[static_cast<std::size_t>(index)];
-  QEL_ASSERT(data.id == index);
+void UI_LumoMultiColumnTreeAdapter::MonitorPrecision(RowIndex rowId, const std::int32_t& digits) {
+  RowData& data = mRows[static_cast<std::size_t>(rowId)];
+  QEL_ASSERT(data.id == rowId);
   const std::int32_t inDigit = digits;
   QEL_ASSERT(inDigit >= 0 && inDigit <= 8);
   data.precision = std::clamp(inDigit, 0, kMostDecimals);
 }
 
-void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex index, const bool& hide) {
+void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool& hide) {
+  const RowIndex index = rowId;
   RowData& data = mRows[static_cast<std::size_t>(index)];
-  QEL_ASSERT(data.id == index);
+  QEL_ASSERT(data.id == rowId);
   if (data.visible == !hide) return;
   data.visible = !hide;
   if (!mRowsCreated) return;
@@ -254,8 +255,9 @@ qelcore::UTF16String UI_LumoMultiColumnTreeAdapter::OnRequestDataForCellOfRow(
     const TreeRow& row, std::uint32_t /*column*/) const {
   const auto found = mIndexOfTreeRow.find(row);
   if (found == mIndexOfTreeRow.end()) return {};
-  const RowData& data = mRows[static_cast<std::size_t>(found->second)];
-  QEL_ASSERT(data.id == found->second);
+  const RowIndex Id = found->second;
+  const RowData& data = mRows[static_cast<std::size_t>(Id)];
+  QEL_ASSERT(data.id == Id);
   qelcore::UTF16String text;
   JoinRowTexts(data, text);
   return text;

@@ -56,8 +56,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
 
   void MonitorValue(RowIndex index, const any_regular_t& value);
   void MonitorUnit(RowIndex index, const any_regular_t& value);
-  void MonitorPrecision(RowIndex index, const std::int32_t& digits);
-  void MonitorVisibility(RowIndex index, const bool& hide);
+  void MonitorPrecision(RowIndex rowId, const std::int32_t& digits);
+  void MonitorVisibility(RowIndex rowId, const bool& hide);
 
   qelcore::UTF16String OnRequestDataForCellOfRow(const TreeRow& row, std::uint32_t column) const;
   void OnDrawCellOfRow(qelui::paint::Painter* painter, const TreeRow& row, std::uint32_t column,
