@@ -229,15 +229,26 @@ qelcore::UTF16String UI_MultiColumnTree::RequestDataForCell(
   return mCellData && row ? (*mCellData)(row, column) : qelcore::UTF16String();
 }
 
+void UI_MultiColumnTree::RefreshRowText(const UI_MultiColumnTreeRowSharedPtr& row) {
+  if (!row || !row->mInTree) return;
+  ItemData data = DataOf(row);
+  const ItemPath path = PathOf(*row);
+  if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
+}
+
 void UI_MultiColumnTree::RefreshRowTexts() {
+  // The paths are built on the way down, as finding each row's anew costs a search per level.
+  ItemPath path;
   const std::function<void(const UI_MultiColumnTreeRow&)> refresh =
       [&](const UI_MultiColumnTreeRow& parent) {
+        path.push_back(0);
         for (const UI_MultiColumnTreeRowSharedPtr& row : parent.mChildren) {
           ItemData data = DataOf(row);
-          const ItemPath path = PathOf(*row);
           if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
           refresh(*row);
+          ++path.back();
         }
+        path.pop_back();
       };
   refresh(*mRoot);
   View().viewport()->update();

@@ -82,7 +82,9 @@ class UI_MultiColumnTree : public UI_ControlView {
   // What the callback gives, or empty without one.
   qelcore::UTF16String RequestDataForCell(const UI_MultiColumnTreeRowSharedPtr& row,
                                           std::uint32_t column) const;
-  // Asks the data callback again for every row, and redraws. The type-ahead searches these texts.
+  // Asks the data callback again for the row, or for every row, and redraws. The type-ahead
+  // searches these texts.
+  void RefreshRowText(const UI_MultiColumnTreeRowSharedPtr& row);
   void RefreshRowTexts();
 
   // Draws one line of `text` in `cellRect`, `inset` from its left, centred vertically.

@@ -73,7 +73,6 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
     CreateAndAddRows(-1);
     mRowsCreated = true;
     UpdateNameColumnWidth();
-    mMultiColumnTree->RefreshRowTexts();
   }
   Install(request, *mMultiColumnTree);
 }
@@ -145,7 +144,8 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
       QEL_ASSERT(row.get());
       if (!row) return;
       mIndexOfTreeRow[row] = index;
-      mTreeRowOfIndex[index] = std::move(row);
+      mTreeRowOfIndex[index] = row;
+      mMultiColumnTree->RefreshRowText(row);
     }
   }
   for (const auto& [child, parent] : mParentOfRow) {
@@ -200,7 +200,7 @@ void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
 void UI_LumoMultiColumnTreeAdapter::RowTextChanged(RowIndex index) {
   if (!mRowsCreated) return;
   WidenNameColumnForRow(index);
-  mMultiColumnTree->RefreshRowTexts();
+  mMultiColumnTree->RefreshRowText(FindTreeRow(index));
 }
 
 void UI_LumoMultiColumnTreeAdapter::MonitorValue(RowIndex index, const any_regular_t& value) {
@@ -248,7 +248,7 @@ void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool
   }
   mNameColumnWidth = 0;
   UpdateNameColumnWidth();
-  mMultiColumnTree->RefreshRowTexts();
+  mMultiColumnTree->UI_Invalidate();
 }
 
 qelcore::UTF16String UI_LumoMultiColumnTreeAdapter::OnRequestDataForCellOfRow(
