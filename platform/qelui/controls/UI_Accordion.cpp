@@ -16,9 +16,8 @@ namespace {
 // Between the triangle and the label, and before the triangle.
 constexpr float kHeaderGap = 4;
 
-paint::FontP HeaderFont(const UI_ControlView& control, SizeVariation size) {
-  const ui::TextSizeID id =
-      size == SizeVariation::kMedium ? ui::kTextSizeDefault : UI_ControlView::DefaultTextSizeId();
+paint::FontP HeaderFont(const UI_ControlView& control) {
+  const ui::TextSizeID id = UI_ControlView::DefaultTextSizeId();
   const ui::Theme& theme = control.UI_GetCurrentTheme();
   return paint::FontP(theme.GetFontName(id), u"Bold", theme.GetFontSize(id));
 }
@@ -34,7 +33,7 @@ UI_AccordionSection::UI_AccordionSection(bool open)
 }
 
 float UI_AccordionSection::GetHeaderHeight() const {
-  const float text = std::ceil(HeaderFont(*this, GetDesiredSizeVariation()).GetLineHeight());
+  const float text = std::ceil(HeaderFont(*this).GetLineHeight());
   return std::max<float>(text, GlyphImage::kSide) + 2 * kHeaderGap +
          GetSizeGrowth(GetDesiredSizeVariation());
 }
@@ -132,7 +131,7 @@ void UI_AccordionSection::UI_Draw(paint::Painter* painter) const {
   const RectF32 triangle{kHeaderGap, std::floor((header.height - side) / 2), side, side};
   surface.DrawImage(mTriangle, triangle);
 
-  const paint::FontP font = HeaderFont(*this, GetDesiredSizeVariation());
+  const paint::FontP font = HeaderFont(*this);
   const RectF32 label{triangle.Right() + kHeaderGap, 0,
                       std::max(0.0F, width - triangle.Right() - 2 * kHeaderGap), header.height};
   DrawTextLine(surface, font, {.text = mLabel, .color = text}, label, GetFontBaseline(font, label));

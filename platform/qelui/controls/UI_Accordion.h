@@ -42,8 +42,7 @@ class UI_AccordionSection : public UI_ControlView, public SizedComponent {
   PointF32 GetContentSize() const;
   // Asks the function again, and has the accordion place its sections anew and tell of it.
   void ContentSizeChanged();
-  // The height that the section takes when it is as wide as `width`: the header, and the content
-  // with its padding when open.
+  // The height that the section takes: the header and, when it is open, the padded content.
   float GetHeight() const;
   ui::UI_SubView& GetContentView() const { return *mContent; }
 
