@@ -9,6 +9,7 @@
 #include <qelui/ui/Application.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/utility/StandardFunctionPack.h>
+#include <qelvesklumo/view/StandardColorManagement.h>
 #include <qelvesklumo/library/expression/located_error.hpp>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
 
@@ -134,6 +135,9 @@ int main(int argc, char* argv[]) {
     std::cerr << "lumo-run: warning: "
               << (failure.message.empty() ? failure.condition : failure.message) << '\n';
   });
+
+  // Colours and pictures that a script hands to the colour management are its dictionaries.
+  qelvesklumo::InstallStandardColorManagement();
 
   ExitStatus status = kFailed;
   qelcore::config::ExecuteTopLevelFunction([&] {

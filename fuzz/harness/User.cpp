@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -102,13 +104,17 @@ void UsePointer(QWidget& widget, Step step) {
   if (verb == "tip") return void(ToolTipOf(widget, pointer));
 }
 
-// A step may open a modal dialog, such as a file dialog, whose loop would wait for ever. While one
-// lives, the user turns each down as soon as it runs.
+// A step may open a modal dialog, such as a file dialog, or a menu that runs a loop of its own, as
+// a flyout menu's does; either would wait for ever. While one lives, the user turns each dialog
+// down as soon as it runs, and answers each such menu: moves down to an entry and chooses it or,
+// every fourth time, leaves the menu.
 class DialogDismisser {
  public:
   DialogDismisser() {
     QObject::connect(&mTimer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        Answer(*menu);
+      } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         dialog->reject();
       }
     });
@@ -116,6 +122,17 @@ class DialogDismisser {
   }
 
  private:
+  static void Answer(QMenu& open) {
+    const QPointer<QMenu> menu = &open;
+    static unsigned answered = 0;
+    const unsigned answer = answered++ % 4;
+    for (unsigned down = 0; down < answer; ++down) {
+      PressKey(Qt::Key_Down);
+    }
+    PressKey(answer == 3 ? Qt::Key_Escape : Qt::Key_Return);
+    if (menu && menu->isVisible()) menu->close();
+  }
+
   QTimer mTimer;
 };
 

@@ -30,17 +30,31 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
+#include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoMultiColumnTreeAdapter.h>
+#include <qelvesklumo/adaptors/lists/UI_LumoSequenceListBoxAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoPopupListBoxAdapter.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextNumberAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextURLAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
+#include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_ColorSwatchPairAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoSwatchAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
 #include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
@@ -57,6 +71,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"accordion_view"_name, QEL_AccordionViewAdapterFactory, QEL_AccordionViewParameters},
     {"angle_altitude_picker"_name, QEL_AngleAltitudePickerAdapterFactory,
      QEL_AngleAltitudePickerParameters},
+    {"angle_picker"_name, QEL_AnglePickerAdapterFactory, QEL_AnglePickerParameters},
     {"arrangement"_name, QEL_ArrangementAdapterFactory, QEL_ArrangementParameters},
     {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
     {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
@@ -67,6 +82,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters},
     {"checkbox"_name, QEL_CheckboxAdapterFactory, QEL_CheckboxParameters},
+    {"color_ramp"_name, QEL_ColorRampAdapterFactory, QEL_ColorRampParameters},
     {"column"_name, QEL_ColumnAdapterFactory, QEL_LayoutOnlyParameters},
     {"combo_slider"_name, QEL_ComboSliderAdapterFactory, QEL_ComboSliderParameters},
     {"combobox"_name, QEL_ComboBoxAdapterFactory, QEL_ComboBoxParameters},
@@ -77,12 +93,19 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
     {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
     {"file_picker"_name, QEL_FilePickerAdapterFactory, QEL_FilePickerParameters},
+    {"flyout_menu"_name, QEL_FlyoutMenuAdapterFactory, QEL_FlyoutMenuParameters},
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
+    {"hot_text_url"_name, QEL_HotTextUrlAdapterFactory, QEL_HotTextUrlParameters},
+    {"image"_name, QEL_ImageAdapterFactory, QEL_ImageParameters},
+    {"inline_edit_number"_name, QEL_InlineEditNumberAdapterFactory, QEL_InlineEditNumberParameters},
+    {"inline_edit_text"_name, QEL_InlineEditTextAdapterFactory, QEL_InlineEditTextParameters},
+    {"knob"_name, QEL_KnobAdapterFactory, QEL_KnobParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
+    {"list"_name, QEL_ListAdapterFactory, QEL_ListParameters},
     {"list_box"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"list_control"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"multicolumn_tree"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
@@ -96,6 +119,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
     {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
+    {"popup_listbox"_name, QEL_PopupListboxAdapterFactory, QEL_PopupListboxParameters},
+    {"popup_window"_name, QEL_PopupWindowAdapterFactory, QEL_PopupWindowParameters},
     {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
     {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
@@ -108,17 +133,21 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"row"_name, QEL_RowAdapterFactory, QEL_LayoutOnlyParameters},
     {"search_box"_name, QEL_SearchBoxAdapterFactory, QEL_SearchBoxParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
+    {"sequence_list"_name, QEL_SequenceListAdapterFactory, QEL_SequenceListParameters},
     {"sft_tree"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
     {"spin_button"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters},
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},
     {"subview"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
     {"subview_root"_name, QEL_SubviewAdapterFactory, QEL_SubviewParameters},
+    {"swatch"_name, QEL_SwatchAdapterFactory, QEL_SwatchParameters},
+    {"swatch_pair"_name, QEL_ColorSwatchPairAdapterFactory, QEL_ColorSwatchPairParameters},
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
     {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
     {"toggler"_name, QEL_ToggleAdapterFactory, QEL_ToggleParameters},
+    {"unit_edit_number"_name, QEL_UnitEditNumberAdapterFactory, QEL_UnitEditNumberParameters},
 };
 
 static_assert(std::ranges::is_sorted(kWidgets, {}, &WidgetTableEntry::mWidget));

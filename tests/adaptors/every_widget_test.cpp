@@ -6,6 +6,8 @@
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
+#include <tests/support/ui/Dialogs.h>
+#include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,11 @@ void StepIt(TestView& view) {
 }
 
 const std::string kTreeRows = "items: [{name: 'A', value: @v, children: [{name: 'B'}]}]";
+void PickAColour(TestView& view) {
+  const WhenModal user(TypeColour("#00ff00"));
+  view.Click("w");
+}
+
 const std::string kItems = "items: [{name: 'A', value: 1}, {name: 'B', value: 2}]";
 const std::string kPages =
     "{ panel(bind: @v, value: 1) { static_text(name: 'a'); }"
@@ -78,6 +85,8 @@ const std::map<std::string, Sample>& Samples() {
         "0", "1", kTooltip}},
       {"angle_altitude_picker",
        {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
+      {"angle_picker",
+       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", kValue, StepIt}},
       {"arrangement",
        {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }", "0", "1",
         kTooltip | kDisables}},
@@ -101,6 +110,9 @@ const std::map<std::string, Sample>& Samples() {
       {"cancel_row", {"cancel_row($);"}},
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
+      {"color_ramp",
+       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", kValue,
+        StepIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
       {"combo_slider",
        {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue,
@@ -135,6 +147,7 @@ const std::map<std::string, Sample>& Samples() {
       {"file_picker",
        {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", kValue,
         TypeIntoIt}},
+      {"flyout_menu", {"flyout_menu(items: [{name: 'One', bind: @v, value: 1}], $);"}},
       {"flyout_subview",
        {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
         "0",
@@ -145,6 +158,21 @@ const std::map<std::string, Sample>& Samples() {
       {"group",
        {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
+      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'", kControl}},
+      {"hot_text_url",
+       {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
+        "'a'", "'b'", kControl | kFocus | kDisables | kSilent}},
+      {"inline_edit_number",
+       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, StepIt}},
+      {"inline_edit_text",
+       {"inline_edit_text(identifier: 'w', bind: @v, supports_inline_editing: true, $);", "'a'",
+        "'b'", kValue,
+        [](TestView& view) {
+          view.Click("w");
+          Type("new");
+          if (!view.IsReleased()) PressKey(Qt::Key_Return);
+        }}},
+      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", kValue, StepIt}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link",
        {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
@@ -152,6 +180,12 @@ const std::map<std::string, Sample>& Samples() {
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
         kControl | kReleasable, ClickIt}},
+      {"list",
+       {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
+        [](TestView& view) {
+          Focus(view.Control("w"));
+          PressKey(Qt::Key_Down);
+        }}},
       {"list_box", {"list_box(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"list_control",
        {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
@@ -174,6 +208,11 @@ const std::map<std::string, Sample>& Samples() {
           PressKey(Qt::Key_Down);
         }}},
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
+      {"popup_listbox",
+       {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
+      {"popup_window",
+       {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
+        kControl | kFocus | kDisables}},
       {"progress_bar",
        {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
       {"qel_edit_number",
@@ -200,6 +239,7 @@ const std::map<std::string, Sample>& Samples() {
       {"search_box",
        {"search_box(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
+      {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
@@ -209,6 +249,10 @@ const std::map<std::string, Sample>& Samples() {
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
+      {"swatch",
+       {"swatch(identifier: 'w', bind: @v, $);", "{r: 1, g: 0, b: 0}", "{r: 0, g: 0, b: 1}",
+        kValue & ~kFocus, PickAColour}},
+      {"swatch_pair", {"swatch_pair(bind_first: @v, $);", "'red'", "'blue'"}},
       {"tab_group",
        {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
         kTooltip | kFocus | kSilent}},
@@ -225,6 +269,8 @@ const std::map<std::string, Sample>& Samples() {
       {"toggler",
        {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1",
         kControl | kFocus | kDisables | kReleasable, ClickIt}},
+      {"unit_edit_number",
+       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
   };
   return samples;
 }

@@ -1,4 +1,5 @@
 #include <qelui/controls/UI_ClearButtonTextEdit.h>
+#include <qelui/controls/UI_ColorRamp.h>
 #include <qelui/controls/UI_Divider.h>
 #include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/controls/UI_NumberEdit.h>
@@ -7,8 +8,10 @@
 #include <qelui/controls/UI_RadioButton.h>
 #include <qelui/controls/UI_RadioGroup.h>
 #include <qelui/controls/UI_Slider.h>
+#include <qelui/controls/UI_Swatch.h>
 #include <qelui/controls/UI_TabContainer.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
+#include <qelvesklumo/controls/UI_ColorManagedImage.h>
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <qelvesklumo/controls/UI_FlyoutSubView.h>
 #include <qelvesklumo/controls/UI_RegexText.h>
@@ -51,6 +54,9 @@ std::vector<Offer> MakeOffers() {
       {"edit_text(clear_control: true", "clearbutton_text_edit", new UI_ClearButtonTextEdit},
       {"qel_edit_number(bind: @number", "qel_edit_number", new UI_NumberEdit},
       {"slider(bind: @number, max_value: 9", "slider", new UI_Slider},
+      {"image(bind_view: @text", "image", new controls::UI_ColorManagedImage},
+      {"swatch(width: 9", "swatch", new UI_Swatch},
+      {"color_ramp(bind: @number", "color_ramp", new UI_ColorRamp},
       // This one has no popup for the presets.
       {"edit_number(bind: @number, items: [1, '-', 2]", "edit_number",
        new controls::UI_BixStdEditNumber},

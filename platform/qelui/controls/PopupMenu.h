@@ -31,6 +31,8 @@ struct PopupMenuStyle {
   qelcore::UTF16String title;
   // A longer menu scrolls. If this is not positive, the screen sets the limit.
   int maximumHeight = 0;
+  // The least width of the menu, which is never narrower than its popup.
+  int minimumWidth = 0;
   // Without this the desktop's style draws the rows, and `rows` is ignored.
   bool customDrawn = true;
   // How a text too long for its row is cut.

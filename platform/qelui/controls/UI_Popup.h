@@ -92,6 +92,7 @@ class UI_Popup : public UI_InteractiveControlView,
   void SetKeyboardSearchableWhenNotEditable(bool searchable) { mSelectOnKey = searchable; }
 
   void SetMaxFlyoutMenuHeight(int height) { mMenuStyle.maximumHeight = height; }
+  void SetMinFlyoutMenuWidth(int width) { mMenuStyle.minimumWidth = width; }
   void SetShouldUseCustomDrawnMenu(bool custom) { mMenuStyle.customDrawn = custom; }
   void SetIconMenuParameters(PopupIconMenuParameters rows) { mMenuStyle.rows = std::move(rows); }
   const PopupMenuStyle& GetMenuStyle() const { return mMenuStyle; }
@@ -106,6 +107,7 @@ class UI_Popup : public UI_InteractiveControlView,
   void SetDisplayBorderNever(bool never);
   // A line before the arrow.
   void SetDrawDivider(bool draw);
+  bool GetDrawDivider() const { return mDrawDivider; }
   void SetTextTruncation(paint::TextTruncation truncation);
 
   // The limits of the preferred width, border and arrow included; 0 is none. The maximum wins.
@@ -137,6 +139,9 @@ class UI_Popup : public UI_InteractiveControlView,
   // The user opens the popup. This version shows the menu, and returns while it is open.
   virtual void DoPopupMenu();
   void SetMenuTitle(qelcore::UTF16String title) { mMenuStyle.title = std::move(title); }
+
+  // The picture that the menu shows beside the entry. This version finds its icon.
+  virtual const paint::ImageInterface* GetItemIcon(int index) const;
 
   // The room at the right side that the arrow takes, and what is left for the content.
   virtual float GetArrowWidth() const;

@@ -52,7 +52,7 @@ void UI_Popup::DoPopupMenu() {
       .searchable = mType == PopupType::kSearchable,
   };
   for (int index = 0; HasItem(index); ++index) {
-    contents.icons.push_back(FindIcon(mItems.GetItem(index).iconName));
+    contents.icons.push_back(GetItemIcon(index));
   }
   if (UI_GetCurrentTheme().GetIconType() == ui::IconType::kForDarkTheme) {
     contents.selectionIcon = FindIcon(mMenuStyle.rows.selectionIconDarkName);
@@ -60,6 +60,10 @@ void UI_Popup::DoPopupMenu() {
   if (!contents.selectionIcon) contents.selectionIcon = FindIcon(mMenuStyle.rows.selectionIconName);
 
   GetPopupPeer().ShowMenu(std::move(contents), [this](int index) { Choose(index); });
+}
+
+const paint::ImageInterface* UI_Popup::GetItemIcon(int index) const {
+  return FindIcon(mItems.GetItem(index).iconName);
 }
 
 void UI_Popup::Choose(int index) {

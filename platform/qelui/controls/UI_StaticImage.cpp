@@ -20,7 +20,9 @@ PointF32 UI_StaticImage::UI_GetPreferredSize(const paint::SupplierInterface*) co
 
 void UI_StaticImage::UI_Draw(paint::Painter* painter) const {
   DrawImageInside(painter->GetSurface(), GetImage(), UI_GetLocalRectF(/*inParent=*/false),
-                  GetImageOpacity(GetControlState()));
+                  mAlpha * GetImageOpacity(GetControlState()));
 }
+
+void UI_StaticImage::SetAlpha(float alpha) { Restyle(mAlpha, alpha); }
 
 }  // namespace qelui::controls

@@ -15,6 +15,13 @@ class UI_StaticImage : public UI_ControlView, public DefaultImageHandler {
                      int width = ui::kDefaultToolTipWidth) override;
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   void UI_Draw(paint::Painter* painter) const override;
+
+  // The opacity of the picture, over that of a disabled control: 1 unless set.
+  void SetAlpha(float alpha);
+  float GetAlpha() const { return mAlpha; }
+
+ private:
+  float mAlpha = 1;
 };
 
 }  // namespace qelui::controls

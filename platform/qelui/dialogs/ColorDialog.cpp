@@ -3,6 +3,7 @@
 #include <qelui/dialogs/DialogParent.h>
 #include <qelui/qt/Conversions.h>
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QPointer>
 
@@ -11,7 +12,8 @@ namespace qelui::dialogs {
 std::optional<paint::ColorRGBA> ChooseColor(const ui::UI_Node* parent,
                                             const paint::ColorRGBA& initial,
                                             std::u16string_view title, ColorAlpha alpha) {
-  const QPointer dialog = new QColorDialog(qt::ToQt(initial), GetDialogParent(parent));
+  const QPointer owner = GetDialogParent(parent);
+  const QPointer dialog = new QColorDialog(qt::ToQt(initial), owner);
   dialog->setWindowTitle(qt::ToQt(title));
   dialog->setOption(QColorDialog::DontUseNativeDialog);
   dialog->setOption(QColorDialog::ShowAlphaChannel, alpha == ColorAlpha::kEditable);
@@ -22,6 +24,8 @@ std::optional<paint::ColorRGBA> ChooseColor(const ui::UI_Node* parent,
     if (alpha == ColorAlpha::kOpaque) chosen->alpha = initial.alpha;
   }
   delete dialog.data();
+  // Not every platform gives the keys back to the window that the dialog belonged to.
+  if (owner && owner->isVisible() && !QApplication::activeWindow()) owner->activateWindow();
   return chosen;
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qelui::dialogs {
@@ -27,7 +28,7 @@ QString PlainText(const ItemData& item) {
 }
 
 void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& parent,
-             const ItemPath& checked) {
+             std::span<const ItemPath> checked) {
   ItemPath path = parent;
   path.push_back(0);
   for (int row = 0; row < entries.GetRowCount(parent); ++row) {
@@ -46,7 +47,7 @@ void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& pa
     QAction* action = menu.addAction(PlainText(item));
     action->setEnabled(!item.disabled);
     action->setData(ToVariant(path));
-    if (path == checked) {
+    if (std::ranges::find(checked, path) != checked.end()) {
       action->setCheckable(true);
       action->setChecked(true);
     }
@@ -62,6 +63,13 @@ void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& pa
 
 ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
                         PointF32 globalPosition, const ItemPath& checked) {
+  if (checked.empty())
+    return RunContextMenu(owner, entries, globalPosition, std::span<const ItemPath>());
+  return RunContextMenu(owner, entries, globalPosition, std::span(&checked, 1));
+}
+
+ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
+                        PointF32 globalPosition, std::span<const ItemPath> checked) {
   auto* menu = new QMenu(GetDialogParent(owner));
   AddRows(*menu, entries, {}, checked);
   const QPoint position(static_cast<int>(std::lround(globalPosition.x)),

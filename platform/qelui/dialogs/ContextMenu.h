@@ -3,6 +3,8 @@
 #include <qelui/controls/ItemModel.h>
 #include <qelui/paint/Geometry.h>
 
+#include <span>
+
 namespace qelui::ui {
 class UI_Node;
 }
@@ -16,5 +18,9 @@ namespace qelui::dialogs {
 // empty one. Any callback may run meanwhile; `entries` must outlive the call, `owner` need not.
 controls::ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
                                   PointF32 globalPosition, const controls::ItemPath& checked = {});
+// The same, with a check mark at each row of `checked`.
+controls::ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
+                                  PointF32 globalPosition,
+                                  std::span<const controls::ItemPath> checked);
 
 }  // namespace qelui::dialogs

@@ -3,7 +3,9 @@
 #include <qelui/qt/Conversions.h>
 #include <qelui/svg/CSSData.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -67,12 +69,25 @@ class VectorImage final : public ImageInterface {
   mutable QImage mRendered;
 };
 
+// The longest side of a bitmap that is decoded at all.
+constexpr int kLargestBitmapSide = 10000;
+
 // Files are often misnamed, so either format is accepted for either type; no other decoder runs.
+// A picture that claims to be larger than a screen is not decoded.
 QImage DecodeBitmap(std::span<const std::uint8_t> bytes) {
   const QByteArrayView data(bytes);
-  if (data.startsWith("\x89PNG")) return QImage::fromData(data, "PNG");
-  if (data.startsWith("\xff\xd8")) return QImage::fromData(data, "JPG");
-  return {};
+  const char* format = data.startsWith("\x89PNG")    ? "PNG"
+                       : data.startsWith("\xff\xd8") ? "JPG"
+                                                     : nullptr;
+  if (!format) return {};
+  QByteArray copy = data.toByteArray();
+  QBuffer buffer(&copy);
+  QImageReader reader(&buffer, format);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > kLargestBitmapSide || size.height() > kLargestBitmapSide) {
+    return {};
+  }
+  return reader.read();
 }
 
 std::unique_ptr<ImageInterface> NewBitmap(const ImageSource& source) {

@@ -2,6 +2,7 @@
 
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/DropDownRows.h>
+#include <qelui/utility/MonitorInfo.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -217,7 +217,7 @@ class DropDown final : public QWidget {
   // The menu never covers its anchor, or the release of the press that opened it would choose.
   QRect ChooseGeometry() const {
     const QRect anchor = AnchorRect();
-    const QRect screen = parentWidget()->screen()->availableGeometry();
+    const QRect screen = ToQt(utility::GetMonitorRectFromRect(FromQt(anchor)));
     const QSize full = FullSize();
     const int oneRow = full.height() - mRows->GetListSize().height() + mRows->GetRowHeight();
     const int limit = mContents.style.maximumHeight;
@@ -230,7 +230,9 @@ class DropDown final : public QWidget {
 
     const int scrollBar =
         height < full.height() ? mList->verticalScrollBar()->sizeHint().width() : 0;
-    const int width = std::min(std::max(full.width() + scrollBar, anchor.width()), screen.width());
+    const int width =
+        std::min(std::max({full.width() + scrollBar, anchor.width(), mContents.style.minimumWidth}),
+                 screen.width());
     return {std::clamp(anchor.left(), screen.left(), screen.right() + 1 - width),
             below ? anchor.bottom() + 1 : anchor.top() - height, width, height};
   }

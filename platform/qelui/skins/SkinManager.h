@@ -25,6 +25,12 @@ class SkinInterface;
 // Pairs classes of controls with the names of their skins.
 using SkinList = std::map<std::type_index, std::string>;
 
+// The key of a class of controls in a SkinList. The class need not be defined where it is named.
+template <typename Control>
+std::type_index SkinKey() {
+  return typeid(Control*);
+}
+
 class SkinSet {
  public:
   // A class that had a skin gets the new one.
@@ -33,7 +39,7 @@ class SkinSet {
   // Null unless the set names a registered skin for the class.
   template <typename Control>
   const SkinInterface<Control>* GetSkin() const {
-    return dynamic_cast<const SkinInterface<Control>*>(FindSkin(typeid(Control)));
+    return dynamic_cast<const SkinInterface<Control>*>(FindSkin(SkinKey<Control>()));
   }
 
   // Whether the name of an icon, given without an extension, stands for a vector image of the

@@ -11,6 +11,7 @@ Cursor gCursor = Cursor::kDefault;
 Qt::CursorShape ShapeOf(Cursor cursor) {
   switch (cursor) {
     case Cursor::kDefault: break;
+    case Cursor::kPointingHand: return Qt::PointingHandCursor;
     case Cursor::kScrub: return Qt::SizeHorCursor;
     case Cursor::kMove: return Qt::SizeAllCursor;
   }

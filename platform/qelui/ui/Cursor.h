@@ -4,6 +4,7 @@ namespace qelui::ui {
 
 enum class Cursor {
   kDefault = 0,
+  kPointingHand = 17,
   kScrub = 18,
   kMove = 22,
 };

@@ -51,12 +51,12 @@ const ImageInterface* PainterImageResourceCache::FindImage(std::string_view name
   return found == mImages.end() ? nullptr : found->second.get();
 }
 
-const ImageInterface* PainterImageResourceCache::GetImage(std::span<const std::uint8_t> bytes,
-                                                          const SupplierInterface* supplier,
-                                                          std::string_view name,
-                                                          ImageFileType type) const {
+const ImageInterface* PainterImageResourceCache::GetImage(
+    std::span<const std::uint8_t> bytes, const SupplierInterface* supplier, std::string_view name,
+    ImageFileType type, std::span<const std::uint8_t> denseBytes) const {
   if (const auto* image = FindImage(name, type)) return image;
-  return Keep(MakeKey(name, type, nullptr), Decode(supplier, {.type = type, .bytes = bytes}));
+  return Keep(MakeKey(name, type, nullptr),
+              Decode(supplier, {.type = type, .bytes = bytes, .denseBytes = denseBytes}));
 }
 
 const ImageInterface* PainterImageResourceCache::GetImage(const ResourceManager* manager,

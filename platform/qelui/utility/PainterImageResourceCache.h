@@ -30,10 +30,12 @@ class PainterImageResourceCache {
   const paint::ImageInterface* FindImage(std::string_view name, paint::ImageFileType type,
                                          const svg::ICSSData* style = nullptr) const;
 
-  // The image of that name, decoded from `bytes` if it was not loaded before.
+  // The image of that name, decoded from `bytes` if it was not loaded before. A bitmap draws
+  // `denseBytes`, if given, on a dense screen.
   const paint::ImageInterface* GetImage(std::span<const std::uint8_t> bytes,
                                         const paint::SupplierInterface* supplier,
-                                        std::string_view name, paint::ImageFileType type) const;
+                                        std::string_view name, paint::ImageFileType type,
+                                        std::span<const std::uint8_t> denseBytes = {}) const;
 
   // The image of that name, read from `manager` if it was not loaded before. On a dense screen the
   // bitmap whose name ends in "@2x" is drawn in its place. A vector image of the same name stands

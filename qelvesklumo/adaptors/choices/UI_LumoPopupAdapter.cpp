@@ -4,6 +4,7 @@
 #include <qelui/controls/UI_PicturePopup.h>
 #include <qelui/controls/UI_PopupButton.h>
 #include <qelvesklumo/adaptors/choices/PopupParameters.h>
+#include <qelvesklumo/adaptors/menus/UI_LumoPicturePopupListboxAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -241,6 +242,9 @@ void UI_LumoPopupAdapter::ChangeNotifier() {
 ParameterList QEL_PopupParameters() { return kParameters; }
 
 WidgetNode QEL_PopupAdapterFactory(const WidgetRequest& request) {
+  if (UI_LumoPicturePopupListboxAdapter::HasPictures(request.params)) {
+    return QEL_PicturePopupListboxAdapterFactory(request);
+  }
   return MakeBoundWidget<UI_LumoPopupAdapter>(request);
 }
 
@@ -257,7 +261,7 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,
           .mIdentifier = parent.mIdentifier,
-          .mParent = std::make_shared<WidgetNode>(parent)};
+          .mParent = parent.SharedCopy()};
 }
 
 }  // namespace qelvesklumo

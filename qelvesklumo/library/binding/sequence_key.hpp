@@ -28,6 +28,13 @@ class sequence_key {
     return !a.element_m.owner_before(b.element_m) && !b.element_m.owner_before(a.element_m);
   }
 
+  // An order of keys, for keeping them in a map: it stays the same after their elements go.
+  struct less {
+    bool operator()(const sequence_key& a, const sequence_key& b) const noexcept {
+      return a.element_m.owner_before(b.element_m);
+    }
+  };
+
  private:
   friend class tamrel::sequence_model;
   struct element_t;

@@ -28,17 +28,37 @@ bool MayNameVectorIcon(std::string_view name) {
                               [name](const char* prefix) { return name.starts_with(prefix); });
 }
 
+// No picture that a dialog shows comes near this.
+constexpr std::uint64_t kLargestImageFile = std::uint64_t{64} << 20;
+
+// The bytes of the file of that name in the view's resource folder; empty if there is none, or if
+// it is too large to be a picture for a dialog.
+std::vector<std::uint8_t> ReadFromFolder(UI_LumoViewHolder& view, const std::string& name) {
+  qelcore::UTF16String path = qelcore::string::UTF8to16(name);
+  std::ranges::replace(path, u'/', u'\\');
+  const auto file = ResolveResourcePath(view.GetResourceDir(), path);
+  if (!file || file->Size() > kLargestImageFile) return {};
+  const auto contents = file->Read();
+  if (!contents) return {};
+  return {contents->begin(), contents->end()};
+}
+
+// A bitmap's twin for dense screens has "@2x" before the extension.
+std::string GetDenseName(const std::string& name) {
+  const auto dot = name.rfind('.');
+  return dot == std::string::npos ? name + "@2x" : name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
 const ImageInterface* LoadFromFolder(UI_LumoViewHolder& view, const std::string& name,
                                      ImageFileType type) {
   if (!view.GetResourceDir().Exists()) return nullptr;
-  qelcore::UTF16String path = qelcore::string::UTF8to16(name);
-  std::ranges::replace(path, u'/', u'\\');
-
-  const auto file = ResolveResourcePath(view.GetResourceDir(), path);
-  const auto contents = file ? file->Read() : std::nullopt;
-  if (!contents || contents->empty()) return nullptr;
-  const std::vector<std::uint8_t> bytes(contents->begin(), contents->end());
-  return view.GetImageResourceCache().GetImage(bytes, view.GetDrawSupplier(), name, type);
+  const std::vector<std::uint8_t> bytes = ReadFromFolder(view, name);
+  if (bytes.empty()) return nullptr;
+  const std::vector<std::uint8_t> denseBytes = type == ImageFileType::kSVG
+                                                   ? std::vector<std::uint8_t>()
+                                                   : ReadFromFolder(view, GetDenseName(name));
+  return view.GetImageResourceCache().GetImage(bytes, view.GetDrawSupplier(), name, type,
+                                               denseBytes);
 }
 
 }  // namespace

@@ -209,10 +209,10 @@ TEST_F(AngleAltitudePicker, DrawsWithItsSkinWhereTheSetHasOne) {
   static const GreenSkin skin;
   SkinManager::RegisterSkin(skin);
   auto& set = SkinManager::GetDefaultSet();
-  set.AddSkinsToSet({{typeid(UI_AngleAltitudePicker), skin.GetName()}});
+  set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_AngleAltitudePicker>(), skin.GetName()}});
   const struct Restore {
     qelui::skins::core::SkinSet& set;
-    ~Restore() { set.AddSkinsToSet({{typeid(UI_AngleAltitudePicker), ""}}); }
+    ~Restore() { set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_AngleAltitudePicker>(), ""}}); }
   } restore{set};
 
   const QImage shown = Screenshot(*mPicker);

@@ -21,6 +21,17 @@ QListView& OpenList() {
 
 }  // namespace
 
+QWidget& InActiveWindow(const char* identifier) {
+  const auto find = [identifier] {
+    QWidget* window = QApplication::activeWindow();
+    return window ? window->findChild<QWidget*>(identifier) : nullptr;
+  };
+  if (!WaitUntil([&] { return find() != nullptr; })) {
+    throw std::runtime_error(std::string("No active window shows ") + identifier + '.');
+  }
+  return *find();
+}
+
 QWidget* OpenPopupMenu() { return qelui::qt::GetOpenDropDown(); }
 
 void ClickArrow(Target popup) {

@@ -10,6 +10,10 @@
 
 namespace test_support {
 
+// The widget called `identifier` in the active window, such as one in a popup's own window, once
+// the window system has activated that. Throws if none shows up.
+QWidget& InActiveWindow(const char* identifier);
+
 // The open menu, or null.
 QWidget* OpenPopupMenu();
 

@@ -1,6 +1,7 @@
 #include <tests/support/view/TestView.h>
 
 #include <qelui/paint/Supplier.h>
+#include <qelui/ui/UI_Container.h>
 #include <qelvesklumo/view/UI_LumoDialog.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ScopedSkinGeneration.h>
@@ -68,7 +69,9 @@ class TestView::TestHost final : public qelvesklumo::UI_Lumo {
 };
 
 TestView::TestView(std::string_view model, std::string_view layout, ViewOptions options)
-    : mHost(std::make_unique<TestHost>(options)), mSheet(MakeSheet(model)) {
+    : mHost(std::make_unique<TestHost>(options)),
+      mSheet(MakeSheet(model)),
+      mExtraSheets(std::move(options.extraSheets)) {
   mHost->SetActionHandler([this](name_t action, const any_regular_t& value) {
     mActions.push_back({action.c_str(), value});
     if (const auto handler = mOnAction) handler(action, value);
@@ -85,7 +88,10 @@ TestView::~TestView() { Release(); }
 
 void TestView::Replace(std::string_view layout) {
   std::istringstream script(LayoutScript(layout));
-  qelvesklumo::UI_QELLumoRoot* root = mHost->ParseLumoScript(script, mSheet, nullptr);
+  qelvesklumo::UI_QELLumoRoot* root =
+      mHost->ParseLumoScript(script, {.mVeskSheet = mSheet,
+                                      .mExtraSheets = mExtraSheets,
+                                      .mUseVantorPolicy = mHost->GetUseVantorPolicy()});
   if (!root) return;
 
   root->GetRootContainer()->UI_Show(true);
@@ -116,6 +122,23 @@ bool TestView::HasControl(std::string_view identifier) const {
 qelui::ui::UI_Node& TestView::FindControl(std::string_view identifier) const {
   return Require(Holder().GetControl(qelcore::string::UTF8to16(identifier)).get(),
                  "control \"" + std::string(identifier) + '"');
+}
+
+qelui::ui::UI_Node& TestView::FindFirst(
+    const std::function<bool(const qelui::ui::UI_Node&)>& is) const {
+  std::vector<qelui::ui::UI_Node*> waiting{Holder().GetRootContainer().get()};
+  while (!waiting.empty()) {
+    qelui::ui::UI_Node* node = waiting.front();
+    waiting.erase(waiting.begin());
+    if (!node) continue;
+    if (is(*node)) return *node;
+    if (auto* container = dynamic_cast<qelui::ui::UI_Container*>(node)) {
+      for (std::size_t child = 0; child < container->ChildCount(); ++child) {
+        waiting.push_back(container->ChildGet(child).get());
+      }
+    }
+  }
+  throw std::logic_error("The view has no such node.");
 }
 
 bool TestView::HasFocus(std::string_view identifier) const {

@@ -33,6 +33,10 @@ struct ViewOptions {
   std::function<void(qelvesklumo::UI_Lumo& host)> configure;
   // Runs on the updated model before that, to give cells values that no script can write.
   std::function<void(tamrel::sheet_t& model)> prepare;
+
+  // Sheets of the host beside the view's own, where the cells that the layout does not declare are
+  // looked for under CellSheet::kLayoutOrExtras.
+  std::vector<qelvesklumo::SheetSharedPtr> extraSheets;
 };
 
 struct Action {
@@ -73,6 +77,13 @@ class TestView {
   template <typename Node = qelui::ui::UI_Node>
   Node& Control(std::string_view identifier) const {
     return qelcore::utility::StrictCast<Node>(&FindControl(identifier));
+  }
+  // The first node of that class in the view, for a widget that has no identifier there. Throws if
+  // there is none.
+  template <typename Node>
+  Node& First() const {
+    return qelcore::utility::StrictCast<Node>(&FindFirst(
+        [](const qelui::ui::UI_Node& node) { return dynamic_cast<const Node*>(&node); }));
   }
   // The Qt widget behind a control.
   template <typename Widget = QWidget>
@@ -115,10 +126,12 @@ class TestView {
   class TestHost;
 
   qelui::ui::UI_Node& FindControl(std::string_view identifier) const;
+  qelui::ui::UI_Node& FindFirst(const std::function<bool(const qelui::ui::UI_Node&)>& is) const;
   tamrel::sheet_t& SheetOf(tamrel::name_t cell) const;
 
   std::unique_ptr<TestHost> mHost;
   qelvesklumo::SheetSharedPtr mSheet;
+  std::vector<qelvesklumo::SheetSharedPtr> mExtraSheets;
   std::vector<Action> mActions;
   qelvesklumo::ActionHandler mOnAction;
 };

@@ -116,10 +116,10 @@ TEST(ReferencePoint, DrawsWithItsSkinWhereTheSetHasOne) {
   static const PlainSkin skin;
   skins::core::SkinManager::RegisterSkin(skin);
   auto& set = skins::core::SkinManager::GetDefaultSet();
-  set.AddSkinsToSet({{typeid(UI_ReferencePoint), skin.GetName()}});
+  set.AddSkinsToSet({{skins::core::SkinKey<UI_ReferencePoint>(), skin.GetName()}});
   const struct Restore {
     skins::core::SkinSet& set;
-    ~Restore() { set.AddSkinsToSet({{typeid(UI_ReferencePoint), ""}}); }
+    ~Restore() { set.AddSkinsToSet({{skins::core::SkinKey<UI_ReferencePoint>(), ""}}); }
   } restore{set};
 
   HostWindow window;

@@ -75,7 +75,7 @@ TEST(Skins, ASetGivesOnlyRegisteredSkinsOfTheRightKind) {
   } brass{};
 
   SkinSet set;
-  set.AddSkinsToSet({{typeid(Gauge), "brass"}, {typeid(Dial), "brass"}});
+  set.AddSkinsToSet({{SkinKey<Gauge>(), "brass"}, {SkinKey<Dial>(), "brass"}});
   EXPECT_FALSE(set.GetSkin<Gauge>());
   SkinManager::RegisterSkin(brass);
   EXPECT_EQ(set.GetSkin<Gauge>(), &brass);

@@ -1,0 +1,610 @@
+#include <qelui/controls/UI_ListBox.h>
+
+#include <qelui/controls/ControlDrawing.h>
+#include <qelui/paint/Painter.h>
+#include <qelui/qt/Conversions.h>
+#include <qelui/qt/Peer.h>
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+namespace qelui::controls {
+namespace {
+
+constexpr float kTextInset = 4;
+constexpr float kRowPadding = 4;
+constexpr float kCheckboxSize = 12;
+
+bool StartsWithFolded(const qelcore::UTF16String& text, char16_t character) {
+  if (text.empty()) return false;
+  const QChar first(text.front());
+  return first.toCaseFolded() == QChar(character).toCaseFolded();
+}
+
+}  // namespace
+
+// The widget that scrolls: it is as long as all rows, draws the text rows and the selection, and
+// holds the content of the rows that have their own.
+class UI_ListBox::RowArea : public QWidget {
+ public:
+  explicit RowArea(const UI_ListBox& list) : mList(list) { setAutoFillBackground(false); }
+
+ private:
+  void paintEvent(QPaintEvent* event) override { mList.Paint(*this, event->rect()); }
+
+  const UI_ListBox& mList;
+};
+
+// Qt lays the viewport out only once the scroll area has been resized: the rows follow it then.
+class UI_ListBox::ViewportWatcher : public QObject {
+ public:
+  ViewportWatcher(UI_ListBox& list, QObject& parent) : QObject(&parent), mList(list) {}
+
+ private:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      mList.mArrangeNeeded = true;
+      mList.Arrange();
+    }
+    return false;
+  }
+
+  UI_ListBox& mList;
+};
+
+UI_ListBoxItem::UI_ListBoxItem(qelcore::UTF16String text) : mText(std::move(text)) {}
+
+UI_ListBoxItem::~UI_ListBoxItem() = default;
+
+void UI_ListBoxItem::SetText(qelcore::UTF16String text) {
+  if (text == mText) return;
+  mText = std::move(text);
+  mTextWidth = -1;
+  if (mListBox) mListBox->ItemChanged(*this);
+}
+
+void UI_ListBoxItem::SetChecked(bool checked) {
+  if (checked == mChecked) return;
+  mChecked = checked;
+  if (mListBox) mListBox->ItemChanged(*this);
+}
+
+void UI_ListBoxItem::SetContent(ui::UI_SubViewSharedPtr content) {
+  mContent = std::move(content);
+  mHeight = mContent ? mContent->UI_GetLocalRectF(/*inParent=*/false).height : 0;
+  if (mListBox) mListBox->ItemChanged(*this);
+}
+
+void UI_ListBoxItem::SetHeight(float height) {
+  if (height == mHeight) return;
+  mHeight = height;
+  if (mListBox) mListBox->ItemChanged(*this);
+}
+
+UI_ListBox::UI_ListBox(bool horizontal, bool useCheckboxes, bool /*showIcons*/, bool wrapItems)
+    : UI_ControlView(qt::MakePeer<QScrollArea>),
+      mHorizontal(horizontal),
+      mCheckboxes(useCheckboxes),
+      mWrap(wrapItems) {
+  UI_SetAccessibleRole(ui::AccessibleRole::kList);
+  QScrollArea& scroller = Scroller();
+  scroller.setWidget(new RowArea(*this));
+  scroller.setWidgetResizable(false);
+  scroller.setFocusPolicy(Qt::StrongFocus);
+  scroller.setFrameShape(QFrame::StyledPanel);
+  scroller.setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
+  scroller.setVerticalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  scroller.viewport()->installEventFilter(
+      new ViewportWatcher(*this, qt::PeerBase::Of(*this).Context()));
+  scroller.viewport()->setBackgroundRole(QPalette::Base);
+  scroller.viewport()->setAutoFillBackground(true);
+  FontChanged();
+}
+
+UI_ListBox::~UI_ListBox() {
+  for (const UI_ListBoxItemSharedPtr& item : mItems) {
+    item->mListBox = nullptr;
+  }
+}
+
+QScrollArea& UI_ListBox::Scroller() const { return qt::PeerOf<QScrollArea>(*this); }
+
+QWidget* UI_ListBox::GetChildArea() const { return Scroller().widget(); }
+
+UI_ListBoxItem* UI_ListBox::GetItem(std::size_t index) const {
+  return index < mItems.size() ? mItems[index].get() : nullptr;
+}
+
+std::size_t UI_ListBox::AppendItem(const qelcore::UTF16String& text) {
+  AppendItem(new UI_ListBoxItem(text));
+  return mItems.size() - 1;
+}
+
+void UI_ListBox::AppendItem(UI_ListBoxItemSharedPtr item) {
+  InsertItem(mItems.size(), std::move(item));
+}
+
+void UI_ListBox::AppendItemSet(std::vector<UI_ListBoxItemSharedPtr> items) {
+  InsertItemSet(mItems.size(), std::move(items));
+}
+
+void UI_ListBox::InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item) {
+  std::vector<UI_ListBoxItemSharedPtr> items;
+  items.push_back(std::move(item));
+  InsertItemSet(index, std::move(items));
+}
+
+void UI_ListBox::InsertItemSet(std::size_t index, std::vector<UI_ListBoxItemSharedPtr> items) {
+  std::erase(items, nullptr);
+  if (items.empty()) return;
+  index = std::min(index, mItems.size());
+  for (const UI_ListBoxItemSharedPtr& item : items) {
+    Adopt(item);
+  }
+  mItems.insert(mItems.begin() + static_cast<std::ptrdiff_t>(index),
+                std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  Inserted(index, items.size());
+}
+
+void UI_ListBox::Adopt(const UI_ListBoxItemSharedPtr& item) {
+  if (item->mListBox) item->mListBox->RemoveItem(item->mListBox->GetItemIndex(*item));
+  item->mListBox = this;
+  item->mWidth = -1;
+  if (item->mContent) {
+    ChildPushBack(item->mContent);
+    item->mContent->UI_Show(true);
+  }
+}
+
+std::size_t UI_ListBox::GetItemIndex(const UI_ListBoxItem& item) const {
+  const auto found = std::find(mItems.begin(), mItems.end(), &item);
+  return static_cast<std::size_t>(found - mItems.begin());
+}
+
+void UI_ListBox::Release(UI_ListBoxItem& item) {
+  if (item.mContent) ChildRemove(item.mContent);
+  item.mListBox = nullptr;
+}
+
+// Shifts the selection past the new rows: the same rows stay selected, under new numbers.
+void UI_ListBox::Inserted(std::size_t index, std::size_t count) {
+  Selection shifted;
+  for (std::size_t row : mSelection) {
+    shifted.insert(row < index ? row : row + count);
+  }
+  const bool changed = shifted != mSelection;
+  mSelection = std::move(shifted);
+  if (mCursor >= index && mItems.size() > count) mCursor += count;
+  if (mAnchor >= index && mItems.size() > count) mAnchor += count;
+  ArrangeLater();
+  if (changed && mCallback) mCallback(utility::GetCurrentModKeys());
+}
+
+void UI_ListBox::RemoveItem(std::size_t index) {
+  if (index >= mItems.size()) return;
+  const UI_ListBoxItemSharedPtr item = mItems[index];
+  mItems.erase(mItems.begin() + static_cast<std::ptrdiff_t>(index));
+  Release(*item);
+
+  Selection shifted;
+  for (std::size_t row : mSelection) {
+    if (row != index) shifted.insert(row < index ? row : row - 1);
+  }
+  const bool changed = shifted != mSelection;
+  mSelection = std::move(shifted);
+  if (mCursor > index) --mCursor;
+  if (mAnchor > index) --mAnchor;
+  ArrangeLater();
+  if (changed && mCallback) mCallback(utility::GetCurrentModKeys());
+}
+
+void UI_ListBox::RemoveAllItems() {
+  for (const UI_ListBoxItemSharedPtr& item : std::exchange(mItems, {})) {
+    Release(*item);
+  }
+  const bool changed = !mSelection.empty();
+  mSelection.clear();
+  mCursor = mAnchor = 0;
+  ArrangeLater();
+  if (changed && mCallback) mCallback(utility::GetCurrentModKeys());
+}
+
+void UI_ListBox::SelectItem(std::size_t index, bool exclusive, bool reveal) {
+  if (index >= mItems.size()) return;
+  Selection selection = exclusive ? Selection() : mSelection;
+  selection.insert(index);
+  mAnchor = index;
+  ChangeSelection(std::move(selection), reveal, index, utility::GetCurrentModKeys());
+}
+
+void UI_ListBox::DeselectItem(std::size_t index) {
+  Selection selection = mSelection;
+  selection.erase(index);
+  ChangeSelection(std::move(selection), false, mCursor, utility::GetCurrentModKeys());
+}
+
+void UI_ListBox::DeselectAllItems() {
+  ChangeSelection({}, false, mCursor, utility::GetCurrentModKeys());
+}
+
+void UI_ListBox::ChangeSelection(Selection selection, bool reveal, std::size_t focus,
+                                 utility::ModKeys modKeys, bool byUser) {
+  mCursor = focus;
+  if (reveal) Reveal(focus);
+  Scroller().widget()->update();
+  if (selection == mSelection) return;
+  mSelection = std::move(selection);
+  const auto self = UI_Retain();
+  if (mCallback) mCallback(modKeys);
+  if (byUser) SendValueChangedMessage(modKeys);
+}
+
+void UI_ListBox::SetRowHeight(float height) {
+  mRowHeight = std::max(height, 0.0F);
+  ArrangeLater();
+}
+
+float UI_ListBox::GetRowHeight() const {
+  if (mRowHeight > 0) return mRowHeight;
+  const float line = GetFont().GetLineHeight() + kRowPadding;
+  return std::ceil(mCheckboxes ? std::max(line, kCheckboxSize + kRowPadding) : line);
+}
+
+void UI_ListBox::SetDisplayBorder(bool border) {
+  mBorder = border;
+  Scroller().setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+float UI_ListBox::GetTextWidth(std::size_t index) const {
+  const UI_ListBoxItem* item = GetItem(index);
+  return item ? TextWidthOf(*item) : 0;
+}
+
+float UI_ListBox::GetTextRoom() const {
+  const float box = mCheckboxes ? kCheckboxSize + kTextInset : 0;
+  return 2 * kTextInset + box + 2 * static_cast<float>(Scroller().frameWidth());
+}
+
+// A list may have a great many rows, each measured once: by their advance alone, which spares
+// them the shapes that the font keeps of the texts that it draws.
+float UI_ListBox::TextWidthOf(const UI_ListBoxItem& item) const {
+  if (item.mTextWidth < 0) {
+    const QFontMetricsF metrics(GetFont().GetQFont());
+    item.mTextWidth = static_cast<float>(metrics.horizontalAdvance(
+        QString::fromUtf16(item.mText.data(), static_cast<qsizetype>(item.mText.size()))));
+  }
+  return item.mTextWidth;
+}
+
+float UI_ListBox::RowLength(const UI_ListBoxItem& item) const {
+  if (item.mContent)
+    return mHorizontal ? item.mContent->UI_GetLocalRectF(false).width : item.mHeight;
+  if (mHorizontal) return TextWidthOf(item) + GetTextRoom() - 2 * Scroller().frameWidth();
+  return GetRowHeight();
+}
+
+RectF32 UI_ListBox::GetMaxSize() const {
+  Arrange();
+  float across = 0;
+  for (const UI_ListBoxItemSharedPtr& item : mItems) {
+    const float extent =
+        item->mContent
+            ? (mHorizontal ? item->mHeight : item->mContent->UI_GetLocalRectF(false).width)
+            : (mHorizontal ? GetRowHeight()
+                           : TextWidthOf(*item) + GetTextRoom() - 2 * Scroller().frameWidth());
+    across = std::max(across, extent);
+  }
+  // With room for the frame, so that a list of this size shows every row.
+  const float frame = 2 * static_cast<float>(Scroller().frameWidth());
+  const float along = (mStarts.empty() ? 0 : mStarts.back()) + frame;
+  across += frame;
+  return mHorizontal ? RectF32{0, 0, along, across} : RectF32{0, 0, across, along};
+}
+
+float UI_ListBox::Scale() const { return UI_GetSelfToSpecificParentMatrix(nullptr).scale.y; }
+
+float UI_ListBox::ViewportWidth() const {
+  const QWidget& viewport = *Scroller().viewport();
+  return (mHorizontal ? viewport.height() : viewport.width()) / Scale();
+}
+
+void UI_ListBox::ItemChanged(UI_ListBoxItem& /*item*/) { ArrangeLater(); }
+
+void UI_ListBox::ArrangeLater() {
+  if (mArrangeNeeded) return;
+  mArrangeNeeded = true;
+  // Arranged when next asked about, or else once the program is done with its changes.
+  QTimer::singleShot(0, &qt::PeerBase::Of(*this).Context(), [this] { Arrange(); });
+}
+
+void UI_ListBox::Arrange() const {
+  if (!mArrangeNeeded) return;
+  mArrangeNeeded = false;
+  auto& self = const_cast<UI_ListBox&>(*this);
+  const float scale = Scale();
+  const float across = ViewportWidth();
+
+  // Rows with content take the list's width first, which may change their lengths.
+  for (const UI_ListBoxItemSharedPtr& item : mItems) {
+    if (item->mContent && item->mWidth != across) {
+      item->mWidth = across;
+      item->WidthChanged(across);
+    }
+  }
+  mArrangeNeeded = false;
+
+  mStarts.resize(mItems.size() + 1);
+  float start = 0;
+  for (std::size_t index = 0; index < mItems.size(); ++index) {
+    mStarts[index] = start;
+    const UI_ListBoxItem& item = *mItems[index];
+    const float length = RowLength(item);
+    if (item.mContent) {
+      const RectF32 frame =
+          mHorizontal ? RectF32{start, 0, length, across} : RectF32{0, start, across, length};
+      item.mContent->UI_SetLocalRectF(frame);
+    }
+    start += length;
+  }
+  mStarts.back() = start;
+
+  QWidget& area = *self.Scroller().widget();
+  const int along = static_cast<int>(std::ceil(start * scale));
+  const int wide = static_cast<int>(std::floor(across * scale));
+  area.resize(mHorizontal ? QSize(along, wide) : QSize(wide, along));
+  area.update();
+}
+
+RectF32 UI_ListBox::GetItemRect(std::size_t index) const {
+  Arrange();
+  if (index >= mItems.size()) return {};
+  const QPoint offset = Scroller().widget()->pos();
+  const float scale = Scale();
+  const float start = mStarts[index];
+  const float length = mStarts[index + 1] - start;
+  const float across = ViewportWidth();
+  const float frame = static_cast<float>(Scroller().frameWidth()) / scale;
+  if (mHorizontal) return {frame + start + offset.x() / scale, frame, length, across};
+  return {frame, frame + start + offset.y() / scale, across, length};
+}
+
+std::size_t UI_ListBox::GetItemAt(PointF32 point) const {
+  Arrange();
+  const QPoint offset = Scroller().widget()->pos();
+  const float scale = Scale();
+  const float frame = static_cast<float>(Scroller().frameWidth()) / scale;
+  const float along =
+      mHorizontal ? point.x - frame - offset.x() / scale : point.y - frame - offset.y() / scale;
+  if (along < 0 || mStarts.empty() || along >= mStarts.back()) return mItems.size();
+  const auto found = std::upper_bound(mStarts.begin(), mStarts.end(), along);
+  return static_cast<std::size_t>(found - mStarts.begin()) - 1;
+}
+
+void UI_ListBox::Reveal(std::size_t index) {
+  Arrange();
+  if (index >= mItems.size()) return;
+  const float scale = Scale();
+  const int start = static_cast<int>(mStarts[index] * scale);
+  const int end = static_cast<int>(std::ceil(mStarts[index + 1] * scale));
+  QScrollBar& bar =
+      mHorizontal ? *Scroller().horizontalScrollBar() : *Scroller().verticalScrollBar();
+  const int page = mHorizontal ? Scroller().viewport()->width() : Scroller().viewport()->height();
+  if (start < bar.value()) {
+    bar.setValue(start);
+  } else if (end > bar.value() + page) {
+    bar.setValue(end - page);
+  }
+}
+
+void UI_ListBox::Paint(QWidget& area, const QRect& exposed) const {
+  Arrange();
+  paint::Painter painter(area, UI_GetDrawSupplier());
+  paint::SurfaceInterface& surface = painter.GetSurface();
+  const float scale = Scale();
+  surface.Transform({.scale = {scale, scale}});
+
+  const float first = (mHorizontal ? exposed.left() : exposed.top()) / scale;
+  const float last = (mHorizontal ? exposed.right() + 1 : exposed.bottom() + 1) / scale;
+  const auto begin = std::upper_bound(mStarts.begin(), mStarts.end(), first);
+  std::size_t index =
+      begin == mStarts.begin() ? 0 : static_cast<std::size_t>(begin - mStarts.begin()) - 1;
+
+  const paint::FontP font = GetFont();
+  const float across = ViewportWidth();
+  const bool disabled = UI_IsDisabled();
+  const bool focused = UI_HasKeyboardFocus();
+  for (; index < mItems.size() && mStarts[index] < last; ++index) {
+    const UI_ListBoxItem& item = *mItems[index];
+    const float start = mStarts[index];
+    const float length = mStarts[index + 1] - start;
+    const RectF32 row =
+        mHorizontal ? RectF32{start, 0, length, across} : RectF32{0, start, across, length};
+    const bool selected = mSelection.contains(index);
+    if (selected) {
+      surface.FillRect(row, GetColor(focused ? ui::ColorID::kSelection : ui::ColorID::kFace));
+    }
+    if (mDivider && index + 1 < mItems.size()) {
+      const RectF32 line = mHorizontal ? RectF32{row.x + row.width - 1, 0, 1, across}
+                                       : RectF32{0, row.y + row.height - 1, across, 1};
+      surface.FillRect(line, GetColor(ui::ColorID::kLine));
+    }
+    if (item.mContent) continue;
+
+    // On the selection, the text takes the palette's colour for it, as Qt's own lists do.
+    const paint::ColorRGBA textColor =
+        disabled              ? GetColor(ui::ColorID::kTextDisabled)
+        : selected && focused ? qt::FromQt(area.palette().color(QPalette::HighlightedText))
+                              : GetColor(ui::ColorID::kText);
+    float left = row.x + kTextInset;
+    if (mCheckboxes) {
+      const RectF32 box{left, row.y + std::floor((row.height - kCheckboxSize) / 2), kCheckboxSize,
+                        kCheckboxSize};
+      surface.StrokeRect(box, selected ? textColor : GetColor(ui::ColorID::kBorder));
+      if (item.mChecked) {
+        surface.FillRect({box.x + 3, box.y + 3, box.width - 6, box.height - 6}, textColor);
+      }
+      left += kCheckboxSize + kTextInset;
+    }
+    const RectF32 line{left, row.y, row.width - (left - row.x) - kTextInset, row.height};
+    surface.DrawString(textColor, font, item.mText, {left, GetFontBaseline(font, line)},
+                       paint::TextAlignment::kLeft, mWrap ? 0 : line.width,
+                       paint::TextTruncation::kEndEllipsis);
+  }
+  if (focused && mCursor < mItems.size() && mStarts.size() > mCursor + 1) {
+    const float start = mStarts[mCursor];
+    const float length = mStarts[mCursor + 1] - start;
+    const RectF32 row =
+        mHorizontal ? RectF32{start, 0, length, across} : RectF32{0, start, across, length};
+    surface.StrokeRect({row.x + 0.5F, row.y + 0.5F, row.width - 1, row.height - 1},
+                       GetColor(ui::ColorID::kHighlight));
+  }
+}
+
+void UI_ListBox::ClickRow(std::size_t index, utility::ModKeys modKeys) {
+  if (index >= mItems.size()) {
+    if (mApronClick && mNoneSelected) ChangeSelection({}, false, mCursor, modKeys, true);
+    return;
+  }
+  if (mCheckboxes) mItems[index]->SetChecked(!mItems[index]->IsChecked());
+  if (mMultiple && modKeys.Test(utility::kShiftKey)) {
+    Selection selection;
+    const auto [low, high] = std::minmax(mAnchor, index);
+    for (std::size_t row = low; row <= high && row < mItems.size(); ++row) {
+      selection.insert(row);
+    }
+    ChangeSelection(std::move(selection), true, index, modKeys, true);
+    return;
+  }
+  mAnchor = index;
+  if (mMultiple && modKeys.Test(utility::kCommandKey)) {
+    Selection selection = mSelection;
+    if (!selection.erase(index)) selection.insert(index);
+    if (selection.empty() && !mNoneSelected) return;
+    ChangeSelection(std::move(selection), true, index, modKeys, true);
+    return;
+  }
+  ChangeSelection({index}, true, index, modKeys, true);
+}
+
+void UI_ListBox::MoveTo(std::size_t index, utility::ModKeys modKeys) {
+  if (mItems.empty()) return;
+  index = std::min(index, mItems.size() - 1);
+  if (mMultiple && modKeys.Test(utility::kShiftKey)) {
+    Selection selection;
+    const auto [low, high] = std::minmax(mAnchor, index);
+    for (std::size_t row = low; row <= high; ++row) {
+      selection.insert(row);
+    }
+    ChangeSelection(std::move(selection), true, index, modKeys, true);
+    return;
+  }
+  mAnchor = index;
+  ChangeSelection({index}, true, index, modKeys, true);
+}
+
+std::size_t UI_ListBox::RowsPerPage() const {
+  const float page = ViewportWidth() > 0 ? (mHorizontal ? Scroller().viewport()->width()
+                                                        : Scroller().viewport()->height()) /
+                                               Scale()
+                                         : 0;
+  return std::max<std::size_t>(1, static_cast<std::size_t>(page / GetRowHeight()));
+}
+
+std::size_t UI_ListBox::TypeAhead(char16_t character) const {
+  const std::size_t count = mItems.size();
+  for (std::size_t step = 1; step <= count; ++step) {
+    const std::size_t index = (mCursor + step) % count;
+    if (StartsWithFolded(mItems[index]->GetText(), character)) return index;
+  }
+  return count;
+}
+
+bool UI_ListBox::UI_DoMouseEvent(ui::UI_Node* target, const ui::MouseEvent& event) {
+  if (!event.IsPrimaryPress() || UI_IsDisabled()) {
+    return UI_ControlView::UI_DoMouseEvent(target, event);
+  }
+  // The press reaches the list before the content of a row, which keeps it.
+  const PointF32 point =
+      target == this ? event.GetPosition() : UI_GlobalToLocalF(event.globalPosition);
+  const QScrollArea& scroller = Scroller();
+  const QPoint inViewport = scroller.viewport()->mapFromGlobal(
+      QPoint(static_cast<int>(event.globalPosition.x), static_cast<int>(event.globalPosition.y)));
+  if (!scroller.viewport()->rect().contains(inViewport)) {
+    return UI_ControlView::UI_DoMouseEvent(target, event);
+  }
+  const auto self = UI_Retain();
+  // A press on the list, or on a row's own view beside its controls, brings the keys here.
+  const bool onRow = target && target->UI_GetParentNode() == this;
+  if ((target == this || onRow) && !UI_HasKeyboardFocus()) {
+    UI_GainKeyboardFocus(ui::FocusReason::kClick);
+  }
+  ClickRow(GetItemAt(point), event.GetModKey());
+  return target == this;
+}
+
+bool UI_ListBox::UI_DoKeyboardEvent(ui::UI_Node* target, const ui::KeyboardEvent& event) {
+  if (target != this || !event.IsKeyDown() || !mKeyboard || mItems.empty()) {
+    return UI_ControlView::UI_DoKeyboardEvent(target, event);
+  }
+  const auto self = UI_Retain();
+  const std::size_t last = mItems.size() - 1;
+  const bool none = mSelection.empty();
+  using enum ui::KeyboardCode;
+  const ui::KeyboardCode back = mHorizontal ? kLeft : kUp;
+  const ui::KeyboardCode forward = mHorizontal ? kRight : kDown;
+  const utility::ModKeys keys = event.GetModKey();
+  if (event.code == back) {
+    MoveTo(none ? last : (mCursor == 0 ? 0 : mCursor - 1), keys);
+  } else if (event.code == forward) {
+    MoveTo(none ? 0 : std::min(mCursor + 1, last), keys);
+  } else if (event.code == kHome) {
+    MoveTo(0, keys);
+  } else if (event.code == kEnd) {
+    MoveTo(last, keys);
+  } else if (event.code == kPageUp) {
+    MoveTo(mCursor > RowsPerPage() ? mCursor - RowsPerPage() : 0, keys);
+  } else if (event.code == kPageDown) {
+    MoveTo(std::min(mCursor + RowsPerPage(), last), keys);
+  } else if (event.code == kSpace && mCheckboxes && mCursor <= last) {
+    mItems[mCursor]->SetChecked(!mItems[mCursor]->IsChecked());
+  } else if (event.character > u' ' && !keys.Test(utility::kCommandKey)) {
+    const std::size_t found = TypeAhead(event.character);
+    if (found > last) return false;
+    MoveTo(found, {});
+  } else {
+    return UI_ControlView::UI_DoKeyboardEvent(target, event);
+  }
+  return true;
+}
+
+void UI_ListBox::UI_SizeChanged(const RectF32& area) {
+  UI_ControlView::UI_SizeChanged(area);
+  mArrangeNeeded = true;
+  Arrange();
+}
+
+void UI_ListBox::FontChanged() {
+  for (const UI_ListBoxItemSharedPtr& item : mItems) {
+    item->mTextWidth = -1;
+  }
+  const SilentScope silent;
+  Scroller().widget()->setFont(GetFont().GetQFont());
+  ArrangeLater();
+}
+
+void UI_ListBox::MatrixChanged() {
+  UI_ControlView::MatrixChanged();
+  mArrangeNeeded = true;
+  Arrange();
+}
+
+}  // namespace qelui::controls

@@ -1,0 +1,186 @@
+#include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
+
+#include <qelvesklumo/adaptors/lists/ListParameters.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelcore/string/Strings.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using qelui::PointF32;
+
+constexpr int kDefaultWidth = 50;
+constexpr int kDefaultHeight = 20;
+constexpr float kTextRoom = 8;
+
+using namespace list_parameters;
+
+constexpr Parameter<array_t> kItems{
+    "items"_name, kNoDefault,
+    "Dictionaries of a 'value' and a 'name', or a cell of the property model that holds them."};
+constexpr Parameter<double> kCharacters{"characters"_name, kNoDefault,
+                                        "The width, in average characters of the rows."};
+constexpr Parameter<double> kLines{"lines"_name, kNoDefault, "The height, in rows."};
+
+constexpr ParameterInfo kParameters[] = {
+    kOrientation, kUseCheckboxes, kWrapItems,  kRowHeight, kShowBorder,
+    kShowDivider, kItems,         kCharacters, kLines,
+};
+
+int Truncated(double number) {
+  return static_cast<int>(std::clamp<double>(number, -kMaxPixelLength, kMaxPixelLength));
+}
+
+// Nearest whole pixel, halves going up.
+float Nearest(float length) { return std::floor(length + 0.5F); }
+
+}  // namespace
+
+UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request)
+    : UI_LumoListBoxAdapter(request, ItemSource::kParameters) {}
+
+UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request, ItemSource source)
+    : UI_LumoValueAdapter(request),
+      mListBox(AdoptOrCreate<UI_ListBox>(request, kOrientation(request.params) == "horizontal",
+                                         kUseCheckboxes(request.params), false,
+                                         kWrapItems(request.params))),
+      mListWidth(mWidth > 0 ? mWidth : kDefaultWidth),
+      mListHeight(mHeight > 0 ? mHeight : kDefaultHeight) {
+  const dictionary_t& params = request.params;
+  if (const auto height = kRowHeight.Find(params)) mListBox->SetRowHeight(*height);
+  if (const auto border = kShowBorder.Find(params)) mListBox->SetDisplayBorder(*border);
+  mListBox->SetShowDivider(kShowDivider(params));
+  if (source == ItemSource::kDerived) return;
+
+  if (const any_regular_t* items = find_value(params, kItems.mName)) {
+    mListBox->SetItemSelectedCallback(
+        GetTies().Guard([this](qelui::utility::ModKeys) { ChangeNotifier(); }));
+    if (const auto* literal = items->get_if<array_t>()) {
+      SetItemList(params, *literal);
+    } else if (const auto* cell = items->get_if<name_t>()) {
+      FollowCell<array_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
+                          [this, params](const array_t& now) { SetItemList(params, now); });
+    }
+  }
+  InstallList(request);
+}
+
+UI_LumoListBoxAdapter::~UI_LumoListBoxAdapter() { mListBox->SetItemSelectedCallback({}); }
+
+void UI_LumoListBoxAdapter::InstallList(const WidgetRequest& request) {
+  Install(request, *mListBox);
+  mListBox->UI_SetLocalRectF(
+      {0, 0, static_cast<float>(mListWidth), static_cast<float>(mListHeight)});
+}
+
+void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_t& items) {
+  mItemsList.clear();
+  {
+    // The rows go, and the selection with them, which the cell need not hear of.
+    const bool wasRebuilding = std::exchange(mRebuilding, true);
+    mListBox->RemoveAllItems();
+    mRebuilding = wasRebuilding;
+  }
+
+  float widest = 0;
+  std::size_t longest = 0;
+  for (const any_regular_t& element : items) {
+    const auto& item = element.cast<dictionary_t>();
+    const any_regular_t* value = find_value(item, "value"_name);
+    if (!value) {
+      QEL_ASSERT_MESSAGE(value, "Every item must have a value");
+      continue;
+    }
+    // The name first, so that a row and its value come and go together.
+    const any_regular_t* name = find_value(item, "name"_name);
+    const qelcore::UTF16String text =
+        Localized(qelcore::string::UTF8to16((name ? *name : any_regular_t()).cast<std::string>()));
+    QEL_ASSERT_MESSAGE(mItemsList.empty() || mItemsList.front().type_info() == value->type_info(),
+                       "Types of all item values must be same");
+    mItemsList.push_back(*value);
+    const std::size_t row = mListBox->AppendItem(text);
+    widest = std::max(widest, mListBox->GetTextWidth(row));
+    longest = std::max(longest, text.size());
+  }
+
+  // Beside the text, a row has its insets, perhaps a check box, and the list's frame.
+  const float room = kTextRoom + mListBox->GetTextRoom();
+  float width = widest + room;
+  if (mWidth > 0) {
+    width = static_cast<float>(mWidth);
+  } else if (const int characters = Truncated(kCharacters.Find(params).value_or(0));
+             characters != 0) {
+    width = longest == 0 ? room : widest / static_cast<float>(longest) * characters + room;
+  }
+
+  const qelui::RectF32 all = mListBox->GetMaxSize();
+  float height = mListBox->IsHorizontal() ? all.width : all.height;
+  if (mHeight > 0) {
+    height = static_cast<float>(mHeight);
+  } else if (const int lines = Truncated(kLines.Find(params).value_or(0));
+             lines != 0 && !mItemsList.empty()) {
+    height = height / static_cast<float>(mItemsList.size()) * lines;
+  }
+
+  mListWidth = std::max(0, Truncated(std::ceil(width)));
+  mListHeight = std::max(0, Truncated(std::ceil(height)));
+  if (mListBox->IsHorizontal()) std::swap(mListWidth, mListHeight);
+
+  if (const auto& last = GetLastValue()) Select(*last);
+}
+
+bool UI_LumoListBoxAdapter::Select(const any_regular_t& value) {
+  bool found = false;
+  for (std::size_t index = 0; index < mItemsList.size(); ++index) {
+    if (mItemsList[index] != value) continue;
+    found = true;
+    mListBox->SelectItem(index, true, true);
+  }
+  return found;
+}
+
+void UI_LumoListBoxAdapter::Show(const any_regular_t& value) {
+  if (!Select(value)) {
+    QEL_ASSERT_MESSAGE(false, "Invalid Value, not a valid item value in the list");
+  }
+}
+
+void UI_LumoListBoxAdapter::ChangeNotifier() {
+  if (mRebuilding) return;
+  const UI_ListBox::Selection& itemSet = mListBox->GetSelectedItems();
+  QEL_ASSERT(itemSet.size() == 1);
+  if (itemSet.empty()) return;
+  if (*(itemSet.begin()) >= mItemsList.size()) {
+    QEL_ASSERT(*(itemSet.begin()) < mItemsList.size());
+    return;
+  }
+  // A copy: the update may replace the items.
+  SendIfChanged(any_regular_t(mItemsList[*(itemSet.begin())]));
+}
+
+void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {
+  const qelui::RectF32 frame = mListBox->UI_GetLocalRectF(/*inParent=*/true);
+  const PointF32 size{Nearest(frame.x + frame.width) - Nearest(frame.x),
+                      Nearest(frame.y + frame.height) - Nearest(frame.y)};
+  MeasureControl(extents, size, mListBox->GetFontSize());
+  // The list lines up at its left edge, wherever it was placed.
+  extents.horizontal().guide_set_m.push_back(0);
+}
+
+ParameterList QEL_ListParameters() { return kParameters; }
+
+WidgetNode QEL_ListAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoListBoxAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <qelui/controls/UI_ListBox.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+#include <vector>
+
+namespace qelvesklumo {
+
+// "list": a list box of "items", each a dictionary of a "value" and a row's "name". The cell's
+// value selects the row with that value, and the user's choice of a row sets the cell to its value.
+class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
+ public:
+  explicit UI_LumoListBoxAdapter(const WidgetRequest& request);
+  ~UI_LumoListBoxAdapter() override;
+
+  qelui::controls::UI_ListBox& GetListBox() const { return *mListBox; }
+
+  // Replaces the rows, and selects the one whose value was shown or chosen last, without setting
+  // the cell. Throws bad_cast for an item that is no dictionary or has no text "name"; an item
+  // without a "value" gets no row.
+  void SetItemList(const dictionary_t& params, const array_t& items);
+
+  // Measures the list as it stands, which is as it was last placed.
+  void measure(tamrel::extents_t& extents);
+
+ protected:
+  // For a list whose rows come from elsewhere: the constructor then neither reads "items" nor
+  // installs the list, which the derived constructor does with InstallList.
+  enum class ItemSource { kParameters, kDerived };
+  UI_LumoListBoxAdapter(const WidgetRequest& request, ItemSource source);
+  void InstallList(const WidgetRequest& request);
+
+  void Show(const any_regular_t& value) override;
+
+  qelui::controls::UI_ListBoxSharedPtr mListBox;
+
+ private:
+  // Answers whether a row has the value.
+  bool Select(const any_regular_t& value);
+  void ChangeNotifier();
+
+  std::vector<any_regular_t> mItemsList;  // The value of each row.
+  // The size that the list asks for: "width" and "height", or else what its items need.
+  int mListWidth;
+  int mListHeight;
+  bool mRebuilding = false;
+};
+
+WidgetNode QEL_ListAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_ListParameters();
+
+}  // namespace qelvesklumo

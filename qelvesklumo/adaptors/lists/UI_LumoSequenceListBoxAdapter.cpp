@@ -1,0 +1,346 @@
+#include <qelvesklumo/adaptors/lists/UI_LumoSequenceListBoxAdapter.h>
+
+#include <qelcore/config/ErrorManager.h>
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/lists/ListParameters.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/Resources.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using namespace list_parameters;
+using controls::UI_ListBoxItemLayoutView;
+
+constexpr name_t kDefaultContext = "__default__"_name;
+constexpr name_t kDefaultItemType = "item_attribute_set"_name;
+constexpr std::size_t kBigPushBackCount = 100;
+
+constexpr Parameter<bool> kEmptySelection{"empty_selection"_name, true,
+                                          "The user may leave no row selected."};
+constexpr Parameter<bool> kMultipleSelection{"multiple_selection"_name, false,
+                                             "The user may select several rows."};
+constexpr Parameter<bool> kApronClickDeselection{"apron_click_deselection"_name, true,
+                                                 "A click below the rows selects none."};
+constexpr Parameter<bool> kKeyboardSelectable{"keyboard_selectable"_name, true,
+                                              "The arrow keys, Home and End select."};
+constexpr Parameter<name_t> kContext{"context"_name, kDefaultContext,
+                                     "The first part of the names of the rows' scripts."};
+constexpr Parameter<name_t> kSingleSelection{
+    "single_selection"_name, kNoDefault,
+    "A cell of the property model that gets the one selected element, or nothing."};
+constexpr Parameter<name_t> kBindListView{"bind_list_view"_name, kNoDefault,
+                                          "A cell whose values are list commands."};
+constexpr Parameter<name_t> kBindListController{"bind_list_controller"_name, kNoDefault,
+                                                "A cell that gets each new selection."};
+
+constexpr ParameterInfo kParameters[] = {
+    kOrientation,
+    kUseCheckboxes,
+    kWrapItems,
+    kRowHeight,
+    kShowBorder,
+    kShowDivider,
+    kEmptySelection,
+    kMultipleSelection,
+    kApronClickDeselection,
+    kKeyboardSelectable,
+    kContext,
+    kSingleSelection,
+    kBindListView,
+    kBindListController,
+};
+
+std::string ToText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+}  // namespace
+
+UI_LumoSequenceListBoxAdapter::UI_LumoSequenceListBoxAdapter(const WidgetRequest& request)
+    : UI_LumoListBoxAdapter(request, ItemSource::kDerived),
+      mContext(kContext(request.params)),
+      mMachine(request.token.mVeskSheet->vm_m),
+      mPropertyModel(request.token.mVeskSheet),
+      mResourceProvider(request.token.mResourceProvider),
+      mResourceDir(request.View().GetResourceDir()) {
+  const dictionary_t& params = request.params;
+  mListBox->SetSupportNoneSelected(kEmptySelection(params));
+  mListBox->SetSupportMultipleSelections(kMultipleSelection(params));
+  mListBox->SetSupportDeselectAllOnEmptyListClick(kApronClickDeselection(params));
+  mListBox->SetSelectWithKeyboard(kKeyboardSelectable(params));
+  mListBox->SetItemSelectedCallback(
+      GetTies().Guard([this](qelui::utility::ModKeys keys) { selection_changed(keys); }));
+
+  if (const name_t cell = kSingleSelection(params)) {
+    GetTies().AttachController(*mPropertyModel, cell, MakeController(mSingleSelectionSetter));
+  }
+  InstallList(request);
+  ConnectSequence(request);
+  ConnectList(request);
+}
+
+UI_LumoSequenceListBoxAdapter::~UI_LumoSequenceListBoxAdapter() {
+  // The rows' callbacks end with the ties; the rows themselves go with the list box.
+  mListBox->SetItemSelectedCallback({});
+}
+
+tamrel::sheet_t& UI_LumoSequenceListBoxAdapter::KeepSheet(const WidgetRequest& request,
+                                                          name_t cell) {
+  return *mSheets.emplace_back(request.token.SheetFor(CellSheet::kLayoutOrExtras, cell));
+}
+
+void UI_LumoSequenceListBoxAdapter::ConnectSequence(const WidgetRequest& request) {
+  if (const name_t cell = value_or<name_t>(request.params, "bind_view"_name)) {
+    tamrel::sheet_t& sheet = KeepSheet(request, cell);
+    mViewCommands.emplace();
+    tamrel::make_sequence_view_demultiplexer(*mViewCommands, mAsView);
+    GetTies().AttachView(sheet, cell, tamrel::poly_view_t(&*mViewCommands));
+  }
+  if (const name_t cell = value_or<name_t>(request.params, "bind_controller"_name)) {
+    tamrel::sheet_t& sheet = KeepSheet(request, cell);
+    mModelCommands.emplace();
+    monitor_sequence(mModelCommands->handle());
+    GetTies().AttachController(
+        sheet, cell,
+        MakeController<dictionary_t>(
+            [this](tamrel::command_setter_t setter) { mModelCommands->monitor(std::move(setter)); },
+            [](bool) {}));
+  }
+}
+
+void UI_LumoSequenceListBoxAdapter::ConnectList(const WidgetRequest& request) {
+  if (const name_t cell = kBindListView(request.params)) {
+    GetTies().AttachView(
+        KeepSheet(request, cell), cell,
+        MakeView<dictionary_t>([this](const dictionary_t& list) { command(list); }));
+  }
+  if (const name_t cell = kBindListController(request.params)) {
+    GetTies().AttachController(KeepSheet(request, cell), cell, MakeController(mListSetter));
+  }
+}
+
+void UI_LumoSequenceListBoxAdapter::monitor_sequence(
+    tamrel::poly<tamrel::sequence_model_base>& model) {
+  mSequence = &model;
+  for (std::size_t index = 0; index < mListBox->GetItemCount(); ++index) {
+    if (UI_ListBoxItemLayoutView* row = RowAt(index)) Watch(*row);
+  }
+}
+
+UI_ListBoxItemLayoutView* UI_LumoSequenceListBoxAdapter::RowAt(std::size_t index) const {
+  return dynamic_cast<UI_ListBoxItemLayoutView*>(mListBox->GetItem(index));
+}
+
+UI_ListBoxItemLayoutView* UI_LumoSequenceListBoxAdapter::RowOf(const key_type& key) const {
+  const auto found = mRows.find(key);
+  return found == mRows.end() ? nullptr : found->second;
+}
+
+std::size_t UI_LumoSequenceListBoxAdapter::find_index(const key_type& key) const {
+  const UI_ListBoxItemLayoutView* row = RowOf(key);
+  return row ? mListBox->GetItemIndex(*row) : mListBox->GetItemCount();
+}
+
+void UI_LumoSequenceListBoxAdapter::RemoveRow(std::size_t index) {
+  if (const UI_ListBoxItemLayoutView* row = RowAt(index)) {
+    if (const auto found = mRows.find(row->GetKey());
+        found != mRows.end() && found->second == row) {
+      mRows.erase(found);
+    }
+  }
+  mListBox->RemoveItem(index);
+}
+
+const UI_LumoSequenceListBoxAdapter::Scripts& UI_LumoSequenceListBoxAdapter::ItemScripts(
+    const std::string& baseName) {
+  if (const auto found = mItemResources.find(baseName); found != mItemResources.end()) {
+    return found->second;
+  }
+  const ResourceProvider* provider = mResourceProvider ? &mResourceProvider : nullptr;
+  const qelcore::filesupport::Dir* folder = mResourceDir ? &*mResourceDir : nullptr;
+  Scripts scripts{ToText(ProvisionResource(baseName + ".lumo", provider, folder)),
+                  ToText(ProvisionResource(baseName + ".vsk", provider, folder))};
+  return mItemResources.emplace(baseName, std::move(scripts)).first->second;
+}
+
+UI_ListBoxItemSharedPtr UI_LumoSequenceListBoxAdapter::MakeRow(const key_type& key,
+                                                               const dictionary_t& element) {
+  const any_regular_t* type = find_value(element, "_subview_name"_name);
+  const auto* itemType = type ? type->get_if<name_t>() : nullptr;
+  const std::string baseName =
+      std::string(mContext.c_str()) + "_" + (itemType ? *itemType : kDefaultItemType).c_str();
+
+  boost::intrusive_ptr<UI_ListBoxItemLayoutView> row;
+  try {
+    row = new UI_ListBoxItemLayoutView(GetDrawSupplier(), key, mContext, ItemScripts(baseName),
+                                       element, mResourceProvider,
+                                       mResourceDir ? &*mResourceDir : nullptr, mMachine);
+  } catch (const std::exception&) {
+    // The rest of the list goes on: the element gets an empty row, and the error is reported.
+    mItemResources.erase(baseName);
+    qelcore::config::ReportCurrentException();
+    row = new UI_ListBoxItemLayoutView(key, mContext);
+  }
+  Watch(*row);
+  return row;
+}
+
+void UI_LumoSequenceListBoxAdapter::Watch(UI_ListBoxItemLayoutView& row) {
+  row.SetValueChangeCallback(GetTies().Guard(
+      [this, key = row.GetKey()](const any_regular_t& value) { monitor_list_item(key, value); }));
+}
+
+void UI_LumoSequenceListBoxAdapter::refresh(key_type key, tamrel::sequence_value_t value) {
+  UI_ListBoxItemLayoutView* row = RowOf(key);
+  QEL_ASSERT_MESSAGE(row, "node");
+  if (!row) return;
+  row->display(value->cast<dictionary_t>());
+  // The cell of the selected element follows it, whoever changed it.
+  if (mSelection.size() == 1 && RowAt(*mSelection.begin()) == row) ReportSingleSelection();
+}
+
+void UI_LumoSequenceListBoxAdapter::extend(key_type before, key_type key,
+                                           tamrel::sequence_value_t value) {
+  QEL_ASSERT(mSequence);
+  const UI_ListBoxItemSharedPtr row = MakeRow(key, value->cast<dictionary_t>());
+  mListBox->InsertItem(find_index(before), row);
+  mRows[key] = static_cast<UI_ListBoxItemLayoutView*>(row.get());
+}
+
+void UI_LumoSequenceListBoxAdapter::extend_set(key_type before,
+                                               const tamrel::sequence_keys_t& keys) {
+  QEL_ASSERT(mSequence);
+  std::vector<UI_ListBoxItemSharedPtr> rows;
+  rows.reserve(keys.size());
+  for (const key_type& key : keys) {
+    rows.push_back(MakeRow(key, key.value()->cast<dictionary_t>()));
+  }
+  // Known only once they are in the list, so that an element that is no dictionary leaves none.
+  mListBox->InsertItemSet(find_index(before), rows);
+  for (const UI_ListBoxItemSharedPtr& row : rows) {
+    auto& view = static_cast<UI_ListBoxItemLayoutView&>(*row);
+    mRows[view.GetKey()] = &view;
+  }
+}
+
+void UI_LumoSequenceListBoxAdapter::erase(const tamrel::sequence_keys_t& keys) {
+  std::vector<std::size_t> indices;
+  const std::size_t count = mListBox->GetItemCount();
+  for (const key_type& key : keys) {
+    if (const std::size_t index = find_index(key); index < count) indices.push_back(index);
+  }
+  std::sort(indices.begin(), indices.end());
+  for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
+    RemoveRow(*index);
+  }
+}
+
+void UI_LumoSequenceListBoxAdapter::clear() {
+  mRows.clear();
+  mListBox->RemoveAllItems();
+  mListBox->DeselectAllItems();
+}
+
+void UI_LumoSequenceListBoxAdapter::monitor_list_item(const key_type& key,
+                                                      const any_regular_t& value) {
+  if (mSequence) mSequence->set(key, value);
+  if (!mSingleSelectionSetter || mSelection.size() != 1) return;
+  const UI_ListBoxItemLayoutView* row = RowAt(*mSelection.begin());
+  if (row && row->GetKey() == key) mSingleSelectionSetter(*key.value());
+}
+
+void UI_LumoSequenceListBoxAdapter::selection_changed(qelui::utility::ModKeys) {
+  const UI_ListBox::Selection& selection = mListBox->GetSelectedItems();
+  if (selection == mSelection) return;
+  mSelection = selection;
+
+  if (mListSetter) {
+    array_t indices;
+    for (const std::size_t index : mSelection) {
+      indices.push_back(any_regular_t(static_cast<double>(index)));
+    }
+    tamrel::implementation::send_command(mListSetter,
+                                         {{"command"_name, any_regular_t("select"_name)},
+                                          {"value"_name, any_regular_t(std::move(indices))}});
+  }
+  ReportSingleSelection();
+}
+
+void UI_LumoSequenceListBoxAdapter::ReportSingleSelection() {
+  if (!mSingleSelectionSetter) return;
+  if (mSelection.size() != 1) {
+    mSingleSelectionSetter(any_regular_t());
+    return;
+  }
+  const UI_ListBoxItemLayoutView* row = RowAt(*mSelection.begin());
+  QEL_ASSERT_MESSAGE(row, "node");
+  if (row && row->GetKey() != key_type()) mSingleSelectionSetter(*row->GetKey().value());
+}
+
+void UI_LumoSequenceListBoxAdapter::command(const dictionary_t& list) {
+  any_regular_t argument;
+  if (const any_regular_t* value = find_value(list, "value"_name)) argument = *value;
+  if (const auto* cell = argument.get_if<name_t>()) argument = mPropertyModel->get(*cell);
+
+  const any_regular_t* name = find_value(list, "command"_name);
+  const name_t* command = name ? name->get_if<name_t>() : nullptr;
+  if (!command) return;
+
+  const std::size_t count = mListBox->GetItemCount();
+  const UI_ListBox::Selection& selection = mListBox->GetSelectedItems();
+  if (*command == "push_back"_name) {
+    if (mSequence) mSequence->push_back(argument);
+  } else if (*command == "debug_big_push_back"_name) {
+    dictionary_t element = argument.cast<dictionary_t>();
+    element["command"_name] = any_regular_t("push_back"_name);
+    array_t copies;
+    copies.reserve(kBigPushBackCount);
+    for (std::size_t copy = 0; copy < kBigPushBackCount; ++copy) {
+      copies.push_back(any_regular_t(element));
+    }
+    if (mSequence) mSequence->insert_set({}, copies);
+  } else if (*command == "insert"_name) {
+    const UI_ListBoxItemLayoutView* row = selection.empty() ? nullptr : RowAt(*selection.begin());
+    if (row && mSequence) mSequence->insert(row->GetKey(), argument);
+  } else if (*command == "erase"_name) {
+    tamrel::sequence_keys_t keys;
+    for (const std::size_t index : selection) {
+      const UI_ListBoxItemLayoutView* row = RowAt(index);
+      QEL_ASSERT_MESSAGE(row, "node");
+      if (row) keys.push_back(row->GetKey());
+    }
+    if (mSequence) mSequence->erase(keys);
+    mListBox->DeselectAllItems();
+  } else if (*command == "select"_name) {
+    const auto& indices = argument.cast<array_t>();
+    if (indices.empty()) {
+      mListBox->DeselectAllItems();
+      return;
+    }
+    bool first = true;
+    for (const any_regular_t& number : indices) {
+      const double index = number.cast<double>();
+      if (!(index >= 0 && index < static_cast<double>(count))) continue;
+      mListBox->SelectItem(static_cast<std::size_t>(index), first, true);
+      first = false;
+    }
+  } else if (*command == "select_all"_name) {
+    for (std::size_t index = 0; index < count; ++index) {
+      mListBox->SelectItem(index, false, true);
+    }
+  }
+}
+
+ParameterList QEL_SequenceListParameters() { return kParameters; }
+
+WidgetNode QEL_SequenceListAdapterFactory(const WidgetRequest& request) {
+  return MakeUnboundWidget<UI_LumoSequenceListBoxAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <qelvesklumo/controls/UI_FlyoutMenu.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+namespace qelvesklumo {
+
+// "flyout_menu": a small picture button that opens a menu of items, each of which runs an action
+// or sets a cell (see UI_FlyoutMenu). The items and the disabled values are given, or follow a
+// cell. The widget has a fixed size, binds no cell of its own and has no identifier in the view.
+class UI_LumoFlyoutMenuAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  // Throws std::logic_error if "items" names a cell that the property model lacks.
+  explicit UI_LumoFlyoutMenuAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents) const;
+
+ private:
+  void FollowItems(const WidgetRequest& request);
+  void FollowDisabledItems(const WidgetRequest& request);
+
+  boost::intrusive_ptr<controls::UI_FlyoutMenu> mFlyoutMenu;
+  qelui::PointF32 mSize;
+};
+
+WidgetNode QEL_FlyoutMenuAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_FlyoutMenuParameters();
+
+}  // namespace qelvesklumo

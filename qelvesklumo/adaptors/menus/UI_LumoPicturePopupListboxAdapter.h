@@ -1,0 +1,32 @@
+#pragma once
+
+#include <qelvesklumo/controls/UI_PicturePopupListBox.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+namespace qelvesklumo {
+
+// "popup" whose items have pictures: a picture popup that shows the picture of the item whose
+// "value" the cell holds, or of the first item if none does, and sets the cell to the value of the
+// item that the user chooses, also when it is the one shown.
+class UI_LumoPicturePopupListboxAdapter final : public UI_LumoValueAdapter<any_regular_t> {
+ public:
+  // Throws bad_cast for an item that is no dictionary.
+  explicit UI_LumoPicturePopupListboxAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+  // Whether "items" asks for this adapter: its first item names an "image".
+  static bool HasPictures(const dictionary_t& params);
+
+ private:
+  void Show(const any_regular_t& value) override;
+  void AddItems(const array_t& items);
+  void ChangeNotifier(const qelui::controls::UI_ControlMessage& message);
+
+  std::vector<any_regular_t> mItemValues;
+  boost::intrusive_ptr<controls::UI_PicturePopupListBox> mPopup;
+};
+
+WidgetNode QEL_PicturePopupListboxAdapterFactory(const WidgetRequest& request);
+
+}  // namespace qelvesklumo

@@ -1,0 +1,135 @@
+#include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_LumoSubView.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/ImageStates.h>
+#include <qelvesklumo/view/widget/Resources.h>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace qelvesklumo {
+namespace {
+
+constexpr Parameter<std::string> kLumoSource{"lumo_source"_name, kNoDefault,
+                                             "The file name of the layout in the window."};
+constexpr Parameter<bool> kShowBorder{"show_border"_name, kNoDefault,
+                                      "Always a border and a divider, or never either."};
+constexpr Parameter<bool> kShowPopupIndicator{"show_popup_indicator"_name, true,
+                                              "Draws the arrow."};
+
+constexpr ParameterInfo kParameters[] = {kLumoSource, kShowBorder, kShowPopupIndicator};
+
+// The layouts of popup windows that are being built, outermost first.
+class BuildingSource {
+ public:
+  explicit BuildingSource(std::string source) {
+    if (std::ranges::find(Sources(), source) != Sources().end()) {
+      throw std::runtime_error("popup_window: recursive lumo_source " + source);
+    }
+    Sources().push_back(std::move(source));
+  }
+  BuildingSource(const BuildingSource&) = delete;
+  BuildingSource& operator=(const BuildingSource&) = delete;
+  ~BuildingSource() { Sources().pop_back(); }
+
+ private:
+  static std::vector<std::string>& Sources() {
+    static std::vector<std::string> sources;
+    return sources;
+  }
+};
+
+qelui::ui::UI_SubViewSharedPtr MakeEmptyContent() {
+  auto empty = qelcore::utility::MakeRef<qelui::ui::UI_SubView>();
+  empty->UI_SetLocalRectF({0, 0, 0, 0});
+  return empty;
+}
+
+}  // namespace
+
+UI_LumoPopupWindowAdapter::UI_LumoPopupWindowAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mPopup(AdoptOrCreate<controls::UI_PopupWindow>(request, 0, 4)),
+      mImages(mImageStates) {
+  SupplyImages(*mPopup);
+  ApplyBorder(request.params);
+  InitNameLabel(request, *mPopup);
+  Install(request, *mPopup);
+  mPopup->InitPopupWindow(BuildContent(request));
+}
+
+void UI_LumoPopupWindowAdapter::ApplyBorder(const dictionary_t& params) {
+  mPopup->SetDrawPopupArrow(true);
+  if (const std::optional<bool> border = kShowBorder.Find(params)) {
+    mPopup->SetDisplayBorderAlways(*border);
+    mPopup->SetDisplayBorderNever(!*border);
+    mPopup->SetDrawDivider(*border);
+  }
+  mPopup->SetDrawPopupArrow(kShowPopupIndicator(params));
+}
+
+qelui::ui::UI_SubViewSharedPtr UI_LumoPopupWindowAdapter::BuildContent(
+    const WidgetRequest& request) {
+  const std::string source = kLumoSource(request.params, "");
+  if (source.empty()) return MakeEmptyContent();
+  const BuildingSource building(source);
+
+  std::vector<std::uint8_t> bytes;
+  try {
+    const ResourceProvider& provider = request.token.mResourceProvider;
+    bytes =
+        ProvisionResource(source, provider ? &provider : nullptr, &request.View().GetResourceDir());
+  } catch (const std::exception&) {
+    return MakeEmptyContent();
+  }
+  if (bytes.empty()) return MakeEmptyContent();
+
+  std::istringstream script(std::string(bytes.begin(), bytes.end()));
+  UI_Lumo host(GetDrawSupplier());
+  host.SetActionHandler(request.token.mActionHandler);
+  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(script, request.token);
+  ScopedView view(host.GetViewHandle());
+
+  // A view of another kind, a dialog for one, is no content for a window that is not its own.
+  auto content =
+      boost::dynamic_pointer_cast<UI_LumoSubView>(root ? root->GetRootContainer() : nullptr);
+  if (!content) return MakeEmptyContent();
+  mContentView = std::move(view);
+  return content;
+}
+
+void UI_LumoPopupWindowAdapter::display(const any_regular_t& value) {
+  mImages = dictionary_t();
+  if (const auto* states = value.get_if<dictionary_t>()) {
+    mImages = *states;
+  } else if (const auto* text = value.get_if<string_t>()) {
+    mImages["normal"_name] = *text;
+  } else if (const auto* name = value.get_if<name_t>()) {
+    mImages["normal"_name] = string_t(name->c_str());
+  } else {
+    QEL_ASSERT_MESSAGE(false, "Wrong data type used for Popup window image.");
+  }
+  ReadImageSet(mImages);
+  mPopup->UI_Invalidate();
+}
+
+void UI_LumoPopupWindowAdapter::GetImage(qelui::controls::UI_PictureSupplyMessage& message) const {
+  AnswerWithImage(message,
+                  GetImageNameForState(mImages, message.GetStateFlags(), message.GetIconType()));
+}
+
+void UI_LumoPopupWindowAdapter::measure(tamrel::extents_t& extents) {
+  MeasureControl(extents, mPopup->GetPreferredSize().Size(), mPopup->GetFontSize());
+}
+
+ParameterList QEL_PopupWindowParameters() { return kParameters; }
+
+WidgetNode QEL_PopupWindowAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoPopupWindowAdapter>(request);
+}
+
+}  // namespace qelvesklumo

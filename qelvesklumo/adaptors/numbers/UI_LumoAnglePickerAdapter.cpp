@@ -1,0 +1,133 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+constexpr Parameter<bool> kShowEditBox{"show_editbox"_name, false,
+                                       "A field for typing the number, beside the dial."};
+constexpr Parameter<any_regular_t> kValueRange{"value_range"_name, kNoDefault,
+                                               "Both bounds, or a cell that holds them.",
+                                               ParameterType::kDictionary};
+constexpr Parameter<bool> kCounterClockwise{"counter_clockwise"_name, true,
+                                            "The value grows counter-clockwise."};
+constexpr Parameter<double> kOrigin{"origin"_name, 0,
+                                    "Degrees counter-clockwise from the right: where 0 points."};
+constexpr Parameter<double> kIncrement{"increment"_name, 1.0, "The step of an arrow key."};
+constexpr Parameter<double> kCmdIncrement{"cmd_increment"_name, 0.3, "The same with Command."};
+constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, 10.0, "The same with Shift."};
+
+constexpr ParameterInfo kAnglePickerParameters[] = {kShowEditBox, kValueRange, kCounterClockwise,
+                                                    kOrigin};
+constexpr ParameterInfo kKnobParameters[] = {
+    kShowEditBox, kValueRange,   kCounterClockwise, kOrigin,
+    kIncrement,   kCmdIncrement, kShiftIncrement,
+};
+
+}  // namespace
+
+const UI_LumoAnglePickerAdapter::DialKind UI_LumoAnglePickerAdapter::kAnglePicker{
+    .make = Make<UI_AnglePicker>,
+    .initialSize = 36,
+    .readsIncrements = false,
+    .growsToRequestedSize = false,
+};
+const UI_LumoAnglePickerAdapter::DialKind UI_LumoAnglePickerAdapter::kKnob{
+    .make = Make<UI_Knob>,
+    .initialSize = 20,
+    .readsIncrements = true,
+    .growsToRequestedSize = true,
+};
+
+UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const WidgetRequest& request)
+    : UI_LumoAnglePickerAdapter(request, kAnglePicker) {}
+
+UI_LumoKnobAdapter::UI_LumoKnobAdapter(const WidgetRequest& request)
+    : UI_LumoAnglePickerAdapter(request, kKnob) {}
+
+UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const WidgetRequest& request,
+                                                     const DialKind& kind)
+    : UI_LumoValueAdapter(request),
+      mKind(kind),
+      mAnglePicker(kind.make(request)),
+      mSide(kind.initialSize),
+      mFrameSize{mSide, mSide} {
+  const dictionary_t& params = request.params;
+  mAnglePicker->SetValue(0);
+  mAnglePicker->UI_SetLocalRectF({0, 0, mSide, mSide});
+  // The dial shows its field beside it when asked for one.
+  if (kShowEditBox(params)) mAnglePicker->ShowEditBox(/*below=*/false);
+  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange.mName,
+                                [this](const dictionary_t& range) { SetValueRange(range); });
+  mAnglePicker->SetRotationDirection(kCounterClockwise(params));
+  mAnglePicker->SetOrigin(kOrigin(params));
+  if (kind.readsIncrements) {
+    mAnglePicker->SetIncrement(kIncrement(params));
+    mAnglePicker->SetCmdModifierIncrement(kCmdIncrement(params));
+    mAnglePicker->SetShiftModifierIncrement(kShiftIncrement(params));
+  }
+  ListenInteractively(*mAnglePicker, &UI_LumoAnglePickerAdapter::ChangeNotifier);
+
+  mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
+  InitControlLabel(request, mLabelString, *mAnglePicker);
+  Install(request, *mAnglePicker);
+}
+
+void UI_LumoAnglePickerAdapter::SetValueRange(const dictionary_t& range) {
+  const NumberBounds bounds(range);
+  if (!bounds.HasBoth()) return;
+  QEL_ASSERT_MESSAGE(*bounds.mMinimum <= *bounds.mMaximum, "min_value <= max_value");
+  mAnglePicker->SetValueRange(*bounds.mMinimum, *bounds.mMaximum);
+}
+
+void UI_LumoAnglePickerAdapter::measure(tamrel::extents_t& extents) {
+  const int side = CeilToPixels(mSide);
+  int width = side;
+  mAnglePicker->Measure(width);
+  // A field beside the dial may be taller than it.
+  const qelui::PointF32 size{static_cast<float>(width),
+                             std::max(static_cast<float>(side), mAnglePicker->GetEditBoxHeight())};
+  mFrameSize = size;
+  if (mKind.growsToRequestedSize) {
+    mFrameSize = {std::max(size.x, static_cast<float>(mRequestedWidth)),
+                  std::max(size.y, static_cast<float>(mRequestedHeight))};
+  }
+  const qelui::RectF32 frame = mAnglePicker->UI_GetLocalRectF(/*inParent=*/true);
+  mAnglePicker->UI_SetLocalRectF({frame.x, frame.y, mFrameSize.x, mFrameSize.y});
+  MeasureControl(extents, size, UI_ControlView::DefaultTextSize());
+}
+
+void UI_LumoAnglePickerAdapter::place(const tamrel::place_data_t& place) {
+  const qelui::RectF32 rest = PlaceLabel(place);
+  mAnglePicker->UI_SetLocalRectF(
+      {rest.x, rest.y, std::floor(mFrameSize.x), std::floor(mFrameSize.y)});
+}
+
+void UI_LumoAnglePickerAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
+  if (message.GetChangeMessage() != InteractiveChange::kFinish) return;
+  SendIfChanged(mAnglePicker->GetValue());
+}
+
+ParameterList QEL_AnglePickerParameters() { return kAnglePickerParameters; }
+ParameterList QEL_KnobParameters() { return kKnobParameters; }
+
+WidgetNode QEL_AnglePickerAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoAnglePickerAdapter>(request);
+}
+
+WidgetNode QEL_KnobAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoKnobAdapter>(request);
+}
+
+}  // namespace qelvesklumo

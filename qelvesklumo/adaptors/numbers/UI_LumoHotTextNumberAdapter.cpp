@@ -1,0 +1,188 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextNumberAdapter.h>
+
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+constexpr Parameter<int> kMaxWidth{"maxWidth"_name, 0,
+                                   "Under the design-system policy, the greatest width.",
+                                   ParameterType::kPixels};
+constexpr Parameter<qelcore::UTF16String> kPostLabel{"postLabel"_name, kNoDefault,
+                                                     "The text after the number, without label."};
+constexpr Parameter<std::string> kOverwritePostLabel{
+    "overwritePostLabel"_name, kNoDefault,
+    "'false' keeps the text after the number in sight while it is edited."};
+constexpr Parameter<double> kValue{"value"_name, kNoDefault, "What it shows without a cell."};
+constexpr Parameter<any_regular_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
+                                                 "Both bounds, or a cell that holds them.",
+                                                 ParameterType::kDictionary};
+constexpr Parameter<double> kMinValue{"min_value"_name, kNoDefault,
+                                      "Under the design-system policy, the least value."};
+constexpr Parameter<double> kMaxValue{"max_value"_name, kNoDefault, "And the greatest."};
+constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 0,
+                                        "Shown, and kept of what is typed."};
+constexpr Parameter<double> kIncrement{"increment"_name, 1,
+                                       "What a pixel of dragging or an arrow key adds."};
+constexpr Parameter<double> kCmdIncrement{"cmd_increment"_name, 0.1, "The same with Command."};
+constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, 10, "The same with Shift."};
+constexpr Parameter<double> kIncScaleX{"inc_scale_x"_name, 1, "What a pixel to the right counts."};
+constexpr Parameter<double> kIncScaleY{"inc_scale_y"_name, 1, "What a pixel up counts."};
+
+constexpr ParameterInfo kParameters[] = {
+    kMaxWidth,       kPostLabel, kOverwritePostLabel, kValue,     kMinMaxFilter,
+    kMinValue,       kMaxValue,  kDecimalPlaces,      kIncrement, kCmdIncrement,
+    kShiftIncrement, kIncScaleX, kIncScaleY,
+};
+
+constexpr int kLabelGap = 10;
+// The width of a range of 0 to 0.
+constexpr float kEmptyRangeWidth = 20;
+
+// The number as measuring writes it: at most 17 significant digits.
+qelcore::UTF16String FormatNumber(double number) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%1.*lg", 17, number);
+  return qelcore::string::UTF8to16(buffer);
+}
+
+}  // namespace
+
+UI_LumoHotTextNumberAdapter::UI_LumoHotTextNumberAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request), mHotTextNumber(AdoptOrCreate<UI_HotTextNumber>(request)) {
+  const dictionary_t& params = request.params;
+  if (GetUseVantorPolicy()) mMaxWidth = std::max(0, kMaxWidth(params));
+  const qelui::PointF32 size{static_cast<float>(mWidth > 0 ? mWidth : 40),
+                             static_cast<float>(mHeight > 0 ? mHeight : 21)};
+  mHotTextNumber->UI_SetLocalRectF({0, 0, size.x, size.y});
+  ListenInteractively(*mHotTextNumber, &UI_LumoHotTextNumberAdapter::ChangeNotifier);
+
+  SetupPostLabel(request);
+  mHotTextNumber->SetValue(kValue(params, mHotTextNumber->GetValue()));
+  SetupRange(request);
+  SetupSteps(params);
+  SetupCaption(request);
+  Install(request, *mHotTextNumber);
+  // An empty cell is shown too, as a dash.
+  Forget();
+}
+
+void UI_LumoHotTextNumberAdapter::SetupPostLabel(const WidgetRequest& request) {
+  if (mLabelString.empty()) {
+    mLabelString = kPostLabel(request.params);
+    if (kOverwritePostLabel.Find(request.params) == "false") {
+      mHotTextNumber->mOverwritePostLabel = false;
+    }
+  }
+  const qelcore::UTF16String label =
+      mHotTextNumber->UI_ProcessStringAndSetMnemonic(Localized(mLabelString));
+  mLabelString = label;
+  mHotTextNumber->SetTextLabel(label);
+}
+
+void UI_LumoHotTextNumberAdapter::SetupRange(const WidgetRequest& request) {
+  const dictionary_t& params = request.params;
+  if (kMinMaxFilter.IsIn(params)) {
+    FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kMinMaxFilter.mName,
+                                  [this](const dictionary_t& filter) { SetMinMax(filter); });
+  } else if (GetUseVantorPolicy()) {
+    const UI_NumberData& data = mHotTextNumber->GetNumberData();
+    mHotTextNumber->SetMinValue(kMinValue(params, data.GetMinValue()));
+    mHotTextNumber->SetMaxValue(kMaxValue(params, data.GetMaxValue()));
+  }
+}
+
+void UI_LumoHotTextNumberAdapter::SetupSteps(const dictionary_t& params) {
+  UI_HotTextNumber& control = *mHotTextNumber;
+  const int places = kDecimalPlaces(params, control.GetDecimalPlaces());
+  control.SetDecimalPlaces(places);
+  control.SetInPlaceEditDecimalPlaces(places);
+  control.SetIncrement(kIncrement(params, control.GetNumberData().GetIncrement()));
+  control.SetCmdModifierIncrement(kCmdIncrement(params, control.GetCmdModifierIncrement()));
+  control.SetShiftModifierIncrement(kShiftIncrement(params, control.GetShiftModifierIncrement()));
+  control.SetIncrementScale(
+      static_cast<float>(kIncScaleX(params, control.GetHorizontalIncrementScale())),
+      static_cast<float>(kIncScaleY(params, control.GetVerticalIncrementScale())));
+}
+
+void UI_LumoHotTextNumberAdapter::SetupCaption(const WidgetRequest& request) {
+  if (mName.empty()) return;
+  if (GetUseVantorPolicy()) {
+    qelcore::UTF16String caption = mName;
+    InitControlLabel(request, caption, *mHotTextNumber);
+  } else {
+    CreateLabel(request, mName);
+  }
+}
+
+void UI_LumoHotTextNumberAdapter::SetMinMax(const dictionary_t& filter) {
+  const NumberBounds bounds(filter);
+  if (bounds.mMinimum) mHotTextNumber->SetMinValue(*bounds.mMinimum);
+  if (bounds.mMaximum) mHotTextNumber->SetMaxValue(*bounds.mMaximum);
+  if (bounds.HasBoth() && *bounds.mMinimum > *bounds.mMaximum) {
+    throw std::logic_error("UI_HotTextNumber: max_value must be greater than min_value.");
+  }
+}
+
+void UI_LumoHotTextNumberAdapter::measure(tamrel::extents_t& extents) {
+  const UI_HotTextNumber& control = *mHotTextNumber;
+  const auto font = control.GetFont();
+  const bool vantor = GetUseVantorPolicy();
+  const float labelRoom =
+      static_cast<float>(vantor ? UI_HotTextNumber::GetLabelGapMetric() : kLabelGap) +
+      font.GetWidth(control.GetTextLabel());
+
+  const UI_NumberData& data = control.GetNumberData();
+  float width = labelRoom + kEmptyRangeWidth;
+  if (data.GetMinValue() != 0 || data.GetMaxValue() != 0) {
+    const qelcore::UTF16String places(data.GetDecimalPlaces(), u'M');
+    width = labelRoom + std::max(font.GetWidth(FormatNumber(data.GetMaxValue()) + places),
+                                 font.GetWidth(FormatNumber(data.GetMinValue()) + places));
+  }
+  if (vantor) width += static_cast<float>(UI_HotTextNumber::GetExtraWidthMetric());
+
+  if (static_cast<float>(mRequestedWidth) > width) {
+    width = static_cast<float>(mRequestedWidth);
+  } else if (mMaxWidth > 0) {
+    width = std::min(static_cast<float>(mMaxWidth), width);
+  }
+  const qelui::RectF32 frame = control.UI_GetLocalRectF(/*inParent=*/false);
+  MeasureControl(extents, {width, frame.height}, control.GetFontSize());
+}
+
+void UI_LumoHotTextNumberAdapter::Show(const any_regular_t& value) {
+  if (const auto* number = value.get_if<double>()) {
+    mHotTextNumber->SetValue(*number);
+  } else if (value.empty()) {
+    mHotTextNumber->SetValue(mHotTextNumber->GetNumberData().GetMinValue());
+    mHotTextNumber->SetValueUnknown();
+  } else {
+    throw std::logic_error("edit number must be bound to either a number or an empty_t");
+  }
+}
+
+// The cell follows a drag, and a cancelled one puts it back.
+void UI_LumoHotTextNumberAdapter::ChangeNotifier(
+    const UI_InteractiveControlChangedMessage& message) {
+  if (message.GetChangeMessage() == InteractiveChange::kBegin) return;
+  Send(any_regular_t(mHotTextNumber->GetValue()));
+}
+
+ParameterList QEL_InlineEditNumberParameters() { return kParameters; }
+
+WidgetNode QEL_InlineEditNumberAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoHotTextNumberAdapter>(request);
+}
+
+}  // namespace qelvesklumo

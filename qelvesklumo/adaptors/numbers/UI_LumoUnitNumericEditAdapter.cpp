@@ -1,0 +1,184 @@
+#include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
+
+#include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
+                                    "Entries of the menu: each a dictionary with a name."};
+constexpr Parameter<bool> kStepper{"stepper"_name, false, "Arrows that step the number."};
+constexpr Parameter<bool> kSlider{"slider"_name, false,
+                                  "A handle that changes the number as it is dragged."};
+constexpr Parameter<bool> kPopupList{"popuplist"_name, false, "A button for the menu."};
+constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "A line in place of a box."};
+constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true,
+                                     "With a slider, the handle gives whole numbers."};
+constexpr Parameter<int> kDigits{"digits"_name, 12, "The least width, in digits."};
+constexpr Parameter<std::string> kUnit{"unit"_name, "NumberEditUnit_NoUnit",
+                                       "The unit of the cell's number."};
+constexpr Parameter<int> kMaxDigits{"max_digits"_name, 0, "From 1 to 11: a maximum of so many 9s."};
+constexpr Parameter<double> kValue{"value"_name, kNoDefault, "What it shows without a cell."};
+constexpr Parameter<double> kMinValue{"min_value"_name, kNoDefault, "The least value."};
+constexpr Parameter<double> kMaxValue{"max_value"_name, kNoDefault, "The greatest."};
+constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 6, "Kept of what is typed."};
+constexpr Parameter<double> kIncrement{"increment"_name, 1, "A step of the arrows."};
+
+constexpr ParameterInfo kParameters[] = {
+    kItems, kStepper,   kSlider, kPopupList, kIsQuiet,  kSnapToInt,     kDigits,
+    kUnit,  kMaxDigits, kValue,  kMinValue,  kMaxValue, kDecimalPlaces, kIncrement,
+};
+
+constexpr std::pair<std::string_view, NumberEditUnit> kUnitNames[] = {
+    {"NumberEditUnit_NoUnit", NumberEditUnit::kNoUnit},
+    {"NumberEditUnit_Point", NumberEditUnit::kPoint},
+    {"NumberEditUnit_Inch", NumberEditUnit::kInch},
+    {"NumberEditUnit_Foot", NumberEditUnit::kFoot},
+    {"NumberEditUnit_MM", NumberEditUnit::kMM},
+    {"NumberEditUnit_CM", NumberEditUnit::kCM},
+    {"NumberEditUnit_Pica", NumberEditUnit::kPica},
+    {"NumberEditUnit_Percent", NumberEditUnit::kPercent},
+    {"NumberEditUnit_Degree", NumberEditUnit::kDegree},
+    {"NumberEditUnit_Q", NumberEditUnit::kQ},
+    {"NumberEditUnit_Base16", NumberEditUnit::kBase16},
+    {"NumberEditUnit_Pixel", NumberEditUnit::kPixel},
+    {"NumberEditUnit_Ha", NumberEditUnit::kHa},
+    {"NumberEditUnit_Time", NumberEditUnit::kTime},
+    {"NumberEditUnit_M", NumberEditUnit::kM},
+};
+
+constexpr float kRoomAroundDigits = 6;
+// A unit's symbol and its blank.
+constexpr int kUnitCharacters = 2;
+
+NumberEditUnit ReadUnit(const dictionary_t& params) {
+  const std::string name(kUnit(params));
+  for (const auto& [text, unit] : kUnitNames) {
+    if (text == name) return unit;
+  }
+  return NumberEditUnit::kNoUnit;
+}
+
+}  // namespace
+
+UI_LumoUnitNumericEditAdapter::UI_LumoUnitNumericEditAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request),
+      mUnitNumberEdit(AdoptOrCreate<UI_UnitNumberEdit>(request, ReadOptions(request.params))) {
+  const dictionary_t& params = request.params;
+  const UnitNumberEditOptions options = ReadOptions(params);
+  if (options.Test(kUnitNumberEditSliderButton)) {
+    mUnitNumberEdit->SetSnapToIntegralValues(kSnapToInt(params));
+  }
+  if (qelui::skins::GetSkinGeneration() >= 7) mUnitNumberEdit->SetIsQuiet(kIsQuiet(params));
+  SetupSize(params);
+  if (!GetUseVantorPolicy()) {
+    mUnitNumberEdit->SetDecimalPlaces(kDecimalPlaces.Default());
+    mUnitNumberEdit->SetFormatFlags(kNumberFormatDropTrailingZeroes);
+  }
+  ListenInteractively(*mUnitNumberEdit, &UI_LumoUnitNumericEditAdapter::ChangeNotifier);
+  SetupNumber(params);
+
+  if (mLabelString.empty()) mLabelString = mName;
+  if (!mLabelString.empty()) CreateLocalizedLabel(request, mLabelString);
+  SetupItems(request);
+  Install(request, *mUnitNumberEdit);
+}
+
+UnitNumberEditOptions UI_LumoUnitNumericEditAdapter::ReadOptions(const dictionary_t& params) {
+  UnitNumberEditOptions options;
+  if (kStepper(params)) options.Set(kUnitNumberEditStepper);
+  if (kSlider(params)) {
+    options.Set(kUnitNumberEditSliderButton);
+  } else if (kItems.IsIn(params) || kPopupList(params)) {
+    options.Set(kUnitNumberEditPopupList);
+  }
+  return options;
+}
+
+void UI_LumoUnitNumericEditAdapter::SetupSize(const dictionary_t& params) {
+  const qelui::PointF32 recommended = mUnitNumberEdit->GetDefaultSize();
+  mSize = GetSizeOr(recommended);
+  if (GetUseVantorPolicy()) mSize.y = std::max(mSize.y, recommended.y);
+
+  const std::optional<int> given = kDigits.Find(params);
+  int digits = std::clamp(given.value_or(GetUseVantorPolicy() ? 0 : kDigits.Default()), 0,
+                          tamrel::max_sample_count);
+  mUnitNumberEdit->SetUnits(ReadUnit(params));
+  // The room for the buttons, among them the menu of lengths that a unit of length brings.
+  const float extra = given ? mUnitNumberEdit->GetButtonsWidth() : 0;
+  if (digits != 0) {
+    if (mUnitNumberEdit->GetUnits() != NumberEditUnit::kNoUnit) digits += kUnitCharacters;
+    const float width = mUnitNumberEdit->GetFont().GetWidth(qelcore::UTF16String(digits, u'0'));
+    mSize.x = std::ceil(std::max(width + kRoomAroundDigits, mSize.x)) + extra;
+  }
+  if (const int maxDigits = kMaxDigits(params); maxDigits >= 1 && maxDigits <= 11) {
+    mUnitNumberEdit->SetMaxValue(std::pow(10.0, maxDigits) - 1);
+  }
+  mUnitNumberEdit->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+}
+
+void UI_LumoUnitNumericEditAdapter::SetupNumber(const dictionary_t& params) {
+  UI_UnitNumberEdit& edit = *mUnitNumberEdit;
+  edit.SetValue(kValue(params, edit.GetValue()));
+  edit.SetMinValue(kMinValue(params, edit.GetMinValue()));
+  edit.SetMaxValue(kMaxValue(params, edit.GetMaxValue()));
+  edit.SetDecimalPlaces(kDecimalPlaces(params, edit.GetDecimalPlaces()));
+  edit.SetIncrement(kIncrement(params, edit.GetIncrement()));
+}
+
+void UI_LumoUnitNumericEditAdapter::SetupItems(const WidgetRequest& request) {
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
+                           [this](const array_t& items) { SetItems(items); });
+}
+
+void UI_LumoUnitNumericEditAdapter::SetItems(const array_t& items) {
+  std::vector<qelcore::UTF16String> names;
+  names.reserve(items.size());
+  for (const any_regular_t& item : items) {
+    const any_regular_t* name = find_value(item.cast<dictionary_t>(), "name"_name);
+    if (!name) throw tamrel::bad_cast(typeid(tamrel::empty_t), typeid(std::string));
+    names.push_back(Localized(qelcore::string::UTF8to16(name->cast<std::string>())));
+  }
+  mUnitNumberEdit->PopupListClear();
+  for (const auto& name : names)
+    mUnitNumberEdit->PopupListAppend(name);
+}
+
+void UI_LumoUnitNumericEditAdapter::measure(tamrel::extents_t& extents) {
+  qelui::PointF32 size = mSize;
+  if (GetUseVantorPolicy()) {
+    const qelui::RectF32 frame = mUnitNumberEdit->UI_GetLocalRectF(/*inParent=*/false);
+    size = {frame.width, frame.height};
+  }
+  MeasureControl(extents, size, mUnitNumberEdit->GetFontSize());
+  if (!HasLabel()) AddControlGuide(extents);
+}
+
+void UI_LumoUnitNumericEditAdapter::Show(const double& value) { mUnitNumberEdit->SetValue(value); }
+
+void UI_LumoUnitNumericEditAdapter::ChangeNotifier(
+    const UI_InteractiveControlChangedMessage& message) {
+  if (message.GetChangeMessage() == InteractiveChange::kBegin) return;
+  SendIfChanged(mUnitNumberEdit->GetValue());
+}
+
+ParameterList QEL_UnitEditNumberParameters() { return kParameters; }
+
+WidgetNode QEL_UnitEditNumberAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoUnitNumericEditAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,113 @@
+#include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/view/RegularVisual.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+
+constexpr float kThumbBand = 8;
+
+constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name, "Or @vertical."};
+constexpr PixelParameter<float> kMinLength{"minLength"_name, 100, "The length of the ramp."};
+constexpr PixelParameter<float> kThickness{"thickness"_name, 5,
+                                           "The strip's; the thumb takes 8 more."};
+constexpr Parameter<dictionary_t> kFormat{"format"_name, kNoDefault,
+                                          "\"first\" and \"last\" value, and \"interval_count\"."};
+constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
+                                          "A cell of \"min_value\" and \"max_value\"."};
+constexpr Parameter<double> kThumbColor{"thumb_color"_name, kNoDefault,
+                                        "The thumb's colour, as the number 0xRRGGBB."};
+constexpr Parameter<name_t> kRamp{"ramp"_name, kNoDefault,
+                                  "The cell of the strip's picture, for the colour management."};
+
+constexpr Parameter<double> kFirst{"first"_name, 0, ""};
+constexpr Parameter<double> kLast{"last"_name, 0, ""};
+
+constexpr ParameterInfo kParameters[] = {
+    kOrientation, kMinLength, kThickness, kFormat, kMinMaxFilter, kThumbColor, kRamp,
+};
+
+// A count that is negative or not a number is none.
+double ToCount(double count) {
+  return count > 0 ? static_cast<double>(tamrel::to_integer<std::uint64_t>(count)) : 0;
+}
+
+}  // namespace
+
+UI_LumoColorRampAdapter::UI_LumoColorRampAdapter(const WidgetRequest& request)
+    : UI_LumoValueAdapter(request),
+      mColorRamp(AdoptOrCreate<UI_ColorRamp>(
+          request, kOrientation(request.params) == "vertical"_name ? SliderDirection::kPointsRight
+                                                                   : SliderDirection::kPointsUp)),
+      mThickness(kThickness(request.params)),
+      mMinLength(kMinLength(request.params)) {
+  const dictionary_t& params = request.params;
+  mColorRamp->SetThickness(mThickness);
+  mColorRamp->SetPreferredLength(mMinLength);
+  ApplyFormat(params);
+  if (const auto filter = kMinMaxFilter.Find(params)) {
+    FollowCell(GetTies(), request, CellSheet::kLayoutFirst, *filter,
+               [this](const any_regular_t& now) { SetMinMax(now); });
+  }
+  if (const auto color = kThumbColor.Find(params)) {
+    mColorRamp->SetThumbColor(tamrel::to_integer<std::uint32_t>(*color));
+  }
+  if (const auto ramp = kRamp.Find(params); ramp && *ramp) {
+    FollowCell(GetTies(), request, CellSheet::kPropertyModel, *ramp,
+               [this](const any_regular_t& now) {
+                 mColorRamp->UpdateGradient(qelcore::utility::MakeRef<RegularImage>(now));
+               });
+  }
+  ListenInteractively(*mColorRamp, &UI_LumoColorRampAdapter::ChangeNotifier);
+  LeaveScaleToWidget();
+  Install(request, *mColorRamp);
+}
+
+void UI_LumoColorRampAdapter::ApplyFormat(const dictionary_t& params) {
+  const any_regular_t* format = find_value(params, kFormat.mName);
+  if (!format) return;
+  const auto& range = format->cast<dictionary_t>();
+  const double first = kFirst(range);
+  const double last = kLast(range);
+  const any_regular_t* count = find_value(range, "interval_count"_name);
+  const double intervals = ToCount(count ? count->cast<double>() : last - first);
+  mColorRamp->SetRange(first, last);
+  mColorRamp->SetPageSize(intervals);
+}
+
+void UI_LumoColorRampAdapter::SetMinMax(const any_regular_t& filter) {
+  const NumberBounds bounds(filter.cast<dictionary_t>());
+  if (!bounds.HasBoth()) return;
+  const double min_value = *bounds.mMinimum;
+  const double max_value = *bounds.mMaximum;
+  QEL_ASSERT(min_value <= max_value);
+  mColorRamp->SetPageSize(max_value - min_value);
+  mColorRamp->SetRange(min_value, max_value);
+}
+
+void UI_LumoColorRampAdapter::ChangeNotifier() { SendIfChanged(mColorRamp->GetValue()); }
+
+void UI_LumoColorRampAdapter::measure(tamrel::extents_t& extents) {
+  const auto across = static_cast<int>(mThickness + kThumbBand);
+  const auto along = static_cast<int>(mMinLength);
+  const bool horizontal = mColorRamp->IsHorizontal();
+  extents.width() = horizontal ? along : across;
+  extents.height() = horizontal ? across : along;
+}
+
+ParameterList QEL_ColorRampParameters() { return kParameters; }
+
+WidgetNode QEL_ColorRampAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoColorRampAdapter>(request);
+}
+
+}  // namespace qelvesklumo

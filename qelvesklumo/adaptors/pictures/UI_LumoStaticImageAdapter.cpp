@@ -1,0 +1,101 @@
+#include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
+
+#include <qelui/skins/SkinUtilities.h>
+#include <qelvesklumo/view/RegularVisual.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/ImageStates.h>
+
+#include <cmath>
+
+namespace qelvesklumo {
+namespace {
+
+using controls::UI_ColorManagedImage;
+
+constexpr int kDefaultSide = 50;
+
+constexpr PixelParameter<int> kWidth{"width"_name, kDefaultSide,
+                                     "The width until there is a picture."};
+constexpr PixelParameter<int> kHeight{"height"_name, kDefaultSide,
+                                      "The height until there is a picture."};
+constexpr Parameter<bool> kColorManaged{"color_managed"_name, false,
+                                        "The colour management makes the picture of the value."};
+constexpr Parameter<bool> kDisplayDisable{"display_disable"_name, false,
+                                          "Shows the picture as if disabled."};
+constexpr Parameter<bool> kBorder{"border"_name, false, "A black and a white line around it."};
+constexpr Parameter<bool> kUsePadding{"use_padding"_name, false,
+                                      "The white line inside the black one."};
+constexpr Parameter<name_t> kBindView{"bind_view"_name, kNoDefault, "The cell to show."};
+
+constexpr ParameterInfo kParameters[] = {
+    kWidth, kHeight, kColorManaged, kDisplayDisable, kBorder, kUsePadding, kBindView,
+};
+
+}  // namespace
+
+UI_LumoStaticImageAdapter::UI_LumoStaticImageAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mStaticImage(AdoptOrCreate<UI_ColorManagedImage>(request)),
+      mSize{static_cast<float>(std::max(kWidth(request.params), 0)),
+            static_cast<float>(std::max(kHeight(request.params), 0))},
+      mColorManaged(kColorManaged(request.params)) {
+  const dictionary_t& params = request.params;
+  mStaticImage->SetDisplayBorder(kBorder(params));
+  mStaticImage->SetDisplayInset(kUsePadding(params));
+  SupplyImages(*mStaticImage);
+  if (kDisplayDisable(params)) {
+    mStaticImage->SetAlpha(qelui::skins::utilities::GetDefaultDisabledImageAlphaColor().alpha);
+  }
+  mStaticImage->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+  CreateLocalizedLabel(request, mLabelString);
+  Install(request, *mStaticImage);
+}
+
+tamrel::layout_attributes_t UI_LumoStaticImageAdapter::GetDefaultLayoutAttributes() const {
+  tamrel::layout_attributes_t attributes;
+  attributes.horizontal().guide_mask_m = GetUseVantorPolicy();
+  return attributes;
+}
+
+void UI_LumoStaticImageAdapter::measure(tamrel::extents_t& extents) {
+  const qelui::RectI32 picture = mStaticImage->GetImageRect();
+  const qelui::PointF32 size =
+      picture.width * picture.height != 0
+          ? qelui::PointF32{static_cast<float>(picture.width), static_cast<float>(picture.height)}
+          : mSize;
+  float frame = 0;
+  if (mStaticImage->GetDisplayBorder()) frame = mStaticImage->GetDisplayInset() ? 4 : 2;
+  extents.width() = static_cast<int>(std::ceil(size.x) + frame);
+  extents.height() = static_cast<int>(std::ceil(size.y) + frame);
+  CalculateBaselines(extents, size,
+                     mStaticImage->UI_GetCurrentTheme().GetFontSize(
+                         qelui::controls::UI_ControlView::DefaultTextSizeId()));
+  AddControlGuide(extents);
+}
+
+void UI_LumoStaticImageAdapter::display(const any_regular_t& value) {
+  if (mColorManaged) {
+    mStaticImage->SetValue(qelcore::utility::MakeRef<RegularImage>(value));
+    return;
+  }
+  if (const auto* states = value.get_if<dictionary_t>()) {
+    mStates = *states;
+  } else {
+    mStates = dictionary_t{{"normal"_name, value}};
+  }
+  ReadImageSet(mStates);
+  mStaticImage->UI_Invalidate();
+}
+
+void UI_LumoStaticImageAdapter::GetImage(qelui::controls::UI_PictureSupplyMessage& message) const {
+  AnswerWithImage(message,
+                  GetImageNameForState(mStates, message.GetStateFlags(), message.GetIconType()));
+}
+
+ParameterList QEL_ImageParameters() { return kParameters; }
+
+WidgetNode QEL_ImageAdapterFactory(const WidgetRequest& request) {
+  return MakeDisplayWidget<UI_LumoStaticImageAdapter>(request, kBindView.mName);
+}
+
+}  // namespace qelvesklumo

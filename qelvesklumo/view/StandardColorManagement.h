@@ -1,0 +1,17 @@
+#pragma once
+
+#include <qelui/paint/Visual.h>
+
+namespace qelvesklumo {
+
+// A colour management for hosts that have none of their own. It reads the values of
+// RegularColor and RegularImage: a colour is a dictionary of the numbers "r", "g", "b" and, if
+// it likes, "a", from 0 to 1; a picture is such a colour, which fills it, or an array of them,
+// an even gradient. It leaves alone any other value, and data that it does not know.
+void StandardColorManagement(const qelui::paint::ColorDestinationProfile& profile,
+                             const qelui::paint::OpaqueApplicationData& data, void* output);
+
+// Installs StandardColorManagement, and returns the colour management that was in place.
+qelui::paint::ColorManagementCallback InstallStandardColorManagement();
+
+}  // namespace qelvesklumo

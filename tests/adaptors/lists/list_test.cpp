@@ -1,0 +1,130 @@
+#include <qelui/controls/UI_ListBox.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/UserActions.h>
+#include <tests/support/view/TestView.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace test_support;
+using qelui::controls::UI_ListBox;
+
+constexpr std::string_view kModel = R"(
+    interface:
+      pick: 2;
+      items: [{name: "Apple", value: 1}, {name: "Banana", value: 2}, {name: "Cherry", value: 3}];
+    output: o <== pick;)";
+
+UI_ListBox::Selection SelectionOf(const TestView& view) {
+  return view.Control<UI_ListBox>("list").GetSelectedItems();
+}
+
+void ClickRow(const TestView& view, std::size_t row) {
+  auto& list = view.Control<UI_ListBox>("list");
+  const qelui::RectF32 frame = list.GetItemRect(row);
+  Click(list, {.at = qelui::PointF32{frame.x + 10, frame.y + frame.height / 2}});
+}
+
+TEST(List, TheCellSelectsARowAndChoosingARowSetsTheCell) {
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{1});
+
+  ClickRow(view, 0);
+  EXPECT_EQ(view.Cell("pick"), 1);
+  Focus(view.Control("list"));
+  PressKey(Qt::Key_End);
+  EXPECT_EQ(view.Cell("pick"), 3);
+  Type("b");
+  EXPECT_EQ(view.Cell("pick"), 2);
+
+  view.Set("pick", 1);
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{0});
+  {
+    const ExpectedReports expected{"Invalid Value, not a valid item value in the list"};
+    view.Set("pick", 7);
+  }
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{0});
+}
+
+TEST(List, NewItemsKeepTheValueShownLastWithoutSettingTheCell) {
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  view.Set("items", Value("[{name: 'Banana', value: 2}, {name: 'Date', value: 4}]"));
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{0});
+  view.Set("items", Value("[{name: 'Date', value: 4}]"));
+  EXPECT_TRUE(SelectionOf(view).empty());
+  EXPECT_EQ(view.Cell("pick"), 2);
+
+  // A row for an earlier value that matched nothing comes back selected.
+  view.Set("items", Value("[{name: 'Date', value: 4}, {name: 'Banana', value: 2}]"));
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{1});
+}
+
+TEST(List, RowsAndValuesStayTogetherWhenAnItemIsFaulty) {
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  {
+    const ExpectedReports expected{"Every item must have a value"};
+    view.Set("items",
+             Value("[{name: 'Apple', value: 1}, {name: 'None'}, {name: 'Banana', value: 2}]"));
+  }
+  auto& list = view.Control<UI_ListBox>("list");
+  ASSERT_EQ(list.GetItemCount(), 2u);
+  EXPECT_EQ(list.GetItem(1)->GetText(), u"Banana");
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{1});
+
+  EXPECT_THROW(view.Set("items", Value("[{name: 'Apple', value: 1}, {value: 3}]")), std::exception);
+  EXPECT_EQ(list.GetItemCount(), 1u);
+  view.Set("pick", 1);
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{0});
+}
+
+TEST(List, WithoutItemsItIsEmptyAndNeverSetsItsCell) {
+  const ExpectedReports expected{"Invalid Value"};
+  TestView view(kModel, "list(identifier: 'list', bind: @pick);");
+  auto& list = view.Control<UI_ListBox>("list");
+  EXPECT_EQ(list.GetItemCount(), 0u);
+  view.Click("list");
+  EXPECT_EQ(view.Cell("pick"), 2);
+  EXPECT_EQ(view.Frame("list").width, 50);
+  EXPECT_EQ(view.Frame("list").height, 20);
+}
+
+TEST(List, ItsSizeComesFromItsItems) {
+  const std::string items =
+      "items: [{name: 'a', value: 1}, {name: 'bb', value: 2}, "
+      "{name: 'ccc', value: 3}, {name: 'dddd', value: 4}]";
+  TestView natural("", "list(identifier: 'list', " + items + ");");
+  TestView lines("", "list(identifier: 'list', lines: 2, " + items + ");");
+  TestView given("", "list(identifier: 'list', width: 90, height: 33, lines: 2, " + items + ");");
+  TestView across("",
+                  "list(identifier: 'list', orientation: 'horizontal', width: 90, " + items + ");");
+  const qelui::RectI32 frame = natural.Frame("list");
+  EXPECT_GT(frame.width, 8);
+  EXPECT_EQ(lines.Frame("list").height, (frame.height + 1) / 2);
+  EXPECT_EQ(given.Frame("list").width, 90);
+  EXPECT_EQ(given.Frame("list").height, 33);
+  EXPECT_EQ(across.Frame("list").height, 90);
+
+  // Laid out again, nothing moves.
+  const qelui::RectI32 before = lines.Frame("list");
+  lines.Resize(lines.Size());
+  EXPECT_EQ(lines.Frame("list"), before);
+}
+
+TEST(List, OddSizesAndItemsAreHarmless) {
+  const std::string items = "items: [{name: 'a', value: 1}, {name: '', value: 2}]";
+  for (const std::string parameters :
+       {"lines: -3", "characters: -1000000000", "lines: 100000000", "width: -5, height: -5",
+        "row_height: 0", "row_height: -4", "orientation: 'horizontal', characters: 3",
+        "useCheckboxes: true"}) {
+    SCOPED_TRACE(parameters);
+    TestView view("", "list(identifier: 'list', " + parameters + ", " + items + ");");
+    const qelui::RectI32 frame = view.Frame("list");
+    EXPECT_GE(frame.width, 0);
+    EXPECT_GE(frame.height, 0);
+    EXPECT_LE(frame.height, 10'000);
+    view.Click("list");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include <qelui/controls/UI_PopupListBox.h>
+#include <qelui/utility/MonitorInfo.h>
+#include <qelvesklumo/controls/PopupPlacement.h>
+#include <qelvesklumo/controls/UI_PicturePopupListBox.h>
+#include <tests/support/ui/ControlContract.h>
+#include <tests/support/ui/PopupMenus.h>
+#include <tests/support/ui/Screenshot.h>
+#include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace test_support {
+namespace {
+
+using namespace tamrel::literals;
+using qelcore::utility::MakeRef;
+using qelui::PointF32;
+using qelui::RectI32;
+using qelvesklumo::controls::UI_PicturePopupListBox;
+
+const bool kPicturePopupContract = JoinControlContract<UI_PicturePopupListBox>({
+    .name = "PicturePopupListBox",
+    .make =
+        [] {
+          auto popup = MakeRef<UI_PicturePopupListBox>(0, 4);
+          popup->UI_SetAccessibleName(u"Pattern");
+          popup->AddItem(u"Stripes", u"stripes.png");
+          popup->AddItem(u"Dots", u"dots.png");
+          return popup;
+        },
+    .set = [](UI_PicturePopupListBox& popup) { popup.SetValue(1); },
+    .edit =
+        [](UI_PicturePopupListBox& popup) {
+          ClickArrow(popup);
+          PressKey(Qt::Key_Down);
+          PressKey(Qt::Key_Return);
+        },
+    .editByKeyboard =
+        [] {
+          PressKey(Qt::Key_Space);
+          PressKey(Qt::Key_Down);
+          PressKey(Qt::Key_Return);
+        },
+});
+
+const bool kPopupListBoxContract = JoinControlContract<qelui::controls::UI_PopupListBox>({
+    .name = "PopupListBox",
+    .make =
+        [] {
+          auto popup = MakeRef<qelui::controls::UI_PopupListBox>(40, 210);
+          popup->UI_SetAccessibleName(u"Direction");
+          popup->AddItem(u"North");
+          popup->AddItem(u"South");
+          return popup;
+        },
+    .set = [](qelui::controls::UI_PopupListBox& popup) { popup.SetValue(1); },
+    .edit = [](qelui::controls::UI_PopupListBox& popup) { ChooseFrom(popup, "South"); },
+    .editByKeyboard = [] { PressKey(Qt::Key_Down); },
+    .showsText = true,
+});
+
+// Serves pictures of patterns, 24 pixels square, as stripes.png, dots.png and checks.png.
+class PatternPictures : public testing::Test {
+ protected:
+  PatternPictures() {
+    for (const char* pattern : {"stripes", "dots", "checks"}) {
+      QImage tile(24, 24, QImage::Format_ARGB32);
+      tile.fill(Qt::white);
+      QPainter painter(&tile);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(40, 90, 160));
+      for (int step = 0; step < 24; step += 6) {
+        if (pattern[0] == 's') painter.drawRect(step, 0, 3, 24);
+        if (pattern[0] == 'd') painter.drawEllipse(step + 1, step + 1, 4, 4);
+        if (pattern[0] == 'c') painter.drawRect(step, (step / 6 % 2) * 6, 6, 6);
+      }
+      painter.end();
+      tile.save(mFolder.filePath(QString("%1.png").arg(pattern)));
+    }
+  }
+
+  void Open(std::string_view model, std::string_view layout) {
+    mView = std::make_unique<TestView>(model, layout,
+                                       ViewOptions{.configure = [this](qelvesklumo::UI_Lumo& host) {
+                                         host.SetResourceDirectory(mFolder.path().toStdU16String());
+                                       }});
+  }
+  UI_PicturePopupListBox& Popup() const { return mView->Control<UI_PicturePopupListBox>("fill"); }
+
+  QTemporaryDir mFolder;
+  std::unique_ptr<TestView> mView;
+};
+
+constexpr const char* kPatterns = R"(popup(identifier: 'fill', name: 'Pattern:', bind: @fill,
+    items: [{name: 'Stripes', value: 1, image: 'stripes.png'},
+            {name: 'Dots & more', value: 2, image: 'dots.png'},
+            {name: 'Checks', image: 'checks.png'}]);)";
+constexpr const char* kModel = "interface: fill: 2; output: result <== fill;";
+
+TEST_F(PatternPictures, ShowsTheChosenPatternAndSetsItsValue) {
+  Open(kModel, kPatterns);
+  EXPECT_EQ(Popup().GetValue(), 1);
+  ASSERT_NE(Popup().GetSelectedImage(), nullptr);
+  EXPECT_EQ(Popup().GetPreferredSize().Size(), (PointF32{44, 28}));
+  EXPECT_EQ(RowsOf(Popup()), (std::vector<std::string>{"Stripes", "Dots & more", "Checks"}));
+
+  EXPECT_TRUE(ChooseFrom(Popup(), "Stripes"));
+  EXPECT_EQ(mView->Cell("fill"), 1.0);
+  EXPECT_TRUE(ChooseFrom(Popup(), "Checks"));
+  EXPECT_TRUE(mView->Cell("fill").empty());
+
+  mView->Set("fill", 7.0);
+  EXPECT_EQ(Popup().GetValue(), 0);
+  EXPECT_EQ(mView->Cell("fill"), 7.0);
+}
+
+TEST_F(PatternPictures, ChoosingTheShownPatternWritesItAgain) {
+  Open(kModel, kPatterns);
+  int writes = 0;
+  const auto connection = mView->Sheet().monitor_value("fill"_name, [&](auto&&) { ++writes; });
+  EXPECT_TRUE(ChooseFrom(Popup(), "Dots & more"));
+  EXPECT_EQ(mView->Cell("fill"), 2.0);
+  EXPECT_EQ(writes, 1);
+}
+
+TEST_F(PatternPictures, ArrowsBrowseReturnChoosesAndEscapeRestores) {
+  Open(kModel, kPatterns);
+  Focus(Popup());
+  PressKey(Qt::Key_Space);
+  ASSERT_NE(OpenPopupMenu(), nullptr);
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(OpenPopupMenu(), nullptr);
+  EXPECT_EQ(mView->Cell("fill"), 2.0);
+  EXPECT_EQ(Popup().GetValue(), 1);
+
+  PressKey(Qt::Key_Space);
+  PressKey(Qt::Key_Up);
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(mView->Cell("fill"), 1.0);
+  EXPECT_EQ(Popup().GetValue(), 0);
+}
+
+TEST_F(PatternPictures, AClickOutsideClosesTheListWithoutAChoice) {
+  Open(kModel, std::string(kPatterns) + "checkbox(identifier: 'other', name: 'Other');");
+  ClickArrow(Popup());
+  ASSERT_NE(OpenPopupMenu(), nullptr);
+  mView->Click("other");
+  EXPECT_EQ(OpenPopupMenu(), nullptr);
+  EXPECT_EQ(mView->Cell("fill"), 2.0);
+}
+
+TEST_F(PatternPictures, TheListStaysOnAMonitorWhoseTopIsNotZero) {
+  Open(kModel, kPatterns);
+  const RectI32 control = qelvesklumo::controls::GetGlobalPixelFrame(Popup());
+  // Too little room below; above, the monitor's top comes before 0 does.
+  const RectI32 monitor{control.x - 400, control.y - 200, 800, 200 + control.height + 20};
+  qelui::utility::ReplaceMonitorRects({{0, 0, 10, 10}, monitor});
+  ClickArrow(Popup());
+  ASSERT_NE(OpenPopupMenu(), nullptr);
+  const QRect list = OpenPopupMenu()->geometry();
+  qelui::utility::ReplaceMonitorRects({});
+  EXPECT_GE(list.top(), monitor.y);
+  EXPECT_LE(list.bottom(), control.y);
+  PressKey(Qt::Key_Escape);
+}
+
+TEST_F(PatternPictures, AChoiceMayReleaseTheWholeView) {
+  Open(kModel, kPatterns);
+  const auto connection = mView->Sheet().monitor_value("fill"_name, [&](const auto& fill) {
+    if (fill == 1.0) mView->Release();
+  });
+  EXPECT_TRUE(ChooseFrom(Popup(), "Stripes"));
+  EXPECT_TRUE(mView->IsReleased());
+  ProcessEvents();
+}
+
+TEST_F(PatternPictures, LooksTheSameInLightAndDark) {
+  Open(kModel, kPatterns);
+  ClickArrow(Popup());
+  ASSERT_NE(OpenPopupMenu(), nullptr);
+  SaveScreenshot(*OpenPopupMenu(), "popup_pictures");
+  PressKey(Qt::Key_Escape);
+}
+
+TEST(PopupListBox, IsFilledAndReadByTheHost) {
+  TestView view("interface: on: true; output: result <== on;",
+                "popup_listbox(identifier: 'list', name: 'Brush:', bind: @on, "
+                "popupListBoxWidth: 120);");
+  auto& list = view.Control<qelui::controls::UI_PopupListBox>("list");
+  EXPECT_TRUE(view.HasControl("list_label"));
+  EXPECT_EQ(view.Frame("list").width, 60);
+  list.AddItem(u"Round & soft");
+  list.AddItem(u"Square");
+  EXPECT_EQ(RowsOf(list), (std::vector<std::string>{"Round & soft", "Square"}));
+  ClickArrow(list);
+  ASSERT_NE(OpenPopupMenu(), nullptr);
+  EXPECT_GE(OpenPopupMenu()->width(), 120);
+  PressKey(Qt::Key_Escape);
+  EXPECT_TRUE(ChooseFrom(list, "Square"));
+  EXPECT_EQ(list.GetValue(), 1);
+  EXPECT_EQ(view.Cell("on"), true);
+}
+
+}  // namespace
+}  // namespace test_support
