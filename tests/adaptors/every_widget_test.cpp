@@ -60,6 +60,7 @@ void StepIt(TestView& view) {
 }
 
 const std::string kTreeRows = "items: [{name: 'A', value: @v, children: [{name: 'B'}]}]";
+
 void PickAColour(TestView& view) {
   const WhenModal user(TypeColour("#00ff00"));
   view.Click("w");
