@@ -12,7 +12,8 @@ class Guid {
   static Guid CreateUnique();
 
   // The usual 36 characters: lower-case hexadecimal digits in five groups.
-  UTF16String AsString() const { return mText; }
+  UTF16String AsString() const& { return mText; }
+  UTF16String AsString() && { return std::move(mText); }
 
  private:
   explicit Guid(UTF16String text) : mText(std::move(text)) {}

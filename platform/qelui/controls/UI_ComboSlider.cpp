@@ -7,6 +7,7 @@
 #include <qelui/qt/Peer.h>
 #include <qelui/ui/EventFilterNode.h>
 #include <qelui/ui/OS_PopupWindow.h>
+#include <qelui/utility/MonitorInfo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,21 @@ constexpr float kLabelGap = 2;
 
 RectF32 GetGlobalFrame(const ui::UI_Node& node) {
   return node.UI_LocalToGlobalF(node.UI_GetLocalRectF(/*inParent=*/false));
+}
+
+// Below the control and right-aligned with it; above it where the monitor has no room below but
+// has room above; and never past the monitor's left or right edge.
+RectI32 PlaceBeside(const RectF32& control, PointF32 size) {
+  const RectI32 anchor{RoundToPixels(control.x), RoundToPixels(control.y),
+                       RoundToPixels(control.width), RoundToPixels(control.height)};
+  const RectI32 monitor = utility::GetMonitorRectFromRect(anchor);
+  RectI32 window{anchor.Right() - RoundToPixels(size.x), anchor.Bottom(), RoundToPixels(size.x),
+                 RoundToPixels(size.y)};
+  if (window.Bottom() > monitor.Bottom() && anchor.y - window.height >= monitor.y) {
+    window.y = anchor.y - window.height;
+  }
+  window.x = std::max(std::min(window.x, monitor.Right() - window.width), monitor.x);
+  return window;
 }
 
 // A slider with a ramp from dark to light under its track.
@@ -103,11 +119,8 @@ class UI_ComboSlider::Window : public ui::OS_PopupWindow {
     const float labels = labelled ? mOwner.GetFont().GetLineHeight() + kLabelGap : 0;
     mOwner.mSlider->UI_SetLocalRectF({kWindowPadding, kWindowPadding, track.x, track.y});
 
-    const RectF32 anchor = GetGlobalFrame(mOwner);
     const PointF32 size{track.x + 2 * kWindowPadding, track.y + labels + 2 * kWindowPadding};
-    UI_SetGlobalStructureRect({RoundToPixels(anchor.Right() - size.x),
-                               RoundToPixels(anchor.y + anchor.height), RoundToPixels(size.x),
-                               RoundToPixels(size.y)});
+    UI_SetGlobalStructureRect(PlaceBeside(GetGlobalFrame(mOwner), size));
     // The window takes the look of the control, which may have a theme of its own.
     qt::PeerOf(*this).setPalette(qt::PeerOf(mOwner).palette());
     mOpening = true;

@@ -78,6 +78,10 @@ void UI_Node::UI_SetNodeID(std::string_view identifier) {
   qt::PeerOf(*this).setObjectName(QString::fromUtf8(QByteArrayView(identifier)));
 }
 
+void UI_Node::UI_SetNodeID(std::u16string_view identifier) {
+  qt::PeerOf(*this).setObjectName(QString::fromUtf16(identifier.data(), identifier.size()));
+}
+
 std::string UI_Node::UI_GetNodeID() const { return qt::PeerOf(*this).objectName().toStdString(); }
 
 UI_Node* UI_Node::UI_GetParentNode() const { return mParent; }

@@ -97,6 +97,7 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
 
   // The identifier is also the peer's object name.
   void UI_SetNodeID(std::string_view identifier);
+  void UI_SetNodeID(std::u16string_view identifier);
   std::string UI_GetNodeID() const;
 
   // The peer, never null. A host may put that of a node without a parent into its own widgets, and

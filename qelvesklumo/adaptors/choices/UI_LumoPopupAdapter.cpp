@@ -261,7 +261,7 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,
           .mIdentifier = parent.mIdentifier,
-          .mParent = std::make_shared<WidgetNode>(parent)};
+          .mParent = parent.SharedCopy()};
 }
 
 }  // namespace qelvesklumo

@@ -59,7 +59,7 @@ WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_place
       .mReverse = value_or(request.params, "reverse"_name, false),
       .mCreatesContainer = attributes.creates_container_m,
       .mIdentifier = attributes.creates_container_m ? identifier : qelcore::UTF16String(),
-      .mParent = std::make_shared<WidgetNode>(request.parent),
+      .mParent = request.parent.SharedCopy(),
   };
 }
 

@@ -126,7 +126,7 @@ void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& contr
 
 void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                                        const UTF16String& identifier) const {
-  node.UI_SetNodeID(qelcore::string::UTF16to8(identifier));
+  node.UI_SetNodeID(std::u16string_view(identifier));
   // Shown before it has a parent, the control is not hidden first and shown again.
   node.UI_Show(true);
   mViewHolder.AddToParent(request.parent, &node);

@@ -23,6 +23,13 @@ struct WidgetNode {
   qelcore::UTF16String mIdentifier;
 
   std::shared_ptr<const WidgetNode> mParent;
+
+  // A copy of this node for its children to hold as their parent, made once for all of them.
+  const std::shared_ptr<const WidgetNode>& SharedCopy() const {
+    if (!mSharedCopy) mSharedCopy = std::make_shared<const WidgetNode>(*this);
+    return mSharedCopy;
+  }
+  mutable std::shared_ptr<const WidgetNode> mSharedCopy;
 };
 
 }  // namespace qelvesklumo

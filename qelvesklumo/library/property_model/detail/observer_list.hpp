@@ -57,7 +57,10 @@ class observer_list_t {
   connection_t connect_shared(std::shared_ptr<void> callback, void (*call)(void*));
   void notify_slots();
 
+  static constexpr std::size_t kLeastPurgeSize = 8;
+
   std::vector<std::shared_ptr<observer_slot_t>> slots_m;
+  std::size_t purge_size_m = kLeastPurgeSize;  // The length at which ended slots are purged.
   int notifying_m = 0;  // Notifications under way, which the purge of ended slots waits for.
 };
 

@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_ComboSlider.h>
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/ui/OS_Window.h>
+#include <qelui/utility/MonitorInfo.h>
 
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
@@ -81,6 +82,25 @@ TEST_F(ComboSlider, DragsItsPoppedUpSliderAsOneEdit) {
   Click(mWindow.View(), {.at = PointF32{300, 250}});
   EXPECT_FALSE(mCombo->IsSliderOpen());
   EXPECT_EQ(mSteps.substr(mSteps.size() - 2), "f!");
+}
+
+// A monitor that ends just below the control, and whose top is not 0: the slider opens above the
+// control, and within the monitor's sides.
+TEST_F(ComboSlider, OpensWhereTheMonitorHasRoom) {
+  const RectF32 control = mCombo->UI_LocalToGlobalF(mCombo->UI_GetLocalRectF(/*inParent=*/false));
+  const RectI32 monitor{static_cast<int>(control.x) - 20, static_cast<int>(control.y) - 300, 400,
+                        300 + static_cast<int>(control.height) + 4};
+  utility::ReplaceMonitorRects({{-5000, -5000, 10, 10}, monitor});
+  ClickArrow();
+  ASSERT_TRUE(mCombo->IsSliderOpen());
+  const QRect window = SliderWindow(*mCombo).geometry();
+  utility::ReplaceMonitorRects({});
+
+  EXPECT_LE(window.bottom() + 1, static_cast<int>(control.y));
+  EXPECT_GE(window.top(), monitor.y);
+  EXPECT_GE(window.left(), monitor.x);
+  EXPECT_LE(window.right() + 1, monitor.Right());
+  PressKey(Qt::Key_Escape);
 }
 
 TEST_F(ComboSlider, EscapeBringsBackTheValueFromBeforeOpening) {
