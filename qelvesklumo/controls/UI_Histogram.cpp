@@ -301,9 +301,12 @@ void UI_Histogram::DrawSingleChannel(qelui::paint::SurfaceInterface& surface) co
   const int width = static_cast<int>(area.width);
   if (width <= 0) return;
 
-  ColorRGBA color = GetChannelColor();
-  if (mFaded) color = qelui::paint::Mix(color, qelui::paint::kWhite, 0.8F);
   const float brightness = GetBrightness();
+  // Black bars would vanish on a dark background: they take the colour of text there.
+  ColorRGBA color = mChannelName == kBlack && brightness < 0.5F
+                        ? GetColor(qelui::ui::ColorID::kText)
+                        : GetChannelColor();
+  if (mFaded) color = qelui::paint::Mix(color, qelui::paint::kWhite, 0.8F);
   const ColorRGBA grey{brightness, brightness, brightness, 1};
   const ColorRGBA previewColor = qelui::paint::Mix(color, grey, 0.7F);
   const ColorRGBA markColor = qelui::paint::Mix(color, grey, 0.5F);

@@ -1,3 +1,4 @@
+#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_Histogram.h>
 
 #include <tests/support/ExpectedReports.h>
@@ -7,7 +8,10 @@
 #include <tests/support/ui/UserActions.h>
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -239,6 +243,25 @@ TEST(Histogram, SelectsARangeByDraggingAndByKeys) {
   PressKey(Qt::Key_Home);
   EXPECT_EQ(histogram->GetSelectedRange(), std::pair(0, 0));
   EXPECT_EQ(seen.back(), std::pair(0, 0));
+}
+
+// The column above a selected bar is marked in a grey that stands out from the background.
+TEST(Histogram, MarksTheRangeInEitherPalette) {
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  for (const bool dark : {false, true}) {
+    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+    HostWindow window;
+    auto histogram = window.Add(MakeHistogram(), RectF32{0, 0, 256, 84});
+    histogram->SetSelectedRange(40, 200);
+    Focus(*histogram);
+    SaveScreenshot(window.Widget(), dark ? "histogram-dark" : "histogram-light");
+    const QImage image = Screenshot(*histogram);
+    const int mark = qGray(image.pixel(60, 10));
+    const int background = qGray(QApplication::palette().color(QPalette::Base).rgb());
+    EXPECT_GT(std::abs(mark - background), 100) << dark;
+    EXPECT_EQ(mark > 128, dark);
+  }
 }
 
 }  // namespace
