@@ -19,6 +19,8 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioGroupAdapter.h>
 #include <qelvesklumo/adaptors/containers/LayoutScript.h>
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoAccordionAdapter.h>
+#include <qelvesklumo/adaptors/containers/UI_LumoArrangementAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDividerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoFlyoutSubViewAdapter.h>
@@ -29,10 +31,12 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
+#include <qelvesklumo/adaptors/lists/UI_LumoMultiColumnTreeAdapter.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoSequenceListBoxAdapter.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPopupListBoxAdapter.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
+#include <qelvesklumo/adaptors/modes/UI_LumoModeSwitcherAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
@@ -65,9 +69,12 @@ namespace qelvesklumo {
 namespace {
 
 constexpr WidgetTableEntry kWidgets[] = {
+    {"accordion_section"_name, QEL_AccordionSectionAdapterFactory, QEL_AccordionSectionParameters},
+    {"accordion_view"_name, QEL_AccordionViewAdapterFactory, QEL_AccordionViewParameters},
     {"angle_altitude_picker"_name, QEL_AngleAltitudePickerAdapterFactory,
      QEL_AngleAltitudePickerParameters},
     {"angle_picker"_name, QEL_AnglePickerAdapterFactory, QEL_AnglePickerParameters},
+    {"arrangement"_name, QEL_ArrangementAdapterFactory, QEL_ArrangementParameters},
     {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
     {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
      QEL_BrushShapePreviewParameters},
@@ -102,6 +109,10 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
     {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
     {"list"_name, QEL_ListAdapterFactory, QEL_ListParameters},
+    {"list_box"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
+    {"list_control"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
+    {"mode_switcher"_name, QEL_ModeSwitcherAdapterFactory, QEL_ModeSwitcherParameters},
+    {"multicolumn_tree"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"ok_cancel_column"_name, QEL_OkCancelColumnAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_cancel_row"_name, QEL_OkCancelRowAdapterFactory, QEL_OkCancelRowParameters},
     {"ok_row"_name, QEL_OkRowAdapterFactory, QEL_OkRowParameters},
@@ -127,6 +138,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"search_box"_name, QEL_SearchBoxAdapterFactory, QEL_SearchBoxParameters},
     {"separator"_name, QEL_SeparatorAdapterFactory, QEL_SeparatorParameters},
     {"sequence_list"_name, QEL_SequenceListAdapterFactory, QEL_SequenceListParameters},
+    {"sft_tree"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"slider"_name, QEL_SliderAdapterFactory, QEL_SliderParameters},
     {"spin_button"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters},
     {"static_text"_name, QEL_StaticTextAdapterFactory, QEL_StaticTextParameters},

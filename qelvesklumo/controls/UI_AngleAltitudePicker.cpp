@@ -112,7 +112,7 @@ void UI_AngleAltitudePicker::UpdateFromPoint(PointF32 point, utility::ModKeys mo
   double angle = static_cast<double>(std::atan2(-dy, dx) * 180.0F) / std::numbers::pi;
   angle -= 90.0 * mRangeMedianLocation;
   if (mRotationDirection == 0) angle = 360 - angle;
-  angle -= 180 - mRangeMedian;
+  angle -= 180.0 - mRangeMedian;
   if (IsShiftAlone(modKeys)) {
     angle = std::floor((angle + mSnapStep / 2.0) / mSnapStep) * mSnapStep;
   }
@@ -216,7 +216,7 @@ void UI_AngleAltitudePicker::UI_Draw(paint::Painter* painter) const {
   const float needleLength = mAltitudeEnabled ? radius - 1 : radius;
 
   // An angle that cannot be drawn is shown as the median.
-  double turn = (std::isfinite(mAngle) ? mAngle : mRangeMedian) + (180 - mRangeMedian);
+  double turn = (std::isfinite(mAngle) ? mAngle : mRangeMedian) + (180.0 - mRangeMedian);
   if (mRotationDirection == 0) turn = 360 - turn;
   turn += 90.0 * mRangeMedianLocation;
   const double theta = turn * std::numbers::pi / 180;

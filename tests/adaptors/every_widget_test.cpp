@@ -59,6 +59,8 @@ void StepIt(TestView& view) {
   PressKey(Qt::Key_Right);
 }
 
+const std::string kTreeRows = "items: [{name: 'A', value: @v, children: [{name: 'B'}]}]";
+
 void PickAColour(TestView& view) {
   const WhenModal user(TypeColour("#00ff00"));
   view.Click("w");
@@ -74,10 +76,21 @@ const ViewOptions kServing = {
 
 const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
+      {"accordion_section",
+       {"accordion_view() { accordion_section(identifier: 'w', name: 'S', $) { "
+        "static_text(name: 'x'); } }",
+        "0", "1", kControl}},
+      {"accordion_view",
+       {"accordion_view(identifier: 'w', $) { accordion_section(name: 'S', open: true) { "
+        "static_text(name: 'x'); } }",
+        "0", "1", kTooltip}},
       {"angle_altitude_picker",
        {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
       {"angle_picker",
        {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", kValue, StepIt}},
+      {"arrangement",
+       {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }", "0", "1",
+        kTooltip | kDisables}},
       {"brush_shape",
        {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
         StepIt}},
@@ -177,6 +190,14 @@ const std::map<std::string, Sample>& Samples() {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Down);
         }}},
+      {"list_box", {"list_box(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+      {"list_control",
+       {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+      {"mode_switcher",
+       {"mode_switcher(identifier: 'w', bind: @v, characters: 8, " + kItems + ", $);", "1", "2",
+        kValue, StepIt}},
+      {"multicolumn_tree",
+       {"multicolumn_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"ok_cancel_column", {"ok_cancel_column($);"}},
       {"ok_cancel_row", {"ok_cancel_row($);"}},
       {"ok_row", {"ok_row($);"}},
@@ -226,6 +247,7 @@ const std::map<std::string, Sample>& Samples() {
        {"search_box(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
+      {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
       {"spin_button",

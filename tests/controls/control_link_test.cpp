@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QPalette>
 #include <QScopeGuard>
@@ -110,21 +109,12 @@ TEST_F(ControlLinks, AButtonTakesClicksAndKeepsItsTooltip) {
   EXPECT_EQ(mClicks, 2);
 }
 
-std::string PngOfSide(int side) {
-  QImage image(side, side, QImage::Format_ARGB32);
-  image.fill(Qt::blue);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
 TEST(ControlLinkIcon, ComesFromTheResourcesForTheThemeOrIsDrawn) {
   const auto link = MakeRef<UI_ControlLink>();
   EXPECT_EQ(link->GetPicture()->GetSize(), (qelui::PointI32{16, 16}));
 
-  const MemoryResources icons{{u"KT4_LinkIcon.png", PngOfSide(12)},
-                              {u"KT4_LinkIcon_D.png", PngOfSide(10)}};
+  const MemoryResources icons{{u"KT4_LinkIcon.png", BluePng(12)},
+                              {u"KT4_LinkIcon_D.png", BluePng(10)}};
   qelui::utility::SetResourceManager(&icons);
   const auto restore = qScopeGuard([old = QApplication::palette()] {
     QApplication::setPalette(old);

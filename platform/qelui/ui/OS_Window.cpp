@@ -112,6 +112,12 @@ OS_Window::OS_Window(Kind kind, const paint::SupplierInterface* supplier)
 
 OS_Window::Widget& OS_Window::GetWidget() const { return qt::PeerOf<Widget>(*this); }
 
+void OS_Window::UI_SetOpacity(float opacity) {
+  Widget& widget = GetWidget();
+  widget.setWindowOpacity(opacity);
+  widget.setAttribute(Qt::WA_TransparentForMouseEvents, opacity < 1);
+}
+
 void OS_Window::SetOwner(const UI_Node* owner) {
   SetOwner(owner ? owner->UI_GetPlatformView() : nullptr);
 }

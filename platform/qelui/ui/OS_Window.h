@@ -22,6 +22,8 @@ class OS_Window : public UI_Container {
   void UI_SetTitle(std::u16string_view title);
   void UI_SetGlobalStructureRect(const RectI32& rect) { UI_SetLocalRect(rect); }
   void UI_Move(PointI32 origin);
+  // 1 is opaque. A window that is less passes the pointer through to what lies below.
+  void UI_SetOpacity(float opacity);
   // Raises the window and makes it the one that gets the keys.
   void UI_Activate();
 

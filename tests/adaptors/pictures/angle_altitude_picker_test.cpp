@@ -184,6 +184,16 @@ TEST_F(AngleAltitudePicker, TakesAnyNumberAndDrawsIt) {
   EXPECT_EQ(mPicker->GetAngle(), 0);
 }
 
+// A script may give any whole number as the median; the dial still draws and follows the pointer.
+TEST_F(AngleAltitudePicker, TakesTheLargestMedians) {
+  for (const int median : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    mPicker->SetRangeMedian(median);
+    EXPECT_FALSE(Screenshot(*mPicker).isNull());
+    Click(*mPicker, {.at = PointF32{2, 2}});
+    EXPECT_TRUE(std::isfinite(mPicker->GetAngle())) << median;
+  }
+}
+
 TEST_F(AngleAltitudePicker, AToySizeHasNoAltitude) {
   for (const qelui::RectF32 frame : {qelui::RectF32{0, 0, 0, 0}, qelui::RectF32{0, 0, 1.5F, -4}}) {
     mPicker->UI_SetLocalRectF(frame);

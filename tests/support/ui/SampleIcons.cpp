@@ -1,5 +1,8 @@
 #include <tests/support/ui/SampleIcons.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <string>
 
 namespace test_support {
@@ -34,6 +37,15 @@ class Icons final : public qelui::utility::ResourceManager {
 const qelui::utility::ResourceManager& SampleIcons() {
   static const Icons icons;
   return icons;
+}
+
+std::string BluePng(int side) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
 }
 
 }  // namespace test_support

@@ -1,0 +1,288 @@
+#include <qelui/controls/UI_MultiColumnTree.h>
+
+#include <qelui/paint/Font.h>
+#include <qelui/qt/Conversions.h>
+#include <qelui/qt/Peer.h>
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qelui::controls {
+namespace {
+
+constexpr float kMinimumRowHeight = 20;
+
+ItemPath PathOfIndex(QModelIndex index) {
+  ItemPath path;
+  for (; index.isValid(); index = index.parent())
+    path.push_back(index.row());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+QModelIndex IndexOfPath(const QAbstractItemModel& model, const ItemPath& path) {
+  QModelIndex index;
+  for (const int row : path)
+    index = model.index(row, 0, index);
+  return index;
+}
+
+}  // namespace
+
+int UI_MultiColumnTreeRow::GetDepth() const {
+  int depth = 0;
+  for (const UI_MultiColumnTreeRow* row = mParent; row && row->mParent; row = row->mParent)
+    ++depth;
+  return depth;
+}
+
+// Has the owner draw each cell, on the view's own background, selection and focus.
+class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
+ public:
+  CellDelegate(const UI_MultiColumnTree& tree, QObject* parent)
+      : QAbstractItemDelegate(parent), mTree(tree) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override {
+    const ItemPath path = PathOfIndex(index);
+    const float indent = static_cast<float>(path.size() - 1) * mTree.View().indentation();
+    return {static_cast<int>(std::ceil(mTree.GetColumnWidth(0) - indent)),
+            static_cast<int>(mTree.GetDefaultRowHeight())};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+    const UI_MultiColumnTreeRow* row = mTree.RowAt(PathOfIndex(index));
+    if (!row || !mTree.mDrawCell || option.rect.isEmpty()) return;
+
+    // The owner draws on a surface of its own, as the view's painter is busy.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QImage cell((option.rect.size() * ratio), QImage::Format_ARGB32_Premultiplied);
+    cell.setDevicePixelRatio(ratio);
+    cell.fill(Qt::transparent);
+    {
+      paint::Painter cellPainter(cell, mTree.UI_GetDrawSupplier());
+      (*mTree.mDrawCell)(&cellPainter, const_cast<UI_MultiColumnTreeRow*>(row), index.column(),
+                         RectF32{0, 0, static_cast<float>(option.rect.width()),
+                                 static_cast<float>(option.rect.height())});
+    }
+    painter->drawImage(option.rect.topLeft(), cell);
+  }
+
+ private:
+  const UI_MultiColumnTree& mTree;
+};
+
+UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
+    : UI_ControlView(qt::MakePeer<QTreeView>),
+      mRoot(new UI_MultiColumnTreeRow),
+      mRowHeight(rowHeight > 0
+                     ? rowHeight
+                     : std::max(kMinimumRowHeight,
+                                std::ceil(paint::FontP(ui::GetFontName(), {}, GetCellTextFontSize())
+                                              .GetLineHeight()) +
+                                    4)) {
+  UI_SetAccessibleRole(ui::AccessibleRole::kList);
+  SetWantsKeyboardFocus(true);
+  QTreeView& view = View();
+  view.setFont(paint::FontP(ui::GetFontName(), {}, GetCellTextFontSize()).GetQFont());
+  view.setModel(&mItems.GetQtModel());
+  view.setItemDelegate(new CellDelegate(*this, &view));
+  view.setHeaderHidden(true);
+  view.setUniformRowHeights(true);
+  view.setSelectionMode(QAbstractItemView::SingleSelection);
+  view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  view.header()->setStretchLastSection(false);
+  view.header()->setSectionResizeMode(QHeaderView::Fixed);
+  // New branches open, unless the owner said otherwise.
+  QObject::connect(&mItems.GetQtModel(), &QAbstractItemModel::rowsInserted, &view,
+                   [this](const QModelIndex& parent, int /*first*/, int /*last*/) {
+                     if (!parent.isValid() || View().isExpanded(parent)) return;
+                     const UI_MultiColumnTreeRow* row = RowAt(PathOfIndex(parent));
+                     if (row && row->mExpanded) View().expand(parent);
+                   });
+}
+
+UI_MultiColumnTree::~UI_MultiColumnTree() { Detach(*mRoot); }
+
+float UI_MultiColumnTree::GetCellTextFontSize() { return DefaultTextSize(); }
+
+QTreeView& UI_MultiColumnTree::View() const { return qt::PeerOf<QTreeView>(*this); }
+
+void UI_MultiColumnTree::SetShowBorder(bool show) {
+  mShowBorder = show;
+  View().setFrameShape(show ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+ItemPath UI_MultiColumnTree::PathOf(const UI_MultiColumnTreeRow& row) const {
+  ItemPath path;
+  for (const UI_MultiColumnTreeRow* at = &row; at->mParent; at = at->mParent) {
+    const auto& siblings = at->mParent->mChildren;
+    const auto place = std::find(siblings.begin(), siblings.end(), at);
+    path.push_back(static_cast<int>(place - siblings.begin()));
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+const UI_MultiColumnTreeRow* UI_MultiColumnTree::RowAt(const ItemPath& path) const {
+  const UI_MultiColumnTreeRow* row = mRoot.get();
+  for (const int index : path) {
+    if (index < 0 || static_cast<std::size_t>(index) >= row->mChildren.size()) return nullptr;
+    row = row->mChildren[static_cast<std::size_t>(index)].get();
+  }
+  return row;
+}
+
+ItemData UI_MultiColumnTree::DataOf(const UI_MultiColumnTreeRowSharedPtr& row) const {
+  return {.text = RequestDataForCell(row, 0)};
+}
+
+UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::CreateAndInsertRow(
+    const UI_MultiColumnTreeRowSharedPtr& parent, const UI_MultiColumnTreeRowSharedPtr& after,
+    bool expanded) {
+  UI_MultiColumnTreeRow& under = parent ? *parent : *mRoot;
+  if (!under.mInTree || (parent && RowAt(PathOf(under)) != parent.get())) return nullptr;
+
+  auto& siblings = under.mChildren;
+  const auto previous = after ? std::find(siblings.begin(), siblings.end(), after) : siblings.end();
+  const auto place = previous == siblings.end() ? siblings.begin() : previous + 1;
+  UI_MultiColumnTreeRowSharedPtr row(new UI_MultiColumnTreeRow);
+  row->mParent = &under;
+  row->mExpanded = expanded;
+  const int index = static_cast<int>(place - siblings.begin());
+  siblings.insert(place, row);
+  mItems.Insert(PathOf(under), index, {DataOf(row)});
+  return row;
+}
+
+void UI_MultiColumnTree::Detach(UI_MultiColumnTreeRow& row) {
+  for (const UI_MultiColumnTreeRowSharedPtr& child : row.mChildren) {
+    Detach(*child);
+    child->mParent = nullptr;
+  }
+  row.mChildren.clear();
+  row.mInTree = false;
+}
+
+void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& row) {
+  if (!row || !row->mInTree || row->mChildren.empty()) return;
+  const int count = static_cast<int>(row->mChildren.size());
+  mItems.Remove(PathOf(*row), 0, count);
+  for (const UI_MultiColumnTreeRowSharedPtr& child : row->mChildren) {
+    Detach(*child);
+    child->mParent = nullptr;
+  }
+  row->mChildren.clear();
+}
+
+void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row) {
+  if (!row || !row->mInTree || !row->mParent) return;
+  ItemPath path = PathOf(*row);
+  const int index = path.back();
+  path.pop_back();
+  mItems.Remove(path, index, 1);
+  auto& siblings = row->mParent->mChildren;
+  const UI_MultiColumnTreeRowSharedPtr keep = row;
+  siblings.erase(siblings.begin() + index);
+  Detach(*row);
+  row->mParent = nullptr;
+}
+
+float UI_MultiColumnTree::GetRowHierarchyIndent(const UI_MultiColumnTreeRowSharedPtr& row) const {
+  if (!row || !row->mInTree) return 0;
+  // Qt leaves room for the branch mark before the top rows too.
+  return static_cast<float>((row->GetDepth() + 1) * View().indentation());
+}
+
+void UI_MultiColumnTree::SetColumnWidth(unsigned int column, float width) {
+  if (column != 0) return;
+  View().header()->resizeSection(0, static_cast<int>(std::ceil(std::max(width, 0.0F))));
+}
+
+float UI_MultiColumnTree::GetColumnWidth(unsigned int column) const {
+  return column == 0 ? static_cast<float>(View().header()->sectionSize(0)) : 0;
+}
+
+void UI_MultiColumnTree::SetDrawCellOfRowCallback(std::shared_ptr<DrawCellCallback> callback) {
+  mDrawCell = std::move(callback);
+  View().viewport()->update();
+}
+
+void UI_MultiColumnTree::SetRequestDataForCellOfRowCallback(
+    std::shared_ptr<CellDataCallback> callback) {
+  mCellData = std::move(callback);
+  RefreshRowTexts();
+}
+
+qelcore::UTF16String UI_MultiColumnTree::RequestDataForCell(
+    const UI_MultiColumnTreeRowSharedPtr& row, std::uint32_t column) const {
+  return mCellData && row ? (*mCellData)(row, column) : qelcore::UTF16String();
+}
+
+void UI_MultiColumnTree::RefreshRowText(const UI_MultiColumnTreeRowSharedPtr& row) {
+  if (!row || !row->mInTree) return;
+  ItemData data = DataOf(row);
+  const ItemPath path = PathOf(*row);
+  if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
+}
+
+void UI_MultiColumnTree::RefreshRowTexts() {
+  // The paths are built on the way down, as finding each row's anew costs a search per level.
+  ItemPath path;
+  const std::function<void(const UI_MultiColumnTreeRow&)> refresh =
+      [&](const UI_MultiColumnTreeRow& parent) {
+        path.push_back(0);
+        for (const UI_MultiColumnTreeRowSharedPtr& row : parent.mChildren) {
+          ItemData data = DataOf(row);
+          if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
+          refresh(*row);
+          ++path.back();
+        }
+        path.pop_back();
+      };
+  refresh(*mRoot);
+  View().viewport()->update();
+}
+
+void UI_MultiColumnTree::DrawCellString(paint::Painter* painter, const RectF32& cellRect,
+                                        std::u16string_view text, const paint::ColorRGBA& color,
+                                        float size, float inset, std::u16string_view fontName,
+                                        std::u16string_view style, paint::TextAlignment alignment,
+                                        paint::TextTruncation truncation) const {
+  if (!painter || text.empty()) return;
+  const paint::FontP font = paint::FontP::New(painter->GetSupplier(), fontName, style, size);
+  const RectF32 textRect{cellRect.x + inset, cellRect.y, std::max(cellRect.width - inset, 0.0F),
+                         cellRect.height};
+  float x = textRect.x;
+  if (alignment == paint::TextAlignment::kCenter) x += textRect.width / 2;
+  if (alignment == paint::TextAlignment::kRight) x += textRect.width;
+  painter->GetSurface().DrawString(color, font, text, {x, GetFontBaseline(font, textRect)},
+                                   alignment, textRect.width, truncation);
+}
+
+UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::GetCurrentRow() const {
+  const UI_MultiColumnTreeRow* row = RowAt(PathOfIndex(View().currentIndex()));
+  return row == mRoot.get() ? nullptr : const_cast<UI_MultiColumnTreeRow*>(row);
+}
+
+void UI_MultiColumnTree::SetExpanded(const UI_MultiColumnTreeRowSharedPtr& row, bool expanded) {
+  if (!row || !row->mInTree) return;
+  row->mExpanded = expanded;
+  View().setExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)), expanded);
+}
+
+bool UI_MultiColumnTree::IsExpanded(const UI_MultiColumnTreeRowSharedPtr& row) const {
+  return row && row->mInTree && View().isExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)));
+}
+
+}  // namespace qelui::controls

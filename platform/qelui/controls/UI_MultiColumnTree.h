@@ -1,0 +1,122 @@
+#pragma once
+
+#include <qelcore/string/Strings.h>
+#include <qelcore/utility/RefCountedObject.h>
+#include <qelui/controls/ItemModel.h>
+#include <qelui/controls/UI_ControlView.h>
+#include <qelui/paint/Painter.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTreeView;
+
+namespace qelui::controls {
+
+class UI_MultiColumnTreeRow;
+using UI_MultiColumnTreeRowSharedPtr = boost::intrusive_ptr<UI_MultiColumnTreeRow>;
+
+// One row of a UI_MultiColumnTree, from its insertion until its removal. What it shows comes from
+// the tree's callbacks.
+class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
+ public:
+  // Null for a top row.
+  UI_MultiColumnTreeRow* GetParent() const { return mParent; }
+  const std::vector<UI_MultiColumnTreeRowSharedPtr>& GetChildren() const { return mChildren; }
+  // Whether the row is still in its tree.
+  bool IsInTree() const { return mInTree; }
+  // 0 for a top row.
+  int GetDepth() const;
+
+ private:
+  friend class UI_MultiColumnTree;
+
+  UI_MultiColumnTreeRow* mParent = nullptr;
+  std::vector<UI_MultiColumnTreeRowSharedPtr> mChildren;
+  bool mInTree = true;
+  bool mExpanded = true;
+};
+
+// A tree of read-only rows in columns, which the user browses with the mouse and the keys
+// (arrows, Home, End, type-ahead) and whose branches open and close. Its owner supplies each
+// cell's text and draws it, through the two callbacks.
+class UI_MultiColumnTree : public UI_ControlView {
+ public:
+  using DrawCellCallback = std::function<void(paint::Painter*, UI_MultiColumnTreeRowSharedPtr,
+                                              std::uint32_t column, RectF32 cellRect)>;
+  using CellDataCallback =
+      std::function<qelcore::UTF16String(UI_MultiColumnTreeRowSharedPtr, std::uint32_t column)>;
+
+  // `rowHeight` 0 takes the default. Every row has one cell, in column 0.
+  explicit UI_MultiColumnTree(float rowHeight = 0);
+  ~UI_MultiColumnTree() override;
+
+  float GetDefaultRowHeight() const { return mRowHeight; }
+  static float GetCellTextFontSize();
+  // The room before a cell's text.
+  static constexpr float GetCellTextLeftInset() { return 4; }
+
+  void SetShowBorder(bool show);
+  bool GetShowBorder() const { return mShowBorder; }
+
+  // Inserts a row below `parent`, or at the top if that is null, just after its child `after`, or
+  // first if that is null or no child of `parent`. Returns null if `parent` is no longer in the
+  // tree. A row that gets children starts out open if `expanded`.
+  UI_MultiColumnTreeRowSharedPtr CreateAndInsertRow(const UI_MultiColumnTreeRowSharedPtr& parent,
+                                                    const UI_MultiColumnTreeRowSharedPtr& after,
+                                                    bool expanded = true);
+  void RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& row);
+  // Removes `row` and all below it.
+  void RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row);
+  const std::vector<UI_MultiColumnTreeRowSharedPtr>& GetTopRows() const { return mRoot->mChildren; }
+
+  // How far a row's cell in the first column starts to the right of that of a top row.
+  float GetRowHierarchyIndent(const UI_MultiColumnTreeRowSharedPtr& row) const;
+  void SetColumnWidth(unsigned int column, float width);
+  float GetColumnWidth(unsigned int column) const;
+
+  void SetDrawCellOfRowCallback(std::shared_ptr<DrawCellCallback> callback);
+  void SetRequestDataForCellOfRowCallback(std::shared_ptr<CellDataCallback> callback);
+  // What the callback gives, or empty without one.
+  qelcore::UTF16String RequestDataForCell(const UI_MultiColumnTreeRowSharedPtr& row,
+                                          std::uint32_t column) const;
+  // Asks the data callback again for the row, or for every row, and redraws. The type-ahead
+  // searches these texts.
+  void RefreshRowText(const UI_MultiColumnTreeRowSharedPtr& row);
+  void RefreshRowTexts();
+
+  // Draws one line of `text` in `cellRect`, `inset` from its left, centred vertically.
+  void DrawCellString(paint::Painter* painter, const RectF32& cellRect, std::u16string_view text,
+                      const paint::ColorRGBA& color, float size, float inset,
+                      std::u16string_view fontName, std::u16string_view style,
+                      paint::TextAlignment alignment, paint::TextTruncation truncation) const;
+
+  // The rows as Qt's view has them, with their texts; for the view and for tests.
+  const ItemModel& GetItems() const { return mItems; }
+  // The current row, or null.
+  UI_MultiColumnTreeRowSharedPtr GetCurrentRow() const;
+  void SetExpanded(const UI_MultiColumnTreeRowSharedPtr& row, bool expanded);
+  bool IsExpanded(const UI_MultiColumnTreeRowSharedPtr& row) const;
+
+ private:
+  class CellDelegate;
+
+  QTreeView& View() const;
+  ItemPath PathOf(const UI_MultiColumnTreeRow& row) const;
+  const UI_MultiColumnTreeRow* RowAt(const ItemPath& path) const;
+  ItemData DataOf(const UI_MultiColumnTreeRowSharedPtr& row) const;
+  static void Detach(UI_MultiColumnTreeRow& row);
+
+  UI_MultiColumnTreeRowSharedPtr mRoot;
+  ItemModel mItems;
+  float mRowHeight;
+  bool mShowBorder = true;
+  std::shared_ptr<DrawCellCallback> mDrawCell;
+  std::shared_ptr<CellDataCallback> mCellData;
+};
+
+using UI_MultiColumnTreeSharedPtr = boost::intrusive_ptr<UI_MultiColumnTree>;
+
+}  // namespace qelui::controls

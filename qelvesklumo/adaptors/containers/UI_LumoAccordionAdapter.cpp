@@ -1,0 +1,98 @@
+#include <qelvesklumo/adaptors/containers/UI_LumoAccordionAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <cmath>
+
+namespace qelvesklumo {
+namespace {
+
+using qelui::controls::UI_AccordionSection;
+using qelui::controls::UI_AccordionView;
+
+constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "No lines between the sections."};
+constexpr Parameter<bool> kOpen{"open"_name, false, "Starts open."};
+
+constexpr ParameterInfo kViewParameters[] = {kIsQuiet};
+constexpr ParameterInfo kSectionParameters[] = {kOpen};
+
+}  // namespace
+
+UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request), mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
+  mAccordionView->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
+  mAccordionView->SetQuiet(kIsQuiet(request.params));
+  Listen(*mAccordionView, &UI_LumoAccordionViewAdapter::SectionToggled);
+  GetTies().Keep(mAccordionView->NotifyWhenContentResized([this] { ContentResized(); }));
+  Install(request, *mAccordionView);
+}
+
+void UI_LumoAccordionViewAdapter::measure(tamrel::extents_t& extents) {
+  mAccordionView->UpdateLayout();
+  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
+  mMeasuredSize = {std::ceil(size.x), std::ceil(size.y)};
+  SetLengths(extents, mMeasuredSize);
+}
+
+void UI_LumoAccordionViewAdapter::place(const tamrel::place_data_t& place) {
+  qelui::RectF32 frame = GetPlacedRect(place);
+  const qelui::controls::ContentPadding padding = UI_AccordionSection::GetDefaultContentPadding();
+  frame.width += padding.left + padding.right;
+  frame.height += padding.top + padding.bottom;
+  mAccordionView->UI_SetLocalRectF(frame);
+}
+
+void UI_LumoAccordionViewAdapter::SectionToggled() { ReEvaluateLumoView(); }
+
+void UI_LumoAccordionViewAdapter::ContentResized() {
+  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
+  if (qelui::PointF32{std::ceil(size.x), std::ceil(size.y)} != mMeasuredSize) ReEvaluateLumoView();
+}
+
+void UI_LumoAccordionViewAdapter::display(const std::string& text) {
+  if (text != mText) mText = text;
+}
+
+void UI_LumoAccordionViewAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionView); }
+
+UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.params))) {
+  const float header = std::ceil(mAccordionSection->GetHeaderHeight());
+  mAccordionSection->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), header});
+  mAccordionSection->SetLabel(Localized(mName));
+  mContentSize = {static_cast<float>(mWidth), header};
+  mAccordionSection->SetGetContentViewSizeFunction([this] { return mContentSize; });
+  Install(request, *mAccordionSection);
+}
+
+void UI_LumoAccordionSectionAdapter::measure(tamrel::extents_t& extents) {
+  SetLengths(extents, {0, 0});
+}
+
+void UI_LumoAccordionSectionAdapter::place(const tamrel::place_data_t& place) {
+  mContentSize = GetPlacedRect(place).Size();
+  mAccordionSection->ContentSizeChanged();
+}
+
+void UI_LumoAccordionSectionAdapter::display(const std::string& text) {
+  if (text != mText) mText = text;
+}
+
+void UI_LumoAccordionSectionAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionSection); }
+
+ParameterList QEL_AccordionViewParameters() { return kViewParameters; }
+ParameterList QEL_AccordionSectionParameters() { return kSectionParameters; }
+
+WidgetNode QEL_AccordionViewAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoAccordionViewAdapter>(request);
+}
+
+WidgetNode QEL_AccordionSectionAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoAccordionSectionAdapter>(request);
+}
+
+}  // namespace qelvesklumo

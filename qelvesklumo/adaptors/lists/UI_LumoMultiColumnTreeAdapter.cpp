@@ -1,0 +1,298 @@
+#include <qelvesklumo/adaptors/lists/UI_LumoMultiColumnTreeAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelcore/string/Numbers.h>
+#include <qelui/skins/SkinUtilities.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qelvesklumo {
+namespace {
+
+using qelui::controls::UI_ControlView;
+using qelui::controls::UI_MultiColumnTree;
+
+constexpr PixelParameter<int> kWidth{"width"_name, 420, "The width at first."};
+constexpr PixelParameter<int> kHeight{"height"_name, 640, "The height at first."};
+constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "An outline around the rows."};
+constexpr Parameter<qelcore::UTF16String> kTrueString{
+    "true_string"_name, "$$$/qelvesklumo/adapters/MCT/OnText=On", "Shown for a value of true."};
+constexpr Parameter<qelcore::UTF16String> kFalseString{
+    "false_string"_name, "$$$/qelvesklumo/adapters/MCT/OffText=Off", "Shown for a value of false."};
+constexpr Parameter<array_t> kItems{
+    "items"_name, kNoDefault,
+    "The top rows: dictionaries of a \"name\", the cells \"value\", \"unit\", \"precision\" and "
+    "\"hide\", and \"children\"."};
+
+constexpr ParameterInfo kParameters[] = {kWidth,      kHeight,      kShowBorder,
+                                         kTrueString, kFalseString, kItems};
+
+constexpr std::size_t kLabelText = 0;
+constexpr std::size_t kValueText = 1;
+constexpr std::size_t kUnitText = 2;
+constexpr std::int32_t kMostDecimals = 8;
+
+// Rounded up: a column cut short by a fraction of a pixel would end its widest text in an ellipsis.
+std::int32_t WholePixels(float width) { return static_cast<std::int32_t>(std::ceil(width)); }
+
+qelcore::UTF16String LocalizedString(const any_regular_t& value) {
+  return Localized(value.cast<string_t>().view());
+}
+
+}  // namespace
+
+UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mCellFont(qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {},
+                                         UI_MultiColumnTree::GetCellTextFontSize())),
+      mCellTextSize(UI_MultiColumnTree::GetCellTextFontSize()),
+      mMultiColumnTree(AdoptOrCreate<UI_MultiColumnTree>(request)),
+      mOnText(Localized(kTrueString(request.params))),
+      mOffText(Localized(kFalseString(request.params))) {
+  mMultiColumnTree->UI_SetLocalRectF({0, 0, static_cast<float>(kWidth(request.params)),
+                                      static_cast<float>(kHeight(request.params))});
+  mMultiColumnTree->SetShowBorder(kShowBorder(request.params));
+
+  if (const auto items = kItems.Find(request.params)) {
+    for (const any_regular_t& item : *items) {
+      CreateRowData(item.cast<dictionary_t>(), request, -1);
+    }
+    mMultiColumnTree->SetRequestDataForCellOfRowCallback(
+        std::make_shared<UI_MultiColumnTree::CellDataCallback>(
+            [this](const TreeRow& row, std::uint32_t column) {
+              return OnRequestDataForCellOfRow(row, column);
+            }));
+    mMultiColumnTree->SetDrawCellOfRowCallback(
+        std::make_shared<UI_MultiColumnTree::DrawCellCallback>(
+            [this](qelui::paint::Painter* painter, const TreeRow& row, std::uint32_t column,
+                   qelui::RectF32 cellRect) { OnDrawCellOfRow(painter, row, column, cellRect); }));
+    CreateAndAddRows(-1);
+    mRowsCreated = true;
+    UpdateNameColumnWidth();
+  }
+  Install(request, *mMultiColumnTree);
+}
+
+UI_LumoMultiColumnTreeAdapter::~UI_LumoMultiColumnTreeAdapter() {
+  // The control may outlive the adapter in the view's map: it must not call back.
+  mMultiColumnTree->SetDrawCellOfRowCallback(nullptr);
+  mMultiColumnTree->SetRequestDataForCellOfRowCallback(nullptr);
+}
+
+void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
+                                                  const WidgetRequest& request, RowIndex parent) {
+  const auto id = static_cast<RowIndex>(mRows.size());
+  mRows.push_back({.id = id, .texts = {{}, {}, {}}});
+  mParentOfRow[id] = parent;
+  if (const any_regular_t* name = tamrel::find_value(item, "name"_name)) {
+    mRows.back().texts[kLabelText] = LocalizedString(*name);
+  }
+
+  const auto follow = [&](name_t key, auto monitor) {
+    if (const any_regular_t* cell = tamrel::find_value(item, key)) {
+      FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+                 [this, id, monitor](const any_regular_t& value) { (this->*monitor)(id, value); });
+    }
+  };
+  follow("value"_name, &UI_LumoMultiColumnTreeAdapter::MonitorValue);
+  follow("unit"_name, &UI_LumoMultiColumnTreeAdapter::MonitorUnit);
+  if (const any_regular_t* cell = tamrel::find_value(item, "precision"_name)) {
+    FollowCell<double>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+                       [this, id](double digits) {
+                         MonitorPrecision(id, static_cast<std::int32_t>(std::clamp(
+                                                  std::trunc(digits), -1.0, kMostDecimals + 1.0)));
+                       });
+  }
+  if (const any_regular_t* cell = tamrel::find_value(item, "hide"_name)) {
+    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+                     [this, id](bool hide) { MonitorVisibility(id, hide); });
+  }
+
+  if (const any_regular_t* children = tamrel::find_value(item, "children"_name)) {
+    if (const auto* array = children->get_if<array_t>()) {
+      for (const any_regular_t& child : *array) {
+        CreateRowData(child.cast<dictionary_t>(), request, id);
+      }
+    }
+  }
+}
+
+UI_LumoMultiColumnTreeAdapter::TreeRow UI_LumoMultiColumnTreeAdapter::FindTreeRow(
+    RowIndex index) const {
+  const auto found = mTreeRowOfIndex.find(index);
+  return found == mTreeRowOfIndex.end() ? nullptr : found->second;
+}
+
+void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
+  if (index >= 0) {
+    const RowData& data = mRows[static_cast<std::size_t>(index)];
+    if (!data.visible) return;
+    if (!FindTreeRow(index)) {
+      const RowIndex parent = mParentOfRow.at(index);
+      const TreeRow parentRow = parent >= 0 ? FindTreeRow(parent) : nullptr;
+      if (parent >= 0 && !parentRow) return;
+
+      TreeRow after;
+      for (RowIndex sibling = index - 1; sibling >= 0 && !after; --sibling) {
+        if (mParentOfRow.at(sibling) == parent) after = FindTreeRow(sibling);
+      }
+      TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, after);
+      QEL_ASSERT(row.get());
+      if (!row) return;
+      mIndexOfTreeRow[row] = index;
+      mTreeRowOfIndex[index] = row;
+      mMultiColumnTree->RefreshRowText(row);
+    }
+  }
+  for (const auto& [child, parent] : mParentOfRow) {
+    if (parent == index) CreateAndAddRows(child);
+  }
+}
+
+void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::UTF16String& out) {
+  out.clear();
+  for (const qelcore::UTF16String& text : data.texts) {
+    if (text.empty()) continue;
+    out += text;
+    out += u' ';
+  }
+}
+
+float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(RowIndex index, const TreeRow& row) const {
+  qelcore::UTF16String text;
+  JoinRowTexts(mRows[static_cast<std::size_t>(index)], text);
+  return mCellFont.GetWidth(text) + UI_MultiColumnTree::GetCellTextLeftInset() +
+         mMultiColumnTree->GetRowHierarchyIndent(row);
+}
+
+void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
+  for (const auto& [index, row] : mTreeRowOfIndex) {
+    const float needed = GetNeededWidth(index, row);
+    if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
+  }
+  mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
+}
+
+bool UI_LumoMultiColumnTreeAdapter::WidenNameColumnForRow(RowIndex index) {
+  const TreeRow row = FindTreeRow(index);
+  if (!row) return false;
+  const float needed = GetNeededWidth(index, row);
+  if (needed <= static_cast<float>(mNameColumnWidth)) return false;
+  mNameColumnWidth = WholePixels(needed);
+  mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
+  return true;
+}
+
+void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
+  for (const auto& [child, parent] : mParentOfRow) {
+    if (parent == index) ForgetRowTree(child);
+  }
+  if (const auto found = mTreeRowOfIndex.find(index); found != mTreeRowOfIndex.end()) {
+    mIndexOfTreeRow.erase(found->second);
+    mTreeRowOfIndex.erase(found);
+  }
+}
+
+void UI_LumoMultiColumnTreeAdapter::RowTextChanged(RowIndex index) {
+  if (!mRowsCreated) return;
+  WidenNameColumnForRow(index);
+  mMultiColumnTree->RefreshRowText(FindTreeRow(index));
+}
+
+void UI_LumoMultiColumnTreeAdapter::MonitorValue(RowIndex index, const any_regular_t& value) {
+  RowData& data = mRows[static_cast<std::size_t>(index)];
+  qelcore::UTF16String& text = data.texts[kValueText];
+  if (const bool* on = value.get_if<bool>()) {
+    text = *on ? mOnText : mOffText;
+  } else if (const double* number = value.get_if<double>()) {
+    text = qelcore::string::NumberToString(*number, data.precision);
+  } else if (value.get_if<string_t>()) {
+    text = LocalizedString(value);
+  }
+  RowTextChanged(index);
+}
+
+void UI_LumoMultiColumnTreeAdapter::MonitorUnit(RowIndex index, const any_regular_t& value) {
+  if (!value.get_if<string_t>()) return;
+  mRows[static_cast<std::size_t>(index)].texts[kUnitText] = LocalizedString(value);
+  RowTextChanged(index);
+}
+
+void UI_LumoMultiColumnTreeAdapter::MonitorPrecision(RowIndex rowId, const std::int32_t& digits) {
+  RowData& data = mRows[static_cast<std::size_t>(rowId)];
+  QEL_ASSERT(data.id == rowId);
+  const std::int32_t inDigit = digits;
+  QEL_ASSERT(inDigit >= 0 && inDigit <= 8);
+  data.precision = std::clamp(inDigit, 0, kMostDecimals);
+}
+
+void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool& hide) {
+  const RowIndex index = rowId;
+  RowData& data = mRows[static_cast<std::size_t>(index)];
+  QEL_ASSERT(data.id == rowId);
+  if (data.visible == !hide) return;
+  data.visible = !hide;
+  if (!mRowsCreated) return;
+
+  if (data.visible) {
+    CreateAndAddRows(index);
+  } else if (const TreeRow row = FindTreeRow(index)) {
+    // A row under a hidden ancestor has no toolkit row: only its flag changes.
+    ForgetRowTree(index);
+    mMultiColumnTree->RemoveChildRows(row);
+    mMultiColumnTree->RemoveRow(row);
+  }
+  mNameColumnWidth = 0;
+  UpdateNameColumnWidth();
+  mMultiColumnTree->UI_Invalidate();
+}
+
+qelcore::UTF16String UI_LumoMultiColumnTreeAdapter::OnRequestDataForCellOfRow(
+    const TreeRow& row, std::uint32_t /*column*/) const {
+  const auto found = mIndexOfTreeRow.find(row);
+  if (found == mIndexOfTreeRow.end()) return {};
+  const RowIndex Id = found->second;
+  const RowData& data = mRows[static_cast<std::size_t>(Id)];
+  QEL_ASSERT(data.id == Id);
+  qelcore::UTF16String text;
+  JoinRowTexts(data, text);
+  return text;
+}
+
+void UI_LumoMultiColumnTreeAdapter::OnDrawCellOfRow(qelui::paint::Painter* painter,
+                                                    const TreeRow& row, std::uint32_t column,
+                                                    qelui::RectF32 cellRect) const {
+  const qelcore::UTF16String text = OnRequestDataForCellOfRow(row, column);
+  if (text.empty()) return;
+  const qelui::ui::Theme& theme = mMultiColumnTree->UI_GetCurrentTheme();
+  mMultiColumnTree->DrawCellString(
+      painter, cellRect, text, theme.GetColor(qelui::skins::utilities::GetDefaultTextColorID()),
+      mCellTextSize, UI_MultiColumnTree::GetCellTextLeftInset(),
+      theme.GetFontName(UI_ControlView::DefaultTextSizeId()), {},
+      qelui::paint::TextAlignment::kLeft, qelui::paint::TextTruncation::kEndEllipsis);
+}
+
+void UI_LumoMultiColumnTreeAdapter::measure(tamrel::extents_t& extents) {
+  const qelui::RectF32 frame = mMultiColumnTree->UI_GetLocalRectF(/*inParent=*/false);
+  MeasureControl(
+      extents, {std::ceil(frame.width), std::ceil(frame.height)},
+      mMultiColumnTree->UI_GetCurrentTheme().GetFontSize(UI_ControlView::DefaultTextSizeId()));
+}
+
+void UI_LumoMultiColumnTreeAdapter::display(const double& /*value*/) {
+  QEL_ASSERT_MESSAGE(false,
+                     "UI_LumoMultiColumnTreeAdapter: display functionality has not been "
+                     "implmented");
+}
+
+ParameterList QEL_MultiColumnTreeParameters() { return kParameters; }
+
+WidgetNode QEL_MultiColumnTreeAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoMultiColumnTreeAdapter>(request);
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,481 @@
+#include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/support/ui/ControlContract.h>
+#include <tests/support/ui/Dialogs.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/SampleIcons.h>
+#include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/UserActions.h>
+#include <tests/support/ui/WhenModal.h>
+#include <tests/support/view/MemoryResources.h>
+#include <qelvesklumo/library/values/bad_cast.hpp>
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QScopeGuard>
+
+#include <initializer_list>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace qelvesklumo::controls {
+namespace {
+
+using namespace test_support;
+using namespace tamrel::literals;
+using qelcore::utility::MakeRef;
+using tamrel::any_regular_t;
+using tamrel::array_t;
+using tamrel::dictionary_t;
+
+any_regular_t Item(const char* name, double value) {
+  return dictionary_t{{"name"_name, tamrel::string_t(name)}, {"value"_name, value}};
+}
+
+array_t Items(std::initializer_list<const char*> names) {
+  array_t items;
+  for (const char* name : names)
+    items.push_back(Item(name, static_cast<double>(items.size())));
+  return items;
+}
+
+const array_t kViews = Items({"Grid", "List", "Columns", "Gallery"});
+
+const bool kModeSwitcherContract = JoinControlContract<UI_ModeSwitcher>({
+    .name = "ModeSwitcher",
+    .make =
+        [] {
+          auto bar = MakeRef<UI_ModeSwitcher>(/*userResizable=*/false);
+          bar->UI_SetToolTip(u"View as");
+          bar->SetUserPreferredWidth(400);
+          bar->SetItems(kViews);
+          return bar;
+        },
+    .set = [](UI_ModeSwitcher& bar) { bar.SetValue(any_regular_t(2.0)); },
+    .edit = [](UI_ModeSwitcher& bar) { Click(bar, {.at = bar.GetItemRect(1).Center()}); },
+    .editByKeyboard = [] { PressKey(Qt::Key_Right); },
+    .size = qelui::PointF32{400, 26},
+});
+
+class ModeSwitchers : public testing::Test {
+ protected:
+  UI_ModeSwitcherSharedPtr Show(bool resizable, float frameWidth = 380,
+                                const array_t& items = kViews) {
+    auto bar = MakeRef<UI_ModeSwitcher>(resizable);
+    bar->SetUserPreferredWidth(1000);
+    bar->SetItems(items);
+    bar->NotifyWhenChanged([this](const auto&) { ++mChanges; });
+    bar->AddCollapsedChangedHandler([this](const auto&) { ++mCollapses; });
+    bar->AddWidthShortageChangedHandler(
+        [this](const auto& message) { mShortage = message.GetWidthShortage(); });
+    return mWindow.Add(bar, {10, 10, frameWidth, 30});
+  }
+
+  // The full widths of the first `count` items, with their gaps.
+  static float WidthOfItems(const UI_ModeSwitcher& bar, std::size_t count) {
+    const auto& widths = bar.GetItemWidths();
+    return std::accumulate(widths.begin(), widths.begin() + count, 0.0F) + 5 * (count - 1);
+  }
+
+  HostWindow mWindow{{600, 100}};
+  int mChanges = 0;
+  int mCollapses = 0;
+  float mShortage = 0;
+};
+
+TEST_F(ModeSwitchers, StartAsWideAsPreferredWithTheFloorAsTheLeast) {
+  for (const bool resizable : {false, true}) {
+    const UI_ModeSwitcher bar(resizable);
+    const float floor = resizable ? 35 : 25;
+    EXPECT_EQ(bar.GetUserPreferredWidth(), 200);
+    EXPECT_EQ(bar.GetBarWidth(), 200);
+    EXPECT_EQ(bar.GetCollapsedWidth(), floor);
+    EXPECT_EQ(bar.GetMinimumHeight(), floor);
+  }
+  UI_ModeSwitcher bar(/*userResizable=*/true);
+  bar.SetUserPreferredWidth(10);
+  EXPECT_EQ(bar.GetUserPreferredWidth(), 35);
+}
+
+TEST_F(ModeSwitchers, ShowTheItemsThatFitAndSnapAResizableBarToThem) {
+  const auto plain = Show(/*resizable=*/false, 200);
+  EXPECT_EQ(plain->GetBarWidth(), 200);
+  plain->SetUserPreferredWidth(150);
+  EXPECT_EQ(plain->GetBarWidth(), 150);
+
+  const auto resizable = Show(/*resizable=*/true, 1000);
+  ASSERT_EQ(resizable->GetLastVisibleIndex(), 3);
+  // The gripper, its gap, the items, a gap and the glyph.
+  EXPECT_EQ(resizable->GetBarWidth(), 5 + 5 + WidthOfItems(*resizable, 4) + 5 + 25);
+  const float twoItems = 5 + 5 + WidthOfItems(*resizable, 2) + 5 + 25;
+  resizable->SetUserPreferredWidth(twoItems + 20);
+  EXPECT_EQ(resizable->GetBarWidth(), twoItems);
+  EXPECT_EQ(resizable->GetLastVisibleIndex(), 1);
+  // The items stand in order from the gripper, 5 apart, and the bar at the frame's right end.
+  const qelui::RectF32 first = resizable->GetItemRect(0);
+  EXPECT_EQ(first.x, std::floor(1000 - twoItems + 10));
+  EXPECT_NEAR(resizable->GetItemRect(1).x, first.x + resizable->GetItemWidths()[0] + 5, 1);
+}
+
+TEST_F(ModeSwitchers, TellHowMuchWiderTheyWouldLikeToBe) {
+  const auto bar = Show(/*resizable=*/true, 1000);
+  const float needed = bar->GetBarWidth();
+  bar->UI_SetLocalRectF({10, 10, needed - 50, 30});
+  EXPECT_EQ(mShortage, 50);
+  bar->UI_SetLocalRectF({10, 10, needed + 50, 30});
+  EXPECT_EQ(mShortage, -50);
+}
+
+TEST_F(ModeSwitchers, CollapseToTheFirstItemAndExpandAgain) {
+  const auto bar = Show(/*resizable=*/true, 1000);
+  const float full = bar->GetBarWidth();
+  bar->SetCollapsed(true);
+  EXPECT_TRUE(bar->IsCollapsed());
+  EXPECT_EQ(mCollapses, 1);
+  EXPECT_EQ(bar->GetBarWidth(), bar->GetItemWidths()[0] + 40);
+  EXPECT_EQ(bar->GetLastVisibleIndex(), 0);
+  EXPECT_EQ(mShortage, bar->GetBarWidth() - 1000);
+  bar->SetCollapsed(true);
+  EXPECT_EQ(mCollapses, 1);
+  bar->SetCollapsed(false);
+  EXPECT_EQ(mCollapses, 2);
+  EXPECT_EQ(bar->GetBarWidth(), full);
+}
+
+TEST_F(ModeSwitchers, KeepTheirItemsWhenGivenABadOne) {
+  const auto bar = Show(/*resizable=*/false);
+  const std::vector<float> widths = bar->GetItemWidths();
+  array_t bad = Items({"One", "Two", "Three", "Four", "Five"});
+  bad[3] = dictionary_t{{"value"_name, 3.0}};
+  EXPECT_THROW(bar->SetItems(bad), tamrel::bad_cast);
+  bad[3] = any_regular_t(3.0);
+  EXPECT_THROW(bar->SetItems(bad), tamrel::bad_cast);
+  EXPECT_EQ(bar->GetItems(), kViews);
+  EXPECT_EQ(bar->GetItemWidths(), widths);
+  Screenshot(bar);
+}
+
+TEST_F(ModeSwitchers, LayTheirItemsOutAgainWhenTheCaseChanges) {
+  const auto bar = Show(/*resizable=*/false, 500);
+  const float upper = bar->GetItemRect(2).width;
+  bar->SetUseUppercase(false);
+  EXPECT_LT(bar->GetItemRect(2).width, upper);
+  EXPECT_EQ(bar->GetItemRect(2).width, std::ceil(bar->GetItemWidths()[2]));
+}
+
+TEST_F(ModeSwitchers, ChooseTheClickedItem) {
+  const auto bar = Show(/*resizable=*/false);
+  Click(bar, {.at = bar->GetItemRect(2).Center()});
+  EXPECT_EQ(bar->GetValue(), any_regular_t(2.0));
+  EXPECT_EQ(mChanges, 1);
+  // A press that moves less than a drag still clicks.
+  const qelui::PointF32 list = bar->GetItemRect(1).Center();
+  Press(bar, {.at = list});
+  MoveTo(bar, {.at = qelui::PointF32{list.x + 4, list.y}});
+  Release(bar, {.at = qelui::PointF32{list.x + 4, list.y}});
+  EXPECT_EQ(bar->GetValue(), any_regular_t(1.0));
+  EXPECT_EQ(mChanges, 2);
+  // The glyph opens its menu, and dismissing it chooses nothing.
+  const WhenModal dismiss([] { PressKey(Qt::Key_Escape); });
+  Click(bar, {.at = qelui::PointF32{378, 15}});
+  EXPECT_EQ(mChanges, 2);
+}
+
+TEST_F(ModeSwitchers, StepThroughTheShownItemsWithTheArrowKeys) {
+  const auto bar = Show(/*resizable=*/false);
+  Focus(bar);
+  PressKey(Qt::Key_Right);
+  EXPECT_EQ(bar->GetValue(), any_regular_t(0.0));
+  PressKey(Qt::Key_Right);
+  PressKey(Qt::Key_Right);
+  EXPECT_EQ(bar->GetValue(), any_regular_t(2.0));
+  PressKey(Qt::Key_Left);
+  EXPECT_EQ(bar->GetValue(), any_regular_t(1.0));
+  EXPECT_EQ(mChanges, 4);
+}
+
+std::vector<double> ValuesOf(const UI_ModeSwitcher& bar) {
+  std::vector<double> values;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(bar.GetItems().size()); ++i) {
+    values.push_back(bar.GetItemValue(i).cast<double>());
+  }
+  return values;
+}
+
+TEST_F(ModeSwitchers, MoveADraggedItemBeforeTheItemWhoseLeftHalfThePointerHasNotPassed) {
+  struct Case {
+    std::int32_t item;
+    std::int32_t over;  // The item over which the drag ends.
+    float share;        // How far into it.
+    std::vector<double> order;
+    int notices;
+  };
+  const Case cases[] = {
+      {0, 1, 0.75F, {1, 0, 2, 3}, 1},
+      {2, 0, 0.25F, {2, 0, 1, 3}, 1},
+      {1, 1, 0.25F, {0, 1, 2, 3}, 0},
+      // Just right of itself leaves the order as it was, and still tells.
+      {1, 1, 0.75F, {0, 1, 2, 3}, 1},
+  };
+  for (const Case& drag : cases) {
+    const auto bar = Show(/*resizable=*/true, 500);
+    ASSERT_EQ(bar->GetLastVisibleIndex(), 3);
+    int notices = 0;
+    bar->AddItemsChangedHandler([&](const auto&) { ++notices; });
+    const qelui::RectF32 over = bar->GetItemRect(drag.over);
+    Drag(bar, bar->GetItemRect(drag.item).Center(),
+         {over.x + over.width * drag.share, over.y + over.height / 2});
+    EXPECT_EQ(ValuesOf(*bar), drag.order) << drag.item << " over " << drag.over;
+    EXPECT_EQ(notices, drag.notices) << drag.item << " over " << drag.over;
+    EXPECT_EQ(mChanges, 0);
+  }
+}
+
+TEST_F(ModeSwitchers, IgnoreMovesOutOfRange) {
+  const auto bar = Show(/*resizable=*/false);
+  for (const auto& [from, to] : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 5}})
+    bar->MoveItem(from, to);
+  EXPECT_EQ(bar->GetItems(), kViews);
+  bar->MoveItem(0, 4);
+  EXPECT_EQ(ValuesOf(*bar), (std::vector<double>{1, 2, 3, 0}));
+}
+
+TEST_F(ModeSwitchers, FollowTheGripperAndSnapToWholeItemsOrCollapse) {
+  const auto bar = Show(/*resizable=*/true, 560);
+  bar->SetUserPreferredWidth(bar->GetCollapsedWidth() + bar->GetItemWidths()[1] + 5);
+  const float twoItems = bar->GetBarWidth();
+  ASSERT_EQ(bar->GetLastVisibleIndex(), 1);
+  std::vector<qelui::controls::InteractiveChange> steps;
+  bar->NotifyWhenChangedInteractively(
+      [&](const auto& message) { steps.push_back(message.GetChangeMessage()); });
+
+  // Out to the left by a whole item and a little: the bar ends on three items.
+  const float grip = 560 + 10 - twoItems + 2;
+  Drag(bar, {grip - 10, 15}, {grip - 10 - bar->GetItemWidths()[2] - 15, 15});
+  EXPECT_EQ(bar->GetLastVisibleIndex(), 2);
+  EXPECT_EQ(bar->GetBarWidth(), twoItems + bar->GetItemWidths()[2] + 5);
+  EXPECT_EQ(bar->GetUserPreferredWidth(), bar->GetBarWidth());
+  EXPECT_EQ(steps.front(), qelui::controls::InteractiveChange::kBegin);
+  EXPECT_EQ(steps.back(), qelui::controls::InteractiveChange::kFinish);
+  EXPECT_EQ(mChanges, 1);
+
+  // In to the right as far as it goes: the bar collapses and keeps the width for later.
+  const float wide = bar->GetUserPreferredWidth();
+  const float left = 560 + 10 - bar->GetBarWidth() + 2 - 10;
+  Drag(bar, {left, 15}, {570, 15});
+  EXPECT_TRUE(bar->IsCollapsed());
+  EXPECT_EQ(mCollapses, 1);
+  EXPECT_EQ(bar->GetUserPreferredWidth(), wide);
+  // A double click on the gripper expands it again.
+  DoubleClick(bar, {.at = qelui::PointF32{560 + 10 - bar->GetBarWidth() - 10 + 2, 15}});
+  EXPECT_FALSE(bar->IsCollapsed());
+  EXPECT_EQ(bar->GetBarWidth(), wide);
+}
+
+TEST_F(ModeSwitchers, PutTheWidthBackWhenAResizeIsCancelled) {
+  const auto bar = Show(/*resizable=*/true, 560);
+  bar->SetUserPreferredWidth(200);
+  const float before = bar->GetBarWidth();
+  const float preferred = bar->GetUserPreferredWidth();
+  const float grip = 560 - before + 2;
+  Press(bar, {.at = qelui::PointF32{grip, 15}});
+  MoveTo(bar, {.at = qelui::PointF32{grip - 37, 15}});
+  EXPECT_EQ(bar->GetBarWidth(), before + 37);
+  PressKey(Qt::Key_Escape);
+  Release(bar, {.at = qelui::PointF32{grip - 37, 15}});
+  EXPECT_EQ(bar->GetUserPreferredWidth(), preferred);
+  EXPECT_EQ(bar->GetBarWidth(), before);
+}
+
+// The rows of the open menu: "-" for a separator, "(text)" if disabled and "*text" if checked.
+std::vector<std::string> MenuRows() {
+  std::vector<std::string> rows;
+  const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return rows;
+  for (const QAction* action : menu->actions()) {
+    const std::string text = action->text().toStdString();
+    rows.push_back(action->isSeparator()  ? "-"
+                   : !action->isEnabled() ? "(" + text + ")"
+                   : action->isChecked()  ? "*" + text
+                                          : text);
+  }
+  return rows;
+}
+
+array_t Actions(std::initializer_list<const char*> names) {
+  array_t actions;
+  for (const char* name : names) {
+    actions.push_back(dictionary_t{{"name"_name, tamrel::string_t(name)},
+                                   {"action"_name, tamrel::name_t(name)},
+                                   {"value"_name, static_cast<double>(actions.size())}});
+  }
+  return actions;
+}
+
+class ModeSwitcherMenus : public ModeSwitchers {
+ protected:
+  ModeSwitcherMenus() {
+    mBar = Show(/*resizable=*/false, 200);
+    mBar->SetActionHandler([this](tamrel::name_t action, const any_regular_t& parameters) {
+      mActions.emplace_back(action, parameters);
+    });
+  }
+
+  // Opens a menu, and has `user` act in it.
+  void InGlyphMenu(std::function<void()> user) {
+    const WhenModal answer(std::move(user));
+    Click(mBar, {.at = qelui::PointF32{190, 15}});
+  }
+  void InItemMenu(std::int32_t index, std::function<void()> user) {
+    const WhenModal answer(std::move(user));
+    Click(mBar,
+          {.at = mBar->GetItemRect(index).Center(), .button = qelui::ui::MouseButton::kSecondary});
+  }
+
+  UI_ModeSwitcherSharedPtr mBar;
+  std::vector<std::pair<tamrel::name_t, any_regular_t>> mActions;
+};
+
+TEST_F(ModeSwitcherMenus, TheGlyphListsEveryItemTheHiddenApartAndThenTheActions) {
+  const std::int32_t shown = mBar->GetLastVisibleIndex();
+  ASSERT_LT(shown, 3);
+  mBar->SetValue(any_regular_t(3.0));
+  mBar->SetActions(Actions({"Refresh", "Sort"}));
+  std::vector<std::string> rows;
+  InGlyphMenu([&] {
+    rows = MenuRows();
+    ClickMenuEntry("Sort");
+  });
+  std::vector<std::string> expected{"Grid", "List", "Columns", "*Gallery", "-", "Refresh", "Sort"};
+  expected.insert(expected.begin() + shown + 1, "-");
+  EXPECT_EQ(rows, expected);
+  ASSERT_EQ(mActions.size(), 1U);
+  EXPECT_EQ(mActions[0].first, tamrel::name_t("Sort"));
+  EXPECT_EQ(mActions[0].second, any_regular_t(dictionary_t{{"value"_name, 1.0}}));
+
+  // A hidden item can be chosen; it stays hidden.
+  InGlyphMenu([] { ClickMenuEntry("Columns"); });
+  EXPECT_EQ(mBar->GetValue(), any_regular_t(2.0));
+  EXPECT_EQ(mChanges, 1);
+  InGlyphMenu([] { PressKey(Qt::Key_Escape); });
+  EXPECT_EQ(mChanges, 1);
+}
+
+TEST_F(ModeSwitcherMenus, AnItemsMenuRunsActionsForItAndInsertsAnotherItemBeforeIt) {
+  array_t items = kViews;
+  auto first = items[0].cast<dictionary_t>();
+  first["actions"_name] = Actions({"Rename"});
+  items[0] = first;
+  mBar->SetItems(items);
+  mBar->SetContextualActions(Actions({"Hide"}));
+  mBar->SetContextualInsertHeaderName(u"Put here");
+  int notices = 0;
+  mBar->AddItemsChangedHandler([&](const auto&) { ++notices; });
+
+  std::vector<std::string> rows;
+  InItemMenu(0, [&] {
+    rows = MenuRows();
+    ClickMenuEntry("Hide");
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{"Rename", "-", "Hide", "-", "(Put here)", "(   Grid)",
+                                            "   List", "   Columns", "   Gallery"}));
+  ASSERT_EQ(mActions.size(), 1U);
+  EXPECT_EQ(mActions[0].second,
+            any_regular_t(dictionary_t{{"item"_name, 0.0}, {"value"_name, 0.0}}));
+
+  InItemMenu(1, [] { ClickMenuEntry("   Gallery"); });
+  EXPECT_EQ(ValuesOf(*mBar), (std::vector<double>{0, 3, 1, 2}));
+  EXPECT_EQ(notices, 1);
+}
+
+TEST_F(ModeSwitcherMenus, IgnoreAChoiceWhoseRowsWereReplacedAndActionsWithoutAHandler) {
+  mBar->SetActions(Actions({"Refresh"}));
+  InGlyphMenu([this] {
+    mBar->SetItems(Items({"Day", "Week"}));
+    ClickMenuEntry("Grid");
+  });
+  EXPECT_TRUE(mBar->GetValue().empty());
+  EXPECT_EQ(mChanges, 0);
+
+  mBar->SetActionHandler(nullptr);
+  InGlyphMenu([] { ClickMenuEntry("Refresh"); });
+  EXPECT_TRUE(mActions.empty());
+}
+
+TEST_F(ModeSwitchers, DropAPressWhenTheItemsAreReplaced) {
+  const auto bar = Show(/*resizable=*/false);
+  const qelui::PointF32 at = bar->GetItemRect(3).Center();
+  Press(bar, {.at = at});
+  bar->SetItems(Items({"Small", "Large"}));
+  Release(bar, {.at = at});
+  EXPECT_EQ(mChanges, 0);
+  EXPECT_TRUE(bar->GetValue().empty());
+}
+
+TEST_F(ModeSwitchers, DropADragWhenTheItemsAreReplaced) {
+  const auto bar = Show(/*resizable=*/false, 500);
+  int notices = 0;
+  bar->AddItemsChangedHandler([&](const auto&) { ++notices; });
+  const qelui::PointF32 from = bar->GetItemRect(0).Center();
+  const qelui::PointF32 to = bar->GetItemRect(3).Center();
+  Press(bar, {.at = from});
+  MoveTo(bar, {.at = to});
+  const array_t two = Items({"Small", "Large"});
+  bar->SetItems(two);
+  Release(bar, {.at = to});
+  EXPECT_EQ(bar->GetItems(), two);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(mChanges, 0);
+  Screenshot(bar);
+}
+
+TEST_F(ModeSwitchers, SurviveBeingReleasedDuringADrag) {
+  auto bar = Show(/*resizable=*/false, 500);
+  const qelui::PointF32 to = bar->GetItemRect(3).Center();
+  Press(bar, {.at = bar->GetItemRect(0).Center()});
+  MoveTo(bar, {.at = to});
+  mWindow.View().ChildRemove(bar);
+  bar.reset();
+  Release(mWindow.View(), {.at = to});
+  ProcessEvents();
+}
+
+TEST_F(ModeSwitchers, SurviveBeingReleasedDuringAPress) {
+  auto bar = Show(/*resizable=*/false);
+  const qelui::PointF32 at = bar->GetItemRect(1).Center();
+  Press(bar, {.at = at});
+  mWindow.View().ChildRemove(bar);
+  bar.reset();
+  ProcessEvents();
+  LetGoOfEverything();
+}
+
+TEST_F(ModeSwitchers, ShowTheHostsPictureOnTheGlyphAndAnotherWhileTheChosenModeIsHidden) {
+  const MemoryResources pictures{{u"VR_ExtendedWorkspaceOptions_Lg_N.png", BluePng(12)},
+                                 {u"P_ExtendedWorkspaceOptions_Lg_E.png", BluePng(6)}};
+  qelui::utility::SetResourceManager(&pictures);
+  const auto restore = qScopeGuard([] { qelui::utility::SetResourceManager(&SampleIcons()); });
+  const auto bar = Show(/*resizable=*/false, 200);
+  const auto isBlue = [&](int dx) {
+    return Screenshot(bar).pixelColor(200 - 13 + dx, 15) == QColor(Qt::blue);
+  };
+  EXPECT_TRUE(isBlue(4));
+  bar->SetValue(any_regular_t(3.0));
+  EXPECT_FALSE(isBlue(4));
+  EXPECT_TRUE(isBlue(1));
+}
+
+TEST_F(ModeSwitchers, DrawAnItemWithoutAValueAsNotChosen) {
+  array_t items = kViews;
+  items[1] = dictionary_t{{"name"_name, tamrel::string_t("Loose")}};
+  const auto bar = Show(/*resizable=*/true, 400, items);
+  bar->SetValue(any_regular_t(1.0));
+  EXPECT_NO_THROW(Screenshot(bar));
+  EXPECT_THROW(bar->GetItemValue(1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace qelvesklumo::controls

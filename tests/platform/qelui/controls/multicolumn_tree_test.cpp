@@ -1,0 +1,146 @@
+#include <qelui/controls/UI_MultiColumnTree.h>
+
+#include <tests/support/ui/ControlContract.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/UserActions.h>
+
+#include <gtest/gtest.h>
+#include <QTreeView>
+
+#include <map>
+#include <string>
+
+namespace qelui::controls {
+namespace {
+
+using namespace test_support;
+using qelcore::utility::MakeRef;
+
+// A tree whose rows show the texts given to them here.
+class NamedRows {
+ public:
+  explicit NamedRows(UI_MultiColumnTree& tree) : mTree(tree) {
+    mTree.SetRequestDataForCellOfRowCallback(std::make_shared<UI_MultiColumnTree::CellDataCallback>(
+        [this](const UI_MultiColumnTreeRowSharedPtr& row, std::uint32_t /*column*/) {
+          const auto found = mNames.find(row.get());
+          return found == mNames.end() ? std::u16string() : found->second;
+        }));
+  }
+
+  UI_MultiColumnTreeRowSharedPtr Add(std::u16string name,
+                                     const UI_MultiColumnTreeRowSharedPtr& parent = {},
+                                     const UI_MultiColumnTreeRowSharedPtr& after = {}) {
+    auto row = mTree.CreateAndInsertRow(parent, after);
+    if (row) mNames[row.get()] = std::move(name);
+    mTree.RefreshRowTexts();
+    return row;
+  }
+
+ private:
+  UI_MultiColumnTree& mTree;
+  std::map<const UI_MultiColumnTreeRow*, std::u16string> mNames;
+};
+
+boost::intrusive_ptr<UI_MultiColumnTree> MakeTree() {
+  auto tree = MakeRef<UI_MultiColumnTree>();
+  tree->UI_SetAccessibleName(u"Layers");
+  auto rows = std::make_shared<NamedRows>(*tree);
+  const auto sky = rows->Add(u"Sky");
+  rows->Add(u"Ground", nullptr, sky);
+  rows->Add(u"Clouds", sky);
+  // The rows' texts live as long as the tree asks for them.
+  tree->SetDrawCellOfRowCallback(std::make_shared<UI_MultiColumnTree::DrawCellCallback>(
+      [rows, tree = tree.get()](paint::Painter* painter, const UI_MultiColumnTreeRowSharedPtr& row,
+                                std::uint32_t column, RectF32 cell) {
+        tree->DrawCellString(painter, cell, tree->RequestDataForCell(row, column),
+                             tree->GetColor(ui::ColorID::kText), 12, 4, ui::GetFontName(), {},
+                             paint::TextAlignment::kLeft, paint::TextTruncation::kEndEllipsis);
+      }));
+  return tree;
+}
+
+const bool kMultiColumnTreeContract = JoinControlContract<UI_MultiColumnTree>({
+    .name = "MultiColumnTree",
+    .make = [] { return MakeTree(); },
+    .set = [](UI_MultiColumnTree& tree) { tree.RemoveRow(tree.GetTopRows().front()); },
+    .size = PointF32{200, 120},
+});
+
+std::vector<std::u16string> Texts(const ItemModel& items, const ItemPath& parent = {}) {
+  std::vector<std::u16string> texts;
+  for (const ItemData& item : items.GetRows(parent))
+    texts.push_back(item.text);
+  return texts;
+}
+
+using Texts16 = std::vector<std::u16string>;
+
+TEST(MultiColumnTree, InsertsAfterTheGivenSiblingAndRemovesWholeBranches) {
+  auto tree = MakeRef<UI_MultiColumnTree>();
+  NamedRows rows(*tree);
+  const auto a = rows.Add(u"a");
+  const auto c = rows.Add(u"c", nullptr, a);
+  rows.Add(u"b", nullptr, a);
+  rows.Add(u"first");
+  const auto a1 = rows.Add(u"a1", a);
+  rows.Add(u"a2", a, a1);
+  rows.Add(u"a1x", a1);
+
+  EXPECT_EQ(Texts(tree->GetItems()), (Texts16{u"first", u"a", u"b", u"c"}));
+  EXPECT_EQ(Texts(tree->GetItems(), {1}), (Texts16{u"a1", u"a2"}));
+  EXPECT_EQ(Texts(tree->GetItems(), {1, 0}), (Texts16{u"a1x"}));
+  EXPECT_EQ(a1->GetDepth(), 1);
+  EXPECT_GT(tree->GetRowHierarchyIndent(a1), tree->GetRowHierarchyIndent(a));
+
+  tree->RemoveRow(a);
+  EXPECT_EQ(Texts(tree->GetItems()), (Texts16{u"first", u"b", u"c"}));
+  EXPECT_FALSE(a->IsInTree());
+  EXPECT_FALSE(a1->IsInTree());
+  // A row that has gone takes no children, and goes only once.
+  EXPECT_EQ(tree->CreateAndInsertRow(a1, nullptr), nullptr);
+  tree->RemoveRow(a);
+  EXPECT_EQ(tree->GetItems().GetRowCount(), 3);
+
+  tree->RemoveChildRows(c);
+  EXPECT_TRUE(c->IsInTree());
+}
+
+TEST(MultiColumnTree, ArrowsHomeEndAndTypeAheadMoveTheCurrentRow) {
+  HostWindow host;
+  auto tree = host.Add(MakeTree(), {10, 10, 200, 150});
+  const auto& top = tree->GetTopRows();
+  const auto clouds = top[0]->GetChildren()[0];
+  Focus(*tree);
+  EXPECT_EQ(tree->GetCurrentRow(), top[0]);
+
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(tree->GetCurrentRow(), clouds);
+  PressKey(Qt::Key_End);
+  EXPECT_EQ(tree->GetCurrentRow(), top[1]);
+  PressKey(Qt::Key_Home);
+  EXPECT_EQ(tree->GetCurrentRow(), top[0]);
+
+  PressKey(Qt::Key_Left);
+  EXPECT_FALSE(tree->IsExpanded(top[0]));
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(tree->GetCurrentRow(), top[1]) << "a closed branch hides its rows";
+  PressKey(Qt::Key_Up);
+  PressKey(Qt::Key_Right);
+  EXPECT_TRUE(tree->IsExpanded(top[0]));
+
+  Type("gr");
+  EXPECT_EQ(tree->GetCurrentRow(), top[1]);
+}
+
+TEST(MultiColumnTree, AClickChoosesTheRowUnderThePointer) {
+  HostWindow host;
+  auto tree = host.Add(MakeTree(), {10, 10, 200, 150});
+  const QTreeView& view = static_cast<QTreeView&>(*tree->UI_GetPlatformView());
+  const QRect ground = view.visualRect(view.model()->index(1, 0));
+  const QPoint inTree = view.viewport()->mapTo(&view, ground.center());
+  Click(*tree, {.at = PointF32{static_cast<float>(inTree.x()), static_cast<float>(inTree.y())}});
+  EXPECT_EQ(tree->GetCurrentRow(), tree->GetTopRows()[1]);
+}
+
+}  // namespace
+}  // namespace qelui::controls
