@@ -52,6 +52,7 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoHistogramAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
@@ -98,6 +99,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
     {"guide_consumer"_name, QEL_GuideConsumerAdapterFactory, QEL_GuideConsumerParameters},
+    {"histogram"_name, QEL_HistogramAdapterFactory, QEL_HistogramParameters},
     {"hot_text_url"_name, QEL_HotTextUrlAdapterFactory, QEL_HotTextUrlParameters},
     {"image"_name, QEL_ImageAdapterFactory, QEL_ImageParameters},
     {"inline_edit_number"_name, QEL_InlineEditNumberAdapterFactory, QEL_InlineEditNumberParameters},
