@@ -126,6 +126,10 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   void FontChanged() override { UI_Invalidate(); }
 
  private:
+  static constexpr float kGap = 5;
+  // Room on each side of an item's text.
+  static constexpr float kTextPadding = 9;
+
   class ItemView;
   class DragWindow;
   class PressCapture;

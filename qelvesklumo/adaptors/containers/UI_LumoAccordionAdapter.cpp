@@ -22,7 +22,7 @@ constexpr ParameterInfo kSectionParameters[] = {kOpen};
 }  // namespace
 
 UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const WidgetRequest& request)
-    : UI_LumoNodeAdapterBase(request), mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
+    : UI_LumoValueAdapter(request), mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
   mAccordionView->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
   mAccordionView->SetQuiet(kIsQuiet(request.params));
   Listen(*mAccordionView, &UI_LumoAccordionViewAdapter::SectionToggled);
@@ -52,14 +52,10 @@ void UI_LumoAccordionViewAdapter::ContentResized() {
   if (qelui::PointF32{std::ceil(size.x), std::ceil(size.y)} != mMeasuredSize) ReEvaluateLumoView();
 }
 
-void UI_LumoAccordionViewAdapter::display(const std::string& text) {
-  if (text != mText) mText = text;
-}
-
 void UI_LumoAccordionViewAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionView); }
 
 UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const WidgetRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoValueAdapter(request),
       mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.params))) {
   const float header = std::ceil(mAccordionSection->GetHeaderHeight());
   mAccordionSection->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), header});
@@ -76,10 +72,6 @@ void UI_LumoAccordionSectionAdapter::measure(tamrel::extents_t& extents) {
 void UI_LumoAccordionSectionAdapter::place(const tamrel::place_data_t& place) {
   mContentSize = GetPlacedRect(place).Size();
   mAccordionSection->ContentSizeChanged();
-}
-
-void UI_LumoAccordionSectionAdapter::display(const std::string& text) {
-  if (text != mText) mText = text;
 }
 
 void UI_LumoAccordionSectionAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionSection); }
