@@ -1,6 +1,7 @@
 // Holds every widget of the widget table to the common parameters and to the rules that every
 // control keeps. A widget joins by being in the table, and then needs a sample here.
 
+#include <qelcore/filesupport/Dir.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_NumberEdit.h>
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -73,6 +75,12 @@ const std::string kPages =
 const ViewOptions kServing = {
     .resources = {{"part", "layout part { view static_text(name: 'Included'); }"},
                   {"more.lumo", "layout more { view subview() { static_text(name: 'More'); } }"}}};
+
+// Keeps the files that a widget writes out of the user's own preferences.
+const ViewOptions kInTemporaryPreferences = {.configure = [](qelvesklumo::UI_Lumo&) {
+  qelcore::filesupport::Dir::SetGlobalPrefDir(qelcore::filesupport::Dir(qelcore::string::UTF8to16(
+      (std::filesystem::temp_directory_path() / "every_widget").string())));
+}};
 
 const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
@@ -220,6 +228,9 @@ const std::map<std::string, Sample>& Samples() {
       {"popup_window",
        {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
         kControl | kFocus | kDisables}},
+      {"preset",
+       {"preset(identifier: 'w', name: 'sample', bind: [@v], $);", "0", "1", kFocus, nullptr,
+        kInTemporaryPreferences}},
       {"progress_bar",
        {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
       {"qel_edit_number",

@@ -1,0 +1,444 @@
+#include <qelvesklumo/adaptors/presets/UI_LumoPresetAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelui/controls/ControlDrawing.h>
+#include <qelui/dialogs/ContextMenu.h>
+#include <qelvesklumo/adaptors/presets/PresetCells.h>
+#include <qelvesklumo/presets/PresetList.h>
+#include <qelvesklumo/presets/PresetTexts.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace qelvesklumo {
+namespace {
+
+using namespace qelui::controls;
+using qelcore::UTF16String;
+
+constexpr float kRowHeight = 20;
+constexpr int kLabelGap = 10;
+constexpr int kButtonGap = 10;
+constexpr qelui::RectF32 kMenuButtonSize{0, 3, 14, 16};
+constexpr int kPopupPadding = 30;
+
+constexpr Parameter<array_t> kBind{
+    "bind"_name, kNoDefault,
+    "The cells that a saved preset may hold; given at all, presets read and set the model.",
+    ParameterType::kCells};
+constexpr Parameter<name_t> kBindAdditional{
+    "bind_additional"_name, kNoDefault, "A cell whose array of categories adds default presets."};
+constexpr Parameter<name_t> kBindOutput{
+    "bind_output"_name, kNoDefault,
+    "A cell whose dictionary of values selects the preset that they match."};
+constexpr Parameter<dictionary_t> kLocalizationSet{"localization_set"_name, kNoDefault,
+                                                   "The widget's texts, each under its key."};
+constexpr Parameter<std::string> kDomain{"domain"_name, "",
+                                         "The folder of the user's preset file."};
+constexpr Parameter<bool> kManagementMenuButton{
+    "management_menu_button"_name, false,
+    "The commands sit in a menu beside the popup, not at the popup's end."};
+constexpr Parameter<bool> kTrackCustomState{
+    "track_custom_state"_name, true,
+    "Choosing \"Custom\" again brings back the values from before a preset."};
+constexpr Parameter<bool> kDeleteCurrentPresetOnly{
+    "delete_current_preset_only"_name, true,
+    "Delete removes the selected user preset instead of asking which."};
+constexpr Parameter<bool> kIncludeLoadOldStyle{"include_load_old_style_preset_function"_name, false,
+                                               "Offers to load a preset of an old kind."};
+constexpr Parameter<int> kPopupMaximumWidthChars{
+    "popup_maximum_width_chars"_name, kNoDefault,
+    "The popup's width in characters; without it, 100 pixels."};
+
+constexpr ParameterInfo kParameters[] = {
+    kBind,
+    kBindAdditional,
+    kBindOutput,
+    kLocalizationSet,
+    kDomain,
+    kManagementMenuButton,
+    kTrackCustomState,
+    kDeleteCurrentPresetOnly,
+    kIncludeLoadOldStyle,
+    kPopupMaximumWidthChars,
+};
+
+constexpr std::string_view kPopupName = "Preset:";
+constexpr std::string_view kPopupAltText = "Select a preset from the list to populate the dialog";
+constexpr std::string_view kMenuIconName = "VR_Flyout_SM_N";
+
+// Sets a flag for as long as it lives, however the scope is left.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : mFlag(flag) { mFlag = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { mFlag = false; }
+
+ private:
+  bool& mFlag;
+};
+
+const array_t* UserItems(const array_t& userSet) {
+  if (userSet.empty()) return nullptr;
+  const auto* category = userSet.front().get_if<dictionary_t>();
+  return category ? get_if<array_t>(*category, "items"_name) : nullptr;
+}
+
+}  // namespace
+
+UI_LumoPresetAdapter::UI_LumoPresetAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mResourceProvider(request.token.mResourceProvider),
+      mParentNode(GetViewHolder().GetTopLevelParent()) {
+  ReadParameters(request.params);
+  BuildControls(request);
+  ReadCommandTexts();
+}
+
+UI_LumoPresetAdapter::~UI_LumoPresetAdapter() { mMainView.reset(); }
+
+void UI_LumoPresetAdapter::ReadParameters(const dictionary_t& params) {
+  mLocalizationSet = kLocalizationSet(params);
+  mDomain = kDomain(params);
+  mBindItems = kBind(params);
+  mIncludeLoadOldStylePreset = kIncludeLoadOldStyle(params);
+  mCommandsInPopup = !kManagementMenuButton(params);
+  mTrackCustomState = kTrackCustomState(params);
+  mDeleteCurrentPresetOnly = kDeleteCurrentPresetOnly(params);
+}
+
+void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
+  mMainView = new UI_Composite(tamrel::place_row);
+  mLabel = new UI_StaticText();
+  mPopup = new UI_Popup(PopupType::kMenu);
+  ApplyLook(*mLabel);
+  ApplyLook(*mPopup);
+
+  if (const int chars = kPopupMaximumWidthChars(request.params); chars > 0) {
+    mPopupWidth = ConvertCharWidthToPixelWidth(chars, mPopup->GetFontSize()) + kPopupPadding;
+  }
+  mPopup->SetPopupMinimumWidth(static_cast<float>(mPopupWidth));
+  mPopup->SetPopupMaximumWidth(static_cast<float>(mPopupWidth));
+
+  mLabel->SetValue(GetParameterTextUTF16("preset_popup_name"_name, kPopupName));
+  mLabelWidth = CeilToPixels(mLabel->GetTextWidth());
+  const auto labelWidth = static_cast<float>(mLabelWidth);
+  const auto popupWidth = static_cast<float>(mPopupWidth);
+  mLabel->UI_SetLocalRectF({0, 0, labelWidth, kRowHeight});
+  mPopup->UI_SetLocalRectF({labelWidth + kLabelGap, 0, popupWidth, kRowHeight});
+  mPopup->UI_SetToolTip(GetParameterTextUTF16("preset_popup_alt_text"_name, kPopupAltText));
+
+  const CommonParameters& common = GetCommonParameters();
+  mPopup->SetWantsKeyboardFocus(common.mWantsFocus);
+  if (common.mSetDefaultFocus) request.token.SetFocusedNode(mPopup);
+  Listen(*mPopup, &UI_LumoPresetAdapter::HandlePresetChange);
+
+  mMainView->AddCompositeNodeFacade(mLabel, UI_Composite::Passes::kTwo);
+  mMainView->AddCompositeNodeFacade(mPopup);
+  if (!mCommandsInPopup) BuildMenuButton(request);
+  const float extra = mMenuButton ? 36 : kLabelGap;
+  mMainView->UI_SetLocalRectF({0, 0, labelWidth + popupWidth + extra, kRowHeight});
+
+  Install(request, *mMainView);
+  const UTF16String& identifier = GetIdentifier();
+  GetViewHolder().InsertControl(identifier + u"_label", mLabel);
+  GetViewHolder().InsertControl(identifier + u"_popup", mPopup);
+  if (mMenuButton) GetViewHolder().InsertControl(identifier + u"_menu", mMenuButton);
+}
+
+void UI_LumoPresetAdapter::BuildMenuButton(const WidgetRequest&) {
+  mMenuButton = new UI_PictureButton();
+  mMenuButton->SetWantsKeyboardFocus(GetCommonParameters().mWantsFocus);
+  qelui::RectF32 frame = kMenuButtonSize;
+  frame.x = static_cast<float>(mLabelWidth + mPopupWidth + kLabelGap + kButtonGap);
+  mMenuButton->UI_SetLocalRectF(frame);
+  mMenuButton->SetDisplayBorderNever(true);
+  SupplyImages(*mMenuButton);
+  Listen(*mMenuButton, &UI_LumoPresetAdapter::HandleMenuButtonChange);
+  mMainView->AddCompositeNodeFacade(mMenuButton);
+}
+
+void UI_LumoPresetAdapter::ReadCommandTexts() {
+  mAddPresetText = GetParameterTextUTF16("menu_item_add_preset"_name, "Save Preset...");
+  mAppendPresetText = GetParameterTextUTF16("menu_item_append_preset"_name, "Append Presets...");
+  mDeletePresetText =
+      mDeleteCurrentPresetOnly
+          ? GetParameterTextUTF16("menu_item_delete_current_preset"_name, "Delete Current Preset")
+          : GetParameterTextUTF16("menu_item_delete_preset"_name, "Delete User Preset...");
+  mLoadOldStylePresetText =
+      GetParameterTextUTF16("menu_item_load_old_style_preset"_name, "Load Old Preset...");
+  mExportPresetText = GetParameterTextUTF16("menu_item_export_preset"_name, "Export Preset...");
+}
+
+std::string UI_LumoPresetAdapter::GetParameterText(name_t key, std::string_view fallback) const {
+  return presets::GetPresetText(mLocalizationSet, key, fallback);
+}
+
+UTF16String UI_LumoPresetAdapter::GetParameterTextUTF16(name_t key,
+                                                        std::string_view fallback) const {
+  return presets::GetPresetTextUTF16(mLocalizationSet, key, fallback);
+}
+
+std::u16string UI_LumoPresetAdapter::GetPresetFilePath() const {
+  return presets::PresetFilePath({
+      .topFolder = GetParameterTextUTF16("top_folder_name"_name, "Tamrel"),
+      .domain = Localized(mDomain),
+      .fileName = GetName() + u"." + GetParameterTextUTF16("file_extension"_name, "presets"),
+  });
+}
+
+array_t UI_LumoPresetAdapter::LoadUserPresetSet() const {
+  return presets::LoadUserPresetSet(GetPresetFilePath(),
+                                    string_t(GetParameterText("user_presets_category_name"_name,
+                                                              presets::kUserPresetsCategoryName)));
+}
+
+array_t UI_LumoPresetAdapter::LoadDefaultResourcePresets() const {
+  if (!mResourceProvider) return {};
+  return presets::ReadResourcePresets(mResourceProvider,
+                                      name_t(qelcore::string::UTF16to8(GetName()).c_str()));
+}
+
+dictionary_t UI_LumoPresetAdapter::GetSelectedPreset() const {
+  if (mSelectedIndex >= mPopupEntries.size()) return {};
+  const auto* entry = mPopupEntries[mSelectedIndex].get_if<dictionary_t>();
+  return entry ? *entry : dictionary_t();
+}
+
+void UI_LumoPresetAdapter::SetPresetSet(const array_t& set) {
+  if (set == mDefaultPresetSet) return;
+  mDefaultPresetSet = set;
+  RebuildPresetMenu();
+}
+
+void UI_LumoPresetAdapter::SelectMatchingPreset(const dictionary_t& current) {
+  if (mApplyingPreset) return;
+  if (mMergedPresetList.empty()) RebuildPresetMenu();
+  const std::optional<std::size_t> match = presets::FindMatchingPreset(mPopupEntries, current);
+  Select(match ? static_cast<std::uint32_t>(*match) : 0);
+}
+
+void UI_LumoPresetAdapter::Select(std::uint32_t index) {
+  {
+    const Raised selecting(mSelectingPreset);
+    mSelectedIndex = index;
+    mPopup->SetValue(static_cast<int>(index));
+  }
+  UpdateDeleteEntry();
+}
+
+void UI_LumoPresetAdapter::SaveCustomState() {
+  const dictionary_t snapshot = mContributingFunction();
+  const any_regular_t& value = dictionary_get(snapshot, "value"_name);
+  QEL_ASSERT(value.type_info() == tamrel::type_info<dictionary_t>());
+  mCustomState = value.cast<dictionary_t>();
+}
+
+void UI_LumoPresetAdapter::RestoreCustomState() {
+  if (!mApplyPresetFunction || mCustomState.empty()) return;
+  Apply(any_regular_t(mCustomState));
+}
+
+void UI_LumoPresetAdapter::Apply(const any_regular_t& value) {
+  if (!mApplyPresetFunction) return;
+  const Raised applying(mApplyingPreset);
+  mApplyPresetFunction(value);
+}
+
+void UI_LumoPresetAdapter::RebuildPresetMenu() {
+  const dictionary_t previous = GetSelectedPreset();
+  mMergedPresetList = BuildMergedPresetList();
+  presets::PresetEntries built = presets::BuildPresetEntries(
+      mMergedPresetList,
+      string_t(GetParameterText("custom_preset_name"_name, presets::kCustomPresetName)),
+      mMergedPresetList.size() - mUserPresetSet.size());
+  if (built.firstUserEntry) {
+    mFirstUserPresetIndex = static_cast<std::uint32_t>(*built.firstUserEntry);
+  }
+  mPopupEntries = std::move(built.entries);
+
+  // The popup stays on the preset that it showed, wherever that has moved; otherwise on "Custom".
+  std::optional<std::size_t> kept;
+  if (mSelectedIndex != 0 && previous.contains("name"_name)) {
+    kept = presets::FindPresetEntry(mPopupEntries, previous);
+  }
+  mSelectedIndex = kept ? static_cast<std::uint32_t>(*kept) : 0;
+  FillPopup(mPopupEntries);
+}
+
+array_t UI_LumoPresetAdapter::BuildMergedPresetList() {
+  if (mResourcePresetSet.empty()) mResourcePresetSet = LoadDefaultResourcePresets();
+  mUserPresetSet = LoadUserPresetSet();
+  return presets::MergePresetSources(mDefaultPresetSet, mResourcePresetSet, mUserPresetSet);
+}
+
+void UI_LumoPresetAdapter::FillPopup(const array_t& entries) {
+  mPopup->DeleteAllItems();
+  bool lastIsSeparator = true;
+  for (const any_regular_t& entry : entries) {
+    const auto& name = dictionary_get(entry.cast<dictionary_t>(), "name"_name).cast<string_t>();
+    mPopup->AddItem(Localized(name.view()));
+    lastIsSeparator = name.empty();
+  }
+  if (mCommandsInPopup) {
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    mFirstCommandIndex = lastIsSeparator ? count : count + 1;
+    if (!lastIsSeparator) mPopup->AddItem(UTF16String());
+    mPopup->AddItem(mAddPresetText);
+    mPopup->AddItem(mAppendPresetText);
+    mPopup->AddItem(mDeletePresetText);
+    if (mIncludeLoadOldStylePreset) mPopup->AddItem(mLoadOldStylePresetText);
+    mPopup->AddItem(mExportPresetText);
+    mDeleteDisabled = IsDeleteCommandDisabled();
+    mPopup->DisableItem(static_cast<int>(mFirstCommandIndex) + 2, mDeleteDisabled);
+  }
+  if (!mTrackCustomState) mPopup->DisableItem(0, true);
+  if (mSelectedIndex >= static_cast<std::uint32_t>(mPopup->GetItems().GetRowCount())) {
+    mSelectedIndex = 0;
+  }
+  Select(mSelectedIndex);
+}
+
+void UI_LumoPresetAdapter::UpdateDeleteEntry() {
+  if (!mCommandsInPopup) return;
+  const bool disabled = IsDeleteCommandDisabled();
+  if (disabled == mDeleteDisabled) return;
+  mDeleteDisabled = disabled;
+  mPopup->DisableItem(static_cast<int>(mFirstCommandIndex) + 2, disabled);
+}
+
+bool UI_LumoPresetAdapter::IsDeleteCommandDisabled() const {
+  const array_t* items = UserItems(mUserPresetSet);
+  if (!items || items->empty()) return true;
+  if (!mDeleteCurrentPresetOnly) return false;
+  // Only an item of the user's own category, which is the first of the user's set.
+  return mSelectedIndex == 0 || mSelectedIndex < mFirstUserPresetIndex ||
+         mSelectedIndex - mFirstUserPresetIndex >= items->size();
+}
+
+std::optional<PresetCommand> UI_LumoPresetAdapter::CommandAt(std::uint32_t offset) const {
+  using enum PresetCommand;
+  std::vector<PresetCommand> commands = {kAdd, kAppend, kDelete, kLoadOldStyle, kExport};
+  if (!mIncludeLoadOldStylePreset) commands.erase(commands.begin() + 3);
+  if (offset >= commands.size()) return std::nullopt;
+  return commands[offset];
+}
+
+void UI_LumoPresetAdapter::HandlePresetChange() {
+  if (mSelectingPreset) return;
+  const auto chosen = static_cast<std::uint32_t>(mPopup->GetValue());
+
+  if (mCommandsInPopup && chosen >= mFirstCommandIndex) {
+    Select(mSelectedIndex);
+    const std::optional<PresetCommand> command = CommandAt(chosen - mFirstCommandIndex);
+    QEL_ASSERT_MESSAGE(command, "menu_id >= 0 && menu_id <= 4");
+    if (command) RunPresetCommand(*command);
+    return;
+  }
+
+  if (mTrackCustomState) {
+    if (mSelectedIndex == 0 && chosen > 0 && mContributingFunction) SaveCustomState();
+    if (mSelectedIndex != 0 && chosen == 0) RestoreCustomState();
+  }
+  mSelectedIndex = chosen;
+  UpdateDeleteEntry();
+  if (mSelectedIndex == 0) return;
+
+  const dictionary_t preset = GetSelectedPreset();
+  const any_regular_t* value = find_value(preset, "value"_name);
+  Apply(value ? *value : any_regular_t());
+}
+
+void UI_LumoPresetAdapter::HandleMenuButtonChange() {
+  if (mMenuButton->GetValue() != ButtonValue::kOff) return;
+  ItemModel menu;
+  for (const UTF16String* text : {&mAddPresetText, &mAppendPresetText, &mDeletePresetText}) {
+    menu.Append({.text = *text});
+  }
+  if (mIncludeLoadOldStylePreset) menu.Append({.text = mLoadOldStylePresetText});
+  menu.Append({.text = mExportPresetText});
+  menu.SetDisabled(2, IsDeleteCommandDisabled());
+
+  const qelui::RectF32 frame = mMenuButton->UI_GetLocalRectF(/*inParent=*/false);
+  const ItemPath chosen = qelui::dialogs::RunContextMenu(
+      mMenuButton.get(), menu,
+      mMenuButton->UI_LocalToGlobalF(qelui::PointF32{frame.width * 0.5f, frame.height * 0.5f}));
+  const std::optional<PresetCommand> command =
+      chosen.size() == 1 ? CommandAt(static_cast<std::uint32_t>(chosen.front())) : std::nullopt;
+  const auto button = mMenuButton;
+  button->UI_SetDisabled(true);
+  if (command) RunPresetCommand(*command);
+  button->UI_SetDisabled(false);
+}
+
+void UI_LumoPresetAdapter::RunPresetCommand(PresetCommand command) {
+  switch (command) {
+    case PresetCommand::kAdd:
+    case PresetCommand::kAppend:
+    case PresetCommand::kDelete:
+    case PresetCommand::kLoadOldStyle:
+    case PresetCommand::kExport: break;
+  }
+}
+
+void UI_LumoPresetAdapter::GetImage(UI_PictureSupplyMessage& message) const {
+  AnswerWithImage(message, std::string(kMenuIconName), DarkVariant::kBySuffix);
+  if (message.GetImage() || !mMenuButton) return;
+  mMenuGlyph.Set(ButtonGlyph::kTriangleOpen, GetLabelColor(*mMenuButton));
+  message.SetImage(&mMenuGlyph);
+}
+
+void UI_LumoPresetAdapter::measure(tamrel::extents_t& extents) { mMainView->measure(extents); }
+
+void UI_LumoPresetAdapter::place(const tamrel::place_data_t& place) {
+  UI_LumoNodeAdapterBase::place(place);
+  mMainView->place(place);
+}
+
+void UI_LumoPresetAdapter::enable(bool enabled) {
+  QEL_ASSERT(mMainView);
+  if (mMainView) mMainView->UI_SetDisabled(!enabled);
+}
+
+ParameterList QEL_PresetParameters() { return kParameters; }
+
+WidgetNode QEL_PresetAdapterFactory(const WidgetRequest& request) {
+  auto& adapter = CreateAdapter<UI_LumoPresetAdapter>(request);
+  WidgetNode node = AddLeaf(request, adapter);
+  const dictionary_t& params = request.params;
+  const FactoryToken& token = request.token;
+  AdapterTies& ties = adapter.GetTies();
+
+  if (kBind.IsIn(params)) {
+    tamrel::sheet_t& model = *token.mVeskSheet;
+    adapter.SetContributingFunction([&model] { return GetContributingValue(model, {}); });
+    adapter.SetApplyPresetFunction(
+        [&model](const any_regular_t& value) { SetCellsFromDictionary(model, value); });
+  }
+  if (const any_regular_t* cell = find_value(params, kBindAdditional.mName)) {
+    FollowCell<array_t>(ties, request, CellSheet::kLayoutFirst, cell->cast<name_t>(),
+                        [&adapter](const array_t& set) { adapter.SetPresetSet(set); });
+  }
+  if (const any_regular_t* found = find_value(params, kBindOutput.mName)) {
+    const name_t cell = found->cast<name_t>();
+    const SheetSharedPtr& sheet = token.SheetFor(CellSheet::kLayoutFirst, cell);
+    if (sheet == token.mVeskSheet) {
+      ties.Keep(token.mVeskSheet->monitor_invariant_dependent(
+          cell, ties.Guard([&adapter](bool satisfied) { adapter.enable(satisfied); })));
+    }
+    ties.AttachView(*sheet, cell, tamrel::poly_view_t(&adapter));
+  }
+  adapter.RebuildPresetMenu();
+  if (token.mActionHandler) adapter.SetActionCallback(token.mActionHandler);
+  return node;
+}
+
+}  // namespace qelvesklumo

@@ -1,0 +1,264 @@
+#include <qelvesklumo/adaptors/presets/PresetCells.h>
+#include <qelvesklumo/adaptors/presets/UI_LumoPresetAdapter.h>
+
+#include <qelcore/filesupport/Dir.h>
+#include <qelui/controls/UI_PictureButton.h>
+#include <qelui/controls/UI_Popup.h>
+#include <qelui/controls/UI_StaticText.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/Dialogs.h>
+#include <tests/support/ui/PopupMenus.h>
+#include <tests/support/ui/UserActions.h>
+#include <tests/support/ui/WhenModal.h>
+#include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <gtest/gtest.h>
+#include <QWidget>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace test_support {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qelui::controls;
+using qelcore::filesupport::Dir;
+using Rows = std::vector<std::string>;
+
+const std::string kModel =
+    "interface: amount: 40; tip: 15; people: 2; defaults: [];"
+    "output: bill <== {amount: amount, tip: tip, people: people};"
+    "invariant: positive <== amount > 0;";
+
+const std::string kDinner = "{name: 'Dinner', value: {amount: 80, tip: 20, people: 4}}";
+const std::string kCoffee =
+    "[{name: 'Drinks', items: [{name: 'Coffee', value: {amount: 5, tip: 0, people: 1}}]}]";
+
+const Rows kCommands = {"Save Preset...", "Append Presets...", "(Delete Current Preset)",
+                        "Export Preset..."};
+
+Rows Join(Rows rows, const Rows& more) {
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
+std::string UserFile(const std::string& items, const std::string& category = "User Presets") {
+  return "[{name: '" + category + "', category_id: @__user__presets__category__, items: [" + items +
+         "]}]";
+}
+
+std::string Preset(const std::string& parameters = "") {
+  return "preset(identifier: 'p', name: 'bill', bind: [@amount, @tip, @people], "
+         "bind_output: @bill, bind_additional: @defaults" +
+         (parameters.empty() ? "" : ", " + parameters) + ");";
+}
+
+class PresetWidget : public testing::Test {
+ protected:
+  PresetWidget() {
+    fs::remove_all(mFolder);
+    fs::create_directories(mFolder);
+    Dir::SetGlobalPrefDir(Dir(qelcore::string::UTF8to16(mFolder.string())));
+  }
+  ~PresetWidget() override {
+    Dir::SetGlobalPrefDir(std::nullopt);
+    fs::remove_all(mFolder);
+  }
+
+  fs::path UserPath(const std::string& domain = "") const {
+    return mFolder / "Tamrel" / domain / "bill.presets";
+  }
+  void PutUserFile(const std::string& text, const std::string& domain = "") const {
+    fs::create_directories(UserPath(domain).parent_path());
+    std::ofstream(UserPath(domain)) << text;
+  }
+
+  static UI_Popup& PopupOf(const TestView& view) { return view.Control<UI_Popup>("p_popup"); }
+  static std::string Shown(const TestView& view) {
+    return qelcore::string::UTF16to8(PopupOf(view).GetValueString());
+  }
+
+  const fs::path mFolder = fs::temp_directory_path() / ("preset_test_" + std::to_string(getpid()));
+};
+
+TEST_F(PresetWidget, ListsTheDefaultsTheResourceAndTheUsersPresetsThenTheCommands) {
+  PutUserFile(UserFile(kDinner));
+  ViewOptions options;
+  options.resources["bill"] = "[{name: 'House', items: [{name: 'Lunch', value: {tip: 10}}]}]";
+  TestView view(kModel, Preset(), options);
+  view.Set("defaults", Value(kCoffee));
+
+  EXPECT_EQ(RowsOf(PopupOf(view)),
+            Join({"Custom", "-", "Coffee", "-", "Lunch", "-", "Dinner", "-"}, kCommands));
+  EXPECT_EQ(Shown(view), "Custom");
+  EXPECT_EQ(view.Control<UI_StaticText>("p_label").GetValue(), u"Preset:");
+}
+
+TEST_F(PresetWidget, ShowsItsTooltipBesideThatOfThePopup) {
+  TestView view(kModel, Preset("alt: 'Tip', localization_set: {preset_popup_name: 'Bills:', "
+                               "preset_popup_alt_text: 'Pick one'}"));
+  EXPECT_EQ(view.Control<UI_StaticText>("p_label").GetValue(), u"Bills:");
+  EXPECT_EQ(ToolTipOf(view.Control("p_label")), "Tip");
+  EXPECT_EQ(ToolTipOf(PopupOf(view)), "Pick one");
+}
+
+TEST_F(PresetWidget, WithNothingSavedOffersCustomAndTheCommandsAlone) {
+  TestView view(kModel, Preset());
+  EXPECT_EQ(RowsOf(PopupOf(view)), Join({"Custom", "-"}, kCommands));
+}
+
+TEST_F(PresetWidget, AChosenPresetSetsItsCellsAndCustomBringsTheEarlierOnesBack) {
+  PutUserFile(UserFile(kDinner));
+  TestView view(kModel, Preset());
+  view.Set("defaults", Value(kCoffee));
+
+  ChooseFrom(PopupOf(view), "Dinner");
+  EXPECT_EQ(view.Cell("amount"), 80);
+  EXPECT_EQ(view.Cell("people"), 4);
+  EXPECT_EQ(Shown(view), "Dinner");
+  EXPECT_EQ(RowsOf(PopupOf(view))[8], "Delete Current Preset");
+
+  ChooseFrom(PopupOf(view), "Custom");
+  EXPECT_EQ(view.Cell("amount"), 40);
+  EXPECT_EQ(view.Cell("tip"), 15);
+
+  // By keyboard: the next entry that can be chosen, past the separator.
+  Focus(PopupOf(view));
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(view.Cell("amount"), 5);
+  EXPECT_EQ(Shown(view), "Coffee");
+  EXPECT_EQ(RowsOf(PopupOf(view))[8], "(Delete Current Preset)");
+}
+
+TEST_F(PresetWidget, FollowsTheCellsToTheMatchingPresetOrCustom) {
+  PutUserFile(UserFile(kDinner + ", {name: 'Tip only', value: {tip: 20}}"));
+  TestView view(kModel, Preset());
+  view.Set("amount", 80);
+  view.Set("tip", 20);
+  EXPECT_EQ(Shown(view), "Tip only");
+  view.Set("people", 4);
+  EXPECT_EQ(Shown(view), "Dinner");
+  view.Set("tip", 21);
+  EXPECT_EQ(Shown(view), "Custom");
+  EXPECT_EQ(PopupOf(view).GetValue(), 0);
+}
+
+TEST_F(PresetWidget, WithoutTrackingCustomCannotBeChosen) {
+  PutUserFile(UserFile(kDinner));
+  TestView view(kModel, Preset("track_custom_state: false"));
+  EXPECT_EQ(RowsOf(PopupOf(view)).front(), "(Custom)");
+  ChooseFrom(PopupOf(view), "Dinner");
+  EXPECT_EQ(view.Cell("amount"), 80);
+}
+
+TEST_F(PresetWidget, APresetOfAMissingCellChangesNothingAndTheWidgetStillFollows) {
+  PutUserFile(UserFile(kDinner + ", {name: 'Ghost', value: {amount: 1, ghost: 2}}"));
+  TestView view(kModel, Preset());
+  {
+    const ExpectedReports expected{"input cell ghost does not exist."};
+    ChooseFrom(PopupOf(view), "Ghost");
+  }
+  EXPECT_EQ(view.Cell("amount"), 40);
+  view.Set("amount", 80);
+  view.Set("tip", 20);
+  view.Set("people", 4);
+  EXPECT_EQ(Shown(view), "Dinner");
+}
+
+TEST_F(PresetWidget, ARebuildKeepsTheSelectedPresetWhereverItMoved) {
+  PutUserFile(UserFile(kDinner));
+  TestView view(kModel, Preset());
+  ChooseFrom(PopupOf(view), "Dinner");
+
+  PutUserFile(UserFile("{name: 'Brunch', value: {amount: 30}}, " + kDinner));
+  view.Set("defaults", Value(kCoffee));
+  EXPECT_EQ(Shown(view), "Dinner");
+  EXPECT_EQ(RowsOf(PopupOf(view))[9], "Delete Current Preset");
+
+  PutUserFile(UserFile("{name: 'Brunch', value: {amount: 30}}"));
+  view.Set("defaults", Value("[]"));
+  EXPECT_EQ(Shown(view), "Custom");
+  EXPECT_EQ(RowsOf(PopupOf(view)), Join({"Custom", "-", "Brunch", "-"}, kCommands));
+}
+
+TEST_F(PresetWidget, TheUsersCategoryIsTheFirstOfTheFileWhateverItsName) {
+  PutUserFile(UserFile(kDinner, "Mes réglages"), "cafe");
+  TestView view(kModel, Preset("domain: 'cafe'"));
+  ChooseFrom(PopupOf(view), "Dinner");
+  EXPECT_EQ(RowsOf(PopupOf(view))[6], "Delete Current Preset");
+}
+
+TEST_F(PresetWidget, AnIllFormedUserFileGivesAnEmptyUserCategory) {
+  for (const std::string& text :
+       {UserFile("{value: {amount: 1}}"), std::string("[{name: 'User Presets', items: ["),
+        std::string("42"), std::string(300, '[')}) {
+    PutUserFile(text);
+    TestView view(kModel, Preset());
+    EXPECT_EQ(RowsOf(PopupOf(view)), Join({"Custom", "-"}, kCommands)) << text;
+  }
+}
+
+TEST_F(PresetWidget, IsDisabledWhileTheOutputBreaksAnInvariant) {
+  TestView view(kModel, Preset());
+  EXPECT_TRUE(view.IsEnabled("p"));
+  view.Set("amount", -1);
+  EXPECT_FALSE(view.IsEnabled("p"));
+  view.Set("amount", 1);
+  EXPECT_TRUE(view.IsEnabled("p"));
+}
+
+TEST_F(PresetWidget, AMenuButtonTakesTheCommandsOutOfThePopup) {
+  PutUserFile(UserFile(kDinner));
+  TestView view(kModel, Preset("management_menu_button: true"));
+  EXPECT_EQ(RowsOf(PopupOf(view)), (Rows{"Custom", "-", "Dinner"}));
+
+  const auto label = view.Frame("p_label");
+  const auto popup = view.Frame("p_popup");
+  const auto button = view.Frame("p_menu");
+  EXPECT_LT(label.x + label.width, popup.x);
+  EXPECT_LT(popup.x + popup.width, button.x);
+  EXPECT_EQ(popup.width, 100);
+
+  {
+    const WhenModal user([] { PressKey(Qt::Key_Escape); });
+    view.Click("p_menu");
+  }
+  EXPECT_TRUE(view.IsEnabled("p_menu"));
+}
+
+TEST_F(PresetWidget, APopupWidthInCharactersIsTruncated) {
+  TestView twelve(kModel, Preset("popup_maximum_width_chars: 12.9"));
+  TestView none(kModel, Preset("popup_maximum_width_chars: 0"));
+  EXPECT_EQ(none.Frame("p_popup").width, 100);
+  EXPECT_EQ(twelve.Frame("p_popup").width,
+            qelvesklumo::ConvertCharWidthToPixelWidth(12, PopupOf(twelve).GetFontSize()) + 30);
+}
+
+TEST(SetCellsFromDictionary, ChecksEveryCellBeforeItSetsOne) {
+  const qelvesklumo::SheetSharedPtr sheet = MakeSheet("interface: a: 1; b: 2;");
+  EXPECT_THROW(
+      {
+        try {
+          qelvesklumo::SetCellsFromDictionary(*sheet, Value("{a: 5, b: 6, c: 7}"));
+        } catch (const std::logic_error& error) {
+          EXPECT_STREQ(error.what(), "input cell c does not exist.");
+          throw;
+        }
+      },
+      std::logic_error);
+  EXPECT_EQ(sheet->get(tamrel::name_t("a")), 1);
+
+  qelvesklumo::SetCellsFromDictionary(*sheet, Value("[5]"));
+  qelvesklumo::SetCellsFromDictionary(*sheet, Value("{a: 5, b: 6}"));
+  EXPECT_EQ(sheet->get(tamrel::name_t("a")), 5);
+  EXPECT_EQ(sheet->get(tamrel::name_t("b")), 6);
+}
+
+}  // namespace
+}  // namespace test_support
