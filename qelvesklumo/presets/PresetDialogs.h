@@ -30,8 +30,9 @@ std::string ValidPresetName(const PresetWidgetState& widget, const any_regular_t
 // The names of the popup's presets outside the user category.
 array_t CollectDefaultPresetNames(const PresetWidgetState& widget);
 
-// Runs the save dialog. Its "ok" asks before the name of a listed preset is replaced, and ends the
-// dialog only if the user agrees. Throws std::runtime_error if the scripts do not parse.
+// Runs the save dialog. Its "ok" asks before the name of a listed or saved preset is replaced, and
+// ends the dialog only if the user agrees; the result's action is "ok" only after such an "ok".
+// Throws std::runtime_error if the scripts do not parse, which a failed assertion reports too.
 dialog_result_t DoAddPresetDialog(const PresetWidgetState& widget);
 
 // The delete dialog's scripts, with a popup item for each of `presets`.
