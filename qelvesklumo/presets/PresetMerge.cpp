@@ -104,6 +104,28 @@ array_t AppendPresetFile(const std::u16string& userFile, const std::u16string& a
       reportSaveFailure);
 }
 
+array_t StoreUserPreset(const std::u16string& userFile, const dictionary_t& preset,
+                        const string_t& userCategoryName,
+                        const std::function<void()>& reportSaveFailure) {
+  return ChangeUserPresets(
+      userFile, userCategoryName,
+      [&](array_t& set) {
+        auto& user = *set[0].get_if<dictionary_t>();
+        array_t items = ItemsOf(user);
+        const string_t name = NameOf(preset);
+        const auto same = std::find_if(items.begin(), items.end(), [&](const any_regular_t& item) {
+          return NameOf(item.cast<dictionary_t>()) == name;
+        });
+        if (same == items.end()) {
+          items.push_back(preset);
+        } else {
+          *same = preset;
+        }
+        user["items"_name] = std::move(items);
+      },
+      reportSaveFailure);
+}
+
 array_t DeleteUserPreset(const std::u16string& userFile, const dictionary_t& preset,
                          const string_t& userCategoryName,
                          const std::function<void()>& reportSaveFailure) {
