@@ -5,7 +5,6 @@
 #include <qelui/dialogs/ContextMenu.h>
 #include <qelvesklumo/adaptors/presets/PresetCells.h>
 #include <qelvesklumo/presets/PresetList.h>
-#include <qelvesklumo/presets/PresetTexts.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
@@ -70,7 +69,6 @@ constexpr ParameterInfo kParameters[] = {
     kPopupMaximumWidthChars,
 };
 
-constexpr std::string_view kPopupName = "Preset:";
 constexpr std::string_view kPopupAltText = "Select a preset from the list to populate the dialog";
 constexpr std::string_view kMenuIconName = "VR_Flyout_SM_N";
 
@@ -86,12 +84,6 @@ class Raised {
   bool& mFlag;
 };
 
-const array_t* UserItems(const array_t& userSet) {
-  if (userSet.empty()) return nullptr;
-  const auto* category = userSet.front().get_if<dictionary_t>();
-  return category ? get_if<array_t>(*category, "items"_name) : nullptr;
-}
-
 }  // namespace
 
 UI_LumoPresetAdapter::UI_LumoPresetAdapter(const WidgetRequest& request)
@@ -106,7 +98,7 @@ UI_LumoPresetAdapter::UI_LumoPresetAdapter(const WidgetRequest& request)
 UI_LumoPresetAdapter::~UI_LumoPresetAdapter() { mMainView.reset(); }
 
 void UI_LumoPresetAdapter::ReadParameters(const dictionary_t& params) {
-  mLocalizationSet = kLocalizationSet(params);
+  mTexts = presets::PresetTexts(kLocalizationSet(params));
   mDomain = kDomain(params);
   mBindItems = kBind(params);
   mIncludeLoadOldStylePreset = kIncludeLoadOldStyle(params);
@@ -128,7 +120,7 @@ void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
   mPopup->SetPopupMinimumWidth(static_cast<float>(mPopupWidth));
   mPopup->SetPopupMaximumWidth(static_cast<float>(mPopupWidth));
 
-  mLabel->SetValue(GetParameterTextUTF16("preset_popup_name"_name, kPopupName));
+  mLabel->SetValue(qelcore::string::UTF8to16(mTexts("preset_popup_name"_name)));
   mLabelWidth = CeilToPixels(mLabel->GetTextWidth());
   const auto labelWidth = static_cast<float>(mLabelWidth);
   const auto popupWidth = static_cast<float>(mPopupWidth);
@@ -179,17 +171,17 @@ void UI_LumoPresetAdapter::ReadCommandTexts() {
 }
 
 std::string UI_LumoPresetAdapter::GetParameterText(name_t key, std::string_view fallback) const {
-  return presets::GetPresetText(mLocalizationSet, key, fallback);
+  return mTexts.Get(key, fallback);
 }
 
 UTF16String UI_LumoPresetAdapter::GetParameterTextUTF16(name_t key,
                                                         std::string_view fallback) const {
-  return presets::GetPresetTextUTF16(mLocalizationSet, key, fallback);
+  return qelcore::string::UTF8to16(mTexts.Get(key, fallback));
 }
 
 std::u16string UI_LumoPresetAdapter::GetPresetFilePath() const {
   return presets::PresetFilePath({
-      .topFolder = GetParameterTextUTF16("top_folder_name"_name, "Tamrel"),
+      .topFolder = qelcore::string::UTF8to16(mTexts("top_folder_name"_name)),
       .domain = Localized(mDomain),
       .fileName = GetName() + u"." + GetParameterTextUTF16("file_extension"_name, "presets"),
   });
@@ -197,8 +189,7 @@ std::u16string UI_LumoPresetAdapter::GetPresetFilePath() const {
 
 array_t UI_LumoPresetAdapter::LoadUserPresetSet() const {
   return presets::LoadUserPresetSet(GetPresetFilePath(),
-                                    string_t(GetParameterText("user_presets_category_name"_name,
-                                                              presets::kUserPresetsCategoryName)));
+                                    string_t(mTexts("user_presets_category_name"_name)));
 }
 
 array_t UI_LumoPresetAdapter::LoadDefaultResourcePresets() const {
@@ -256,10 +247,9 @@ void UI_LumoPresetAdapter::Apply(const any_regular_t& value) {
 void UI_LumoPresetAdapter::RebuildPresetMenu() {
   const dictionary_t previous = GetSelectedPreset();
   mMergedPresetList = BuildMergedPresetList();
-  presets::PresetEntries built = presets::BuildPresetEntries(
-      mMergedPresetList,
-      string_t(GetParameterText("custom_preset_name"_name, presets::kCustomPresetName)),
-      mMergedPresetList.size() - mUserPresetSet.size());
+  presets::PresetEntries built =
+      presets::BuildPresetEntries(mMergedPresetList, string_t(mTexts("custom_preset_name"_name)),
+                                  mMergedPresetList.size() - mUserPresetSet.size());
   if (built.firstUserEntry) {
     mFirstUserPresetIndex = static_cast<std::uint32_t>(*built.firstUserEntry);
   }
@@ -316,17 +306,30 @@ void UI_LumoPresetAdapter::UpdateDeleteEntry() {
 }
 
 bool UI_LumoPresetAdapter::IsDeleteCommandDisabled() const {
-  const array_t* items = UserItems(mUserPresetSet);
-  if (!items || items->empty()) return true;
-  if (!mDeleteCurrentPresetOnly) return false;
-  // Only an item of the user's own category, which is the first of the user's set.
-  return mSelectedIndex == 0 || mSelectedIndex < mFirstUserPresetIndex ||
-         mSelectedIndex - mFirstUserPresetIndex >= items->size();
+  return presets::IsDeleteCommandDisabled(GetCommandState());
 }
 
-std::optional<PresetCommand> UI_LumoPresetAdapter::CommandAt(std::uint32_t offset) const {
-  using enum PresetCommand;
-  std::vector<PresetCommand> commands = {kAdd, kAppend, kDelete, kLoadOldStyle, kExport};
+presets::PresetWidgetState UI_LumoPresetAdapter::GetCommandState() const {
+  return {
+      .userFile = GetPresetFilePath(),
+      .userPresetSet = mUserPresetSet,
+      .popupEntries = mPopupEntries,
+      .selectedIndex = mSelectedIndex,
+      .firstUserPresetIndex = mFirstUserPresetIndex,
+      .deleteCurrentPresetOnly = mDeleteCurrentPresetOnly,
+      .includeItems = mBindItems,
+      .texts = mTexts,
+      .widgetName = string_t(qelcore::string::UTF16to8(GetName())),
+      .snapshot = mContributingFunction,
+      .action = mActionCallback,
+      .parent = mParentNode,
+      .supplier = GetDrawSupplier(),
+  };
+}
+
+std::optional<presets::PresetCommand> UI_LumoPresetAdapter::CommandAt(std::uint32_t offset) const {
+  using enum presets::PresetCommand;
+  std::vector<presets::PresetCommand> commands = {kAdd, kAppend, kDelete, kLoadOldStyle, kExport};
   if (!mIncludeLoadOldStylePreset) commands.erase(commands.begin() + 3);
   if (offset >= commands.size()) return std::nullopt;
   return commands[offset];
@@ -338,7 +341,7 @@ void UI_LumoPresetAdapter::HandlePresetChange() {
 
   if (mCommandsInPopup && chosen >= mFirstCommandIndex) {
     Select(mSelectedIndex);
-    const std::optional<PresetCommand> command = CommandAt(chosen - mFirstCommandIndex);
+    const std::optional<presets::PresetCommand> command = CommandAt(chosen - mFirstCommandIndex);
     QEL_ASSERT_MESSAGE(command, "menu_id >= 0 && menu_id <= 4");
     if (command) RunPresetCommand(*command);
     return;
@@ -371,7 +374,7 @@ void UI_LumoPresetAdapter::HandleMenuButtonChange() {
   const ItemPath chosen = qelui::dialogs::RunContextMenu(
       mMenuButton.get(), menu,
       mMenuButton->UI_LocalToGlobalF(qelui::PointF32{frame.width * 0.5f, frame.height * 0.5f}));
-  const std::optional<PresetCommand> command =
+  const std::optional<presets::PresetCommand> command =
       chosen.size() == 1 ? CommandAt(static_cast<std::uint32_t>(chosen.front())) : std::nullopt;
   const auto button = mMenuButton;
   button->UI_SetDisabled(true);
@@ -379,14 +382,12 @@ void UI_LumoPresetAdapter::HandleMenuButtonChange() {
   button->UI_SetDisabled(false);
 }
 
-void UI_LumoPresetAdapter::RunPresetCommand(PresetCommand command) {
-  switch (command) {
-    case PresetCommand::kAdd:
-    case PresetCommand::kAppend:
-    case PresetCommand::kDelete:
-    case PresetCommand::kLoadOldStyle:
-    case PresetCommand::kExport: break;
-  }
+void UI_LumoPresetAdapter::RunPresetCommand(presets::PresetCommand command) {
+  const presets::PresetChange change =
+      presets::RunPresetCommand(GetCommandState(), static_cast<int>(command));
+  if (!change.rebuild) return;
+  RebuildPresetMenu();
+  if (change.selectMatching) SelectMatchingPreset(*change.selectMatching);
 }
 
 void UI_LumoPresetAdapter::GetImage(UI_PictureSupplyMessage& message) const {

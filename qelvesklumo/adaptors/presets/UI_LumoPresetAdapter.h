@@ -5,7 +5,9 @@
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/controls/UI_Composite.h>
+#include <qelvesklumo/presets/PresetCommands.h>
 #include <qelvesklumo/presets/PresetFile.h>
+#include <qelvesklumo/presets/PresetTexts.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
@@ -15,15 +17,6 @@
 #include <string>
 
 namespace qelvesklumo {
-
-// The management commands, by the codes that their menu entries carry.
-enum class PresetCommand : int {
-  kAdd = 1,
-  kAppend = 2,
-  kDelete = 3,
-  kLoadOldStyle = 4,
-  kExport = 5,
-};
 
 // "preset": a label, a popup of named sets of cell values and, if asked for, a button with the
 // management menu. Choosing a preset sets its cells in the property model; whenever the cell of
@@ -68,9 +61,11 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
   // there. Throws bad_cast or std::out_of_range for a malformed default or resource category.
   void RebuildPresetMenu();
 
-  // Runs a management command. Its errors pass through.
-  void RunPresetCommand(PresetCommand command);
+  // Runs a management command, and shows what it changed. Its errors pass through.
+  void RunPresetCommand(presets::PresetCommand command);
   bool IsDeleteCommandDisabled() const;
+  // What the commands read of the widget.
+  presets::PresetWidgetState GetCommandState() const;
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
@@ -109,8 +104,7 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
   void FillPopup(const array_t& entries);
   void Select(std::uint32_t index);
   void UpdateDeleteEntry();
-  std::optional<PresetCommand> CommandAt(std::uint32_t offset) const;
-  qelui::controls::ItemModel MakeCommandMenu() const;
+  std::optional<presets::PresetCommand> CommandAt(std::uint32_t offset) const;
 
   void HandlePresetChange();
   void HandleMenuButtonChange();
@@ -134,7 +128,7 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
   bool mTrackCustomState = true;
   bool mDeleteCurrentPresetOnly = true;
   bool mDeleteDisabled = false;
-  dictionary_t mLocalizationSet;
+  presets::PresetTexts mTexts;
   std::string mDomain;
   array_t mBindItems;
   array_t mDefaultPresetSet;
@@ -154,9 +148,6 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
   qelcore::UTF16String mLoadOldStylePresetText;
   qelcore::UTF16String mExportPresetText;
 };
-
-// The characters that a preset's name may not hold, as they would reach a file name.
-inline constexpr std::u16string_view kInvalidPresetNameCharacters = u"/\\?%*:|\"<>.";
 
 WidgetNode QEL_PresetAdapterFactory(const WidgetRequest& request);
 ParameterList QEL_PresetParameters();
