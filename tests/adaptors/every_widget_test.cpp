@@ -229,7 +229,7 @@ const std::map<std::string, Sample>& Samples() {
        {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
         kControl | kFocus | kDisables}},
       {"preset",
-       {"preset(identifier: 'w', name: 'sample', bind: [@v], $);", "0", "1", kFocus, nullptr,
+       {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", kFocus, nullptr,
         kInTemporaryPreferences}},
       {"progress_bar",
        {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},

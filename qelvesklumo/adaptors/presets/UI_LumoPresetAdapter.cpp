@@ -30,8 +30,7 @@ constexpr int kPopupPadding = 30;
 
 constexpr Parameter<array_t> kBind{
     "bind"_name, kNoDefault,
-    "The cells that a saved preset may hold; given at all, presets read and set the model.",
-    ParameterType::kCells};
+    "What a saved preset may hold, each [cells, label]; given at all, presets set the model."};
 constexpr Parameter<name_t> kBindAdditional{
     "bind_additional"_name, kNoDefault, "A cell whose array of categories adds default presets."};
 constexpr Parameter<name_t> kBindOutput{

@@ -54,9 +54,19 @@ std::string UserFile(const std::string& items, const std::string& category = "Us
 }
 
 std::string Preset(const std::string& parameters = "") {
-  return "preset(identifier: 'p', name: 'bill', bind: [@amount, @tip, @people], "
+  return "preset(identifier: 'p', name: 'bill', "
+         "bind: [[@amount, 'Amount'], [[@tip, @people], 'Tip and people']], "
          "bind_output: @bill, bind_additional: @defaults" +
          (parameters.empty() ? "" : ", " + parameters) + ");";
+}
+
+// Types over the preset name of the save dialog, and presses Return.
+DialogScript SaveAs(std::string name) {
+  return InDialog([name = std::move(name)](QWidget&) {
+    PressKey(Qt::Key_A, qelui::utility::kCommandKey);
+    Type(name);
+    PressKey(Qt::Key_Return);
+  });
 }
 
 class PresetWidget : public testing::Test {
@@ -238,6 +248,56 @@ TEST_F(PresetWidget, APopupWidthInCharactersIsTruncated) {
   EXPECT_EQ(none.Frame("p_popup").width, 100);
   EXPECT_EQ(twelve.Frame("p_popup").width,
             qelvesklumo::ConvertCharWidthToPixelWidth(12, PopupOf(twelve).GetFontSize()) + 30);
+}
+
+TEST_F(PresetWidget, SavesTheValuesUnderANameThatAnotherRunOffersAndDeletes) {
+  {
+    TestView view(kModel, Preset());
+    view.Set("amount", 80);
+    const WhenModal user(SaveAs("Dinner"));
+    ChooseFrom(PopupOf(view), "Save Preset...");
+    EXPECT_EQ(Shown(view), "Dinner");
+    EXPECT_EQ(RowsOf(PopupOf(view)), Join({"Custom", "-", "Dinner", "-", "Save Preset...",
+                                           "Append Presets...", "Delete Current Preset"},
+                                          {"Export Preset..."}));
+  }
+  TestView view(kModel, Preset());
+  view.Set("amount", 10);
+  ChooseFrom(PopupOf(view), "Dinner");
+  EXPECT_EQ(view.Cell("amount"), 80);
+  EXPECT_EQ(view.Cell("tip"), 15);
+
+  ChooseFrom(PopupOf(view), "Delete Current Preset");
+  EXPECT_EQ(RowsOf(PopupOf(view)), Join({"Custom", "-"}, kCommands));
+  EXPECT_EQ(Shown(view), "Custom");
+}
+
+TEST_F(PresetWidget, TwoWidgetsOnOneFileKeepBothPresets) {
+  TestView first(kModel, Preset());
+  TestView second(kModel, Preset());
+  {
+    const WhenModal user(SaveAs("Lunch"));
+    ChooseFrom(PopupOf(first), "Save Preset...");
+  }
+  {
+    const WhenModal user(SaveAs("Supper"));
+    ChooseFrom(PopupOf(second), "Save Preset...");
+  }
+  EXPECT_EQ(RowsOf(PopupOf(second)), Join({"Custom", "-", "Lunch", "Supper", "-"},
+                                          {"Save Preset...", "Append Presets...",
+                                           "Delete Current Preset", "Export Preset..."}));
+}
+
+TEST_F(PresetWidget, ACommandFromTheMenuButtonLeavesTheButtonUsable) {
+  PutUserFile(UserFile(kDinner));
+  TestView view(kModel, Preset("management_menu_button: true"));
+  ChooseFrom(PopupOf(view), "Dinner");
+  {
+    const WhenModal user([] { ClickMenuEntry("Delete Current Preset"); });
+    view.Click("p_menu");
+  }
+  EXPECT_EQ(RowsOf(PopupOf(view)), (Rows{"Custom", "-"}));
+  EXPECT_TRUE(view.IsEnabled("p_menu"));
 }
 
 TEST(SetCellsFromDictionary, ChecksEveryCellBeforeItSetsOne) {
