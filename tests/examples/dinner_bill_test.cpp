@@ -70,8 +70,12 @@ class DinnerBill : public testing::Test {
 
   // Chooses a command whose dialog `user` answers.
   void Command(std::string_view entry, DialogScript user) {
-    const WhenModal answer(std::move(user));
-    ChooseFrom(Presets(), entry);
+    {
+      const WhenModal answer(std::move(user));
+      ChooseFrom(Presets(), entry);
+    }
+    // Without a window manager, nothing gives the dialog's parent the keyboard back.
+    Activate(mView->Window());
   }
 
   std::string Path(const std::string& name) const { return (mFolder / name).string(); }
@@ -159,7 +163,16 @@ TEST_F(DinnerBill, DrawsInLightAndDark) {
   for (const bool dark : {false, true}) {
     QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
     ProcessEvents();
-    SaveScreenshot(mView->Window(), dark ? "dinner_bill_dark" : "dinner_bill");
+    const std::string suffix = dark ? "_dark" : "";
+    SaveScreenshot(mView->Window(), "dinner_bill" + suffix);
+    ClickArrow(Presets());
+    ASSERT_TRUE(OpenPopupMenu());
+    SaveScreenshot(*OpenPopupMenu(), "dinner_bill_presets" + suffix);
+    PressKey(Qt::Key_Escape);
+    Command("Save Preset...", InDialog([&](QWidget& dialog) {
+              SaveScreenshot(dialog, "dinner_bill_save" + suffix);
+              PressKey(Qt::Key_Escape);
+            }));
   }
 }
 

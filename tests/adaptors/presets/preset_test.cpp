@@ -5,16 +5,21 @@
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_StaticText.h>
+#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/PopupMenus.h>
+#include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <unistd.h>
@@ -240,6 +245,27 @@ TEST_F(PresetWidget, AMenuButtonTakesTheCommandsOutOfThePopup) {
     view.Click("p_menu");
   }
   EXPECT_TRUE(view.IsEnabled("p_menu"));
+}
+
+TEST_F(PresetWidget, TheMenuButtonDrawsItsGlyphInTheTextColour) {
+  TestView view(kModel, Preset("management_menu_button: true"));
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  for (const bool dark : {false, true}) {
+    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+    ProcessEvents();
+    const QImage button = Screenshot(view.Control("p_menu"));
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    int inked = 0;
+    for (int y = 0; y < button.height(); ++y) {
+      for (int x = 0; x < button.width(); ++x) {
+        const QColor pixel = button.pixelColor(x, y);
+        inked += std::abs(pixel.lightness() - text.lightness()) < 40;
+      }
+    }
+    EXPECT_GT(inked, 6) << (dark ? "dark" : "light");
+    SaveScreenshot(view.Window(), dark ? "preset_menu_button_dark" : "preset_menu_button");
+  }
 }
 
 TEST_F(PresetWidget, APopupWidthInCharactersIsTruncated) {
