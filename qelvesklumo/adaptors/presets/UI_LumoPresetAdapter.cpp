@@ -109,6 +109,7 @@ void UI_LumoPresetAdapter::ReadParameters(const dictionary_t& params) {
 void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
   mMainView = new UI_Composite(tamrel::place_row);
   mLabel = new UI_StaticText();
+  mLabel->UI_SetEmitLabelGuide(true);
   mPopup = new UI_Popup(PopupType::kMenu);
   ApplyLook(*mLabel);
   ApplyLook(*mPopup);
@@ -396,7 +397,12 @@ void UI_LumoPresetAdapter::GetImage(UI_PictureSupplyMessage& message) const {
   message.SetImage(&mMenuGlyph);
 }
 
-void UI_LumoPresetAdapter::measure(tamrel::extents_t& extents) { mMainView->measure(extents); }
+void UI_LumoPresetAdapter::measure(tamrel::extents_t& extents) {
+  mMainView->measure(extents);
+  // The label's guide, moved to where the popup begins: there the fields of other widgets begin.
+  auto& guides = extents.horizontal().guide_set_m;
+  if (!guides.empty()) guides.front() += UI_Composite::kChildGap;
+}
 
 void UI_LumoPresetAdapter::place(const tamrel::place_data_t& place) {
   UI_LumoNodeAdapterBase::place(place);

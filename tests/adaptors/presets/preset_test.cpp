@@ -6,6 +6,7 @@
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/ui/Palettes.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Dialogs.h>
@@ -266,6 +267,17 @@ TEST_F(PresetWidget, TheMenuButtonDrawsItsGlyphInTheTextColour) {
     EXPECT_GT(inked, 6) << (dark ? "dark" : "light");
     SaveScreenshot(view.Window(), dark ? "preset_menu_button_dark" : "preset_menu_button");
   }
+}
+
+TEST_F(PresetWidget, LaysOutTheSameAgainInLineWithTheFieldsBelow) {
+  TestView view(kModel, Preset("management_menu_button: true") +
+                            "qel_edit_number(identifier: 'e', name: 'Amount:', bind: @amount);");
+  const auto popup = view.Frame("p_popup");
+  const auto button = view.Frame("p_menu");
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("p_popup"), popup);
+  EXPECT_EQ(view.Frame("p_menu"), button);
+  EXPECT_EQ(popup.x, view.Frame("e").x);
 }
 
 TEST_F(PresetWidget, APopupWidthInCharactersIsTruncated) {
