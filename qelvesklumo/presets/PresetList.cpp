@@ -18,8 +18,8 @@ array_t MergePresetSources(const array_t& defaults, const array_t& resource, con
   return merged;
 }
 
-PresetEntries BuildPresetEntries(const array_t& merged, const string_t& customName,
-                                 std::size_t userCategory) {
+PresetEntries BuildPopupEntries(const array_t& merged, const string_t& customName,
+                                std::size_t userCategory) {
   PresetEntries built;
   array_t& entries = built.entries;
   entries.emplace_back(dictionary_t{{"items"_name, array_t()}, {"name"_name, customName}});

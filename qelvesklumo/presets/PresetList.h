@@ -24,8 +24,8 @@ struct PresetEntries {
 
 // Throws bad_cast for a category that is no dictionary or whose "name" is no string; an "items" of
 // another type than an array counts as none.
-PresetEntries BuildPresetEntries(const array_t& merged, const string_t& customName,
-                                 std::size_t userCategory);
+PresetEntries BuildPopupEntries(const array_t& merged, const string_t& customName,
+                                std::size_t userCategory);
 
 // The entry whose "value" the current values include with most cells, the later of equals; none
 // if no entry's non-empty value is included in `current`.

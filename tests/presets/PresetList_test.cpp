@@ -33,13 +33,13 @@ TEST(PresetList, SeparatesTheSourcesAndSkipsEmptyCategories) {
   const array_t merged = MergePresetSources(defaults, {}, user);
   EXPECT_EQ(merged.size(), 4u);
 
-  const PresetEntries built = BuildPresetEntries(merged, string_t("Custom"), merged.size() - 1);
+  const PresetEntries built = BuildPopupEntries(merged, string_t("Custom"), merged.size() - 1);
   EXPECT_EQ(Names(built.entries), (std::vector<std::string>{"Custom", "-", "A1", "A2", "-", "U1"}));
   EXPECT_EQ(built.firstUserEntry, 5u);
 
   // A lone category that is not the last is followed by a separator.
   const array_t alone = MergePresetSources(Set("[{name: 'A', items: [{name: 'A1'}]}]"), {}, {});
-  EXPECT_EQ(Names(BuildPresetEntries(alone, string_t("Custom"), alone.size()).entries),
+  EXPECT_EQ(Names(BuildPopupEntries(alone, string_t("Custom"), alone.size()).entries),
             (std::vector<std::string>{"Custom", "-", "A1", "-"}));
 }
 
@@ -51,8 +51,8 @@ TEST(PresetList, ResourceAndUserAreSeparatedOnlyWhenBothHaveCategories) {
 }
 
 TEST(PresetList, AMalformedCategoryThrows) {
-  EXPECT_THROW(BuildPresetEntries(Set("[3]"), string_t("Custom"), 1), tamrel::bad_cast);
-  EXPECT_THROW(BuildPresetEntries(Set("[{items: []}]"), string_t("Custom"), 1), std::out_of_range);
+  EXPECT_THROW(BuildPopupEntries(Set("[3]"), string_t("Custom"), 1), tamrel::bad_cast);
+  EXPECT_THROW(BuildPopupEntries(Set("[{items: []}]"), string_t("Custom"), 1), std::out_of_range);
 }
 
 TEST(PresetList, MatchesThePresetWithMostCellsAndTheLaterOfEquals) {

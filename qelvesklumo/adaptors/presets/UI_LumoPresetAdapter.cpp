@@ -248,8 +248,8 @@ void UI_LumoPresetAdapter::RebuildPresetMenu() {
   const dictionary_t previous = GetSelectedPreset();
   mMergedPresetList = BuildMergedPresetList();
   presets::PresetEntries built =
-      presets::BuildPresetEntries(mMergedPresetList, string_t(mTexts("custom_preset_name"_name)),
-                                  mMergedPresetList.size() - mUserPresetSet.size());
+      presets::BuildPopupEntries(mMergedPresetList, string_t(mTexts("custom_preset_name"_name)),
+                                 mMergedPresetList.size() - mUserPresetSet.size());
   if (built.firstUserEntry) {
     mFirstUserPresetIndex = static_cast<std::uint32_t>(*built.firstUserEntry);
   }
