@@ -26,6 +26,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -225,6 +226,7 @@ TEST_F(PresetWidget, IsDisabledWhileTheOutputBreaksAnInvariant) {
   EXPECT_TRUE(view.IsEnabled("p"));
   view.Set("amount", -1);
   EXPECT_FALSE(view.IsEnabled("p"));
+  EXPECT_FALSE(view.IsEnabled("p_popup"));
   view.Set("amount", 1);
   EXPECT_TRUE(view.IsEnabled("p"));
 }
@@ -336,6 +338,20 @@ TEST_F(PresetWidget, ACommandFromTheMenuButtonLeavesTheButtonUsable) {
   }
   EXPECT_EQ(RowsOf(PopupOf(view)), (Rows{"Custom", "-"}));
   EXPECT_TRUE(view.IsEnabled("p_menu"));
+
+  // By keyboard, with nothing left to delete.
+  Focus(view.Control("p_menu"));
+  std::optional<WhenModal> save;
+  {
+    const WhenModal user([&] {
+      save.emplace(SaveAs("Supper"));
+      ClickMenuEntry("Save Preset...");
+    });
+    PressKey(Qt::Key_Space);
+  }
+  save.reset();
+  EXPECT_EQ(RowsOf(PopupOf(view)), (Rows{"Custom", "-", "Supper"}));
+  EXPECT_EQ(Shown(view), "Supper");
 }
 
 TEST(SetCellsFromDictionary, ChecksEveryCellBeforeItSetsOne) {
