@@ -41,10 +41,6 @@ const std::string kAwkwardNames[] = {
     "&lt;&#x0;",
 };
 
-bool Shows(const Texts& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 PresetWidgetState WithTexts(PresetWidgetState widget, const std::string& text) {
   widget.texts =
       PresetTexts(dictionary_t{{"add_dialog_name"_name, string_t(text)},

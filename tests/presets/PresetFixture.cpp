@@ -4,13 +4,16 @@
 #include <qelui/qt/Peer.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/utility/VirtualMachineUtilities.h>
+#include <tests/support/ui/UserActions.h>
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -111,6 +114,17 @@ std::vector<std::string> TextsIn(QWidget& window) {
     }
   }
   return texts;
+}
+
+bool Shows(const std::vector<std::string>& texts, std::string_view text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void ClickCheckbox(QWidget& window, std::string_view text) {
+  for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+    if (box->text().toStdString() == text) return Click(*box, {.at = qelui::PointF32{6, 6}});
+  }
+  ADD_FAILURE() << "no check box " << text;
 }
 
 QWidget& OnlyChild(QWidget& window, const char* className) {

@@ -39,6 +39,8 @@ class PresetFixture {
 
 // The texts that a dialog shows: its title, labels, buttons, check boxes and fields.
 std::vector<std::string> TextsIn(QWidget& window);
+bool Shows(const std::vector<std::string>& texts, std::string_view text);
+void ClickCheckbox(QWidget& window, std::string_view text);
 QWidget& OnlyChild(QWidget& window, const char* className);
 QWidget& PopupIn(QWidget& window);
 
