@@ -9,6 +9,7 @@
 #include <qelcore/string/Strings.h>
 #include <qelui/dialogs/MessageBoxes.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -139,7 +140,8 @@ std::string ValidPresetName(const PresetWidgetState& widget, const any_regular_t
   }
   if (text && text->view() == T("custom_preset_name"_name)) return T("error_invalid_name"_name);
   if (typed.empty()) return T("error_empty_name"_name);
-  if (PresetNameExists(CollectDefaultPresetNames(widget), *text)) {
+  const array_t defaults = CollectDefaultPresetNames(widget);
+  if (std::find(defaults.begin(), defaults.end(), any_regular_t(*text)) != defaults.end()) {
     return T("error_name_from_default_set"_name);
   }
   return {};
