@@ -135,7 +135,7 @@ void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
 
   mMainView->AddCompositeNodeFacade(mLabel, UI_Composite::Passes::kTwo);
   mMainView->AddCompositeNodeFacade(mPopup);
-  if (!mCommandsInPopup) BuildMenuButton(request);
+  if (!mCommandsInPopup) BuildMenuButton();
   const float extra = mMenuButton ? 36 : kLabelGap;
   mMainView->UI_SetLocalRectF({0, 0, labelWidth + popupWidth + extra, kRowHeight});
 
@@ -146,7 +146,7 @@ void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
   if (mMenuButton) GetViewHolder().InsertControl(identifier + u"_menu", mMenuButton);
 }
 
-void UI_LumoPresetAdapter::BuildMenuButton(const WidgetRequest&) {
+void UI_LumoPresetAdapter::BuildMenuButton() {
   mMenuButton = new UI_PictureButton();
   mMenuButton->SetWantsKeyboardFocus(GetCommonParameters().mWantsFocus);
   qelui::RectF32 frame = kMenuButtonSize;

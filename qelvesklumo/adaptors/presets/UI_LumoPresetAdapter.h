@@ -85,19 +85,13 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
   // The entry at `mSelectedIndex`, or an empty dictionary.
   dictionary_t GetSelectedPreset() const;
 
-  const array_t& GetPopupEntries() const { return mPopupEntries; }
-  std::uint32_t GetSelectedIndex() const { return mSelectedIndex; }
-  std::uint32_t GetFirstUserPresetIndex() const { return mFirstUserPresetIndex; }
-  std::uint32_t GetFirstCommandIndex() const { return mFirstCommandIndex; }
-  const array_t& GetUserPresetSet() const { return mUserPresetSet; }
-
  protected:
   void GetImage(qelui::controls::UI_PictureSupplyMessage& message) const override;
 
  private:
   void ReadParameters(const dictionary_t& params);
   void BuildControls(const WidgetRequest& request);
-  void BuildMenuButton(const WidgetRequest& request);
+  void BuildMenuButton();
   void ReadCommandTexts();
 
   array_t BuildMergedPresetList();
