@@ -4,6 +4,7 @@
 #include <qelui/ui/Application.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -12,10 +13,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A link that an input clicks opens nothing on the machine.
   qelui::controls::UI_HotTextURL::ReplaceURLOpener([](std::u16string_view) { return false; });
   // Nor do the files that widgets keep reach the user's preferences.
-  std::string preferences = "/tmp/qelvesklumo-fuzz-XXXXXX";
+  static std::string preferences = "/tmp/qelvesklumo-fuzz-XXXXXX";
   if (mkdtemp(preferences.data())) {
     qelcore::filesupport::Dir::SetGlobalPrefDir(
         qelcore::filesupport::Dir(qelcore::string::UTF8to16(preferences)));
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(preferences, ignored);
+    });
   }
   return 0;
 }
