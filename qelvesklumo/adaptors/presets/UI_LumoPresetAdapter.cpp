@@ -306,7 +306,14 @@ void UI_LumoPresetAdapter::UpdateDeleteEntry() {
 }
 
 bool UI_LumoPresetAdapter::IsDeleteCommandDisabled() const {
-  return presets::IsDeleteCommandDisabled(GetCommandState());
+  // Asked at each change of the selection: the user's file need not be found for it.
+  return presets::IsDeleteCommandDisabled({
+      .userPresetSet = mUserPresetSet,
+      .selectedIndex = mSelectedIndex,
+      .firstUserPresetIndex = mFirstUserPresetIndex,
+      .deleteCurrentPresetOnly = mDeleteCurrentPresetOnly,
+      .texts = mTexts,
+  });
 }
 
 presets::PresetWidgetState UI_LumoPresetAdapter::GetCommandState() const {
