@@ -184,6 +184,34 @@ TEST_F(PresetCommands, AppendChecksTheWholeFileFirst) {
   EXPECT_EQ(change.userPresetSet, UserFileSet());
 }
 
+TEST_F(PresetCommands, AnAppendedFileCannotChangeWhatTheDialogsDo) {
+  const std::string evil = "'); button(name: 'Evil', action: @ok); static_text(name: '";
+  Put("shared.presets",
+      "[{name: 'Shared', category_id: @__user__presets__category__, items: ["
+      "{name: \"" +
+          evil +
+          "\", value: {tip: 1}}, {name: \"Bob's\", value: {tip: 2}}, "
+          "{name: xml_unescape('x&#xA;y'), value: {tip: 3}}, {name: '../../etc', value: {tip: "
+          "4}}]}]");
+  {
+    const WhenModal user(TypeFileName(PathOf("shared.presets").string()));
+    RunPresetCommand(Widget(), 2);
+  }
+  const Texts names{evil, "Bob's", "x\ny", "../../etc"};
+  EXPECT_EQ(SavedNames(), names);
+
+  PresetWidgetState widget = Widget();
+  widget.deleteCurrentPresetOnly = false;
+  const WhenModal user(InDialog([&](QWidget& dialog) {
+    EXPECT_FALSE(Shows(TextsIn(dialog), "Evil"));
+    EXPECT_EQ(RowsOf(PopupIn(dialog)), names);
+    ChooseFrom(PopupIn(dialog), "Bob's");
+    ClickButton("OK")(dialog);
+  }));
+  RunPresetCommand(widget, 3);
+  EXPECT_EQ(SavedNames(), (Texts{evil, "x\ny", "../../etc"}));
+}
+
 TEST_F(PresetCommands, AnExportAppendedOnAnotherRunComesBackEqual) {
   PresetWidgetState widget = Widget(kDinner);
   widget.selectedIndex = widget.firstUserPresetIndex;  // Dinner
