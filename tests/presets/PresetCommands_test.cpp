@@ -283,6 +283,23 @@ TEST_F(PresetCommands, ExportingCustomValuesSavesThemFirst) {
             Value("[{name: 'Late', value: {tip: 15, split: 4, people: 4}}]"));
 }
 
+TEST_F(PresetCommands, FileDialogsOfferPresetFilesOfTheWidgetsExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{}", "Preset Files (*.) (*)"},
+      {"{file_extension: 'tips', file_filter_name: 'Tip sets'}", "Tip sets (*.tips) (*.tips)"},
+  };
+  for (const auto& [texts, filter] : cases) {
+    PresetWidgetState widget = Widget();
+    widget.texts = PresetTexts(Value(texts).cast<dictionary_t>());
+    const WhenModal user(InDialog([filter](QWidget& dialog) {
+      EXPECT_EQ(static_cast<QFileDialog&>(dialog).nameFilters(), QStringList{filter});
+      PressKey(Qt::Key_Escape);
+    }));
+    std::u16string name;
+    EXPECT_TRUE(GetFilePathFromDialog(widget, PresetFileNavigation::kOpenPresetFile, name).empty());
+  }
+}
+
 TEST_F(PresetCommands, LoadingAnOldStylePresetIsTheHostsBusiness) {
   PresetWidgetState widget = Widget();
   std::vector<std::pair<name_t, any_regular_t>> actions;
