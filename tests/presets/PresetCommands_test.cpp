@@ -59,6 +59,32 @@ TEST_F(PresetCommands, SaveStoresTheIncludedValuesInTheUserCategory) {
   EXPECT_EQ(change.selectMatching, Value("{tip: 15}"));
 }
 
+TEST_F(PresetCommands, TheDialogsAnswerTheKeyboard) {
+  const PresetWidgetState widget = Widget(kDinner);
+  for (const auto& [key, stored] : {std::pair{Qt::Key_Escape, false}, {Qt::Key_Return, true}}) {
+    const WhenModal user(InDialog([key](QWidget& dialog) {
+      Focus(OnlyChild(dialog, "QLineEdit"));
+      PressKey(Qt::Key_A, qelui::utility::kCommandKey);
+      Type("Brunch");
+      PressKey(key);
+    }));
+    EXPECT_EQ(DoAddPreset(widget, widget.snapshot()).stored.has_value(), stored);
+  }
+  EXPECT_EQ(SavedNames(), (Texts{"Dinner", "Lunch", "Brunch"}));
+
+  PresetWidgetState picking = Widget();
+  picking.deleteCurrentPresetOnly = false;
+  const WhenModal user(InDialog([](QWidget& dialog) {
+    Focus(PopupIn(dialog));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+      PressKey(key);
+    }
+    PressKey(Qt::Key_Return);
+  }));
+  RunPresetCommand(picking, 3);
+  EXPECT_EQ(SavedNames(), (Texts{"Dinner", "Lunch"}));
+}
+
 TEST_F(PresetCommands, DecliningToReplaceAndClosingStoresNothing) {
   const PresetWidgetState widget = Widget(kDinner);
   const std::string before = Contents("user.presets");
