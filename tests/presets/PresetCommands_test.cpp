@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <optional>

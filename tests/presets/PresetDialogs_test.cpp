@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QScopeGuard>
 
 #include <algorithm>
