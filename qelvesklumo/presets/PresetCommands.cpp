@@ -117,8 +117,7 @@ AddedPreset DoAddPreset(const PresetWidgetState& widget, const dictionary_t& sna
   constexpr name_t kNameCell = "preset__name__"_name;
   QEL_ASSERT(tamrel::find_value(result.command_m, kNameCell));
   QEL_ASSERT(tamrel::find_value(snapshot, "value"_name));
-  const std::string name(
-      tamrel::dictionary_get(result.command_m, kNameCell).cast<string_t>().view());
+  const string_t name = tamrel::dictionary_get(result.command_m, kNameCell).cast<string_t>();
   result.command_m.erase(kNameCell);
   const auto& values = tamrel::dictionary_get(snapshot, "value"_name).cast<dictionary_t>();
 
@@ -130,7 +129,7 @@ AddedPreset DoAddPreset(const PresetWidgetState& widget, const dictionary_t& sna
   }
   dictionary_t preset = snapshot;
   preset["value"_name] = included;
-  preset["name"_name] = string_t(name);
+  preset["name"_name] = name;
 
   array_t set =
       StoreUserPreset(widget.userFile, preset, UserCategoryName(widget), SavingErrorBox(widget));

@@ -74,6 +74,7 @@ struct PresetChange {
   bool rebuild = false;
   array_t userPresetSet;
   // After the rebuild, the preset whose "value" equals this is to be selected, else "Custom".
+  // Without it, the popup keeps the preset that it showed, if that is still there.
   std::optional<dictionary_t> selectMatching;
 };
 

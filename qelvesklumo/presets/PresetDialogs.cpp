@@ -10,6 +10,7 @@
 #include <qelui/dialogs/MessageBoxes.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -42,7 +43,7 @@ bool PresetNameExists(const array_t& presets, const string_t& name) {
   return false;
 }
 
-std::string ReplaceArgument(std::string text, std::string_view argument) {
+std::string ReplaceInString(std::string text, std::string_view argument) {
   const std::size_t at = text.find("@0");
   if (at != std::string::npos) text.replace(at, 2, argument);
   return text;
@@ -72,9 +73,19 @@ void AddIncludeCheckbox(const array_t& item, std::string& model, std::string& la
   }
 }
 
+// The save dialog's one function: valid_preset_name(name).
+any_regular_t PresetNameFunctionLookup(const PresetWidgetState& widget, name_t function,
+                                       const array_t& arguments) {
+  if (function != "valid_preset_name"_name || arguments.size() != 1) return name_t();
+  return string_t(ValidPresetName(widget, arguments[0]));
+}
+
+bool AcceptAnyAction(name_t, const any_regular_t&) { return true; }
+
 // Asks before "ok" replaces a preset that the popup lists, or that another widget has saved
 // meanwhile.
-bool AcceptSave(const PresetWidgetState& widget, name_t action, const any_regular_t& value) {
+bool AddPresetDialogActionCallback(const PresetWidgetState& widget, name_t action,
+                                   const any_regular_t& value) {
   if (action != "ok"_name) return true;
   const dictionary_t result = value_or(value.cast<dictionary_t>(), "value"_name, dictionary_t());
   const string_t name = value_or(result, kPresetNameCell, string_t());
@@ -86,7 +97,7 @@ bool AcceptSave(const PresetWidgetState& widget, name_t action, const any_regula
   if (!PresetNameExists(widget.popupEntries, name) && !PresetNameExists(saved, name)) return true;
   return qelui::dialogs::SimpleConfirmationBox(
       UTF8to16(T("overwrite_dialog_title"_name)),
-      UTF8to16(ReplaceArgument(T("overwrite_dialog_message"_name), name.view())), widget.parent,
+      UTF8to16(ReplaceInString(T("overwrite_dialog_message"_name), name.view())), widget.parent,
       UTF8to16(T("overwrite_dialog_ok_button"_name)), UTF8to16(T.CancelWithHotkey()));
 }
 
@@ -212,15 +223,13 @@ dialog_result_t DoAddPresetDialog(const PresetWidgetState& widget) {
   const DialogScripts scripts = SavePresetDialogScripts(widget);
   bool accepted = false;
   const auto callback = [&](name_t action, const any_regular_t& value) {
-    const bool ends = AcceptSave(widget, action, value);
+    const bool ends = AddPresetDialogActionCallback(widget, action, value);
     accepted = ends && action == "ok"_name;
     return ends;
   };
-  const auto functions = [&](name_t function, const array_t& arguments) -> any_regular_t {
-    if (function != "valid_preset_name"_name || arguments.size() != 1) return name_t();
-    return string_t(ValidPresetName(widget, arguments[0]));
-  };
-  dialog_result_t result = RunGeneratedDialog(widget, scripts, callback, functions, "Add Preset");
+  dialog_result_t result = RunGeneratedDialog(
+      widget, scripts, callback, std::bind_front(PresetNameFunctionLookup, std::cref(widget)),
+      "Add Preset");
   // An "ok" that was refused, and after which the user closed the window, saves nothing.
   if (result.terminating_action_m == "ok"_name && !accepted) result.terminating_action_m = {};
   return result;
@@ -265,8 +274,7 @@ std::int32_t DoPickPresetToDeleteDialog(const PresetWidgetState& widget, const a
   const DialogScripts scripts = DeletePresetDialogScripts(widget, presets);
   dialog_result_t result;
   try {
-    result = RunGeneratedDialog(
-        widget, scripts, [](name_t, const any_regular_t&) { return true; }, {}, "Delete Preset");
+    result = RunGeneratedDialog(widget, scripts, AcceptAnyAction, {}, "Delete Preset");
   } catch (const std::runtime_error&) {
     return -1;
   }

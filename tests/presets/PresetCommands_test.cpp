@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <optional>
@@ -57,6 +56,32 @@ TEST_F(PresetCommands, SaveStoresTheIncludedValuesInTheUserCategory) {
   EXPECT_TRUE(change.rebuild);
   EXPECT_EQ(change.userPresetSet, expected);
   EXPECT_EQ(change.selectMatching, Value("{tip: 15}"));
+}
+
+TEST_F(PresetCommands, TheDialogsAnswerTheKeyboard) {
+  const PresetWidgetState widget = Widget(kDinner);
+  for (const auto& [key, stored] : {std::pair{Qt::Key_Escape, false}, {Qt::Key_Return, true}}) {
+    const WhenModal user(InDialog([key](QWidget& dialog) {
+      Focus(OnlyChild(dialog, "QLineEdit"));
+      PressKey(Qt::Key_A, qelui::utility::kCommandKey);
+      Type("Brunch");
+      PressKey(key);
+    }));
+    EXPECT_EQ(DoAddPreset(widget, widget.snapshot()).stored.has_value(), stored);
+  }
+  EXPECT_EQ(SavedNames(), (Texts{"Dinner", "Lunch", "Brunch"}));
+
+  PresetWidgetState picking = Widget();
+  picking.deleteCurrentPresetOnly = false;
+  const WhenModal user(InDialog([](QWidget& dialog) {
+    Focus(PopupIn(dialog));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+      PressKey(key);
+    }
+    PressKey(Qt::Key_Return);
+  }));
+  RunPresetCommand(picking, 3);
+  EXPECT_EQ(SavedNames(), (Texts{"Dinner", "Lunch"}));
 }
 
 TEST_F(PresetCommands, DecliningToReplaceAndClosingStoresNothing) {
@@ -184,6 +209,34 @@ TEST_F(PresetCommands, AppendChecksTheWholeFileFirst) {
   EXPECT_EQ(change.userPresetSet, UserFileSet());
 }
 
+TEST_F(PresetCommands, AnAppendedFileCannotChangeWhatTheDialogsDo) {
+  const std::string evil = "'); button(name: 'Evil', action: @ok); static_text(name: '";
+  Put("shared.presets",
+      "[{name: 'Shared', category_id: @__user__presets__category__, items: ["
+      "{name: \"" +
+          evil +
+          "\", value: {tip: 1}}, {name: \"Bob's\", value: {tip: 2}}, "
+          "{name: xml_unescape('x&#xA;y'), value: {tip: 3}}, {name: '../../etc', value: {tip: "
+          "4}}]}]");
+  {
+    const WhenModal user(TypeFileName(PathOf("shared.presets").string()));
+    RunPresetCommand(Widget(), 2);
+  }
+  const Texts names{evil, "Bob's", "x\ny", "../../etc"};
+  EXPECT_EQ(SavedNames(), names);
+
+  PresetWidgetState widget = Widget();
+  widget.deleteCurrentPresetOnly = false;
+  const WhenModal user(InDialog([&](QWidget& dialog) {
+    EXPECT_FALSE(Shows(TextsIn(dialog), "Evil"));
+    EXPECT_EQ(RowsOf(PopupIn(dialog)), names);
+    ChooseFrom(PopupIn(dialog), "Bob's");
+    ClickButton("OK")(dialog);
+  }));
+  RunPresetCommand(widget, 3);
+  EXPECT_EQ(SavedNames(), (Texts{evil, "x\ny", "../../etc"}));
+}
+
 TEST_F(PresetCommands, AnExportAppendedOnAnotherRunComesBackEqual) {
   PresetWidgetState widget = Widget(kDinner);
   widget.selectedIndex = widget.firstUserPresetIndex;  // Dinner
@@ -253,6 +306,23 @@ TEST_F(PresetCommands, ExportingCustomValuesSavesThemFirst) {
   EXPECT_EQ(SavedNames(), (Texts{"Dinner", "Lunch", "Late"}));
   EXPECT_EQ(UserPresetItems(ReadPresetFile(PathOf("Late.presets").u16string())),
             Value("[{name: 'Late', value: {tip: 15, split: 4, people: 4}}]"));
+}
+
+TEST_F(PresetCommands, FileDialogsOfferPresetFilesOfTheWidgetsExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{}", "Preset Files (*.) (*)"},
+      {"{file_extension: 'tips', file_filter_name: 'Tip sets'}", "Tip sets (*.tips) (*.tips)"},
+  };
+  for (const auto& [texts, filter] : cases) {
+    PresetWidgetState widget = Widget();
+    widget.texts = PresetTexts(Value(texts).cast<dictionary_t>());
+    const WhenModal user(InDialog([filter](QWidget& dialog) {
+      EXPECT_EQ(static_cast<QFileDialog&>(dialog).nameFilters(), QStringList{filter});
+      PressKey(Qt::Key_Escape);
+    }));
+    std::u16string name;
+    EXPECT_TRUE(GetFilePathFromDialog(widget, PresetFileNavigation::kOpenPresetFile, name).empty());
+  }
 }
 
 TEST_F(PresetCommands, LoadingAnOldStylePresetIsTheHostsBusiness) {

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -114,6 +113,16 @@ TEST_F(PresetDialogs, StoreTheNameAsItIsOrRefuseItWithTheReason) {
   }
   EXPECT_EQ(SavedNames(),
             (Texts{"Bob's", "x\ny", "true", "view", "xml_unescape('&amp;')", "&lt;&#x0;"}));
+}
+
+TEST(PresetTexts, AreTheWidgetsOwnOrTheLibrarys) {
+  const PresetTexts texts(Value("{add_dialog_name: 'Keep', error_error: 5}").cast<dictionary_t>());
+  EXPECT_EQ(texts("add_dialog_name"_name), "Keep");
+  EXPECT_EQ(texts("error_error"_name), "Error");
+  EXPECT_EQ(texts.CancelWithHotkey(), "&Cancel");
+  EXPECT_EQ(texts.SavingErrorTitle(), "Error saving the preset");
+  EXPECT_EQ(texts("load_error_title"_name), "Error loading the preset");
+  EXPECT_THROW(texts("no_such_text"_name), std::out_of_range);
 }
 
 TEST_F(PresetDialogs, CheckTheNameInOrder) {
