@@ -31,6 +31,14 @@ UI_CurvePlot::UI_CurvePlot() {
   ChildPushBack(core);
   UI_SetAccessibleRole(qelui::ui::AccessibleRole::kChart);
   SetWantsKeyboardFocus(true);
+  mPassingOn = core->NotifyWhenChangedInteractively(
+      [this](const qelui::controls::UI_InteractiveControlChangedMessage& message) {
+        PassOn(message);
+      });
+}
+
+void UI_CurvePlot::PassOn(const qelui::controls::UI_InteractiveControlChangedMessage& message) {
+  SendInteractiveChange({*this, message.GetChangeMessage(), message.GetModKeys()});
 }
 
 UI_CurvePlot::~UI_CurvePlot() = default;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <qelui/ui/Connection.h>
 #include <qelvesklumo/controls/UI_CurvePlotCore.h>
 
 namespace qelvesklumo::controls {
 
 // A tone-curve editor: a frame with grey ramps along its left and bottom edges, around the square
 // plot area (UI_CurvePlotCore) that holds the curve and reports the user's edits. The frame takes
-// the focus and hands the plot area its keys; every setter and getter acts on the plot area.
+// the focus and hands the plot area its keys; every setter and getter acts on the plot area. The
+// frame passes on the plot area's interactive changes as its own, so either may be listened to.
 class UI_CurvePlot : public qelui::controls::UI_InteractiveControlView {
  public:
   static constexpr std::int32_t kCurveMode = UI_CurvePlotCore::kCurveMode;
@@ -54,7 +56,11 @@ class UI_CurvePlot : public qelui::controls::UI_InteractiveControlView {
                           const qelui::ui::KeyboardEvent& event) override;
 
  private:
+  void PassOn(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+
   UI_CurvePlotCore* mCore;  // The only child, which owns it.
+  // The plot area may outlive the frame, during a drag.
+  qelui::ui::ScopedConnection mPassingOn;
 };
 
 using UI_CurvePlotSharedPtr = boost::intrusive_ptr<UI_CurvePlot>;
