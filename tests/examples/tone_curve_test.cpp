@@ -124,6 +124,10 @@ TEST_F(ToneCurve, DrawsInLightAndDark) {
   const auto restore =
       qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
   Click(Core(), {.at = At(64, 56)});
+  // Round to it again by Tab, so that the plot shows where the keyboard is.
+  for (int tabs = 0; tabs == 0 || (tabs < 10 && !mView.HasFocus("curve")); ++tabs)
+    mView.Press(Qt::Key_Tab);
+  ASSERT_TRUE(mView.HasFocus("curve"));
   for (const bool dark : {false, true}) {
     QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
     ProcessEvents();
