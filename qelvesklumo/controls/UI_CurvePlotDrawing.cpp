@@ -82,20 +82,19 @@ void UI_CurvePlotCore::DrawFocus(qelui::paint::SurfaceInterface& surface) const 
                                  GetColor(qelui::ui::ColorID::kPlainSelection));
 }
 
-// The grid's lines fall on whole pixels, so that they stay sharp; its edges get none.
+// The grid's lines fill whole pixels, so that they stay sharp; its edges get none.
 void UI_CurvePlotCore::DrawGrid(qelui::paint::SurfaceInterface& surface) const {
   const qelui::RectF32 area = UI_GetLocalRectF(false);
   const int divisions = std::min(mGridSpacing, static_cast<std::int32_t>(area.width));
   if (divisions <= 0) return;
-  const float step = area.width / static_cast<float>(divisions);
-  PathP path;
-  for (float position = step; position < area.width; position += step) {
-    const float line = std::floor(position) + 0.5F;
-    path.MoveTo({area.x + line, area.y}).LineTo({area.x + line, area.y + area.height});
-    path.MoveTo({area.x, area.y + line}).LineTo({area.x + area.width, area.y + line});
-  }
   const ColorRGBA field = GetColor(qelui::ui::ColorID::kPlainFaceTop);
-  surface.Stroke(path, {qelui::paint::Mix(field, GetColor(qelui::ui::ColorID::kText), kGridShade)});
+  const ColorRGBA line = qelui::paint::Mix(field, GetColor(qelui::ui::ColorID::kText), kGridShade);
+  const float step = area.width / static_cast<float>(divisions);
+  for (float position = step; position < area.width; position += step) {
+    const float at = std::floor(position);
+    surface.FillRect({area.x + at, area.y, 1, area.height}, line);
+    surface.FillRect({area.x, area.y + at, area.width, 1}, line);
+  }
 }
 
 // The curve that is drawn is the table, not the spline.
