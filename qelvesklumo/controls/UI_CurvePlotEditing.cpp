@@ -1,5 +1,6 @@
 // How the user edits a curve plot: by the pointer and by the keys.
 
+#include <qelvesklumo/controls/UI_CurvePlot.h>
 #include <qelvesklumo/controls/UI_CurvePlotCore.h>
 
 #include <qelcore/debug/Assert.h>
@@ -100,7 +101,7 @@ PointF32 UI_CurvePlotCore::MouseToPlot(PointF32 position) const {
 }
 
 std::int32_t UI_CurvePlotCore::NearestPoint(PointF32 plot) const {
-  QEL_ASSERT(mPlotMode == kCurveMode);
+  QEL_ASSERT(mPlotMode == UI_CurvePlot::kCurveMode);
   const float width = std::trunc(ScaleTolerance(kPickWidth));
   const float height = std::trunc(ScaleTolerance(kPickHeight));
   std::int32_t nearest = -1;
@@ -210,7 +211,7 @@ void UI_CurvePlotCore::PaintTable(PointF32 from, PointF32 to) {
 }
 
 void UI_CurvePlotCore::MoveSelectedPoint(PointF32 offset) {
-  QEL_ASSERT(!mSelectedPoints.empty());
+  QEL_ASSERT(mSelectedPoints.size() > 0);
   if (HasConstraints()) offset.x = 0;
   const qelui::RectF32 area = UI_GetLocalRectF(false);
   const PointF32 low = ViewToPlot({area.x, area.y + area.height});
