@@ -1,5 +1,5 @@
 // The tone-curve panel: shows the level counts of a picture that it makes under a curve that the
-// user shapes, and prints the curve that the user applies. tone-curve [--screenshot FILE.png]
+// user shapes, and prints the curve that the user applies.
 
 #include "TonePicture.h"
 
@@ -8,10 +8,6 @@
 #include <qelui/ui/Application.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 
 #include <iostream>
 #include <sstream>
@@ -35,27 +31,13 @@ dictionary_t MakeInput() {
   return {{"histogram"_name, any_regular_t(dictionary_t{{"black"_name, any_regular_t(counts)}})}};
 }
 
-void ScheduleScreenshot(const std::string& path) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qelui::ui::StartApplication();
-  QTimer::singleShot(0, [path] {
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window) return;
-    QApplication::processEvents();
-    window->grab().save(QString::fromStdString(path), "PNG");
-    window->close();
-  });
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::string screenshot = argc == 3 && std::string(argv[1]) == "--screenshot" ? argv[2] : "";
-  if (argc != 1 && screenshot.empty()) {
-    std::cerr << "usage: tone-curve [--screenshot FILE.png]\n";
+  if (argc != 1) {
+    std::cerr << "usage: " << argv[0] << '\n';
     return 2;
   }
-  if (!screenshot.empty()) ScheduleScreenshot(screenshot);
   int status = 2;
   qelcore::config::ExecuteTopLevelFunction([&] {
     std::istringstream model = OpenScript("tone_curve.vsk");
