@@ -121,8 +121,8 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
   void DrawCurve(qelui::paint::SurfaceInterface& surface, const qelui::paint::PenP& pen) const;
   void DrawLUT(qelui::paint::SurfaceInterface& surface, const qelui::paint::PenP& pen,
                const LUT& table) const;
-  void DrawPoint(qelui::paint::SurfaceInterface& surface, const qelui::paint::PenP& pen,
-                 std::size_t index, bool selected) const;
+  void DrawPoints(qelui::paint::SurfaceInterface& surface, const qelui::paint::PenP& pen) const;
+  static void AddSquare(qelui::paint::PathP& path, qelui::PointF32 centre);
   void DrawDisplayCurves(qelui::paint::SurfaceInterface& surface) const;
   void DrawInputTracker(qelui::paint::SurfaceInterface& surface) const;
   void DrawFocus(qelui::paint::SurfaceInterface& surface) const;

@@ -63,13 +63,7 @@ void UI_CurvePlotCore::UI_Draw(qelui::paint::Painter* painter) const {
   }
   const PenP pen{OnField(*this, GetCurveColor())};
   DrawCurve(surface, pen);
-  if (mPlotMode == kCurveMode) {
-    for (std::size_t i = 0; i < mPoints.size(); ++i) {
-      DrawPoint(surface, pen, i,
-                std::ranges::find(mSelectedPoints, static_cast<std::int32_t>(i)) !=
-                    mSelectedPoints.end());
-    }
-  }
+  if (mPlotMode == kCurveMode) DrawPoints(surface, pen);
   DrawInputTracker(surface);
   DrawFocus(surface);
 }
@@ -122,21 +116,41 @@ void UI_CurvePlotCore::DrawLUT(qelui::paint::SurfaceInterface& surface, const Pe
   surface.Stroke(path, pen);
 }
 
-// Hidden points of a constrained curve are not drawn.
-void UI_CurvePlotCore::DrawPoint(qelui::paint::SurfaceInterface& surface, const PenP& pen,
-                                 std::size_t index, bool selected) const {
-  const CurvePoint& point = mPoints[index];
-  if (HasConstraints() && point.y < 0) return;
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
-  const PointF32 centre = PlotToView(point.x, point.y);
-  PathP square;
-  square.MoveTo({centre.x - kPointHalfSide, centre.y - kPointHalfSide})
+// Hidden points of a constrained curve are not drawn, nor twice a square where one is drawn
+// already, so that a curve of very many points still draws quickly.
+void UI_CurvePlotCore::DrawPoints(qelui::paint::SurfaceInterface& surface, const PenP& pen) const {
+  const qelui::RectF32 area = UI_GetLocalRectF(false);
+  const int width = static_cast<int>(area.width) + 1, height = static_cast<int>(area.height) + 1;
+  std::vector<bool> drawn(std::size_t(width) * height);
+  PathP outlines, fills;
+  for (std::size_t i = 0; i < mPoints.size(); ++i) {
+    const CurvePoint& point = mPoints[i];
+    if (HasConstraints() && point.y < 0) continue;
+    const PointF32 centre = PlotToView(point.x, point.y);
+    if (!(centre.x > -kPointHalfSide && centre.x < area.width + kPointHalfSide &&
+          centre.y > -kPointHalfSide && centre.y < area.height + kPointHalfSide)) {
+      continue;  // outside, or not a number
+    }
+    const bool selected =
+        std::ranges::find(mSelectedPoints, static_cast<std::int32_t>(i)) != mSelectedPoints.end();
+    const int column = std::clamp(static_cast<int>(std::lround(centre.x)), 0, width - 1);
+    const int row = std::clamp(static_cast<int>(std::lround(centre.y)), 0, height - 1);
+    const auto cell = std::size_t(row) * width + column;
+    if (drawn[cell] && !selected) continue;
+    drawn[cell] = true;
+    AddSquare(selected ? fills : outlines, centre);
+  }
+  surface.Stroke(outlines, pen);
+  surface.Stroke(fills, pen);
+  surface.Fill(fills, {pen.color});
+}
+
+void UI_CurvePlotCore::AddSquare(PathP& path, PointF32 centre) {
+  path.MoveTo({centre.x - kPointHalfSide, centre.y - kPointHalfSide})
       .LineTo({centre.x + kPointHalfSide, centre.y - kPointHalfSide})
       .LineTo({centre.x + kPointHalfSide, centre.y + kPointHalfSide})
       .LineTo({centre.x - kPointHalfSide, centre.y + kPointHalfSide})
       .Close();
-  surface.Stroke(square, pen);
-  if (selected) surface.Fill(square, {pen.color});
 }
 
 // A channel whose value is no array of numbers is left out.

@@ -305,7 +305,7 @@ TEST_F(CurvePlot, StaysUsableWithAbsurdNumbers) {
       {{40, 30}, {40, 90}, {20, 10}, {255, 255}},  // a repeated x, and one out of order
       {{128, 128}},
       {},
-      Points(1000, CurvePoint{3, 3, true}),
+      Points(200'000, CurvePoint{3, 3, true}),
   };
   const ExpectedReports onePoint{"count >= 2"};
   for (const Points& curve : cases) {
