@@ -130,7 +130,7 @@ const std::map<std::string, Sample>& Samples() {
         ClickIt}},
       {"curveplot",
        {"curveplot(identifier: 'w', bind: @v, $);", "{curve_data: [[0, 0], [255, 255]]}",
-        "{curve_data: [[0, 40], [255, 200]]}", kControl | kFocus | kSilent}},
+        "{curve_data: [[0, 40], [255, 200]]}", kControl | kFocus | kSilent | kReleasable, ClickIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
       {"display_number",
        {"display_number(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
