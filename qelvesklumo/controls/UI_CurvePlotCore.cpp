@@ -62,12 +62,12 @@ void UI_CurvePlotCore::SetHistogram(const tamrel::dictionary_t& histogram) {
   if (histogram.empty()) {
     mHistogram.reset();
   } else {
-    UI_HistogramSharedPtr shown =
-        mHistogram ? mHistogram : qelcore::utility::MakeRef<UI_Histogram>();
+    // A new one, so that a histogram that throws leaves the old one whole.
+    const auto shown = qelcore::utility::MakeRef<UI_Histogram>();
     shown->SetHistogram(histogram);
     shown->SetFaded(true);
     shown->UI_SetLocalRectF(UI_GetLocalRectF(false));
-    mHistogram = std::move(shown);
+    mHistogram = shown;
   }
   UI_Invalidate();
 }

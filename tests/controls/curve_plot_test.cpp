@@ -127,6 +127,14 @@ TEST_F(CurvePlot, KeepsTheSettersValuesAsItShouldDrawThem) {
   early->SetGridSpacing(-3);
   EXPECT_EQ(early->GetCore().GetGridSpacing(), 0);
 
+  // A histogram that cannot be read leaves the one before.
+  mPlot->SetHistogram({{"red"_name, Levels(4, 1)}});
+  EXPECT_THROW(mPlot->SetHistogram({{"blue"_name, tamrel::any_regular_t(3.0)}}), tamrel::bad_cast);
+  EXPECT_EQ(Core().GetHistogram()->GetChannelName(), "red"_name);
+  EXPECT_EQ(Core().GetCurveColor(), UI_Histogram::NameToColor("red"_name));
+  mPlot->SetHistogram({});
+  EXPECT_EQ(Core().GetCurveColor(), qelui::paint::kBlack);
+
   // Only a table of 256 entries is taken, each within 0..255.
   const auto before = mPlot->GetLUT();
   mPlot->SetLUT(std::vector<std::int32_t>(255, 9));
