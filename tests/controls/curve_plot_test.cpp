@@ -210,6 +210,9 @@ TEST_F(CurvePlot, PaintsWithinTheLevelsAtEveryEdge) {
 }
 
 TEST_F(CurvePlot, AddsSelectsDeletesAndDragsPoints) {
+  // No second point at the level of another: the two would make no curve.
+  ClickAt(0, 15);
+  EXPECT_EQ(Xs(), (std::vector<float>{0, 255}));
   ClickAt(128, 128);
   EXPECT_EQ(Xs(), (std::vector<float>{0, 128, 255}));
   EXPECT_EQ(mPlot->GetSelectedPointIndex(), 1);
