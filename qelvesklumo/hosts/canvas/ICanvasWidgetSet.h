@@ -132,8 +132,8 @@ class ICanvasWidgetSet {
   // of. Fills `layout_sheet` with the view's layout sheet, the optional `widget_name` and
   // `widget_params` with its top widget's, and `root` with its container node. Returns null, with
   // the out-parameters null and nothing registered, if the layout makes no canvas or after
-  // Terminate. Throws std::runtime_error for an error of the script, or of a "layout_state" that
-  // the layout sheet cannot take; nothing stays registered then either.
+  // Terminate. Throws std::runtime_error for an error of the script, and what the layout sheet
+  // throws for a "layout_state" that it cannot take; nothing stays registered then either.
   virtual WYXCanvasControlRef KestorLumoCanvasCreate(
       const char* text, std::uint32_t length, sheet_shared_ptr_t sheet, const dictionary_t& params,
       layout_sheet_ptr_t& layout_sheet, name_t* widget_name, dictionary_t* widget_params,
