@@ -49,6 +49,7 @@ class QELCanvasLumoAdapter final : public UI_QELClientWidgetLumoAdapter {
     mCanvas->SetDrawSupplier(std::move(supplier));
     mCanvas->SetWantsKeyboardFocus(GetCommonParameters().mWantsFocus);
     mCanvas->SetView(token.mViewHolder->GetHandle());
+    mCanvas->FollowTheme();
     mRoot = std::make_unique<WyxQELLumoRoot>(std::string(widget.view()), token, *mCanvas);
   }
 

@@ -30,6 +30,12 @@ QELCanvas::QELCanvas()
 
 void QELCanvas::SetSize(qelui::PointI32 size) { mSize = size; }
 
+void QELCanvas::FollowTheme() {
+  qelui::ui::OS_ViewContainer& container = GetContainerNode();
+  container.UI_FollowPalette(*qelui::ui::Theme::Get());
+  container.UI_Invalidate();
+}
+
 const qelui::paint::SupplierInterface* QELCanvas::GetOrMakeDrawSupplier() const {
   if (!mDrawSupplier) mDrawSupplier = qelui::paint::NewOSSupplier();
   return mDrawSupplier.get();

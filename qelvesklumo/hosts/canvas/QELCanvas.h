@@ -42,6 +42,9 @@ class QELCanvas {
 
   qelui::PointI32 GetSize() const { return mSize; }
 
+  // Takes the palette of the theme and redraws; the container does so whenever the theme changes.
+  void FollowTheme();
+
  protected:
   QELCanvas();
   virtual ~QELCanvas() = default;
