@@ -76,7 +76,9 @@ std::optional<paint::ColorRGBA> KeyframeThemeEditor::ColorAt(ColorID id, float b
   if (found == mKeys.end() || found->second.empty()) return std::nullopt;
   const auto& keys = found->second;
   const auto above = keys.lower_bound(brightness);
-  if (above == keys.begin()) return above->second.ToRGBA();
+  if (above == keys.begin() || (above != keys.end() && above->first == brightness)) {
+    return above->second.ToRGBA();
+  }
   const auto below = std::prev(above);
   if (above == keys.end() || below->second.mHolds) return below->second.ToRGBA();
   const float amount = (brightness - below->first) / (above->first - below->first);

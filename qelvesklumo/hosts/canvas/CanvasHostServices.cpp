@@ -46,7 +46,7 @@ void QELColorManager(const qelui::paint::ColorDestinationProfile& profile,
   const auto manage = GetHostColorManagement();
   if (!manage) return;
   const any_regular_t* value = FindRegularValue(data);
-  QEL_ASSERT_MESSAGE(value, "The colour management was given data that is no cell value.");
+  QEL_ASSERT_MESSAGE(value, "NULL != regular_data");
   manage(DescribeProfile(profile), value ? *value : any_regular_t(), output);
 }
 

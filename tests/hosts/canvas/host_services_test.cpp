@@ -73,7 +73,7 @@ TEST_F(ColorManagement, IsTheHostsAndIsToldTheProfileAndTheCellValue) {
   picture.mRegion = {5, 6, 10, 12};
   const qelui::paint::OpaqueApplicationData foreign;
   {
-    const ExpectedReports expected{"no cell value"};
+    const ExpectedReports expected{"NULL != regular_data"};
     canvas::QELColorManager(picture, foreign, &pixel);
   }
   EXPECT_EQ(gTold.mValue, any_regular_t());
