@@ -26,24 +26,20 @@ void ThrowTestException(std::int16_t kind) {
   }
 }
 
-// Has the host's tester throw each kind, and catches it as what it is. Anything else passes on.
+// Has the host's tester throw `kind`, and catches it as an `Error`. Anything else passes on.
+template <class Error>
+void CatchAs(const wyx::exception_tester& tester, TestException kind) {
+  try {
+    tester(static_cast<std::int16_t>(kind));
+  } catch (const Error&) {
+  }
+}
+
 void CatchTestExceptions(const wyx::exception_tester& tester) {
-  try {
-    tester(static_cast<std::int16_t>(TestException::kPlain));
-  } catch (const std::exception&) {
-  }
-  try {
-    tester(static_cast<std::int16_t>(TestException::kLogic));
-  } catch (const std::logic_error&) {
-  }
-  try {
-    tester(static_cast<std::int16_t>(TestException::kRuntime));
-  } catch (const std::runtime_error&) {
-  }
-  try {
-    tester(static_cast<std::int16_t>(TestException::kStream));
-  } catch (const tamrel::stream_error_t&) {
-  }
+  CatchAs<std::exception>(tester, TestException::kPlain);
+  CatchAs<std::logic_error>(tester, TestException::kLogic);
+  CatchAs<std::runtime_error>(tester, TestException::kRuntime);
+  CatchAs<tamrel::stream_error_t>(tester, TestException::kStream);
 }
 
 }  // namespace

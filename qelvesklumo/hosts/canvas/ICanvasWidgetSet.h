@@ -7,6 +7,8 @@
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,13 +22,22 @@ class virtual_machine_t;
 
 namespace wyx_canvas::version_0 {
 
+// The name by which values of a procedure type are known on both sides.
+template <std::size_t Size>
+struct type_name_t {
+  // NOLINTNEXTLINE(google-explicit-constructor): written as a string literal.
+  constexpr type_name_t(const char (&text)[Size]) { std::copy_n(text, Size, text_m); }
+
+  char text_m[Size];
+};
+
 // A plain function of the host's or of the library's, in a value of a type of its own, so that a
 // dictionary can carry it. Null calls nothing; calling it then is the caller's fault.
-template <class Tag, class Signature>
+template <type_name_t Name, class Signature>
 struct procedure_t;
 
-template <class Tag, class Result, class... Arguments>
-struct procedure_t<Tag, Result(Arguments...)> {
+template <type_name_t Name, class Result, class... Arguments>
+struct procedure_t<Name, Result(Arguments...)> {
   using function_t = Result (*)(Arguments...);
 
   function_t function_m = nullptr;
@@ -38,30 +49,34 @@ struct procedure_t<Tag, Result(Arguments...)> {
 };
 
 // The library's monitors, which the host calls with the news.
-using monitor_option_t = procedure_t<struct monitor_option_tag, void(const any_regular_t& news)>;
+using monitor_option_t =
+    procedure_t<"monitor_option_t:version_0:wyx_canvas:tamrel", void(const any_regular_t& news)>;
 
 // Writes the pixels of `data` for the display that `profile` describes into `output`: four bytes
 // (alpha, red, green, blue) for a colour, the QImage that `output` points at for a picture.
 using color_management_proc =
-    procedure_t<struct color_management_tag,
+    procedure_t<"color_management_proc:version_0:wyx_canvas:tamrel",
                 void(const dictionary_t& profile, const any_regular_t& data, void* output)>;
 
 // The translation of a UTF-8 text, as UTF-8 bytes.
-using localization_proc = procedure_t<struct localization_tag, std::vector<char>(const char* text)>;
+using localization_proc = procedure_t<"localization_proc:version_0:wyx_canvas:tamrel",
+                                      std::vector<char>(const char* text)>;
 
 // Told the native view of a canvas view that has just been released.
-using layout_cleanup_proc = procedure_t<struct layout_cleanup_tag, void(void* native_view)>;
+using layout_cleanup_proc =
+    procedure_t<"layout_cleanup_proc:version_0:wyx_canvas:tamrel", void(void* native_view)>;
 
 // Throws an exception of the kind that the number names, for the host's tests of the boundary.
-using exception_tester = procedure_t<struct exception_tester_tag, void(std::int16_t kind)>;
+using exception_tester =
+    procedure_t<"exception_tester:version_0:wyx_canvas:tamrel", void(std::int16_t kind)>;
 
 // Hears of the actions of a view's widgets. `data` is what the host gave with it.
-using button_notifier_t = procedure_t<struct button_notifier_tag,
+using button_notifier_t = procedure_t<"button_notifier_t:version_0:wyx_canvas:tamrel",
                                       void(name_t action, const any_regular_t& value, void* data)>;
 
 // The bytes of a named resource; none if there is no such resource.
-using resource_provider_t =
-    procedure_t<struct resource_provider_tag, std::vector<std::uint8_t>(name_t name, void* data)>;
+using resource_provider_t = procedure_t<"resource_provider_t:wyx_canvas:tamrel",
+                                        std::vector<std::uint8_t>(name_t name, void* data)>;
 
 using sheet_shared_ptr_t = std::shared_ptr<sheet_t>;
 using layout_sheet_ptr_t = sheet_t*;
@@ -71,27 +86,9 @@ using opaque_layout_root_t = void*;
 
 namespace implementation {
 
-template <>
-inline constexpr type_instance_t type_record<wyx_canvas::version_0::monitor_option_t> = {
-    .name_m = "monitor_option_t:version_0:wyx_canvas:tamrel"};
-template <>
-inline constexpr type_instance_t type_record<wyx_canvas::version_0::color_management_proc> = {
-    .name_m = "color_management_proc:version_0:wyx_canvas:tamrel"};
-template <>
-inline constexpr type_instance_t type_record<wyx_canvas::version_0::localization_proc> = {
-    .name_m = "localization_proc:version_0:wyx_canvas:tamrel"};
-template <>
-inline constexpr type_instance_t type_record<wyx_canvas::version_0::layout_cleanup_proc> = {
-    .name_m = "layout_cleanup_proc:version_0:wyx_canvas:tamrel"};
-template <>
-inline constexpr type_instance_t type_record<wyx_canvas::version_0::exception_tester> = {
-    .name_m = "exception_tester:version_0:wyx_canvas:tamrel"};
-template <>
-inline constexpr type_instance_t type_record<wyx_canvas::version_0::button_notifier_t> = {
-    .name_m = "button_notifier_t:version_0:wyx_canvas:tamrel"};
-template <>
-inline constexpr type_instance_t type_record<wyx_canvas::version_0::resource_provider_t> = {
-    .name_m = "resource_provider_t:wyx_canvas:tamrel"};
+template <wyx_canvas::version_0::type_name_t Name, class Signature>
+inline constexpr type_instance_t type_record<wyx_canvas::version_0::procedure_t<Name, Signature>> =
+    {.name_m = Name.text_m};
 
 }  // namespace implementation
 
