@@ -31,15 +31,23 @@ QAbstractButton& Button(const CanvasView& view, const char* identifier) {
   return *button;
 }
 
-// The host's widget into which it puts a canvas view.
+// The host's widget into which it puts a canvas view. It counts the presses that reach it.
 struct HostWidget {
+  class Counting final : public QWidget {
+   public:
+    int mPresses = 0;
+
+   private:
+    void mousePressEvent(QMouseEvent*) override { ++mPresses; }
+  };
+
   explicit HostWidget(QWidget* native) {
     native->setParent(&mWidget);
     mWidget.resize(300, 200);
     mWidget.show();
     native->show();
   }
-  QWidget mWidget;
+  Counting mWidget;
 };
 
 using CanvasViews = CanvasHost;
@@ -141,26 +149,32 @@ TEST_F(CanvasViews, TheHostsSizeLaysTheViewOutAgain) {
 
 TEST_F(CanvasViews, APressPassesThroughWhereNoEnabledControlIsOnlyIfTheHostAsks) {
   mSet->Initialize({});
+  // No output reads "unread", so its check box is disabled.
+  const auto model = MakeSheet("interface: read: true; unread: false; output: result <== read;");
   const char* layout = R"(
     view dialog(name: "Hits", placement: place_row, margin: 30) {
-      button(name: "On", identifier: "on");
-      button(name: "Off", identifier: "disabled", bind_enabled: @never);
+      checkbox(name: "Read", identifier: "read", bind: @read);
+      checkbox(name: "Unread", identifier: "unread", bind: @unread);
     })";
   for (const bool supports : {true, false}) {
-    const CanvasView view = Create(layout, {{"supports_hittest"_name, supports}});
+    const CanvasView view = Create(layout, {{"supports_hittest"_name, supports}}, model);
     HostWidget host(view.mNative);
     const auto centre = [&](const char* identifier) {
-      const QAbstractButton& button = Button(view, identifier);
-      return qelui::PointF32{static_cast<float>(button.geometry().center().x()),
-                             static_cast<float>(button.geometry().center().y())};
+      const QPoint point = Button(view, identifier).geometry().center();
+      return qelui::PointF32{static_cast<float>(point.x()), static_cast<float>(point.y())};
     };
     const OS_ViewContainer& canvas = Container(view);
-    Button(view, "disabled").setEnabled(false);
+    ASSERT_FALSE(Button(view, "unread").isEnabled());
     EXPECT_EQ(canvas.UI_WantsToLetMouseDownPassThroughAtPoint({2, 2}), supports);
     EXPECT_EQ(canvas.UI_WantsToLetMouseDownPassThroughAtPoint({-5, 2}), supports);
-    EXPECT_FALSE(canvas.UI_WantsToLetMouseDownPassThroughAtPoint(centre("on")));
+    EXPECT_EQ(canvas.UI_WantsToLetMouseDownPassThroughAtPoint(centre("unread")), supports);
+    EXPECT_FALSE(canvas.UI_WantsToLetMouseDownPassThroughAtPoint(centre("read")));
+
+    Click(*view.mNative, {.at = qelui::PointF32{4, 4}});
+    Click(Button(view, "read"));
+    EXPECT_EQ(host.mWidget.mPresses, supports ? 1 : 0);
   }
-  const CanvasView numbered = Create(layout, {{"supports_hittest"_name, 1}});
+  const CanvasView numbered = Create(layout, {{"supports_hittest"_name, 1}}, model);
   EXPECT_FALSE(Container(numbered).UI_WantsToLetMouseDownPassThroughAtPoint({2, 2}));
 }
 
