@@ -104,7 +104,7 @@ void EndServices(Services& services) {
 
 void InitializeFrameworkOnce() {
   State& state = GetState();
-  if (state.mStarted) return;
+  if (state.mStarted || state.mTerminated) return;
   state.mStarted = true;
   try {
     if (!qelui::ui::IsApplicationStarted()) StartServices(state.mServices);

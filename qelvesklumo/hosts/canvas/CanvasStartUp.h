@@ -16,7 +16,8 @@ namespace wyx = tamrel::wyx_canvas::version_0;
 // such application, the toolkit on the host's QApplication, a menu handler, the client identity,
 // the colour management, the localizer, the error manager and a theme whose colours follow the
 // canvas brightness; in any case the canvas background colour. A start that throws is tried again
-// by the next call. Throws std::bad_cast if the theme in place does not follow the brightness.
+// by the next call; after TerminateFramework nothing is started again. Throws std::bad_cast if the
+// theme in place does not follow the brightness.
 void InitializeFrameworkOnce();
 
 // Ends what InitializeFrameworkOnce started and every view. From then on IsTerminated is true and

@@ -78,6 +78,13 @@ TEST_F(WidgetSet, AfterTerminateTheMonitorsDoNothingAndNoViewIsMade) {
   EXPECT_FALSE(view.mRoot);
 }
 
+TEST_F(WidgetSet, AWidgetSetEndedBeforeItBeganStartsNothing) {
+  mSet->Terminate();
+  mSet->Initialize({});
+  EXPECT_FALSE(qelui::ui::IsApplicationStarted());
+  EXPECT_FALSE(Create("button(name: \"Go\");").mNative);
+}
+
 TEST_F(WidgetSet, TheBrightnessMonitorSetsHowLightTheCanvasLooks) {
   mSet->Initialize({});
   dictionary_t& monitors = *mSet->GetMonitorProcs();
