@@ -101,8 +101,6 @@ using WYXCanvasControlRef = QWidget*;
 // they share the one start of the toolkit. Everything runs on the host's user interface thread.
 class ICanvasWidgetSet {
  public:
-  virtual ~ICanvasWidgetSet() = default;
-
   // Starts the toolkit's services for the host, if that is still to do, takes the host's
   // procedures ("color_management_proc", "localization_proc", "layout_cleanup_proc"; one of
   // another type counts as absent) and fills the monitors. Returns true.
@@ -121,6 +119,8 @@ class ICanvasWidgetSet {
   // Releases every view and ends the services that the widget set started. After it the monitors
   // do nothing and no view can be made; a second call does nothing more.
   virtual void Terminate() = 0;
+
+  virtual ~ICanvasWidgetSet() = default;
 
   // Builds a view from the layout script `text` (`length` bytes) on the property model `sheet`,
   // whose top widget becomes a native view for the host. See docs/canvas-host.md for `params`.
