@@ -264,11 +264,12 @@ void UI_ToolStack::DoFlyoutMenu() {
   const auto self = UI_Retain();
   ItemModel rows;
   for (const SubToolP& tool : mSubTools) {
-    rows.Append({.text = tool->GetName(), .iconName = qelcore::string::UTF8to16(tool->GetImageName(
-                                              /*rollover=*/false, /*dark=*/false))});
+    rows.Append({.text = tool->GetName(),
+                 .iconName = qelcore::string::UTF8to16(tool->GetImageName(
+                     /*rollover=*/false, /*dark=*/false))});
   }
-  const bool dark = UI_PictureSupplyMessage(*this, {}).GetIconType() ==
-                    qelui::ui::IconType::kForDarkTheme;
+  const bool dark =
+      UI_PictureSupplyMessage(*this, {}).GetIconType() == qelui::ui::IconType::kForDarkTheme;
   const auto icon = [this, dark](std::u16string_view name) {
     // The row names the light picture; a dark theme shows the tool's dark one.
     for (const SubToolP& tool : mSubTools) {
@@ -283,8 +284,8 @@ void UI_ToolStack::DoFlyoutMenu() {
   mFlyoutOpen = true;
   UI_Invalidate();
   const RectF32 frame = UI_LocalToGlobalF(UI_GetLocalRectF(/*inParent=*/false));
-  const ItemPath chosen = qelui::dialogs::RunContextMenu(
-      this, rows, {frame.Right(), frame.y}, ItemPath{mSubToolIndex}, icon);
+  const ItemPath chosen = qelui::dialogs::RunContextMenu(this, rows, {frame.Right(), frame.y},
+                                                         ItemPath{mSubToolIndex}, icon);
   mFlyoutOpen = false;
   UI_Invalidate();
   FlyoutMenuChanged(chosen.empty() ? kNoItem : chosen.front());
@@ -300,12 +301,18 @@ void UI_ToolStack::FlyoutMenuChanged(int index) {
 
 const qelui::paint::ImageInterface* UI_ToolStack::FindImage(const std::string& name) const {
   if (name.empty() || !mImageCache) return nullptr;
+  // A vector picture takes its dark twin and the theme's style, as every icon does.
+  const UI_PictureSupplyMessage look(*this, {});
   std::string baseName;
   const std::string fullName =
       qelui::utility::GetResourceImageNameFromRawImageNameSimple(name, mResourceManager);
   const qelui::paint::ImageFileType type =
       qelui::utility::GetFileTypeFromImageName(fullName, baseName);
-  return mImageCache->GetImage(mResourceManager, UI_GetDrawSupplier(), baseName, type);
+  if (type == qelui::paint::ImageFileType::kSVG) {
+    baseName = look.GetSVGResourceName(mResourceManager, fullName);
+  }
+  const auto style = look.GetIconData();
+  return mImageCache->GetImage(mResourceManager, UI_GetDrawSupplier(), baseName, type, style.get());
 }
 
 const qelui::paint::ImageInterface* UI_ToolStack::GetButtonImage(ControlState state) const {
@@ -338,13 +345,13 @@ void UI_ToolStack::UI_Draw(qelui::paint::Painter* painter) const {
   const bool disabled = state.Test(kStateDisabled);
   ControlState look = state;
   if (mOn || mFlyoutOpen) look.Set(kStateDown);
-  const bool container = mOn || mFlyoutOpen ||
-                         (!disabled && (state.Test(kStateRollover) || state.Test(kStateDown)));
+  const bool container =
+      mOn || mFlyoutOpen || (!disabled && (state.Test(kStateRollover) || state.Test(kStateDown)));
   DrawButtonPanel({.control = *this, .rect = area, .state = look, .drawContainer = container},
                   *painter);
-  DrawImageInside(surface, GetButtonImage(state), area.Inset(kImagePadding - 2, kImagePadding - 2),
-                  disabled ? qelui::skins::utilities::GetDefaultDisabledImageAlphaColor().alpha
-                           : 1.0F);
+  DrawImageInside(
+      surface, GetButtonImage(state), area.Inset(kImagePadding - 2, kImagePadding - 2),
+      disabled ? qelui::skins::utilities::GetDefaultDisabledImageAlphaColor().alpha : 1.0F);
 
   if (HasStack()) {
     const qelui::paint::SurfaceStateScope saved(surface);
@@ -361,8 +368,7 @@ void UI_ToolStack::UI_Draw(qelui::paint::Painter* painter) const {
   if (ShouldDrawFocus()) DrawFocusRing(surface, area, GetColor(qelui::ui::ColorID::kSelection));
 }
 
-bool UI_ToolStack::UI_DoMouseEvent(qelui::ui::UI_Node* target,
-                                   const qelui::ui::MouseEvent& event) {
+bool UI_ToolStack::UI_DoMouseEvent(qelui::ui::UI_Node* target, const qelui::ui::MouseEvent& event) {
   using qelui::ui::MouseButton;
   using qelui::ui::PointerAction;
   if (mSubTools.empty()) return false;

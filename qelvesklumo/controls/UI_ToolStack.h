@@ -5,8 +5,8 @@
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/ui/EventFilterNode.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
-#include <qelvesklumo/library/values/value_types.hpp>
 #include <qelvesklumo/library/values/name.hpp>
+#include <qelvesklumo/library/values/value_types.hpp>
 
 #include <cstdint>
 #include <functional>

@@ -1,17 +1,17 @@
-#include <qelvesklumo/controls/UI_ToolStack.h>
-#include <qelvesklumo/library/values/bad_cast.hpp>
-#include <qelvesklumo/library/values/dictionary.hpp>
-#include <qelvesklumo/library/values/string.hpp>
 #include <qelui/ui/Palettes.h>
 #include <qelui/ui/UI_NodeManager.h>
 #include <qelui/utility/PainterImageResourceCache.h>
 #include <qelui/utility/ResourceManager.h>
+#include <qelvesklumo/controls/UI_ToolStack.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/ui/WhenModal.h>
+#include <qelvesklumo/library/values/bad_cast.hpp>
+#include <qelvesklumo/library/values/dictionary.hpp>
+#include <qelvesklumo/library/values/string.hpp>
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -141,9 +141,9 @@ TEST_F(ToolStacks, TakeAToolForEachItemWithAPicture) {
   EXPECT_EQ(stack->GetSubToolSize(), 3);
 
   // Texts are UTF-8.
-  const auto pencils = MakeStack({dictionary_t{
-      {"name"_name, string_t("Stift \xC3\xBC")},
-      {"image"_name, dictionary_t{{"normal"_name, string_t("link")}}}}});
+  const auto pencils =
+      MakeStack({dictionary_t{{"name"_name, string_t("Stift \xC3\xBC")},
+                              {"image"_name, dictionary_t{{"normal"_name, string_t("link")}}}}});
   EXPECT_EQ(pencils->GetTool(0)->GetName(), u"Stift \u00FC");
   pencils->Update("Stift \xC3\xBC");
   EXPECT_TRUE(pencils->IsOn());
@@ -320,9 +320,11 @@ TEST(ToolStack, LooksRightInEitherPaletteAndAtTwice) {
     off->SetNextToolSelected();
     const auto focused = window.Add(MakeStack(), RectF32{68, 4, 28, 28});
     Focus(focused);
+    window.Widget().setAttribute(Qt::WA_KeyboardFocusChange);
     SaveScreenshot(window.Widget(), dark ? "tool-stack-dark" : "tool-stack-light");
-    // The corner mark is in the colour of text.
-    const QColor mark = Screenshot(off).pixelColor(25, 25);
+    // The corner mark is in the colour of text, at any scale.
+    const QImage image = Screenshot(off);
+    const QColor mark = image.pixelColor(image.width() * 25 / 28, image.height() * 25 / 28);
     EXPECT_EQ(qGray(mark.rgb()) > 128, dark);
   }
 }

@@ -22,7 +22,9 @@ void UI_ClickView::DrawButtonFace(const DrawButtonParameters& parameters,
                                   paint::Painter& painter) const {
   if (!mShowHighlight || !parameters.state.Test(kStateRollover)) return;
   if (const auto* skin = UI_GetCurrentSkinSet().GetSkin<UI_ClickView>()) {
-    painter.GetSurface().FillRect(parameters.rect, skin->GetHighlightColor(*this));
+    // The colour is opaque: it stays inside the panel's border.
+    const RectF32 inside = parameters.drawContainer ? parameters.rect.Inset(1, 1) : parameters.rect;
+    painter.GetSurface().FillRect(inside, skin->GetHighlightColor(*this));
     return;
   }
   // Without a skin, a light wash of the desktop's highlight.
