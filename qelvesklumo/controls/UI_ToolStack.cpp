@@ -18,6 +18,7 @@
 #include <qelvesklumo/library/values/string.hpp>
 
 #include <algorithm>
+#include <string_view>
 
 namespace qelvesklumo::controls {
 namespace {
@@ -48,7 +49,13 @@ std::string ImageName(const tamrel::dictionary_t& images, tamrel::name_t key) {
 
 char16_t ToUpper(char16_t c) { return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c; }
 
-bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+// Reports an assertion whose text is that of a check for null.
+bool CheckSet(const void* pointer, std::string_view condition, std::string_view message) {
+  if (!pointer) qelcore::debug::DoSimpleAssert(condition, message);
+  return pointer != nullptr;
+}
+
+constexpr std::string_view kNoImageCache = "NULL mImageCache: use SetImageResourceCache(...)";
 
 // The letter of a key, also with Command, under which the key types a control character.
 char16_t LetterOf(const qelui::ui::KeyboardEvent& event) {
@@ -69,32 +76,37 @@ const std::string& SubTool::GetImageName(bool rollover, bool dark) const {
 }
 
 // Holds the press, and opens the flyout if the button is still down when the delay has passed.
-class UI_ToolStack::DelayCapture final : public qelui::ui::InputCaptureOf<UI_ToolStack> {
+class ToolStackDelayCapture final : public qelui::ui::InputCaptureOf<UI_ToolStack> {
  public:
-  using InputCaptureOf::InputCaptureOf;
+  ToolStackDelayCapture(UI_ToolStack& stack, const qelui::ui::MouseEvent& press, float delay)
+      : InputCaptureOf(stack, press), mDelay(delay) {}
+
+  // Among the stack's own timers.
+  const qelui::ui::TimerID mTimerID = 2;
 
  private:
-  void OnBegin() override { GetControl().UI_InstallTimer(kFlyoutDelay, kDelayTimerID); }
+  void OnBegin() override { GetControl().UI_InstallTimer(mDelay, mTimerID); }
 
   void OnEnd() override {
     mDone = true;
     UI_ToolStack& stack = GetControl();
-    stack.UI_RemoveTimer(kDelayTimerID);
+    stack.UI_RemoveTimer(mTimerID);
     stack.SetDownState(false);
   }
 
   bool OnTimer(qelui::ui::TimerID id) override {
-    if (id != kDelayTimerID) return false;
+    if (id != mTimerID) return false;
     if (!mDone) {
       mDone = true;
-      // The capture keeps its node, and so the stack, until this returns.
-      UI_ToolStack& stack = GetControl();
+      // The capture is done with once it ends; the stack must outlive the flyout.
+      const UI_ToolStackSharedPtr stack(&GetControl());
       qelui::ui::UI_NodeManager::Get().EndInputCapture(/*cancel=*/true);
-      stack.DoFlyoutMenu();
+      stack->DoFlyoutMenu();
     }
     return true;
   }
 
+  float mDelay;
   bool mDone = false;
 };
 
@@ -107,9 +119,9 @@ UI_ToolStack::UI_ToolStack() : mResourceManager(qelui::utility::GetResourceManag
 
 UI_ToolStack::~UI_ToolStack() = default;
 
-void UI_ToolStack::SetImageResourceCache(const qelui::utility::PainterImageResourceCache* cache) {
-  QEL_ASSERT(cache);
-  mImageCache = cache;
+void UI_ToolStack::SetImageResourceCache(const qelui::utility::PainterImageResourceCache* inIRC) {
+  QEL_ASSERT(inIRC);
+  mImageCache = inIRC;
   UI_Invalidate();
 }
 
@@ -166,15 +178,15 @@ void UI_ToolStack::AddSubTool(SubToolP tool) {
   SelectionChanged();
 }
 
-void UI_ToolStack::AddShortcutKey(const UTF16String& letter, const SubToolP& tool) {
-  QEL_ASSERT(tool && (letter.length() == 1));
-  if (!tool || letter.empty()) return;
-  const char16_t shortcut = ToUpper(letter.front());
-  QEL_ASSERT(IsLetter(shortcut));
+void UI_ToolStack::AddShortcutKey(const UTF16String& inString, const SubToolP& subTool) {
+  QEL_ASSERT(subTool && (inString.length() == 1));
+  if (!subTool || inString.empty()) return;
+  const char16_t shortcut = ToUpper(inString.front());
+  QEL_ASSERT((shortcut >= 65 && shortcut <= 90) || (shortcut >= 97 && shortcut <= 122));
   mShortcutKeys.insert(shortcut);
-  UTF16String text = letter;
+  UTF16String text = inString;
   text.front() = shortcut;
-  tool->SetShortcutString(std::move(text));
+  subTool->SetShortcutString(std::move(text));
 }
 
 void UI_ToolStack::Update(const std::string& toolName) {
@@ -192,7 +204,7 @@ void UI_ToolStack::UpdateToolTip() {
 
 SubToolP UI_ToolStack::GetTool(ToolIndex index) const {
   if (index < 0 || index >= GetSubToolSize()) {
-    QEL_ASSERT_MESSAGE(false, "Index out of bounds");
+    QEL_ASSERT_MESSAGE(0, "Index out of bounds");
     return nullptr;
   }
   return mSubTools[index];
@@ -236,7 +248,7 @@ void UI_ToolStack::SendButtonChangedMessage(ModKeys modKeys) {
   SendValueChangedMessage(modKeys);
   if (HasStack() && mCurrentPress && UI_IsOnScreen()) {
     qelui::ui::UI_NodeManager::Get().BeginInputCapture(
-        qelcore::utility::MakeRef<DelayCapture>(*this, *mCurrentPress));
+        qelcore::utility::MakeRef<ToolStackDelayCapture>(*this, *mCurrentPress, kFlyoutDelay));
   }
 }
 
@@ -256,10 +268,11 @@ void UI_ToolStack::RunSelectedAction() {
 
 void UI_ToolStack::DoFlyoutMenu() {
   if (!HasStack()) return;
-  QEL_ASSERT_MESSAGE(mResourceManager != nullptr, "NULL mResourceManager");
-  QEL_ASSERT_MESSAGE(mImageCache != nullptr, "NULL mImageCache: use SetImageResourceCache(...)");
+  const bool hasManager =
+      CheckSet(mResourceManager, "mResourceManager!=NULL", "NULL mResourceManager");
+  const bool hasCache = CheckSet(mImageCache, "mImageCache!=NULL", kNoImageCache);
   // The host may have taken the button away while it was held.
-  if (!mResourceManager || !mImageCache || !UI_IsOnScreen() || IsDisabled()) return;
+  if (!hasManager || !hasCache || !UI_IsOnScreen() || IsDisabled()) return;
 
   const auto self = UI_Retain();
   ItemModel rows;
@@ -323,7 +336,7 @@ const qelui::paint::ImageInterface* UI_ToolStack::GetButtonImage(ControlState st
       state.Test(kStateRollover),
       UI_PictureSupplyMessage(*this, state).GetIconType() == qelui::ui::IconType::kForDarkTheme);
   if (name.empty()) return nullptr;
-  QEL_ASSERT_MESSAGE(mImageCache != nullptr, "NULL mImageCache: use SetImageResourceCache(...)");
+  if (!CheckSet(mImageCache, "mImageCache!=NULL", kNoImageCache)) return nullptr;
   return FindImage(name);
 }
 

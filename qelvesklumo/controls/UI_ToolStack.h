@@ -96,7 +96,7 @@ class UI_ToolStack : public qelui::controls::UI_ControlView {
   UI_ToolStack();
   ~UI_ToolStack() override;
 
-  void SetImageResourceCache(const qelui::utility::PainterImageResourceCache* cache);
+  void SetImageResourceCache(const qelui::utility::PainterImageResourceCache* inIRC);
   void SetActionHandler(ActionHandler handler) { mActionHandler = std::move(handler); }
 
   // Each item is a dictionary: a string "name", "alt" (the tooltip) and "shortcut_key", an "image"
@@ -108,8 +108,8 @@ class UI_ToolStack : public qelui::controls::UI_ControlView {
   bool SetMenuItems(const tamrel::array_t& items);
   const tamrel::array_t& GetMenuItems() const { return mMenuItems; }
   void AddSubTool(SubToolP tool);
-  // Registers the first character of `letter`, upper-cased, as the tool's shortcut.
-  void AddShortcutKey(const qelcore::UTF16String& letter, const SubToolP& tool);
+  // Registers the first character of `inString`, upper-cased, as the tool's shortcut.
+  void AddShortcutKey(const qelcore::UTF16String& inString, const SubToolP& subTool);
 
   // The tool that the application has active. The button is on while it is the selected one.
   void Update(const std::string& toolName);
@@ -145,11 +145,6 @@ class UI_ToolStack : public qelui::controls::UI_ControlView {
   void Trigger(qelui::utility::ModKeys modKeys) override;
 
  private:
-  class DelayCapture;
-
-  static constexpr qelui::ui::TimerID kFlyoutTimerID = 1;
-  static constexpr qelui::ui::TimerID kDelayTimerID = 2;
-
   bool ExtractSubtoolsFromItems(const tamrel::array_t& items);
   // Turns the button on, tells the listeners, and with a press under way starts the delay.
   void SendButtonChangedMessage(qelui::utility::ModKeys modKeys);

@@ -156,7 +156,7 @@ TEST_F(ToolStacks, ReportWhatTheyCannotDo) {
     EXPECT_EQ(stack->GetTool(5), nullptr);
   }
   {
-    const ExpectedReports expected{"IsLetter"};
+    const ExpectedReports expected{"shortcut <= 90"};
     stack->AddShortcutKey(u"7", stack->GetTool(1));
   }
   EXPECT_EQ(stack->GetTool(1)->GetShortcutString(), u"7");
