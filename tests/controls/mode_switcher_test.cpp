@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/LibrarySkins.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/HostWindow.h>
@@ -452,26 +453,14 @@ class PrimarySkin final : public qelui::skins::core::SkinInterface<UI_ModeSwitch
 };
 
 TEST_F(ModeSwitchers, DrawTheirGripperInTheSkinsColoursOrElseInTheThemes) {
-  auto& set = qelui::skins::core::SkinManager::GetDefaultSet();
-  const auto* before = set.GetSkin<UI_ModeSwitcher>();
-  const struct Restore {
-    qelui::skins::core::SkinSet& set;
-    std::string name;
-    ~Restore() { set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_ModeSwitcher>(), name}}); }
-  } restore{set, before ? before->GetName() : ""};
-  const auto use = [&](const std::string& name) {
-    set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_ModeSwitcher>(), name}});
-  };
-
   const auto bar = Show(/*resizable=*/true, 380);
   const int x = static_cast<int>(380 - bar->GetBarWidth());
-  use("");
-  const QImage themed = Screenshot(bar);
-  EXPECT_GT(themed.pixelColor(x + 1, 13).green(), 60);
-
+  {
+    const ScopedSkin<UI_ModeSwitcher> none(nullptr);
+    EXPECT_GT(Screenshot(bar).pixelColor(x + 1, 13).green(), 60);
+  }
   static const PrimarySkin skin;
-  qelui::skins::core::SkinManager::RegisterSkin(skin);
-  use(skin.GetName());
+  const ScopedSkin<UI_ModeSwitcher> primary(&skin);
   bar->UI_Invalidate();
   const QImage skinned = Screenshot(bar);
   // Lines of one pixel, drawn smoothly.

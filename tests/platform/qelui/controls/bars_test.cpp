@@ -10,6 +10,7 @@
 #include <qelui/controls/UI_Toggle.h>
 #include <qelui/skins/ControlSkins.h>
 
+#include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
@@ -284,14 +285,7 @@ TEST(ClickView, HighlightsInItsSkinsColourOrElseInAWashOfTheDesktops) {
   EXPECT_EQ(reds(Screenshot(view)), 0);
 
   static const RedHighlightSkin skin;
-  skins::core::SkinManager::RegisterSkin(skin);
-  auto& set = skins::core::SkinManager::GetDefaultSet();
-  set.AddSkinsToSet({{skins::core::SkinKey<UI_ClickView>(), skin.GetName()}});
-  const struct Restore {
-    skins::core::SkinSet& set;
-    ~Restore() { set.AddSkinsToSet({{skins::core::SkinKey<UI_ClickView>(), ""}}); }
-  } restore{set};
-  ASSERT_EQ(set.GetSkin<UI_ClickView>(), &skin);
+  const ScopedSkin<UI_ClickView> skinned(&skin);
   view->UI_Invalidate();
   EXPECT_GT(reds(Screenshot(view)), 1000);
 }
