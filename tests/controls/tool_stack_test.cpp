@@ -326,6 +326,17 @@ TEST(ToolStack, LooksRightInEitherPaletteAndAtTwice) {
     const QImage image = Screenshot(off);
     const QColor mark = image.pixelColor(image.width() * 25 / 28, image.height() * 25 / 28);
     EXPECT_EQ(qGray(mark.rgb()) > 128, dark);
+
+    // The flyout shows each tool's picture beside its name.
+    bool pictured = true;
+    const WhenModal look([&](QWidget& menu) {
+      for (const QAction* action : menu.actions())
+        pictured = pictured && !action->icon().isNull();
+      SaveScreenshot(menu, dark ? "tool-stack-flyout-dark" : "tool-stack-flyout-light");
+      PressKey(Qt::Key_Escape);
+    });
+    Click(off, {.button = qelui::ui::MouseButton::kSecondary});
+    EXPECT_TRUE(pictured);
   }
 }
 
