@@ -81,9 +81,6 @@ class ToolStackDelayCapture final : public qelui::ui::InputCaptureOf<UI_ToolStac
   ToolStackDelayCapture(UI_ToolStack& stack, const qelui::ui::MouseEvent& press, float delay)
       : InputCaptureOf(stack, press), mDelay(delay) {}
 
-  // Among the stack's own timers.
-  const qelui::ui::TimerID mTimerID = 2;
-
  private:
   void OnBegin() override { GetControl().UI_InstallTimer(mDelay, mTimerID); }
 
@@ -106,6 +103,8 @@ class ToolStackDelayCapture final : public qelui::ui::InputCaptureOf<UI_ToolStac
     return true;
   }
 
+  // Among the stack's own timers.
+  const qelui::ui::TimerID mTimerID = 2;
   float mDelay;
   bool mDone = false;
 };
