@@ -3,6 +3,7 @@
 #include <qelui/skins/SkinUtilities.h>
 #include <qelui/ui/Theme.h>
 
+#include <QHeaderView>
 #include <QString>
 #include <QTreeView>
 
@@ -42,6 +43,10 @@ ShortcutTrees::~ShortcutTrees() {
 }
 
 void ShortcutTrees::Install(UI_MultiColumnTree& tree) {
+  // The one column fills the view, whatever room the frame and the scroll bar leave it.
+  if (auto* view = qobject_cast<QTreeView*>(tree.UI_GetPlatformView())) {
+    view->header()->setStretchLastSection(true);
+  }
   tree.SetRequestDataForCellOfRowCallback(std::make_shared<UI_MultiColumnTree::CellDataCallback>(
       [this](const Row& row, std::uint32_t) { return TextOf(row); }));
   tree.SetDrawCellOfRowCallback(std::make_shared<UI_MultiColumnTree::DrawCellCallback>(
@@ -123,16 +128,6 @@ std::optional<std::size_t> ShortcutTrees::GetSelected() const {
   const auto found = mCommandOfRow.find(row.get());
   if (found == mCommandOfRow.end()) return std::nullopt;
   return found->second;
-}
-
-void ShortcutTrees::FitColumns() {
-  for (UI_MultiColumnTree* tree : {mCommands.get(), mKeys.get()}) {
-    if (!tree) continue;
-    // Of the tree's area, the frame and a scroll bar take some.
-    const auto* view = qobject_cast<const QTreeView*>(tree->UI_GetPlatformView());
-    tree->SetColumnWidth(0, view ? static_cast<float>(view->viewport()->width())
-                                 : tree->UI_GetLocalRectF(false).width);
-  }
 }
 
 qelcore::UTF16String ShortcutTrees::TextOf(const Row& row) const {

@@ -12,7 +12,8 @@ namespace qelui::ksv {
 
 // Shows a table in two trees: its commands under their panels, each with its key, and the keys in
 // use under their modifiers, each with its command. A row's text is the two halves joined by a
-// tab. Either tree may be null. The table must outlive the next Show or the trees.
+// tab; the one column fills the tree. Either tree may be null. The table must outlive the next Show
+// or the trees.
 class ShortcutTrees {
  public:
   ShortcutTrees(boost::intrusive_ptr<controls::UI_MultiColumnTree> commands,
@@ -29,9 +30,6 @@ class ShortcutTrees {
 
   // The command of the current row of the commands' tree.
   std::optional<std::size_t> GetSelected() const;
-
-  // Widens the column of each tree to the tree itself.
-  void FitColumns();
 
  private:
   using Row = controls::UI_MultiColumnTreeRowSharedPtr;

@@ -32,6 +32,7 @@ using qelcore::UTF16String;
 
 constexpr std::u16string_view kAllPanels = u"All panels";
 constexpr std::u16string_view kNoKey = u"None";
+constexpr std::u16string_view kStandardKeyboard = u"Standard";
 
 // Keys that leave the tree's own keys alone: any with Ctrl, Alt or Meta, and the function keys.
 std::optional<UTF16String> ShortcutOf(const QKeyEvent& event) {
@@ -137,7 +138,9 @@ void VisualShortcutsDialog::Initialize() {
   if (mLayoutPopup) {
     mLayoutPopup->DeleteAllItems();
     const QLocale keyboard = QGuiApplication::inputMethod()->locale();
-    mLayoutPopup->AddItem(QLocale::languageToString(keyboard.language()).toStdU16String());
+    mLayoutPopup->AddItem(keyboard.language() == QLocale::C
+                              ? UTF16String(kStandardKeyboard)
+                              : keyboard.nativeLanguageName().toStdU16String());
     mLayoutPopup->SetValue(0);
   }
 
@@ -145,7 +148,6 @@ void VisualShortcutsDialog::Initialize() {
   ConnectFilters();
   FillSetPopup();
   ShowSet(0);
-  if (mTrees) mTrees->FitColumns();
 }
 
 void VisualShortcutsDialog::ConnectButtons() {
@@ -352,7 +354,6 @@ void VisualShortcutsDialog::OnResize(PointF32* delta) {
       child->UI_SetLocalRectF(frame);
     }
   }
-  if (mTrees) mTrees->FitColumns();
   if (mKeyboard && mVisualKeyboard) {
     mKeyboard->UI_SetLocalRectF(mVisualKeyboard->UI_GetLocalRectF(false));
   }
