@@ -72,8 +72,9 @@ constexpr std::string_view kLayoutSample = R"(layout lumo_layout_sample {
     view subview(placement: place_column) {
         static_text(name: '$$$/qelvesklumo/playground/Title=Widgets laid out by a script', bold: true);
         row(child_vertical: align_center) {
-            static_text(name: '$$$/qelvesklumo/playground/Size=Size:');
-            popup(identifier: 'size', items: [{name: 'Small', value: 0}, {name: 'Large', value: 1}]);
+            popup(identifier: 'size', name: '$$$/qelvesklumo/playground/Size=Size:',
+                  items: [{name: 'Small', value: 0}, {name: 'Large', value: 1}],
+                  include_custom_item: false);
             checkbox(identifier: 'bold', name: '$$$/qelvesklumo/playground/Bold=Bold');
         }
         row(child_vertical: align_center) {
