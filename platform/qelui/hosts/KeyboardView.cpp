@@ -20,12 +20,18 @@ constexpr std::array<std::u16string_view, 4> kCharacterRows = {u"1234567890", u"
                                                                u"ASDFGHJKL", u"ZXCVBNM"};
 constexpr std::array<std::u16string_view, 4> kModifiers = {u"Ctrl", u"Shift", u"Alt", u"Meta"};
 constexpr float kGap = 4;
+constexpr std::u16string_view kAccessibleName = u"Keyboard";
 
 QColor ToQColor(const paint::ColorRGBA& color) {
   return QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
 }
 
 }  // namespace
+
+KeyboardView::KeyboardView() {
+  UI_SetAccessibleRole(ui::AccessibleRole::kGraphic);
+  UI_SetAccessibleName(kAccessibleName);
+}
 
 void KeyboardView::SetKeys(std::set<qelcore::UTF16String> inUse, qelcore::UTF16String chosen) {
   mInUse = std::move(inUse);
@@ -38,6 +44,8 @@ void KeyboardView::SetKeys(std::set<qelcore::UTF16String> inUse, qelcore::UTF16S
     mChosenParts.emplace(rest.substr(0, plus));
     rest = plus == rest.npos ? std::u16string_view() : rest.substr(plus + 1);
   }
+  UI_SetAccessibleName(chosen.empty() ? qelcore::UTF16String(kAccessibleName)
+                                      : qelcore::UTF16String(kAccessibleName) + u": " + chosen);
   UI_Invalidate();
 }
 

@@ -13,10 +13,10 @@ inline constexpr paint::ColorRGBA kChosenKeyColor{0.30F, 0.68F, 0.36F, 1};
 inline constexpr paint::ColorRGBA kKeyInUseColor{0.24F, 0.50F, 0.90F, 1};
 
 // A drawing of the letter and digit keys and the modifiers, which marks the keys that commands
-// use and the key of the chosen command. It takes no input.
+// use and the key of the chosen command. It takes no input; a screen reader reads the chosen key.
 class KeyboardView final : public controls::UI_ControlView {
  public:
-  KeyboardView() = default;
+  KeyboardView();
 
   // `inUse` holds the last parts of keys, such as "S" of "Ctrl+S"; `chosen` is a whole key, or
   // empty.
