@@ -1,5 +1,6 @@
 #include <qelui/hosts/ShortcutTrees.h>
 
+#include <qelcore/config/Localizer.h>
 #include <qelui/skins/SkinUtilities.h>
 #include <qelui/ui/Theme.h>
 
@@ -102,7 +103,9 @@ void ShortcutTrees::ShowKeys() {
   for (auto& [modifiers, commands] : byModifiers) {
     const Row group = mKeys->CreateAndInsertRow(nullptr, lastGroup);
     lastGroup = group;
-    mHeadings[group.get()] = modifiers.empty() ? u"No modifier" : modifiers;
+    mHeadings[group.get()] = modifiers.empty()
+                                 ? qelcore::config::Localize("$$$/qelui/ksv/NoModifier=No modifier")
+                                 : modifiers;
     std::sort(commands.begin(), commands.end(), [this](std::size_t left, std::size_t right) {
       return mTable->At(left).key < mTable->At(right).key;
     });

@@ -1,6 +1,7 @@
 #include <qelui/hosts/VisualShortcutsDialog.h>
 
 #include <qelcore/config/ErrorManager.h>
+#include <qelcore/config/Localizer.h>
 #include <qelui/controls/UI_HotTextButton.h>
 #include <qelui/controls/UI_MultiColumnTree.h>
 #include <qelui/controls/UI_Popup.h>
@@ -30,9 +31,10 @@ namespace {
 
 using qelcore::UTF16String;
 
-constexpr std::u16string_view kAllPanels = u"All panels";
-constexpr std::u16string_view kNoKey = u"None";
-constexpr std::u16string_view kStandardKeyboard = u"Standard";
+constexpr std::string_view kAllPanels = "$$$/qelui/ksv/AllPanels=All panels";
+constexpr std::string_view kNoKey = "$$$/qelui/ksv/NoKey=None";
+constexpr std::string_view kStandardKeyboard = "$$$/qelui/ksv/StandardKeyboard=Standard";
+constexpr std::string_view kKeyTaken = "$$$/qelui/ksv/KeyTaken=^1 no longer runs ^2.";
 
 // Keys that leave the tree's own keys alone: any with Ctrl, Alt or Meta, and the function keys.
 std::optional<UTF16String> ShortcutOf(const QKeyEvent& event) {
@@ -139,7 +141,7 @@ void VisualShortcutsDialog::Initialize() {
     mLayoutPopup->DeleteAllItems();
     const QLocale keyboard = QGuiApplication::inputMethod()->locale();
     mLayoutPopup->AddItem(keyboard.language() == QLocale::C
-                              ? UTF16String(kStandardKeyboard)
+                              ? qelcore::config::Localize(kStandardKeyboard)
                               : keyboard.nativeLanguageName().toStdU16String());
     mLayoutPopup->SetValue(0);
   }
@@ -203,7 +205,7 @@ void VisualShortcutsDialog::FillPanelPopup() {
     }
   }
   mPanelPopup->DeleteAllItems();
-  mPanelPopup->AddItem(UTF16String(kAllPanels));
+  mPanelPopup->AddItem(qelcore::config::Localize(kAllPanels));
   int value = 0;
   for (const UTF16String& panel : panels) {
     const int index = mPanelPopup->AddItem(panel);
@@ -232,7 +234,9 @@ void VisualShortcutsDialog::Refresh() {
   if (mClearButton) mClearButton->SetDisabled(!selected || table.At(*selected).key.empty());
   const UTF16String key = selected ? table.At(*selected).key : UTF16String();
   if (mSelectedKey) {
-    mSelectedKey->SetValue(!selected ? UTF16String() : key.empty() ? UTF16String(kNoKey) : key);
+    mSelectedKey->SetValue(!selected     ? UTF16String()
+                           : key.empty() ? qelcore::config::Localize(kNoKey)
+                                         : key);
   }
   if (mKeyboard) {
     std::set<UTF16String> inUse;
@@ -256,7 +260,15 @@ void VisualShortcutsDialog::KeyPressed(const UTF16String& key) {
   const std::optional<std::size_t> previous = table.Assign(*selected, key);
   mTrees->Refresh();
   Refresh();
-  ShowAlert(previous ? key + u" no longer runs " + table.At(*previous).name + u"." : UTF16String());
+  if (!previous) {
+    ShowAlert({});
+    return;
+  }
+  using qelcore::string::UTF16to8;
+  const std::string alert =
+      qelcore::config::FillPlaceholders(UTF16to8(qelcore::config::Localize(kKeyTaken)),
+                                        {UTF16to8(key), UTF16to8(table.At(*previous).name)});
+  ShowAlert(qelcore::string::UTF8to16(alert));
 }
 
 void VisualShortcutsDialog::ClearKey() {
