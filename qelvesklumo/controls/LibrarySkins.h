@@ -50,7 +50,7 @@ class V4ClickViewSkin final : public SkinInterface<qelui::controls::UI_ClickView
   ColorRGBA GetHighlightColor(const ThemeClient& theme) const override;
 };
 
-// The gripper has no shade.
+// The gripper has no shade; the drop mark is in the colour of selections.
 class V4ModeSwitcherSkin final : public SkinInterface<controls::UI_ModeSwitcher> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4ModeSwitcherSkin"; }
