@@ -11,6 +11,7 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPalette>
 #include <QScopeGuard>
 #include <QWidget>
@@ -210,6 +211,17 @@ TEST(FlyoutSubView, ItsWidgetsEditTheOuterModelAndGoWithTheOuterView) {
 
   view.Release();
   EXPECT_EQ(ViewCount(), 0U);
+}
+
+TEST(FlyoutSubView, ItsWidgetsSetTheOuterLayoutsOwnCells) {
+  TestView view("",
+                "interface: grid: false; view dialog(name: 'Canvas') {" + std::string(kFlyout) +
+                    "checkbox(identifier: 'outer', name: 'Grid', bind: @grid); }",
+                Serving("subview() { checkbox(identifier: 'grid', name: 'Grid', bind: @grid); }"));
+  view.Click("more");
+  Click(Nested("grid"), {.at = PointF32{6, 8}});
+  EXPECT_EQ(view.Cell("grid"), true);
+  EXPECT_TRUE(view.Peer<QCheckBox>("outer").isChecked());
 }
 
 TEST(FlyoutSubView, AnEditInItMayReleaseTheOuterView) {
