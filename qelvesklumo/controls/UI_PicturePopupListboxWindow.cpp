@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/UI_PicturePopupListboxWindow.h>
 
+#include <qelvesklumo/controls/PopupPlacement.h>
 #include <qelvesklumo/controls/UI_PicturePopupListBox.h>
 
 #include <utility>
@@ -58,16 +59,9 @@ bool UI_PicturePopupListboxWindow::UI_DoMouseEvent(UI_Node* target, const MouseE
 }
 
 bool UI_PicturePopupListboxWindow::UI_DoKeyboardEvent(UI_Node* target, const KeyboardEvent& event) {
-  if (event.IsKeyDown() && !event.IsRepeat()) {
-    if (event.CompareShortcut(KeyboardCode::kReturn) ||
-        event.CompareShortcut(KeyboardCode::kEnter)) {
-      Close(/*cancel=*/false);
-      return true;
-    }
-    if (event.CompareShortcut(KeyboardCode::kEscape)) {
-      Close(/*cancel=*/true);
-      return true;
-    }
+  if (const PopupClosing closing = GetPopupClosing(event); closing != PopupClosing::kNone) {
+    Close(/*cancel=*/closing == PopupClosing::kCancel);
+    return true;
   }
   return OS_PopupWindow::UI_DoKeyboardEvent(target, event);
 }
