@@ -43,17 +43,26 @@ void UI_PicturePopupListboxWindow::UI_ActivationChanged(Activation activation) {
 bool UI_PicturePopupListboxWindow::UI_DoPreMouseEvent(UI_Node* target, const MouseEvent& event) {
   if (!UI_IsShown() || UI_ContainsOrOwns(target)) return false;
   // The release of the press that opened the list goes to the control.
-  if (event.IsAction(PointerAction::kPress) || event.IsAction(PointerAction::kWheel)) {
-    Close(/*cancel=*/true);
+  if (!event.IsAction(PointerAction::kPress) && !event.IsAction(PointerAction::kWheel)) {
+    return false;
   }
-  return false;
+  Close(/*cancel=*/true);
+  // A press on the control only closes the list; any other still reaches what it pressed.
+  const UI_PicturePopupListBox* owner = mOwner.Get();
+  return owner && event.IsAction(PointerAction::kPress) &&
+         owner->UI_LocalToGlobalF(owner->UI_GetLocalRectF(/*inParent=*/false))
+             .Contains(event.globalPosition);
 }
 
-// A click on a row has selected it by the time it is released.
+// A click on a row has selected it by the time it is released there; a release elsewhere, as on
+// the scroll bar, leaves the list open.
 bool UI_PicturePopupListboxWindow::UI_DoMouseEvent(UI_Node* target, const MouseEvent& event) {
   if (!UI_IsShown() || !event.IsAction(PointerAction::kRelease)) {
     return OS_PopupWindow::UI_DoMouseEvent(target, event);
   }
+  const qelui::PointF32 point = mListBox->UI_GlobalToLocalF(event.globalPosition);
+  const std::size_t row = mListBox->GetItemAt(point);
+  if (row >= mListBox->GetItemCount() || !mListBox->GetItemRect(row).Contains(point)) return false;
   Close(/*cancel=*/false);
   return true;
 }

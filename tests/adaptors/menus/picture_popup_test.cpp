@@ -172,6 +172,19 @@ TEST_F(PatternPictures, AClickOutsideClosesTheListWithoutAChoice) {
   EXPECT_EQ(mView->Cell("other"), true) << "the click still reaches what was clicked";
 }
 
+TEST_F(PatternPictures, AClickOnTheControlWhileTheListIsOpenOnlyClosesIt) {
+  Open(kModel, kPatterns);
+  ClickArrow(Popup());
+  ASSERT_NE(OpenList(Popup()), nullptr);
+  PressKey(Qt::Key_Down);
+  ClickArrow(Popup());
+  EXPECT_EQ(OpenList(Popup()), nullptr);
+  EXPECT_EQ(Popup().GetValue(), 1);
+  ClickArrow(Popup());
+  EXPECT_NE(OpenList(Popup()), nullptr) << "the next click opens it again";
+  PressKey(Qt::Key_Escape);
+}
+
 TEST_F(PatternPictures, TheListStaysOnAMonitorWhoseTopIsNotZero) {
   Open(kModel, kPatterns);
   const RectI32 control = qelvesklumo::controls::GetGlobalPixelFrame(Popup());
