@@ -3,7 +3,7 @@
 #include <qelui/paint/Geometry.h>
 
 namespace qelui::ui {
-class KeyboardEvent;
+struct KeyboardEvent;
 class UI_Node;
 }  // namespace qelui::ui
 
