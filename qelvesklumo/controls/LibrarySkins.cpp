@@ -54,7 +54,8 @@ ColorRGBA V4ModeSwitcherSkin::GetGripperShadeColor(const ThemeClient&, ControlSt
 }
 
 ColorRGBA V4ModeSwitcherSkin::GetDropIndicatorColor(const ThemeClient& theme) const {
-  return theme.GetColor(ColorID::kHighlight);
+  // The mark is two pixels wide: the pale highlight of a face would not show.
+  return theme.GetColor(ColorID::kSelection);
 }
 
 qelui::skins::core::SkinList BuildLibrarySkinList() {

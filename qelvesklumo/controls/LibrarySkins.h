@@ -61,7 +61,7 @@ class V4FlyoutSubviewSkin final : public SkinInterface<controls::UI_FlyoutSubVie
   qelui::ui::ColorID GetShadowColor(ControlState state) const override;
 };
 
-// The gripper has no shade.
+// The gripper has no shade; the drop mark is in the colour of selections.
 class V4ModeSwitcherSkin final : public SkinInterface<controls::UI_ModeSwitcher> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4ModeSwitcherSkin"; }

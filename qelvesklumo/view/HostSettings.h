@@ -88,6 +88,10 @@ struct ParserParams {
   // their interface cells when the view's own layout sheet lacks them.
   std::vector<SheetSharedPtr> mEnclosingLayoutSheets;
   bool mUseVantorPolicy = false;
+  // A view that shares no sheet with any other, as a row of a list is, brings only its own
+  // widgets up to date once it is made. Other views run every view's root behavior, which a list
+  // of many such rows would otherwise run once for each of them.
+  bool mSettlesOnlyItself = false;
 };
 
 }  // namespace qelvesklumo

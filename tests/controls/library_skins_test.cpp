@@ -1,8 +1,23 @@
+#include <qelui/controls/UI_ClickView.h>
+#include <qelui/controls/UI_StaticText.h>
+#include <qelui/ui/Palettes.h>
 #include <qelui/ui/Theme.h>
 #include <qelvesklumo/ModuleInfo.h>
 #include <qelvesklumo/controls/LibrarySkins.h>
+#include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/support/ui/HostWindow.h>
+#include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/UserActions.h>
+#include <qelvesklumo/library/values/dictionary.hpp>
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QScopeGuard>
+
+#include <cstdlib>
+#include <string>
 
 #include <cmath>
 
@@ -89,7 +104,86 @@ TEST(LibrarySkins, AnswerWithTheThemesColours) {
   EXPECT_EQ(switcher.GetGripperColor(theme, disabled), numbered(ColorID::kLineDisabled));
   EXPECT_EQ(switcher.GetGripperColor(theme, {}), numbered(ColorID::kLine));
   EXPECT_EQ(switcher.GetGripperShadeColor(theme, {}), qelui::paint::kTransparent);
-  EXPECT_EQ(switcher.GetDropIndicatorColor(theme), numbered(ColorID::kHighlight));
+  EXPECT_EQ(switcher.GetDropIndicatorColor(theme), numbered(ColorID::kSelection));
+}
+
+// How far apart in grey two points of a window 360 wide are, at any scale.
+int Contrast(const QImage& image, qelui::PointI32 a, qelui::PointI32 b) {
+  const int scale = image.width() / 360;
+  return std::abs(qGray(image.pixel(a.x * scale, a.y * scale)) -
+                  qGray(image.pixel(b.x * scale, b.y * scale)));
+}
+
+int Contrast(const QImage& one, const QImage& other, qelui::PointI32 at) {
+  const int scale = one.width() / 360;
+  return std::abs(qGray(one.pixel(at.x * scale, at.y * scale)) -
+                  qGray(other.pixel(at.x * scale, at.y * scale)));
+}
+
+// The gripper, the drop mark and the click view's highlight stand out from what lies around them in
+// either palette, with the library's skins and with the theme's colours alone.
+TEST(LibrarySkins, DrawControlsThatStandOutInEitherPalette) {
+  using namespace tamrel::literals;
+  using namespace test_support;
+  auto& set = SkinManager::GetDefaultSet();
+  const auto restore = qScopeGuard([&set, old = QApplication::palette(),
+                                    had = set.GetSkin<controls::UI_ModeSwitcher>() != nullptr] {
+    QApplication::setPalette(old);
+    if (had) set.AddSkinsToSet(BuildLibrarySkinList());
+  });
+  tamrel::array_t modes;
+  for (const char* name : {"Grid", "List", "Columns"}) {
+    modes.push_back(tamrel::dictionary_t{{"name"_name, tamrel::string_t(name)},
+                                         {"value"_name, static_cast<double>(modes.size())}});
+  }
+  for (const bool skinned : {false, true}) {
+    SkinList list = BuildLibrarySkinList();
+    if (!skinned) {
+      for (auto& entry : list)
+        entry.second.clear();
+    }
+    set.AddSkinsToSet(list);
+    for (const bool dark : {false, true}) {
+      QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+      HostWindow window({360, 80});
+      auto bar = qelcore::utility::MakeRef<controls::UI_ModeSwitcher>(/*userResizable=*/true);
+      bar->SetItems(modes);
+      bar->SetUserPreferredWidth(300);
+      window.Add(bar, qelui::RectF32{10, 10, 300, 26});
+      auto view = qelcore::utility::MakeRef<qelui::controls::UI_ClickView>();
+      auto text = qelcore::utility::MakeRef<qelui::controls::UI_StaticText>();
+      text->SetValue(u"For the web");
+      text->UI_SetLocalRectF({6, 6, text->GetTextWidth() + 1, 16});
+      text->UI_Show(true);
+      view->ChildPushBack(text);
+      view->SetShowHighlight(true);
+      window.Add(view, qelui::RectF32{10, 44, 120, 28});
+
+      MoveTo(window.Widget(), {.at = qelui::PointF32{355, 75}});
+      const QImage resting = Screenshot(window.Widget());
+      MoveTo(view, {.at = qelui::PointF32{110, 20}});
+      const QImage highlighted = Screenshot(window.Widget());
+      MoveTo(window.Widget(), {.at = qelui::PointF32{355, 75}});
+      EXPECT_GT(Contrast(highlighted, resting, {120, 64}), 12) << skinned << dark;
+
+      const int grip = static_cast<int>(310 - bar->GetBarWidth()) + 1;
+      EXPECT_GT(Contrast(resting, {grip, 23}, {grip - 3, 23}), 40) << skinned << dark;
+
+      const qelui::PointF32 from = bar->GetItemRect(0).Center();
+      const qelui::RectF32 third = bar->GetItemRect(2);
+      const qelui::PointF32 to{third.x + third.width / 4, third.y + third.height / 2};
+      Press(bar, {.at = from});
+      MoveTo(bar, {.at = to});
+      const QImage dragging = Screenshot(window.Widget());
+      const int mark = static_cast<int>(10 + bar->GetItemRect(2).x - 3);
+      EXPECT_GT(Contrast(dragging, {mark, 23}, {mark, 6}), 40) << skinned << dark;
+      const std::string name =
+          std::string("skins-") + (skinned ? "on-" : "off-") + (dark ? "dark" : "light");
+      SaveScreenshot(window.Widget(), name);
+      highlighted.save(QString::fromStdString("/tmp/modes_shots/" + name + "-hover.png"));
+      Release(bar, {.at = to});
+    }
+  }
 }
 
 // A client without a parent, which draws with the named theme.

@@ -37,10 +37,8 @@ constexpr ParameterInfo kParameters[] = {
     kShowDivider, kItems,         kCharacters, kLines,
 };
 
-// A number that is none counts as 0.
 int Truncated(double number) {
-  if (std::isnan(number)) return 0;
-  return static_cast<int>(std::clamp<double>(number, -kMaxPixelLength, kMaxPixelLength));
+  return std::clamp(tamrel::to_integer(number), -kMaxPixelLength, kMaxPixelLength);
 }
 
 // Nearest whole pixel, halves going up.

@@ -2,6 +2,7 @@
 #include <qelvesklumo/controls/LibrarySkins.h>
 #include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
@@ -220,15 +221,8 @@ class GreenSkin final : public qelui::skins::core::SkinInterface<UI_AngleAltitud
 };
 
 TEST_F(AngleAltitudePicker, DrawsWithItsSkinWhereTheSetHasOne) {
-  using qelui::skins::core::SkinManager;
   static const GreenSkin skin;
-  SkinManager::RegisterSkin(skin);
-  auto& set = SkinManager::GetDefaultSet();
-  set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_AngleAltitudePicker>(), skin.GetName()}});
-  const struct Restore {
-    qelui::skins::core::SkinSet& set;
-    ~Restore() { set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_AngleAltitudePicker>(), ""}}); }
-  } restore{set};
+  const ScopedSkin<UI_AngleAltitudePicker> skinned(&skin);
 
   const QImage shown = Screenshot(*mPicker);
   const auto at = [&](float x, float y) {
