@@ -3,7 +3,7 @@
 //
 //   canvas_host [--self-test] [--brightness 0..1] [--screenshot FILE] [Qt options]
 
-#include <qelvesklumo/hosts/canvas/ICanvasWidgetSet.h>
+#include <qelvesklumo/widgetset/ICanvasWidgetSet.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <dlfcn.h>

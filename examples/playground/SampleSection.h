@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/utility/ResourceManager.h>
-#include <qelvesklumo/hosts/playground/VantorPlayground_LumoSection.h>
+#include <qelvesklumo/dialogs/VantorPlayground_LumoSection.h>
 
 #include <filesystem>
 #include <vector>

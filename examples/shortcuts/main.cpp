@@ -8,7 +8,7 @@
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/Palettes.h>
-#include <qelvesklumo/hosts/shortcuts/VisualShortcutsDialog.h>
+#include <qelvesklumo/dialogs/VisualShortcutsDialog.h>
 
 #include <QApplication>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include <qelui/ui/KeyframeThemeEditor.h>
 #include <qelui/ui/MenuHandlerManager.h>
 #include <qelui/ui/ToolTips.h>
-#include <tests/hosts/canvas/CanvasFixture.h>
+#include <tests/widgetset/CanvasFixture.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/values/localization.hpp>
 

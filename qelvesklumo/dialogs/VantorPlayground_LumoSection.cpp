@@ -1,6 +1,6 @@
-#include <qelvesklumo/hosts/playground/VantorPlayground_LumoSection.h>
+#include <qelvesklumo/dialogs/VantorPlayground_LumoSection.h>
 
-#include <qelvesklumo/hosts/BundleResources.h>
+#include <qelvesklumo/dialogs/BundleResources.h>
 
 #include <sstream>
 

@@ -1,10 +1,10 @@
-#include <qelvesklumo/hosts/canvas/KestorWidgetSet.h>
+#include <qelvesklumo/widgetset/KestorWidgetSet.h>
 
 #include <qelui/ui/ToolTips.h>
-#include <qelvesklumo/hosts/canvas/CanvasMonitors.h>
-#include <qelvesklumo/hosts/canvas/CanvasStartUp.h>
-#include <qelvesklumo/hosts/canvas/CanvasView.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/widgetset/CanvasMonitors.h>
+#include <qelvesklumo/widgetset/CanvasStartUp.h>
+#include <qelvesklumo/widgetset/CanvasView.h>
 #include <qelvesklumo/library/values/localization.hpp>
 
 #include <string>

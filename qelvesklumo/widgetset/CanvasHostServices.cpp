@@ -1,8 +1,8 @@
-#include <qelvesklumo/hosts/canvas/CanvasHostServices.h>
+#include <qelvesklumo/widgetset/CanvasHostServices.h>
 
 #include <qelcore/debug/Assert.h>
-#include <qelvesklumo/hosts/canvas/CanvasStartUp.h>
 #include <qelvesklumo/view/RegularVisual.h>
+#include <qelvesklumo/widgetset/CanvasStartUp.h>
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include <qelui/ui/OS_ViewContainer.h>
 #include <qelui/ui/UI_DialogViewContainer.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
-#include <tests/hosts/canvas/CanvasFixture.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/UserActions.h>
+#include <tests/widgetset/CanvasFixture.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>

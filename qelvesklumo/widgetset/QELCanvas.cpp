@@ -1,10 +1,10 @@
-#include <qelvesklumo/hosts/canvas/QELCanvas.h>
+#include <qelvesklumo/widgetset/QELCanvas.h>
 
 #include <qelcore/config/ErrorManager.h>
 #include <qelui/paint/Painter.h>
 #include <qelvesklumo/UI_Lumo.h>
-#include <qelvesklumo/hosts/canvas/CanvasStartUp.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
+#include <qelvesklumo/widgetset/CanvasStartUp.h>
 
 #include <cmath>
 #include <limits>

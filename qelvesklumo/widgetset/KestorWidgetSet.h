@@ -1,7 +1,7 @@
 #pragma once
 
-#include <qelvesklumo/hosts/canvas/ICanvasWidgetSet.h>
 #include <qelvesklumo/utility/Values.h>
+#include <qelvesklumo/widgetset/ICanvasWidgetSet.h>
 
 #include <memory>
 

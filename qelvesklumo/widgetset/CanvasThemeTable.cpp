@@ -1,4 +1,4 @@
-#include <qelvesklumo/hosts/canvas/CanvasThemeTable.h>
+#include <qelvesklumo/widgetset/CanvasThemeTable.h>
 
 #include <qelcore/debug/Assert.h>
 #include <qelui/ui/KeyframeThemeEditor.h>

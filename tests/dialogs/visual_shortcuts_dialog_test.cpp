@@ -1,4 +1,4 @@
-#include <qelvesklumo/hosts/shortcuts/VisualShortcutsDialog.h>
+#include <qelvesklumo/dialogs/VisualShortcutsDialog.h>
 
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelui/controls/UI_Button.h>
@@ -7,7 +7,7 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_Swatch.h>
 #include <qelui/hosts/KeyboardView.h>
-#include <qelvesklumo/hosts/BundleResources.h>
+#include <qelvesklumo/dialogs/BundleResources.h>
 #include <tests/support/ErrorText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>

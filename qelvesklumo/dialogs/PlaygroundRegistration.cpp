@@ -3,7 +3,7 @@
 
 #include <qelcore/config/InitializerRegistrar.h>
 #include <qelui/hosts/SectionRegistry.h>
-#include <qelvesklumo/hosts/playground/VantorPlayground_LumoLayoutSection.h>
+#include <qelvesklumo/dialogs/VantorPlayground_LumoLayoutSection.h>
 
 namespace qelvesklumo::uiplayground {
 namespace {

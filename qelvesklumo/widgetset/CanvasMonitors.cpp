@@ -1,9 +1,9 @@
-#include <qelvesklumo/hosts/canvas/CanvasMonitors.h>
+#include <qelvesklumo/widgetset/CanvasMonitors.h>
 
 #include <qelcore/string/Strings.h>
 #include <qelui/paint/ColorSpaces.h>
 #include <qelui/ui/KeyframeThemeEditor.h>
-#include <qelvesklumo/hosts/canvas/CanvasStartUp.h>
+#include <qelvesklumo/widgetset/CanvasStartUp.h>
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include <qelvesklumo/hosts/playground/VantorPlayground_LumoLayoutSection.h>
+#include <qelvesklumo/dialogs/VantorPlayground_LumoLayoutSection.h>
 
 #include <qelcore/utility/OpenURL.h>
 #include <qelcore/utility/StrictCast.h>

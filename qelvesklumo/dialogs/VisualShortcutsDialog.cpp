@@ -1,4 +1,4 @@
-#include <qelvesklumo/hosts/shortcuts/VisualShortcutsDialog.h>
+#include <qelvesklumo/dialogs/VisualShortcutsDialog.h>
 
 #include <qelcore/debug/Assert.h>
 #include <qelcore/utility/StrictCast.h>
@@ -10,7 +10,7 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_Swatch.h>
 #include <qelui/controls/UI_TextButton.h>
-#include <qelvesklumo/hosts/BundleResources.h>
+#include <qelvesklumo/dialogs/BundleResources.h>
 #include <qelvesklumo/view/UI_LumoDialog.h>
 
 #include <utility>

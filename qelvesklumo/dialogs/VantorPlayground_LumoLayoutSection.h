@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qelvesklumo/hosts/playground/VantorPlayground_LumoSection.h>
+#include <qelvesklumo/dialogs/VantorPlayground_LumoSection.h>
 
 namespace qelvesklumo::uiplayground {
 

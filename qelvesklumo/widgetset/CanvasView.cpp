@@ -1,12 +1,12 @@
-#include <qelvesklumo/hosts/canvas/CanvasView.h>
+#include <qelvesklumo/widgetset/CanvasView.h>
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
-#include <qelvesklumo/hosts/canvas/CanvasStartUp.h>
-#include <qelvesklumo/hosts/canvas/QELCanvas.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/UI_QELClientWidgetLumoAdapter.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
+#include <qelvesklumo/widgetset/CanvasStartUp.h>
+#include <qelvesklumo/widgetset/QELCanvas.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include <qelvesklumo/hosts/canvas/CanvasStartUp.h>
+#include <qelvesklumo/widgetset/CanvasStartUp.h>
 
 #include <qelcore/config/Client.h>
 #include <qelcore/config/ErrorManager.h>
@@ -8,9 +8,9 @@
 #include <qelui/ui/Application.h>
 #include <qelui/ui/KeyframeThemeEditor.h>
 #include <qelui/ui/MenuHandlerManager.h>
-#include <qelvesklumo/hosts/canvas/CanvasHostServices.h>
-#include <qelvesklumo/hosts/canvas/CanvasThemeTable.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/widgetset/CanvasHostServices.h>
+#include <qelvesklumo/widgetset/CanvasThemeTable.h>
 
 #include <memory>
 #include <typeinfo>

@@ -2,9 +2,9 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelui/ui/ToolTips.h>
-#include <qelvesklumo/hosts/canvas/CanvasStartUp.h>
-#include <qelvesklumo/hosts/canvas/KestorWidgetSet.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/widgetset/CanvasStartUp.h>
+#include <qelvesklumo/widgetset/KestorWidgetSet.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include <qelvesklumo/hosts/BundleResources.h>
+#include <qelvesklumo/dialogs/BundleResources.h>
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
-#include <qelvesklumo/hosts/canvas/CanvasHostServices.h>
 #include <qelvesklumo/view/RegularVisual.h>
-#include <tests/hosts/canvas/CanvasFixture.h>
+#include <qelvesklumo/widgetset/CanvasHostServices.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/widgetset/CanvasFixture.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/ui/Application.h>
-#include <qelvesklumo/hosts/canvas/ICanvasWidgetSet.h>
+#include <qelvesklumo/widgetset/ICanvasWidgetSet.h>
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qelvesklumo/hosts/canvas/ICanvasWidgetSet.h>
+#include <qelvesklumo/widgetset/ICanvasWidgetSet.h>
 
 namespace qelui::ui {
 class KeyframeThemeEditor;
