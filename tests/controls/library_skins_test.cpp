@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <cmath>
+
 namespace qelvesklumo {
 namespace {
 
@@ -60,6 +62,7 @@ TEST(LibrarySkins, TheModuleAddsEachSkinToTheV4SetAndRegistersItOnce) {
   EXPECT_TRUE(set.GetSkin<controls::UI_AngleAltitudePicker>());
   EXPECT_TRUE(set.GetSkin<qelui::controls::UI_ReferencePoint>());
   EXPECT_TRUE(set.GetSkin<controls::UI_ModeSwitcher>());
+  EXPECT_TRUE(set.GetSkin<controls::UI_FlyoutSubView>());
 
   // A host that initializes the module again, after it has put a skin of its own under that name.
   static const struct : SkinInterface<qelui::controls::UI_ClickView> {
@@ -91,6 +94,11 @@ TEST(LibrarySkins, AnswerWithTheThemesColours) {
       numbered(ColorID::kFace))
       << "only the disabled bit counts";
   EXPECT_EQ(point.GetColor(Point::kSelection, theme, disabled), numbered(ColorID::kSelection));
+
+  const V4FlyoutSubviewSkin flyout;
+  EXPECT_EQ(flyout.GetArrowColor({}), ColorID::kText);
+  EXPECT_EQ(flyout.GetArrowColor(disabled), ColorID::kTextDisabled);
+  EXPECT_EQ(flyout.GetShadowColor(disabled), ColorID::kShadow);
 
   const V4ModeSwitcherSkin switcher;
   EXPECT_EQ(switcher.GetGripperColor(theme, disabled), numbered(ColorID::kLineDisabled));
@@ -175,6 +183,40 @@ TEST(LibrarySkins, DrawControlsThatStandOutInEitherPalette) {
       highlighted.save(QString::fromStdString("/tmp/modes_shots/" + name + "-hover.png"));
       Release(bar, {.at = to});
     }
+  }
+}
+
+// A client without a parent, which draws with the named theme.
+class NamedClient : public qelui::ui::ThemeClient {
+ public:
+  ~NamedClient() override = default;
+  const ThemeClient* GetThemeParent() const override { return nullptr; }
+  void NamedThemeChanged(const qelui::ui::Theme*) override {}
+};
+
+// The grey steps of the colours that the skins draw a face with, between 0 and 255.
+int Difference(const ColorRGBA& a, const ColorRGBA& b) {
+  return static_cast<int>(std::abs(qelui::paint::Luminance(a) - qelui::paint::Luminance(b)) * 255);
+}
+
+TEST(LibrarySkins, KeepFacesApartFromTheirLinesTheBackgroundAndTheDisabledLook) {
+  for (const char* name : {"light", "dark"}) {
+    SCOPED_TRACE(name);
+    NamedClient theme;
+    theme.SetThemeName(name);
+    const ColorRGBA background = theme.GetColor(ColorID::kContentBackground);
+
+    using Dial = V4AngleAltitudePickerSkin;
+    const ColorRGBA face = Dial().GetColor(Dial::kFace, theme);
+    EXPECT_GE(Difference(face, Dial().GetColor(Dial::kLine, theme)), 90) << "the altitude cross";
+    EXPECT_GE(Difference(face, background), 25);
+
+    using Point = V4ReferencePointSkin;
+    const ColorRGBA enabled = Point().GetColor(Point::kPen, theme, {});
+    const ColorRGBA disabled =
+        Point().GetColor(Point::kPen, theme, ControlState().Set(kStateDisabled, true));
+    EXPECT_GE(Difference(enabled, background), 25) << "the grid";
+    EXPECT_GE(Difference(enabled, disabled), 25) << "a disabled grid";
   }
 }
 
