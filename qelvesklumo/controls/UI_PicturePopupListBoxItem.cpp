@@ -57,6 +57,8 @@ qelui::PointI32 UI_PicturePopupListBoxItem::GetWantedSize() const {
 
 void UI_PicturePopupListBoxItem::WidthChanged(float width) { Arrange(width); }
 
+void UI_PicturePopupListBoxItem::SelectionShown(bool shown) { mTextView->SetOnSelection(shown); }
+
 void UI_PicturePopupListBoxItem::Arrange(float width) {
   const auto* image = GetImage();
   const qelui::PointF32 picture = image ? qelui::PointF32{static_cast<float>(image->GetWidth()),

@@ -28,6 +28,7 @@ class UI_PicturePopupListBoxItem : public qelui::controls::UI_ListBoxItem {
 
  protected:
   void WidthChanged(float width) override;
+  void SelectionShown(bool shown) override;
 
  private:
   void Arrange(float width);
