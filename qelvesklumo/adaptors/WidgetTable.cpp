@@ -54,6 +54,7 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoHistogramAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoPreviewAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoSwatchAdapter.h>
@@ -125,6 +126,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
     {"popup_listbox"_name, QEL_PopupListboxAdapterFactory, QEL_PopupListboxParameters},
     {"popup_window"_name, QEL_PopupWindowAdapterFactory, QEL_PopupWindowParameters},
+    {"preview"_name, QEL_PreviewAdapterFactory, QEL_PreviewParameters},
     {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
     {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
