@@ -197,7 +197,7 @@ bool UI_Preview::UI_GainKeyboardFocus(qelui::ui::FocusReason reason) {
 
 bool UI_Preview::UI_DoKeyboardEvent(qelui::ui::UI_Node* target,
                                     const qelui::ui::KeyboardEvent& event) {
-  if (target != mPreview.get() || IsDisabled() || !event.IsKeyDown()) {
+  if ((target != this && target != mPreview.get()) || IsDisabled() || !event.IsKeyDown()) {
     return UI_InteractiveControlView::UI_DoKeyboardEvent(target, event);
   }
   using enum qelui::ui::KeyboardCode;
