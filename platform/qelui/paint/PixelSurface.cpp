@@ -8,15 +8,51 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qelui::paint {
 namespace {
 
 int LimitSide(int side) { return std::clamp(side, 0, PixelSurface::kLargestSide); }
 
-// From the four bytes alpha, red, green and blue to a premultiplied pixel of Qt's.
-QRgb ToPremultiplied(const std::uint8_t* argb) {
-  const QRgb pixel = qFromBigEndian<quint32>(argb);
-  return qAlpha(pixel) == 255 ? pixel : qPremultiply(pixel);
+#if defined(__SSE2__)
+// Four pixels at a time: the bytes of each are reversed, and their alphas gathered in `alphas`.
+const std::uint8_t* ConvertRuns(const std::uint8_t* argb, QRgb*& target, std::int64_t& count,
+                                __m128i& alphas) {
+  for (; count >= 4; count -= 4, argb += 16, target += 4) {
+    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(argb));
+    pixels = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xb1), 0xb1);
+    pixels = _mm_or_si128(_mm_slli_epi16(pixels, 8), _mm_srli_epi16(pixels, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), pixels);
+    alphas = _mm_and_si128(alphas, pixels);
+  }
+  return argb;
+}
+#endif
+
+// From `count` pixels of the four bytes alpha, red, green and blue to premultiplied pixels of
+// Qt's. Opaque rows, the usual ones, take a single pass.
+void ConvertRow(const std::uint8_t* argb, QRgb* target, std::int64_t count) {
+  QRgb* const first = target;
+  const std::int64_t total = count;
+  QRgb alpha = 0xff000000u;
+#if defined(__SSE2__)
+  __m128i alphas = _mm_set1_epi32(-1);
+  argb = ConvertRuns(argb, target, count, alphas);
+  alignas(16) QRgb gathered[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(gathered), alphas);
+  alpha &= gathered[0] & gathered[1] & gathered[2] & gathered[3];
+#endif
+  for (; count > 0; --count, argb += 4) {
+    const QRgb pixel = qFromBigEndian<quint32>(argb);
+    *target++ = pixel;
+    alpha &= pixel;
+  }
+  if (alpha >> 24 == 0xff) return;
+  for (std::int64_t x = 0; x < total; ++x)
+    first[x] = qPremultiply(first[x]);
 }
 
 }  // namespace
@@ -47,8 +83,7 @@ void PixelSurface::WriteTile(const std::uint8_t* pixels, int width, int height,
   for (std::int64_t y = top; y < bottom; ++y) {
     const std::uint8_t* source = pixels + (y - origin.y) * rowBytes + skipped * 4;
     auto* target = reinterpret_cast<QRgb*>(mImage->scanLine(static_cast<int>(y))) + left;
-    for (std::int64_t x = left; x < right; ++x, source += 4)
-      *target++ = ToPremultiplied(source);
+    ConvertRow(source, target, right - left);
   }
 }
 
