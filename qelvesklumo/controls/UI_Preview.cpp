@@ -89,6 +89,7 @@ UI_Preview::UI_Preview()
   UI_SetAccessibleRole(qelui::ui::AccessibleRole::kGrouping);
   mPreview->UI_Show(true);
   mZoomText->SetAlignment(qelui::controls::ControlAlignment::kCenter);
+  mZoomText->SetVerticallyCentered(true);
   mZoomText->UI_Show(true);
   ShowZoom();
   mZoomInConnection =
@@ -141,6 +142,14 @@ void UI_Preview::ZoomBy(double steps, ModKeys modKeys) {
   if (!std::isnan(zoom)) mState.zoom = std::clamp(zoom, kMinimumZoom, kMaximumZoom);
   ShowZoom();
   ReportChange(modKeys);
+}
+
+void UI_Preview::OnZoomIn(const qelui::controls::UI_ControlMessage& message) {
+  ZoomBy(1, message.GetModKeys());
+}
+
+void UI_Preview::OnZoomOut(const qelui::controls::UI_ControlMessage& message) {
+  ZoomBy(-1, message.GetModKeys());
 }
 
 void UI_Preview::ShowZoom() {

@@ -98,6 +98,8 @@ class UI_Preview : public qelui::controls::UI_InteractiveControlView {
   void PanBy(qelui::PointI32 delta, qelui::utility::ModKeys modKeys);
   // Ends a pan by pointer or keys: the state has no more movement, and the edit is reported.
   void EndPan(bool cancelled);
+  void OnZoomIn(const qelui::controls::UI_ControlMessage& message);
+  void OnZoomOut(const qelui::controls::UI_ControlMessage& message);
   void ShowZoom();
   void ReportChange(qelui::utility::ModKeys modKeys);
 

@@ -27,7 +27,7 @@ constexpr tamrel::name_t kHeight = "height"_name;
 constexpr std::int64_t kLargestTileBytes = std::numeric_limits<std::int32_t>::max();
 
 // The areas that have asked for pixels, by identifier.
-std::map<std::string, UI_PreviewPreview*, std::less<>>& Registry() {
+std::map<std::string, UI_PreviewPreview*, std::less<>>& PreviewRegistry() {
   static std::map<std::string, UI_PreviewPreview*, std::less<>> registry;
   return registry;
 }
@@ -46,13 +46,13 @@ UI_PreviewPreview::UI_PreviewPreview(UI_Preview& owner) : mOwner(&owner) {
 }
 
 UI_PreviewPreview::~UI_PreviewPreview() {
-  const auto entry = Registry().find(UI_GetNodeID());
-  if (entry != Registry().end() && entry->second == this) Registry().erase(entry);
+  const auto entry = PreviewRegistry().find(UI_GetNodeID());
+  if (entry != PreviewRegistry().end() && entry->second == this) PreviewRegistry().erase(entry);
 }
 
 bool UI_PreviewPreview::IsRegistered() const {
-  const auto entry = Registry().find(UI_GetNodeID());
-  return entry != Registry().end() && entry->second == this;
+  const auto entry = PreviewRegistry().find(UI_GetNodeID());
+  return entry != PreviewRegistry().end() && entry->second == this;
 }
 
 void UI_PreviewPreview::SetBlitData(const tamrel::any_regular_t& value) {
@@ -62,7 +62,7 @@ void UI_PreviewPreview::SetBlitData(const tamrel::any_regular_t& value) {
 }
 
 void UI_PreviewPreview::RequestBlit() const {
-  Registry().insert_or_assign(UI_GetNodeID(), const_cast<UI_PreviewPreview*>(this));
+  PreviewRegistry().insert_or_assign(UI_GetNodeID(), const_cast<UI_PreviewPreview*>(this));
 
   qelui::paint::ImageDestinationProfile profile;
   profile.mPixelLayout = qelui::paint::PixelLayout::kARGB;
@@ -74,7 +74,7 @@ void UI_PreviewPreview::RequestBlit() const {
   request->Convert(profile, nullptr);
 }
 
-void UI_PreviewPreview::Blit(const tamrel::dictionary_t& parameters) {
+void UI_PreviewPreview::SetBlitParameters(const tamrel::dictionary_t& parameters) {
   const std::int32_t left = ReadNumber(parameters, kLeft);
   const std::int32_t top = ReadNumber(parameters, kTop);
   const std::int32_t width = ReadNumber(parameters, kWidth);
@@ -144,10 +144,10 @@ void async_blit(const tamrel::string_t* identifier, const tamrel::dictionary_t* 
   QEL_ASSERT_MESSAGE(identifier, "preview_identifier");
   QEL_ASSERT_MESSAGE(parameters, "blit_parameters");
   if (!identifier || !parameters) return;
-  const auto entry = Registry().find(identifier->view());
-  if (entry == Registry().end()) return;
+  const auto entry = PreviewRegistry().find(identifier->view());
+  if (entry == PreviewRegistry().end()) return;
   const boost::intrusive_ptr<UI_PreviewPreview> area = entry->second;
-  area->Blit(*parameters);
+  area->SetBlitParameters(*parameters);
 }
 
 }  // namespace qelvesklumo::controls

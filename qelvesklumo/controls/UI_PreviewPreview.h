@@ -39,7 +39,7 @@ class UI_PreviewPreview : public qelui::controls::UI_ControlView {
   // A missing "left", "top", "width", "height" or "buffer" throws std::out_of_range, and a value of
   // another type bad_cast; either leaves the area as it was. A tile with a null buffer, a side
   // under 1 or more than 2,147,483,647 bytes paints nothing.
-  void Blit(const tamrel::dictionary_t& parameters);
+  void SetBlitParameters(const tamrel::dictionary_t& parameters);
 
   // The pixel at (x, y) as 0xAARRGGBB; 0 outside the area.
   std::uint32_t GetPixel(int x, int y) const;
@@ -67,7 +67,7 @@ class UI_PreviewPreview : public qelui::controls::UI_ControlView {
 //             bytes, each pixel alpha, red, green and blue
 //   "left", "top", "width", "height"  numbers, in the area's pixels
 // An identifier that no open area has is ignored, and so are null arguments, which are reported.
-// Throws as UI_PreviewPreview::Blit does.
+// Throws as UI_PreviewPreview::SetBlitParameters does.
 void async_blit(const tamrel::string_t* identifier, const tamrel::dictionary_t* parameters);
 
 }  // namespace qelvesklumo::controls
