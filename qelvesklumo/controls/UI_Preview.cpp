@@ -93,9 +93,9 @@ UI_Preview::UI_Preview()
   mZoomText->UI_Show(true);
   ShowZoom();
   mZoomInConnection =
-      mZoomIn->NotifyWhenChanged([this](const auto& message) { ZoomBy(1, message.GetModKeys()); });
-  mZoomOutConnection = mZoomOut->NotifyWhenChanged(
-      [this](const auto& message) { ZoomBy(-1, message.GetModKeys()); });
+      mZoomIn->NotifyWhenChanged([this](const auto& message) { OnZoomIn(message); });
+  mZoomOutConnection =
+      mZoomOut->NotifyWhenChanged([this](const auto& message) { OnZoomOut(message); });
   ChildPushBack(mPreview);
   ChildPushBack(mZoomText);
   ChildPushBack(mZoomIn);

@@ -46,8 +46,7 @@ UI_PreviewPreview::UI_PreviewPreview(UI_Preview& owner) : mOwner(&owner) {
 }
 
 UI_PreviewPreview::~UI_PreviewPreview() {
-  const auto entry = PreviewRegistry().find(UI_GetNodeID());
-  if (entry != PreviewRegistry().end() && entry->second == this) PreviewRegistry().erase(entry);
+  if (IsRegistered()) PreviewRegistry().erase(UI_GetNodeID());
 }
 
 bool UI_PreviewPreview::IsRegistered() const {
