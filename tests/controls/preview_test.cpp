@@ -232,6 +232,21 @@ TEST(Preview, ReportsEachStepOfAPanAndThenItsEnd) {
   EXPECT_TRUE(after.modifiers.IsEmpty());
   EXPECT_EQ(recorder.Finishes(), 1);
 
+  // Escape calls a pan off: it ends with no movement, and without a finish.
+  int cancels = 0;
+  const qelui::ui::ScopedConnection cancelled =
+      preview->NotifyWhenChangedInteractively([&](const auto& message) {
+        cancels += message.GetChangeMessage() == InteractiveChange::kCancel;
+      });
+  Press(area, {.at = PointF32{50, 50}});
+  MoveTo(area, {.at = PointF32{60, 50}});
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(recorder.Last().dragging);
+  EXPECT_EQ(recorder.Last().delta, (PointI32{0, 0}));
+  EXPECT_EQ(recorder.Finishes(), 1);
+  Release(area, {.at = PointF32{60, 50}});
+
   // Each arrow key is a pan of its own, a step in its direction.
   const struct {
     Qt::Key key;
