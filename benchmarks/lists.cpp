@@ -246,7 +246,10 @@ std::int64_t MeasureRestingHeap() {
 
 void SequenceListHeapGrowth(benchmark::State& state) {
   constexpr int kSmallestBlock = 32;
-  MeasureRestingHeap();
+  // Qt's caches take some fifteen lists of a thousand rows to settle.
+  for (int round = 0; round != 5; ++round) {
+    MeasureRestingHeap();
+  }
   const std::int64_t before = MeasureRestingHeap();
   for (auto _ : state) {
     {
@@ -257,7 +260,9 @@ void SequenceListHeapGrowth(benchmark::State& state) {
   }
   const std::int64_t growth = MeasureRestingHeap() - before;
   state.counters["heap_growth"] = static_cast<double>(growth);
-  if (growth >= kSmallestBlock * state.iterations()) state.SkipWithError("the heap grows");
+  if (growth >= kSmallestBlock * state.iterations()) {
+    state.SkipWithError(("the heap grows by " + std::to_string(growth) + " bytes").c_str());
+  }
 }
 // A check rather than a timing: a list of 1,000 rows opened and released 100 times.
 BENCHMARK(SequenceListHeapGrowth)->Iterations(100)->Repetitions(1)->Unit(benchmark::kMillisecond);

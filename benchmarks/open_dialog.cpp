@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -151,7 +152,9 @@ void OpenDialogHeapGrowth(benchmark::State& state) {
   }
   const std::int64_t growth = MeasureRestingHeap() - before;
   state.counters["heap_growth"] = static_cast<double>(growth);
-  if (growth >= kSmallestBlock * state.iterations()) state.SkipWithError("the heap grows");
+  if (growth >= kSmallestBlock * state.iterations()) {
+    state.SkipWithError(("the heap grows by " + std::to_string(growth) + " bytes").c_str());
+  }
 }
 // A check rather than a timing, so one run of it is enough however many the others have.
 BENCHMARK(OpenDialogHeapGrowth)->Iterations(1'000)->Repetitions(1)->Unit(benchmark::kMillisecond);

@@ -136,7 +136,11 @@ UI_QELLumoRoot* UI_Lumo::ParseLumoScript(std::istream& stream, const ParserParam
   const ViewHandle view = holder ? holder->GetHandle() : ViewHandle();
   try {
     if (view.GetRoot() && !useVantorPolicy) KeepFromShrinking(*view.GetRoot());
-    RunRootBehavior();
+    if (params.mSettlesOnlyItself) {
+      if (const auto lock = view.Lock()) holder->GetVisibleChangeQueue().update();
+    } else {
+      RunRootBehavior();
+    }
   } catch (...) {
     view.Release();
     throw;

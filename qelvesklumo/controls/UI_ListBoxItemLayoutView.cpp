@@ -107,7 +107,9 @@ void UI_ListBoxItemLayoutView::Build(const Scripts& scripts, const dictionary_t&
   mSheet->update();
 
   std::istringstream layout(scripts.first);
-  mLumoRoot = mLumo.ParseLumoScript(layout, mSheet, nullptr);
+  mLumoRoot = mLumo.ParseLumoScript(layout, {.mVeskSheet = mSheet,
+                                             .mUseVantorPolicy = mLumo.GetUseVantorPolicy(),
+                                             .mSettlesOnlyItself = true});
   QEL_ASSERT(mLumoRoot);
   if (mLumoRoot) {
     mLumoSubView = boost::dynamic_pointer_cast<UI_LumoSubView>(mLumoRoot->GetRootContainer());

@@ -85,6 +85,10 @@ struct ParserParams {
   SheetSharedPtr mLayoutSheet;               // Gets the cells that the layout declares; likewise.
   std::vector<SheetSharedPtr> mExtraSheets;  // Searched under CellSheet::kLayoutOrExtras.
   bool mUseVantorPolicy = false;
+  // A view that shares no sheet with any other, as a row of a list is, brings only its own
+  // widgets up to date once it is made. Other views run every view's root behavior, which a list
+  // of many such rows would otherwise run once for each of them.
+  bool mSettlesOnlyItself = false;
 };
 
 }  // namespace qelvesklumo

@@ -181,6 +181,7 @@ UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::is
       std::move(name), params, host,
       std::shared_ptr<tamrel::behavior_t>(shared_from_this(), &mRootBehavior));
   mViewHolders.push_back(view);
+  mViewHoldersByName.emplace(view->GetIdentifier(), view.get());
   if (params.mUseVantorPolicy) AddStandardConstantsToSheet(*params.mLayoutSheet);
 
   const ConstructionScope construction(*this, params.mLayoutSheet);
@@ -231,12 +232,13 @@ void UI_LumoManager::Release(const UI_LumoViewHolder* view) {
   // The registry is settled first, since the view's end may release the views nested in it.
   const auto released = std::move(*entry);
   mViewHolders.erase(entry);
+  mViewHoldersByName.erase(released->GetIdentifier());
   released->MarkReleased();
 }
 
 UI_LumoViewHolder* UI_LumoManager::GetViewHolder(const qelcore::UTF16String& name) const {
-  const auto entry = std::ranges::find(mViewHolders, name, &UI_LumoViewHolder::GetIdentifier);
-  return entry == mViewHolders.end() ? nullptr : entry->get();
+  const auto entry = mViewHoldersByName.find(name);
+  return entry == mViewHoldersByName.end() ? nullptr : entry->second;
 }
 
 UI_QELLumoRoot* UI_LumoManager::GetView(const qelcore::UTF16String& name) const {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qelui::lumocontracts {
@@ -108,6 +109,8 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
   void InitializeView(const ViewHandle& view, bool useVantorPolicy) const;
 
   std::vector<std::shared_ptr<UI_LumoViewHolder>> mViewHolders;  // Oldest first.
+  // The same by identifier, which a new view takes from any view that had it.
+  std::unordered_map<qelcore::UTF16String, UI_LumoViewHolder*> mViewHoldersByName;
   WidgetFactoryFunction mWidgetFactory;
   SignalCallbackSuite* mSignalCallbackSuite = nullptr;
 

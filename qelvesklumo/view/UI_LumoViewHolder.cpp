@@ -36,7 +36,9 @@ UI_LumoViewHolder::UI_LumoViewHolder(qelcore::UTF16String identifier, ParserPara
   if (mTopLevelParent) InsertControl(mIdentifier, mTopLevelParent);
   qelui::ui::InstallThemeChangedFunction(mThemeChangeCallback);
   mUpdateVerbPosition = mRootBehavior->insert([this] {
-    if (const auto lock = GetHandle().Lock()) mVisibleChangeQueue.update();
+    if (!mVisibleChangeQueue.idle()) {
+      if (const auto lock = GetHandle().Lock()) mVisibleChangeQueue.update();
+    }
   });
 }
 

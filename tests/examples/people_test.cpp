@@ -2,6 +2,7 @@
 // QELUI_SCREENSHOTS set, also its pictures.
 
 #include <qelui/controls/UI_ListBox.h>
+#include <qelui/controls/UI_MultiColumnTree.h>
 #include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ListBoxItemLayoutView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
@@ -60,7 +61,11 @@ class People : public testing::Test {
         }
       }
     });
-    mView.OnAction([this](name_t action, const any_regular_t&) { Answer(action); });
+    mView.OnAction([this](name_t action, const any_regular_t&) {
+      Answer(action);
+      TellTeamSize();
+    });
+    TellTeamSize();
     ProcessEvents();  // As the host returns to the event loop, the list arranges its new rows.
   }
 
@@ -91,6 +96,9 @@ class People : public testing::Test {
     }
   }
 
+  // The summary beside the list shows it.
+  void TellTeamSize() { mView.Set("team_size", double(mKeysTarget.keys.size())); }
+
   // As the host tells the list which row to select.
   void Select(std::size_t row) {
     mView.Set("list_command",
@@ -112,6 +120,15 @@ class People : public testing::Test {
   }
 
   UI_ListBox& List() const { return mView.Control<UI_ListBox>("people"); }
+
+  // The rows of the summary under `parent`, as the tree shows them.
+  std::vector<std::u16string> Summary(const qelui::controls::ItemPath& parent = {}) const {
+    std::vector<std::u16string> texts;
+    const auto& tree = mView.Control<qelui::controls::UI_MultiColumnTree>("summary");
+    for (const auto& item : tree.GetItems().GetRows(parent))
+      texts.push_back(item.text);
+    return texts;
+  }
 
   UI_ListBoxItemLayoutView& Row(std::size_t index) const {
     return dynamic_cast<UI_ListBoxItemLayoutView&>(*List().GetItem(index));
@@ -201,6 +218,23 @@ TEST_F(People, TheButtonsAddRemoveAndMoveWhileSomeoneIsChosen) {
   Edit(FieldOf(2), "Dee");
   mView.Click("up");
   EXPECT_EQ(Team(), "Ben/design, Dee/, Cy/tests");
+}
+
+TEST_F(People, TheSummaryFollowsTheTeamAndTheChosenPerson) {
+  using Texts = std::vector<std::u16string>;
+  EXPECT_EQ(Summary(), Texts{u"Team 3 people "});
+  ClickRow(1);
+  EXPECT_EQ(Summary(), (Texts{u"Team 3 people ", u"Chosen "}));
+  EXPECT_EQ(Summary({1}), (Texts{u"Name Ben ", u"Role design "}));
+
+  Edit(FieldOf(1, 1), "research");
+  EXPECT_EQ(Summary({1}), (Texts{u"Name Ben ", u"Role research "}));
+  mView.Click("remove");
+  mView.Click("remove");  // Nobody is chosen now.
+  EXPECT_EQ(Summary(), Texts{u"Team 2 people "});
+  ClickRow(0);
+  mView.Click("remove");
+  EXPECT_EQ(Summary(), Texts{u"Team 1 person "});
 }
 
 TEST_F(People, TheKeysMoveTheSelection) {

@@ -202,7 +202,7 @@ class UI_ComboSlider::Window : public ui::OS_PopupWindow {
 
 UI_ComboSlider::UI_ComboSlider(ComboSliderType type, SliderDirection direction)
     : mType(type),
-      mField(new UI_NumberEdit),
+      mField(new UI_UnitNumberEdit(kUnitNumberEditFixedUnit)),
       mArrow(new Arrow(*this)),
       mSlider(type == ComboSliderType::kColorRamp ? new ColorRampSlider(direction)
                                                   : new UI_Slider(direction)) {
@@ -251,19 +251,27 @@ void UI_ComboSlider::ShowEditBox(bool show) {
 
 void UI_ComboSlider::SetDigits(int digits) {
   mDigits = std::clamp(digits, 0, kMostDigits);
-  mField->SetMeasureCharacters(mDigits);
+  MeasureField();
+}
+
+// So many digits, and the unit after them.
+void UI_ComboSlider::MeasureField() {
+  const std::u16string_view symbol = UI_UnitNumberEdit::GetUnitSymbol(mField->GetUnits());
+  const int unit = mShowsUnit && !symbol.empty() ? static_cast<int>(symbol.size()) + 1 : 0;
+  mField->SetMeasureCharacters(mDigits == 0 ? 0 : mDigits + unit);
 }
 
 void UI_ComboSlider::SetStep(double step) { mField->SetIncrement(step); }
 
-void UI_ComboSlider::SetUnit(UTF16String unit) {
-  mUnit = std::move(unit);
-  mField->SetInlineUnit(mShowsUnit ? mUnit : UTF16String());
+void UI_ComboSlider::SetUnit(NumberEditUnit unit) {
+  mField->SetUnits(unit);
+  MeasureField();
 }
 
 void UI_ComboSlider::ShowUnit(bool show) {
   mShowsUnit = show;
-  mField->SetInlineUnit(mShowsUnit ? mUnit : UTF16String());
+  mField->ShowUnitSymbol(show);
+  MeasureField();
 }
 
 void UI_ComboSlider::SetMiniLabels(UTF16String left, UTF16String center, UTF16String right) {

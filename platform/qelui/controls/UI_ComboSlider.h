@@ -3,13 +3,12 @@
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_Slider.h>
 #include <qelui/controls/UI_TextControlBase.h>
+#include <qelui/controls/UI_UnitNumberEdit.h>
 
 #include <memory>
 #include <utility>
 
 namespace qelui::controls {
-
-class UI_NumberEdit;
 
 enum class ComboSliderType {
   kSlider = 0,
@@ -36,7 +35,7 @@ class UI_ComboSlider : public UI_InteractiveControlView, public UI_TextControlBa
   // is this control's.
   UI_Slider& GetSlider() const { return *mSlider; }
   // Give it its decimal places there.
-  UI_NumberEdit& GetField() const { return *mField; }
+  UI_UnitNumberEdit& GetField() const { return *mField; }
 
   // NaN empties the field. Sends nothing.
   void SetValue(double value);
@@ -51,8 +50,10 @@ class UI_ComboSlider : public UI_InteractiveControlView, public UI_TextControlBa
   void SetDigits(int digits);
   // The step of the field's arrow keys.
   void SetStep(double step);
-  // Follows the number in the field while it is shown; the user may leave it out.
-  void SetUnit(qelcore::UTF16String unit);
+  // The unit of the value, whose symbol follows the number in the field while it is shown. A
+  // number may be typed in another length ("1 in" into millimetres), as UI_UnitNumberEdit takes.
+  void SetUnit(NumberEditUnit unit);
+  NumberEditUnit GetUnit() const { return mField->GetUnits(); }
   void ShowUnit(bool show);
   // Texts under the popup's slider, at its ends and in its middle.
   void SetMiniLabels(qelcore::UTF16String left, qelcore::UTF16String center,
@@ -79,17 +80,17 @@ class UI_ComboSlider : public UI_InteractiveControlView, public UI_TextControlBa
   class Arrow;
   class Window;
 
+  void MeasureField();
   void FieldEdited(const UI_InteractiveControlChangedMessage& message);
   void SliderMoved(const UI_InteractiveControlChangedMessage& message);
 
   ComboSliderType mType;
-  boost::intrusive_ptr<UI_NumberEdit> mField;
+  UI_UnitNumberEditSharedPtr mField;
   boost::intrusive_ptr<Arrow> mArrow;
   UI_SliderSharedPtr mSlider;
   boost::intrusive_ptr<Window> mWindow;
   ui::ScopedConnection mFieldListener;
   ui::ScopedConnection mSliderListener;
-  qelcore::UTF16String mUnit;
   qelcore::UTF16String mLeftLabel;
   qelcore::UTF16String mCenterLabel;
   qelcore::UTF16String mRightLabel;

@@ -83,7 +83,7 @@ void UI_NumberEdit::ShowValue() { UI_TextEdit::SetValue(FormatNumber(GetValue())
 bool UI_NumberEdit::AcceptsEdit(const UTF16String& text) const {
   // Whatever the field shows, "inf" for one, can be deleted.
   return !mNumericInput || text.size() < GetText().size() ||
-         text.find_first_not_of(u"0123456789+-.eE " + mInlineUnit) == text.npos;
+         text.find_first_not_of(u"0123456789+-.eE " + UnitCharacters()) == text.npos;
 }
 
 void UI_NumberEdit::EditBeginning() {

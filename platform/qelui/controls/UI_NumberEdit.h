@@ -56,6 +56,8 @@ class UI_NumberEdit : public UI_TextEdit {
  protected:
   virtual qelcore::UTF16String FormatNumber(double value) const;
   virtual std::optional<double> ParseNumber(std::u16string_view text) const;
+  // With numeric input, what may be typed besides digits, signs, points, exponents and blanks.
+  virtual std::u16string UnitCharacters() const { return mInlineUnit; }
 
   // Has the text follow a change of format, unless the user is typing.
   void UpdateText();

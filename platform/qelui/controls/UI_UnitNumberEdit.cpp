@@ -32,26 +32,27 @@ enum ButtonKind { kStepUp, kStepDown, kList, kSlider };
 
 struct UnitInfo {
   NumberEditUnit unit;
+  std::string_view name;
   std::u16string_view symbol;
   double points;  // The size in points of a length; 0 for a unit that is no length.
 };
 
 constexpr std::array kUnitInfos{
-    UnitInfo{NumberEditUnit::kNoUnit, u"", 0},
-    UnitInfo{NumberEditUnit::kPoint, u"pt", 1},
-    UnitInfo{NumberEditUnit::kInch, u"in", 72},
-    UnitInfo{NumberEditUnit::kFoot, u"ft", 864},
-    UnitInfo{NumberEditUnit::kMM, u"mm", 72 / 25.4},
-    UnitInfo{NumberEditUnit::kCM, u"cm", 720 / 25.4},
-    UnitInfo{NumberEditUnit::kPica, u"pc", 12},
-    UnitInfo{NumberEditUnit::kPercent, u"%", 0},
-    UnitInfo{NumberEditUnit::kDegree, u"\u00B0", 0},
-    UnitInfo{NumberEditUnit::kQ, u"Q", 18 / 25.4},
-    UnitInfo{NumberEditUnit::kBase16, u"", 0},
-    UnitInfo{NumberEditUnit::kPixel, u"px", 0},
-    UnitInfo{NumberEditUnit::kHa, u"ha", 0},
-    UnitInfo{NumberEditUnit::kTime, u"s", 0},
-    UnitInfo{NumberEditUnit::kM, u"m", 72000 / 25.4},
+    UnitInfo{NumberEditUnit::kNoUnit, "NumberEditUnit_NoUnit", u"", 0},
+    UnitInfo{NumberEditUnit::kPoint, "NumberEditUnit_Point", u"pt", 1},
+    UnitInfo{NumberEditUnit::kInch, "NumberEditUnit_Inch", u"in", 72},
+    UnitInfo{NumberEditUnit::kFoot, "NumberEditUnit_Foot", u"ft", 864},
+    UnitInfo{NumberEditUnit::kMM, "NumberEditUnit_MM", u"mm", 72 / 25.4},
+    UnitInfo{NumberEditUnit::kCM, "NumberEditUnit_CM", u"cm", 720 / 25.4},
+    UnitInfo{NumberEditUnit::kPica, "NumberEditUnit_Pica", u"pc", 12},
+    UnitInfo{NumberEditUnit::kPercent, "NumberEditUnit_Percent", u"%", 0},
+    UnitInfo{NumberEditUnit::kDegree, "NumberEditUnit_Degree", u"\u00B0", 0},
+    UnitInfo{NumberEditUnit::kQ, "NumberEditUnit_Q", u"Q", 18 / 25.4},
+    UnitInfo{NumberEditUnit::kBase16, "NumberEditUnit_Base16", u"", 0},
+    UnitInfo{NumberEditUnit::kPixel, "NumberEditUnit_Pixel", u"px", 0},
+    UnitInfo{NumberEditUnit::kHa, "NumberEditUnit_Ha", u"ha", 0},
+    UnitInfo{NumberEditUnit::kTime, "NumberEditUnit_Time", u"s", 0},
+    UnitInfo{NumberEditUnit::kM, "NumberEditUnit_M", u"m", 72000 / 25.4},
 };
 
 const UnitInfo& InfoOf(NumberEditUnit unit) {
@@ -222,8 +223,30 @@ float UI_UnitNumberEdit::StepperWidth() { return 14; }
 float UI_UnitNumberEdit::ListButtonWidth() { return 16; }
 float UI_UnitNumberEdit::SliderButtonWidth() { return 16; }
 
+const UnitHandlerRegistry& UnitHandlerRegistry::Get() {
+  static const UnitHandlerRegistry registry;
+  return registry;
+}
+
+NumberEditUnit UnitHandlerRegistry::GetNativeUnitFromString(std::u16string_view name) const {
+  const auto named = std::ranges::find_if(kUnitInfos, [&](const UnitInfo& info) {
+    return std::ranges::equal(info.name, name) || (!info.symbol.empty() && info.symbol == name);
+  });
+  return named != kUnitInfos.end() ? named->unit : NumberEditUnit::kNoUnit;
+}
+
+std::string_view UnitHandlerRegistry::GetUnitName(NumberEditUnit unit) const {
+  return InfoOf(unit).name;
+}
+
 std::u16string_view UI_UnitNumberEdit::GetUnitSymbol(NumberEditUnit unit) {
   return InfoOf(unit).symbol;
+}
+
+void UI_UnitNumberEdit::ShowUnitSymbol(bool show) {
+  if (show == mShowsSymbol) return;
+  mShowsSymbol = show;
+  UpdateText();
 }
 
 void UI_UnitNumberEdit::AddButton(int kind) {
@@ -242,7 +265,8 @@ bool UI_UnitNumberEdit::HasMenu() const {
 void UI_UnitNumberEdit::SetUnits(NumberEditUnit unit) {
   mUnit = mShownUnit = InfoOf(unit).unit;
   // The other lengths are offered in the menu.
-  if (IsLength(mUnit) && !HasMenu() && !mOptions.Test(kUnitNumberEditSliderButton)) {
+  if (IsLength(mUnit) && !HasMenu() && !mOptions.Test(kUnitNumberEditSliderButton) &&
+      !mOptions.Test(kUnitNumberEditFixedUnit)) {
     AddButton(kList);
   }
   UpdateText();
@@ -328,13 +352,23 @@ UTF16String UI_UnitNumberEdit::FormatNumber(double value) const {
                            : value;
   UTF16String text = GetNumberData().Format(shown);
   const std::u16string_view symbol = GetUnitSymbol(mShownUnit);
-  if (!text.empty() && !symbol.empty()) {
+  if (mShowsSymbol && !text.empty() && !symbol.empty()) {
     if (mShownUnit != NumberEditUnit::kPercent && mShownUnit != NumberEditUnit::kDegree) {
       text += u' ';
     }
     text += symbol;
   }
   return text;
+}
+
+// What ParseNumber reads besides a plain number.
+std::u16string UI_UnitNumberEdit::UnitCharacters() const {
+  std::u16string characters = u"xX";
+  if (mUnit == NumberEditUnit::kBase16) characters += u"abcdefABCDEF";
+  for (const UnitInfo& info : kUnitInfos) {
+    if (info.unit == mUnit || (IsLength(mUnit) && IsLength(info.unit))) characters += info.symbol;
+  }
+  return characters;
 }
 
 std::optional<double> UI_UnitNumberEdit::ParseNumber(std::u16string_view text) const {

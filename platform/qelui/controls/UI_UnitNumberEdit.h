@@ -3,6 +3,7 @@
 #include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_NumberEdit.h>
 
+#include <string_view>
 #include <vector>
 
 namespace qelui::controls {
@@ -27,10 +28,21 @@ enum class NumberEditUnit {
   kM = 16,
 };
 
+// Finds the unit that a name stands for: its name in scripts, as "NumberEditUnit_MM", or its
+// symbol, as "mm". A name that it does not know stands for no unit.
+class UnitHandlerRegistry {
+ public:
+  static const UnitHandlerRegistry& Get();
+  NumberEditUnit GetNativeUnitFromString(std::u16string_view name) const;
+  // The name in scripts of `unit`.
+  std::string_view GetUnitName(NumberEditUnit unit) const;
+};
+
 enum UnitNumberEditOption : unsigned {
   kUnitNumberEditStepper = 1 << 0,       // Arrows that step the number.
   kUnitNumberEditSliderButton = 1 << 1,  // A handle that changes the number as it is dragged.
   kUnitNumberEditPopupList = 1 << 2,     // A button that opens the list of entries.
+  kUnitNumberEditFixedUnit = 1 << 3,     // A length stays in its unit, with no menu of others.
 };
 
 using UnitNumberEditOptions = qelcore::utility::Flags<unsigned>;
@@ -57,6 +69,8 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   NumberEditUnit GetShownUnit() const { return mShownUnit; }
   // The symbol that follows a number in `unit`, as "mm"; empty for none.
   static std::u16string_view GetUnitSymbol(NumberEditUnit unit);
+  // Whether the symbol follows the number; at first it does. Typed text may carry it either way.
+  void ShowUnitSymbol(bool show);
 
   void PopupListAppend(const qelcore::UTF16String& text);
   void PopupListClear() { mEntries.clear(); }
@@ -83,6 +97,7 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
  protected:
   qelcore::UTF16String FormatNumber(double value) const override;
   std::optional<double> ParseNumber(std::u16string_view text) const override;
+  std::u16string UnitCharacters() const override;
   void UI_SizeChanged(const RectF32& area) override;
 
  private:
@@ -103,6 +118,7 @@ class UI_UnitNumberEdit : public UI_NumberEdit {
   ItemModel mMenuItems;  // What the open menu shows.
   std::vector<boost::intrusive_ptr<Button>> mButtons;
   bool mSnapsToIntegers = false;
+  bool mShowsSymbol = true;
 };
 
 using UI_UnitNumberEditSharedPtr = boost::intrusive_ptr<UI_UnitNumberEdit>;

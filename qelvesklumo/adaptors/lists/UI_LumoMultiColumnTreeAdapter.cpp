@@ -86,8 +86,12 @@ UI_LumoMultiColumnTreeAdapter::~UI_LumoMultiColumnTreeAdapter() {
 void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
                                                   const WidgetRequest& request, RowIndex parent) {
   const auto id = static_cast<RowIndex>(mRows.size());
-  mRows.push_back({.id = id, .texts = {{}, {}, {}}});
-  mParentOfRow[id] = parent;
+  std::vector<RowIndex>& siblings =
+      parent < 0 ? mTopRows : mRows[static_cast<std::size_t>(parent)].children;
+  const std::size_t place = siblings.size();
+  siblings.push_back(id);
+  // May move the rows, the parent's among them.
+  mRows.push_back({.id = id, .parent = parent, .place = place, .texts = {{}, {}, {}}});
   if (const any_regular_t* name = tamrel::find_value(item, "name"_name)) {
     mRows.back().texts[kLabelText] = LocalizedString(*name);
   }
@@ -121,6 +125,11 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
   }
 }
 
+const std::vector<UI_LumoMultiColumnTreeAdapter::RowIndex>&
+UI_LumoMultiColumnTreeAdapter::ChildrenOf(RowIndex index) const {
+  return index < 0 ? mTopRows : mRows[static_cast<std::size_t>(index)].children;
+}
+
 UI_LumoMultiColumnTreeAdapter::TreeRow UI_LumoMultiColumnTreeAdapter::FindTreeRow(
     RowIndex index) const {
   const auto found = mTreeRowOfIndex.find(index);
@@ -132,13 +141,15 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
     const RowData& data = mRows[static_cast<std::size_t>(index)];
     if (!data.visible) return;
     if (!FindTreeRow(index)) {
-      const RowIndex parent = mParentOfRow.at(index);
+      const RowIndex parent = data.parent;
       const TreeRow parentRow = parent >= 0 ? FindTreeRow(parent) : nullptr;
       if (parent >= 0 && !parentRow) return;
 
+      // After the nearest earlier sibling that is shown.
+      const std::vector<RowIndex>& siblings = ChildrenOf(parent);
       TreeRow after;
-      for (RowIndex sibling = index - 1; sibling >= 0 && !after; --sibling) {
-        if (mParentOfRow.at(sibling) == parent) after = FindTreeRow(sibling);
+      for (std::size_t place = data.place; place != 0 && !after; --place) {
+        after = FindTreeRow(siblings[place - 1]);
       }
       TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, after);
       QEL_ASSERT(row.get());
@@ -148,8 +159,8 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
       mMultiColumnTree->RefreshRowText(row);
     }
   }
-  for (const auto& [child, parent] : mParentOfRow) {
-    if (parent == index) CreateAndAddRows(child);
+  for (const RowIndex child : ChildrenOf(index)) {
+    CreateAndAddRows(child);
   }
 }
 
@@ -188,8 +199,8 @@ bool UI_LumoMultiColumnTreeAdapter::WidenNameColumnForRow(RowIndex index) {
 }
 
 void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
-  for (const auto& [child, parent] : mParentOfRow) {
-    if (parent == index) ForgetRowTree(child);
+  for (const RowIndex child : ChildrenOf(index)) {
+    ForgetRowTree(child);
   }
   if (const auto found = mTreeRowOfIndex.find(index); found != mTreeRowOfIndex.end()) {
     mIndexOfTreeRow.erase(found->second);

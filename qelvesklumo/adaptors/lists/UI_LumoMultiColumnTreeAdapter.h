@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -37,6 +38,9 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   struct RowData {
     bool visible = true;
     RowIndex id;
+    RowIndex parent = -1;   // -1 for a top row.
+    std::size_t place = 0;  // Among the rows of its parent.
+    std::vector<RowIndex> children;
     // The label, the value text and the unit text.
     std::vector<qelcore::UTF16String> texts;
     std::int32_t precision = 2;
@@ -52,6 +56,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   static void JoinRowTexts(const RowData& data, qelcore::UTF16String& out);
   float GetNeededWidth(RowIndex index, const TreeRow& row) const;
   TreeRow FindTreeRow(RowIndex index) const;
+  // The top rows for -1.
+  const std::vector<RowIndex>& ChildrenOf(RowIndex index) const;
   void RowTextChanged(RowIndex index);
 
   void MonitorValue(RowIndex index, const any_regular_t& value);
@@ -68,8 +74,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   qelui::paint::FontP mCellFont;
   float mCellTextSize;
   boost::intrusive_ptr<qelui::controls::UI_MultiColumnTree> mMultiColumnTree;
-  std::map<RowIndex, RowIndex> mParentOfRow;
   std::vector<RowData> mRows;
+  std::vector<RowIndex> mTopRows;
   std::map<TreeRow, RowIndex> mIndexOfTreeRow;
   std::map<RowIndex, TreeRow> mTreeRowOfIndex;
   bool mRowsCreated = false;

@@ -1,7 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 
 #include <qelcore/debug/Assert.h>
-#include <qelui/controls/UI_NumberEdit.h>
+#include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
@@ -41,8 +41,8 @@ constexpr Parameter<int> kDigits{"digits"_name, 0, "The width of the field, in d
 constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 6,
                                         "The most digits after the point."};
 constexpr Parameter<std::string> kUnit{"unit"_name, kNoDefault,
-                                       "A unit after the number, or a cell of the property model "
-                                       "that holds it.",
+                                       "The unit of the number (\"NumberEditUnit_MM\" or \"mm\"), "
+                                       "or a cell of the property model that holds it.",
                                        ParameterType::kText};
 constexpr Parameter<bool> kShowUnits{"show_units"_name, true, "Whether the unit is shown."};
 constexpr Parameter<UTF16String> kSuffix{"suffix"_name, kNoDefault, "A text after the control."};
@@ -79,7 +79,7 @@ UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const WidgetRequest& reques
       mNotifyInteractive(!kBindFinal(request.params)) {
   const dictionary_t& params = request.params;
   const name_t orientation = value_or(params, "orientation"_name, "horizontal"_name);
-  QEL_ASSERT(orientation == "horizontal"_name);
+  QEL_ASSERT_MESSAGE(orientation == "horizontal"_name, "orientation == key_horizontal");
 
   InitializeSlider(request,
                    mCombo->GetType() == ComboSliderType::kSlider ? kSliderLength : kRampLength);
@@ -135,8 +135,10 @@ void UI_LumoComboSliderAdapter::CoupleRanges(const dictionary_t& params) {
     mCombo->SetEditBoxMinMax(sliderExtent.first, sliderExtent.second);
   } else if (mHasMinMaxFilter && mHasValueRange) {
     const bool showEditBox = kShowEditBox(params);
-    QEL_ASSERT(!showEditBox || ((editboxExtent.first <= sliderExtent.first) &&
-                                (editboxExtent.second >= sliderExtent.second)));
+    QEL_ASSERT_MESSAGE(!showEditBox || ((editboxExtent.first <= sliderExtent.first) &&
+                                        (editboxExtent.second >= sliderExtent.second)),
+                       "!showEditBox || (editboxExtent.first <= sliderExtent.first) && "
+                       "(editboxExtent.second >= sliderExtent.second)");
   }
 }
 
@@ -156,10 +158,14 @@ void UI_LumoComboSliderAdapter::BindUnit(const WidgetRequest& request) {
   if (!unit) return;
   if (const auto* cell = unit->get_if<name_t>()) {
     FollowCell<std::string>(GetTies(), request, CellSheet::kPropertyModel, *cell,
-                            [this](const std::string& now) { mCombo->SetUnit(UTF8to16(now)); });
+                            [this](const std::string& now) { SetUnit(now); });
   } else {
-    mCombo->SetUnit(UTF8to16(unit->cast<std::string>()));
+    SetUnit(unit->cast<std::string>());
   }
+}
+
+void UI_LumoComboSliderAdapter::SetUnit(const std::string& unit) {
+  mCombo->SetUnit(UnitHandlerRegistry::Get().GetNativeUnitFromString(UTF8to16(unit)));
 }
 
 void UI_LumoComboSliderAdapter::CreateSuffix(const WidgetRequest& request) {

@@ -31,6 +31,8 @@ class UI_LumoComboSliderAdapter final : public UI_LumoSliderAdapter {
   // Ignores a range that lacks a bound.
   void SetEditBoxMinMax(const dictionary_t& range);
   void BindUnit(const WidgetRequest& request);
+  // By the unit's name in scripts or its symbol; another text is no unit.
+  void SetUnit(const std::string& unit);
   void CreateSuffix(const WidgetRequest& request);
   int GetSuffixWidth() const;
 

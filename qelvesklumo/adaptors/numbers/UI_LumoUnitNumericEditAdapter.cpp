@@ -17,6 +17,7 @@ namespace qelvesklumo {
 namespace {
 
 using namespace qelui::controls;
+using qelcore::string::UTF8to16;
 
 constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
                                     "Entries of the menu: each a dictionary with a name."};
@@ -42,34 +43,12 @@ constexpr ParameterInfo kParameters[] = {
     kUnit,  kMaxDigits, kValue,  kMinValue,  kMaxValue, kDecimalPlaces, kIncrement,
 };
 
-constexpr std::pair<std::string_view, NumberEditUnit> kUnitNames[] = {
-    {"NumberEditUnit_NoUnit", NumberEditUnit::kNoUnit},
-    {"NumberEditUnit_Point", NumberEditUnit::kPoint},
-    {"NumberEditUnit_Inch", NumberEditUnit::kInch},
-    {"NumberEditUnit_Foot", NumberEditUnit::kFoot},
-    {"NumberEditUnit_MM", NumberEditUnit::kMM},
-    {"NumberEditUnit_CM", NumberEditUnit::kCM},
-    {"NumberEditUnit_Pica", NumberEditUnit::kPica},
-    {"NumberEditUnit_Percent", NumberEditUnit::kPercent},
-    {"NumberEditUnit_Degree", NumberEditUnit::kDegree},
-    {"NumberEditUnit_Q", NumberEditUnit::kQ},
-    {"NumberEditUnit_Base16", NumberEditUnit::kBase16},
-    {"NumberEditUnit_Pixel", NumberEditUnit::kPixel},
-    {"NumberEditUnit_Ha", NumberEditUnit::kHa},
-    {"NumberEditUnit_Time", NumberEditUnit::kTime},
-    {"NumberEditUnit_M", NumberEditUnit::kM},
-};
-
 constexpr float kRoomAroundDigits = 6;
 // A unit's symbol and its blank.
 constexpr int kUnitCharacters = 2;
 
 NumberEditUnit ReadUnit(const dictionary_t& params) {
-  const std::string name(kUnit(params));
-  for (const auto& [text, unit] : kUnitNames) {
-    if (text == name) return unit;
-  }
-  return NumberEditUnit::kNoUnit;
+  return UnitHandlerRegistry::Get().GetNativeUnitFromString(UTF8to16(kUnit(params)));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ struct visible_change_queue_t {
 
   // Runs the three stages if anything is queued or `forced_m` is set, and clears `forced_m`.
   void update();
+  // Whether update would do nothing.
+  bool idle() const;
 
   behavior_t root_m;
   behavior_t& before_layout_m;             // Emptied by each run.

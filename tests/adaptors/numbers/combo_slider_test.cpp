@@ -1,7 +1,6 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 
 #include <qelui/controls/UI_ComboSlider.h>
-#include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
@@ -150,6 +149,38 @@ TEST_F(ComboSliderAdapter, PutsItsSuffixAfterTheControlAndLaysOutTheSameAgain) {
   EXPECT_EQ(mView->Frame("c"), control);
   EXPECT_EQ(mView->Frame("c_suffix"), suffix);
   SaveScreenshot(mView->Window(), "combo_slider");
+}
+
+// The field is a unit number edit: a length typed in another unit converts, and the unit follows
+// its cell.
+TEST_F(ComboSliderAdapter, ShowsTheCellInItsUnitAndConvertsATypedLength) {
+  mView = std::make_unique<TestView>("interface: v: 25.4; unit: 'NumberEditUnit_MM';",
+                                     Combo("max_value: 100, unit: @unit, decimal_places: 2"));
+  UI_UnitNumberEdit& field = Control().GetField();
+  EXPECT_EQ(Control().GetUnit(), NumberEditUnit::kMM);
+  EXPECT_EQ(field.GetText(), u"25.40 mm");
+  Focus(field);
+  field.SelectAll();
+  Type("2 in");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(mView->Cell("v"), 50.8);
+  EXPECT_EQ(field.GetText(), u"50.80 mm");
+  // Letters of no unit are not taken.
+  field.SelectAll();
+  Type("7 kg");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(mView->Cell("v"), 7.0);
+
+  for (const auto& [name, unit] : {std::pair{"%", NumberEditUnit::kPercent},
+                                   std::pair{"NumberEditUnit_Degree", NumberEditUnit::kDegree},
+                                   std::pair{"furlong", NumberEditUnit::kNoUnit}}) {
+    mView->Set("unit", std::string(name));
+    EXPECT_EQ(Control().GetUnit(), unit) << name;
+  }
+  EXPECT_EQ(field.GetText(), u"7.00");
+
+  Open("max_value: 100, unit: '%', show_units: false, decimal_places: 0");
+  EXPECT_EQ(Control().GetField().GetText(), u"40");
 }
 
 TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
