@@ -52,6 +52,7 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoCurvePlotAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoHistogramAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPreviewAdapter.h>
@@ -90,6 +91,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"combo_slider"_name, QEL_ComboSliderAdapterFactory, QEL_ComboSliderParameters},
     {"combobox"_name, QEL_ComboBoxAdapterFactory, QEL_ComboBoxParameters},
     {"controllink"_name, QEL_ControllinkAdapterFactory, QEL_ControllinkParameters},
+    {"curveplot"_name, QEL_CurveplotAdapterFactory, QEL_CurveplotParameters},
     {"dialog"_name, QEL_DialogAdapterFactory, QEL_DialogParameters},
     {"display_number"_name, QEL_DisplayNumberAdapterFactory, QEL_DisplayNumberParameters},
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},

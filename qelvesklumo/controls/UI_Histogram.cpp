@@ -306,7 +306,7 @@ void UI_Histogram::DrawSingleChannel(qelui::paint::SurfaceInterface& surface) co
   ColorRGBA color = mChannelName == kBlack && brightness < 0.5F
                         ? GetColor(qelui::ui::ColorID::kText)
                         : GetChannelColor();
-  if (mFaded) color = qelui::paint::Mix(color, qelui::paint::kWhite, 0.8F);
+  if (mFaded) color = qelui::paint::Mix(color, GetColor(qelui::ui::ColorID::kPlainFaceTop), 0.8F);
   const ColorRGBA grey{brightness, brightness, brightness, 1};
   const ColorRGBA previewColor = qelui::paint::Mix(color, grey, 0.7F);
   const ColorRGBA markColor = qelui::paint::Mix(color, grey, 0.5F);

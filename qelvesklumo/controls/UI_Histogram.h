@@ -42,7 +42,8 @@ class UI_Histogram : public qelui::controls::UI_InteractiveControlView {
   // Levels from 255 at the left to 0 at the right.
   void SetReverseDisplay(bool reverse);
   bool IsReverseDisplay() const { return mReverseDisplay; }
-  // The channel's colour blended most of the way to white, for a histogram behind other drawing.
+  // The channel's colour blended most of the way to the field's, for a histogram behind other
+  // drawing.
   void SetFaded(bool faded);
 
   // The levels from `first` up to but not including `last`, in either order, within 0 to 255.

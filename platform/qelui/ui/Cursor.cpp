@@ -14,6 +14,8 @@ Qt::CursorShape ShapeOf(Cursor cursor) {
     case Cursor::kPointingHand: return Qt::PointingHandCursor;
     case Cursor::kScrub: return Qt::SizeHorCursor;
     case Cursor::kMove: return Qt::SizeAllCursor;
+    case Cursor::kCrosshair: return Qt::CrossCursor;
+    case Cursor::kPaint: return Qt::UpArrowCursor;
   }
   return Qt::ArrowCursor;
 }

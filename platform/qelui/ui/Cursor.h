@@ -4,9 +4,11 @@ namespace qelui::ui {
 
 enum class Cursor {
   kDefault = 0,
+  kCrosshair = 3,
   kPointingHand = 17,
   kScrub = 18,
   kMove = 22,
+  kPaint = 23,
 };
 
 // For UI_DoCursor, or for the pointer handler of a node whose UI_DoCursor answers true. The shape

@@ -38,7 +38,7 @@ constexpr ParameterInfo kParameters[] = {
 };
 
 int Truncated(double number) {
-  return static_cast<int>(std::clamp<double>(number, -kMaxPixelLength, kMaxPixelLength));
+  return std::clamp(tamrel::to_integer(number), -kMaxPixelLength, kMaxPixelLength);
 }
 
 // Nearest whole pixel, halves going up.

@@ -1,0 +1,248 @@
+#include <qelvesklumo/adaptors/pictures/UI_LumoCurvePlotAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/pictures/DialMeasure.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <cmath>
+
+namespace qelvesklumo {
+namespace {
+
+using controls::UI_CurvePlot;
+using controls::UI_CurvePlotCore;
+using CurvePoint = UI_CurvePlotCore::CurvePoint;
+
+constexpr qelui::PointF32 kDefaultSize{261, 261};
+constexpr name_t kCurveData = "curve_data"_name;
+constexpr name_t kSelectedInput = "selected_input"_name;
+constexpr name_t kSelectedOutput = "selected_output"_name;
+
+constexpr Parameter<name_t> kGridSpacing{"grid_spacing"_name, kNoDefault,
+                                         "A cell of the number of grid divisions per side."};
+constexpr Parameter<name_t> kCurveModeCell{"curve_mode"_name, kNoDefault,
+                                           "A cell of @curve or @discrete."};
+constexpr Parameter<name_t> kHistogram{"histogram"_name, kNoDefault,
+                                       "A cell of level counts to draw behind the curve."};
+constexpr Parameter<name_t> kCurveConstraints{
+    "curve_constraints"_name, kNoDefault,
+    "A cell of the input levels at which the only points stand."};
+constexpr Parameter<name_t> kDisplayCurves{
+    "display_curves"_name, kNoDefault,
+    "A cell of channel curves to show, read-only, in place of the curve."};
+constexpr Parameter<name_t> kEnable{"enable"_name, kNoDefault,
+                                    "A cell of a flag: whether the user may edit the curve."};
+constexpr Parameter<name_t> kInputTracker{"input_tracker"_name, kNoDefault,
+                                          "A cell of an input level to mark on the curve."};
+constexpr Parameter<name_t> kCornerPoint{
+    "corner_point"_name, kNoDefault, "A cell of a flag: whether the selected points are corners."};
+constexpr Parameter<name_t> kSelectedPointCount{"selected_point_count"_name, kNoDefault,
+                                                "A cell that gets the number of selected points."};
+constexpr Parameter<name_t> kSelectedPointIndex{
+    "selected_point_index"_name, kNoDefault,
+    "A cell that gets the index of the one selected point, or -1."};
+
+constexpr ParameterInfo kParameters[] = {
+    kGridSpacing, kCurveModeCell, kHistogram,   kCurveConstraints,   kDisplayCurves,
+    kEnable,      kInputTracker,  kCornerPoint, kSelectedPointCount, kSelectedPointIndex,
+};
+
+// Entries 0 and 1 must be there; a missing one is the same error as one of the wrong type.
+const any_regular_t& EntryOf(const array_t& point, std::size_t index) {
+  static const any_regular_t kMissing;
+  return index < point.size() ? point[index] : kMissing;
+}
+
+CurvePoint ReadPoint(const any_regular_t& value) {
+  const auto& point = value.cast<array_t>();
+  const any_regular_t& x = EntryOf(point, 0);
+  const any_regular_t& y = EntryOf(point, 1);
+  CurvePoint result;
+  result.x = static_cast<float>(x.cast<double>());
+  result.y = point.size() > 1 && y.empty() ? -1 : static_cast<float>(y.cast<double>());
+  if (point.size() > 2) {
+    result.corner = tamrel::to_integer<std::int64_t>(point[2].cast<double>()) != 0;
+  }
+  return result;
+}
+
+array_t WritePoint(const CurvePoint& point) {
+  return {any_regular_t(double(point.x)),
+          point.y >= 0 ? any_regular_t(double(point.y)) : any_regular_t(),
+          any_regular_t(point.corner ? 1.0 : 0.0)};
+}
+
+std::vector<std::int32_t> ReadLevels(const array_t& array) {
+  std::vector<std::int32_t> levels;
+  levels.reserve(array.size());
+  for (const any_regular_t& level : array)
+    levels.push_back(tamrel::to_integer<std::int32_t>(level.cast<double>()));
+  return levels;
+}
+
+}  // namespace
+
+UI_LumoCurvePlotAdapter::UI_LumoCurvePlotAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request), mCurvePlot(AdoptOrCreate<UI_CurvePlot>(request)) {
+  const qelui::PointF32 size = GetSizeOr(kDefaultSize);
+  mCurvePlot->SetFrame({0, 0, size.x, size.y});
+  FollowSettings(request);
+  FollowSelection(request);
+  Install(request, *mCurvePlot);
+  NameControl(*mCurvePlot, mName);
+  ListenInteractively(mCurvePlot->GetCore(), &UI_LumoCurvePlotAdapter::ChangeNotifier);
+}
+
+void UI_LumoCurvePlotAdapter::FollowSettings(const WidgetRequest& request) {
+  AdapterTies& ties = GetTies();
+  constexpr CellSheet kSheet = CellSheet::kPropertyModel;
+  if (const name_t cell = kGridSpacing(request.params)) {
+    FollowCell<double>(ties, request, kSheet, cell, [this](double divisions) {
+      mCurvePlot->SetGridSpacing(tamrel::to_integer<std::int32_t>(divisions));
+    });
+  }
+  if (const name_t cell = kCurveModeCell(request.params)) {
+    FollowCell<name_t>(ties, request, kSheet, cell, [this](name_t mode) { SetCurveMode(mode); });
+  }
+  if (const name_t cell = kHistogram(request.params)) {
+    FollowCell<dictionary_t>(ties, request, kSheet, cell, [this](const dictionary_t& histogram) {
+      mCurvePlot->SetHistogram(histogram);
+    });
+  }
+  if (const name_t cell = kCurveConstraints(request.params)) {
+    FollowCell<array_t>(ties, request, kSheet, cell, [this](const array_t& levels) {
+      mCurvePlot->SetCurveConstraints(ReadLevels(levels));
+    });
+  }
+  if (const name_t cell = kDisplayCurves(request.params)) {
+    FollowCell<dictionary_t>(ties, request, kSheet, cell, [this](const dictionary_t& curves) {
+      mCurvePlot->SetDisplayCurves(curves);
+    });
+  }
+  if (const name_t cell = kEnable(request.params)) {
+    FollowCell<bool>(ties, request, kSheet, cell,
+                     [this](bool enabled) { mCurvePlot->SetEnabled(enabled); });
+  }
+  if (const name_t cell = kInputTracker(request.params)) {
+    FollowCell<double>(ties, request, kSheet, cell, [this](double level) {
+      mCurvePlot->SetInputTracker(static_cast<float>(level));
+    });
+  }
+}
+
+// The selection's cells are set by the widget; what they show back is only checked to be a
+// number.
+void UI_LumoCurvePlotAdapter::FollowSelection(const WidgetRequest& request) {
+  AdapterTies& ties = GetTies();
+  constexpr CellSheet kSheet = CellSheet::kPropertyModel;
+  if (const name_t cell = kCornerPoint(request.params)) {
+    tamrel::sheet_t& sheet = *request.token.SheetFor(kSheet, cell);
+    ties.AttachView(sheet, cell,
+                    MakeView<bool>([this](bool corner) { DisplayCornerPoint(corner); }));
+    ties.AttachController(sheet, cell, MakeController(mCornerPointSetter));
+  }
+  for (const auto& [parameter, setter] :
+       {std::pair{&kSelectedPointCount, &mSelectedPointCountSetter},
+        std::pair{&kSelectedPointIndex, &mSelectedPointIndexSetter}}) {
+    const name_t cell = (*parameter)(request.params);
+    if (!cell) continue;
+    tamrel::sheet_t& sheet = *request.token.SheetFor(kSheet, cell);
+    ties.AttachView(sheet, cell, MakeView<double>([](double) {}));
+    ties.AttachController(sheet, cell, MakeController(*setter));
+  }
+}
+
+void UI_LumoCurvePlotAdapter::SetCurveMode(name_t mode) {
+  if (mode == "discrete"_name) {
+    mCurvePlot->SetPlotMode(UI_CurvePlot::kDiscreteMode);
+  } else if (mode == "curve"_name) {
+    mCurvePlot->SetPlotMode(UI_CurvePlot::kCurveMode);
+  } else {
+    QEL_ASSERT(0);
+  }
+}
+
+// A painted table is the user's: in discrete mode the flag is only kept.
+void UI_LumoCurvePlotAdapter::DisplayCornerPoint(bool corner) {
+  if (corner == mCornerPoint) return;
+  mCornerPoint = corner;
+  if (mCurvePlot->GetPlotMode() != UI_CurvePlot::kDiscreteMode) mCurvePlot->SetCornerPoint(corner);
+}
+
+void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
+  const any_regular_t* data = tamrel::find_value(model, kCurveData);
+  const array_t curve = (data ? *data : any_regular_t()).cast<array_t>();
+  if (curve.size() == std::size_t{UI_CurvePlotCore::kLevels}) {
+    mCurvePlot->SetLUT(ReadLevels(curve));
+    return;
+  }
+  QEL_ASSERT(curve.size() < UI_CurvePlotCore::kMaxCurvePoints);
+  std::vector<CurvePoint> points;
+  points.reserve(curve.size());
+  for (const any_regular_t& point : curve)
+    points.push_back(ReadPoint(point));
+
+  // The single selected point may have been moved by the model's selected levels.
+  const std::int32_t selected = mCurvePlot->GetSelectedPointIndex();
+  if (selected >= 0 && static_cast<std::size_t>(selected) < points.size()) {
+    const auto level = [&](name_t key) {
+      const any_regular_t* value = tamrel::find_value(model, key);
+      return value ? static_cast<float>(value->cast<double>()) : -1.0F;
+    };
+    const float input = level(kSelectedInput), output = level(kSelectedOutput);
+    if (input >= 0) points[selected].x = input;
+    if (output >= 0) points[selected].y = output;
+  }
+  mCurvePlot->SetCurve(std::move(points));
+}
+
+// Every step of an edit sends the whole curve, and then the selection.
+void UI_LumoCurvePlotAdapter::ChangeNotifier(
+    const qelui::controls::UI_InteractiveControlChangedMessage& message) {
+  if (!mSetter) return;
+  const auto& curvePlot = message.GetControlAs<UI_CurvePlotCore>();
+  QEL_ASSERT(&curvePlot == &mCurvePlot->GetCore());
+
+  array_t curve;
+  double input = -1, output = -1;
+  if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) {
+    const std::vector<CurvePoint> points = mCurvePlot->GetCurve();
+    for (const CurvePoint& point : points)
+      curve.push_back(any_regular_t(WritePoint(point)));
+    if (const std::int32_t selected = mCurvePlot->GetSelectedPointIndex(); selected >= 0) {
+      input = points[selected].x;
+      output = points[selected].y;
+    }
+  } else {
+    for (const std::int32_t level : mCurvePlot->GetLUT())
+      curve.push_back(any_regular_t(double(level)));
+  }
+  mSetter(dictionary_t{{kCurveData, any_regular_t(std::move(curve))},
+                       {kSelectedInput, any_regular_t(input)},
+                       {kSelectedOutput, any_regular_t(output)}});
+  if (mCornerPointSetter) mCornerPointSetter(mCurvePlot->IsSelectedPointCorner());
+  if (mSelectedPointCountSetter) {
+    mSelectedPointCountSetter(static_cast<double>(mCurvePlot->GetSelectedPointCount()));
+  }
+  if (mSelectedPointIndexSetter) {
+    mSelectedPointIndexSetter(static_cast<double>(mCurvePlot->GetSelectedPointIndex()));
+  }
+}
+
+void UI_LumoCurvePlotAdapter::measure(tamrel::extents_t& extents) {
+  SetLengths(extents, GetSizeOr(kDefaultSize));
+}
+
+void UI_LumoCurvePlotAdapter::place(const tamrel::place_data_t& place) {
+  mCurvePlot->SetFrame(PlaceLabel(place));
+}
+
+ParameterList QEL_CurveplotParameters() { return kParameters; }
+
+WidgetNode QEL_CurveplotAdapterFactory(const WidgetRequest& request) {
+  return MakeBoundWidget<UI_LumoCurvePlotAdapter>(request);
+}
+
+}  // namespace qelvesklumo

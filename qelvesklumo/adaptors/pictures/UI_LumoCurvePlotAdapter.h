@@ -1,0 +1,49 @@
+#pragma once
+
+#include <qelvesklumo/controls/UI_CurvePlot.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+
+namespace qelvesklumo {
+
+// "curveplot": a tone curve that the user edits. The bound cell holds {curve_data,
+// selected_input, selected_output}: curve_data is either the 256 levels of a painted table or a
+// list of points [x, y, corner], y being empty for a point of a constrained curve that has none
+// yet. The widget sets the cell at every step of an edit, and then the cells that follow the
+// selection. Further cells configure the plot; they are all found in the property model.
+class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = dictionary_t;
+
+  explicit UI_LumoCurvePlotAdapter(const WidgetRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
+  // Throws bad_cast, before it changes anything, if "curve_data" is missing, is no array, or has
+  // a point that is no array of two numbers or more (an empty y aside).
+  void display(const dictionary_t& model);
+  void monitor(tamrel::setter_t<dictionary_t> setter) { mSetter = std::move(setter); }
+  // The bound cell's state does not matter: "enable" names the cell that does.
+  void enable(bool) {}
+
+  controls::UI_CurvePlot& GetCurvePlot() const { return *mCurvePlot; }
+
+ private:
+  void FollowSettings(const WidgetRequest& request);
+  void FollowSelection(const WidgetRequest& request);
+  void SetCurveMode(name_t mode);
+  void DisplayCornerPoint(bool corner);
+  void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+
+  controls::UI_CurvePlotSharedPtr mCurvePlot;
+  tamrel::setter_t<dictionary_t> mSetter;
+  tamrel::setter_t<bool> mCornerPointSetter;
+  tamrel::setter_t<double> mSelectedPointCountSetter;
+  tamrel::setter_t<double> mSelectedPointIndexSetter;
+  bool mCornerPoint = false;
+};
+
+WidgetNode QEL_CurveplotAdapterFactory(const WidgetRequest& request);
+ParameterList QEL_CurveplotParameters();
+
+}  // namespace qelvesklumo
