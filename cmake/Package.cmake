@@ -1,4 +1,5 @@
-# What `cmake --install` gives: the libraries, their public headers and a CMake package.
+# What `cmake --install` gives: the libraries, their public headers, a CMake package and the
+# documentation.
 
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
@@ -15,6 +16,9 @@ install(DIRECTORY platform/ qelvesklumo
   FILES_MATCHING REGEX "\\.(h|hpp)$"
   PATTERN "qt" EXCLUDE
   PATTERN "detail" EXCLUDE)
+
+# The documentation, which the playground's sample links to.
+install(DIRECTORY docs/ DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 install(EXPORT qelvesklumoTargets NAMESPACE qelvesklumo:: DESTINATION "${package_dir}")
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/qelvesklumoConfigVersion.cmake"

@@ -9,6 +9,9 @@
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <algorithm>
+#include <iterator>
 #include <qelvesklumo/library/property_model/vesk_callback_suite.hpp>
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
@@ -163,6 +166,9 @@ UI_QELLumoRoot* UI_Lumo::ParseSubviewLumoScript(std::istream& stream, const Fact
 
   ParserParams params{.mVeskSheet = token.mVeskSheet, .mExtraSheets = token.mExtraSheets};
   params.mExtraSheets.push_back(token.mLayoutSheet);
+  params.mEnclosingLayoutSheets.push_back(token.mLayoutSheet);
+  std::ranges::copy(token.mEnclosingLayoutSheets,
+                    std::back_inserter(params.mEnclosingLayoutSheets));
   return ParseLumoScript(stream, params);
 }
 

@@ -84,7 +84,8 @@ class UI_Lumo {
                                   SheetSharedPtr layoutSheet);
 
   // Builds a view for a widget of the view that `token` belongs to. It has that view's property
-  // model, resources and client widgets, and its other sheets as extra sheets.
+  // model, resources and client widgets, and its other sheets as extra sheets; its bindings also
+  // reach the interface cells of the layouts around it.
   UI_QELLumoRoot* ParseSubviewLumoScript(std::istream& stream, const FactoryToken& token);
 
   // The view that has this host's identifier now, with or without a root.

@@ -1,14 +1,22 @@
 // A plain Qt main window with a view among its own widgets. The view's cells set the editor's font,
-// and its button opens a modal dialog.
+// and its button opens a modal dialog. A tool stack of two markers stands beside the editor: M
+// picks a marker, Shift-M the next, holding the button down lists both, and a double click paints
+// the paper in the marker's colour.
 
+#include <qelui/utility/PainterImageResourceCache.h>
+#include <qelui/utility/ResourceManager.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/controls/UI_ToolStack.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -24,13 +32,46 @@ class EditorWindow : public QMainWindow {
   EditorWindow() {
     setCentralWidget(new QWidget);
     auto* columns = new QHBoxLayout(centralWidget());
+    columns->addWidget(OpenMarkers(), /*stretch=*/0, Qt::AlignTop);
     columns->addWidget(mEditor, /*stretch=*/1);
     columns->addWidget(OpenStylePanel(), /*stretch=*/0, Qt::AlignTop);
   }
 
   QPlainTextEdit& Editor() const { return *mEditor; }
+  controls::UI_ToolStack& Markers() const { return *mMarkers; }
 
  private:
+  // The markers' letter works anywhere in the application, also while the editor has the focus.
+  QWidget* OpenMarkers() {
+    const auto marker = [](const char* name, const char* image, const char* colour) {
+      return any_regular_t(dictionary_t{
+          {"name"_name, string_t(name)},
+          {"alt"_name, string_t(std::string(name) + ": double-click to paint the paper")},
+          {"image"_name, dictionary_t{{"normal"_name, string_t(image)}}},
+          {"shortcut_key"_name, string_t("m")},
+          {"action"_name, "paper"_name},
+          {"value"_name, string_t(colour)}});
+    };
+    // The stack finds its pictures where the toolkit looks when it is made.
+    qelui::utility::SetResourceManager(&mPictures);
+    mMarkers = qelcore::utility::MakeRef<controls::UI_ToolStack>();
+    mMarkers->SetImageResourceCache(&mPictureCache);
+    mMarkers->SetMenuItems({marker("Yellow marker", "marker_yellow", "#fff6bf"),
+                            marker("Green marker", "marker_green", "#dcf5d5")});
+    mMarkers->NotifyWhenChanged([this](const auto&) {
+      mMarkers->Update(qelcore::string::UTF16to8(mMarkers->GetSelectedTool()->GetName()));
+    });
+    mMarkers->SetActionHandler([this](name_t action, const any_regular_t& colour) {
+      if (action != "paper"_name) return;
+      QPalette palette = mEditor->palette();
+      palette.setColor(QPalette::Base, QColor(colour.cast<string_t>().c_str()));
+      mEditor->setPalette(palette);
+    });
+    QWidget* button = mMarkers->UI_GetPlatformView();
+    button->setFixedSize(28, 28);
+    return button;
+  }
+
   QWidget* OpenStylePanel() {
     std::ifstream model(SCRIPT_FOLDER "/style.vsk");
     std::ifstream layout(SCRIPT_FOLDER "/style.lumo");
@@ -68,6 +109,9 @@ class EditorWindow : public QMainWindow {
     return result.terminating_action_m == "ok"_name;
   }
 
+  qelui::utility::OS_ResourceManager mPictures{u"" SCRIPT_FOLDER};
+  qelui::utility::PainterImageResourceCache mPictureCache;
+  controls::UI_ToolStackSharedPtr mMarkers;
   QPlainTextEdit* mEditor = new QPlainTextEdit("Type here.");
   UI_Lumo mLumo{nullptr, this};
   ScopedView mView;  // Releases the view with the window.
@@ -78,8 +122,59 @@ void Click(const QWidget& window, const char* identifier) {
   window.findChild<QAbstractButton*>(identifier)->click();
 }
 
+void Wait(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void Send(QWidget& widget, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF centre(widget.width() / 2.0, widget.height() / 2.0);
+  QMouseEvent event(type, centre, widget.mapToGlobal(centre), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+void Type(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(&widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(&widget, &release);
+}
+
+// A letter picks a marker, holding the button opens the list of both, a double click paints.
+bool MarkersPassSelfTest(const EditorWindow& window) {
+  controls::UI_ToolStack& markers = window.Markers();
+  QWidget& button = *markers.UI_GetPlatformView();
+  Type(window.Editor(), Qt::Key_M, Qt::ShiftModifier, "M");
+  const bool lettered = markers.GetSelectedToolIndex() == 1 && markers.IsOn();
+
+  // Once the list is open, its first row is chosen.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (QWidget* list = QApplication::activePopupWidget()) {
+      Type(*list, Qt::Key_Down, Qt::NoModifier, {});
+      Type(*list, Qt::Key_Return, Qt::NoModifier, {});
+    }
+  });
+  answer.start(50);
+  Send(button, QEvent::MouseButtonPress);
+  Wait(600);
+  Send(button, QEvent::MouseButtonRelease);
+  answer.stop();
+  const bool listed = markers.GetSelectedToolIndex() == 0;
+
+  Send(button, QEvent::MouseButtonPress);
+  Send(button, QEvent::MouseButtonRelease);
+  Send(button, QEvent::MouseButtonDblClick);
+  Send(button, QEvent::MouseButtonRelease);
+  const bool painted = window.Editor().palette().color(QPalette::Base) == QColor("#fff6bf");
+  return lettered && listed && painted;
+}
+
 bool PassesSelfTest(const EditorWindow& window) {
   QApplication::processEvents();
+  if (!MarkersPassSelfTest(window)) return false;
   Click(window, "bold");
   QTimer::singleShot(0, [] { Click(*QApplication::activeModalWidget(), "okButton"); });
   Click(window, "clear");

@@ -7,6 +7,7 @@
 #include <qelcore/debug/Assert.h>
 #include <qelcore/filesupport/File.h>
 #include <qelui/ui/Application.h>
+#include <qelvesklumo/ModuleInfo.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/utility/StandardFunctionPack.h>
 #include <qelvesklumo/view/StandardColorManagement.h>
@@ -138,6 +139,10 @@ int main(int argc, char* argv[]) {
 
   // Colours and pictures that a script hands to the colour management are its dictionaries.
   qelvesklumo::InstallStandardColorManagement();
+
+  // The library's controls draw with its own skins, as in any host that loads it.
+  qelvesklumo::ModuleInfo::S_instanceP = new qelvesklumo::ModuleInfo;
+  qelvesklumo::ModuleInfo::S_instanceP->Initialize();
 
   ExitStatus status = kFailed;
   qelcore::config::ExecuteTopLevelFunction([&] {

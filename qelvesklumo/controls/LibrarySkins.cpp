@@ -1,5 +1,7 @@
 #include <qelvesklumo/controls/LibrarySkins.h>
 
+#include <qelui/paint/Painter.h>
+
 namespace qelvesklumo::skins::v4 {
 namespace {
 
@@ -29,6 +31,20 @@ ColorRGBA V4ClickViewSkin::GetHighlightColor(const ThemeClient& theme) const {
   return theme.GetColor(ColorID::kHighlight);
 }
 
+void V4FlyoutSubviewSkin::DrawBackground(qelui::paint::Painter& painter, const ThemeClient& theme,
+                                         const qelui::RectF32& frame) const {
+  auto& surface = painter.GetSurface();
+  surface.FillRect(frame, theme.GetColor(ColorID::kBorder));
+  surface.FillRect({frame.x + 1, frame.y + 1, frame.width - 2, frame.height - 2},
+                   theme.GetColor(ColorID::kBackground));
+}
+
+ColorID V4FlyoutSubviewSkin::GetArrowColor(ControlState state) const {
+  return IsDisabled(state) ? ColorID::kTextDisabled : ColorID::kText;
+}
+
+ColorID V4FlyoutSubviewSkin::GetShadowColor(ControlState) const { return ColorID::kShadow; }
+
 ColorRGBA V4ModeSwitcherSkin::GetGripperColor(const ThemeClient& theme, ControlState state) const {
   return theme.GetColor(IsDisabled(state) ? ColorID::kLineDisabled : ColorID::kLine);
 }
@@ -38,7 +54,8 @@ ColorRGBA V4ModeSwitcherSkin::GetGripperShadeColor(const ThemeClient&, ControlSt
 }
 
 ColorRGBA V4ModeSwitcherSkin::GetDropIndicatorColor(const ThemeClient& theme) const {
-  return theme.GetColor(ColorID::kHighlight);
+  // The mark is two pixels wide: the pale highlight of a face would not show.
+  return theme.GetColor(ColorID::kSelection);
 }
 
 qelui::skins::core::SkinList BuildLibrarySkinList() {
@@ -46,6 +63,7 @@ qelui::skins::core::SkinList BuildLibrarySkinList() {
   Add<controls::UI_AngleAltitudePicker, V4AngleAltitudePickerSkin>(list);
   Add<qelui::controls::UI_ReferencePoint, V4ReferencePointSkin>(list);
   Add<qelui::controls::UI_ClickView, V4ClickViewSkin>(list);
+  Add<controls::UI_FlyoutSubView, V4FlyoutSubviewSkin>(list);
   Add<controls::UI_ModeSwitcher, V4ModeSwitcherSkin>(list);
   return list;
 }

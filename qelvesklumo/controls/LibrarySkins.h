@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_ReferencePoint.h>
 #include <qelui/skins/ControlSkins.h>
 #include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
+#include <qelvesklumo/controls/UI_FlyoutSubView.h>
 
 // The skins of the library's own controls, which ModuleInfo adds to the toolkit's "V4" set, and
 // what the skins of the library's own control classes must answer.
@@ -50,7 +51,17 @@ class V4ClickViewSkin final : public SkinInterface<qelui::controls::UI_ClickView
   ColorRGBA GetHighlightColor(const ThemeClient& theme) const override;
 };
 
-// The gripper has no shade.
+// A window with a one-pixel border, and an arrow in the colour of text.
+class V4FlyoutSubviewSkin final : public SkinInterface<controls::UI_FlyoutSubView> {
+ public:
+  std::string GetName() const override { return "qelvesklumo::V4FlyoutSubviewSkin"; }
+  void DrawBackground(qelui::paint::Painter& painter, const ThemeClient& theme,
+                      const qelui::RectF32& frame) const override;
+  qelui::ui::ColorID GetArrowColor(ControlState state) const override;
+  qelui::ui::ColorID GetShadowColor(ControlState state) const override;
+};
+
+// The gripper has no shade; the drop mark is in the colour of selections.
 class V4ModeSwitcherSkin final : public SkinInterface<controls::UI_ModeSwitcher> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4ModeSwitcherSkin"; }

@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/PopupPlacement.h>
 
+#include <qelui/ui/KeyboardEvent.h>
 #include <qelui/ui/UI_Node.h>
 #include <qelui/utility/MonitorInfo.h>
 
@@ -33,6 +34,15 @@ qelui::RectI32 PlacePopup(const qelui::RectI32& control, qelui::PointI32 size, P
     }
   }
   return popup;
+}
+
+PopupClosing GetPopupClosing(const qelui::ui::KeyboardEvent& event) {
+  using qelui::ui::KeyboardCode;
+  if (!event.IsKeyDown() || event.IsRepeat()) return PopupClosing::kNone;
+  if (event.CompareShortcut(KeyboardCode::kReturn) || event.CompareShortcut(KeyboardCode::kEnter)) {
+    return PopupClosing::kAccept;
+  }
+  return event.CompareShortcut(KeyboardCode::kEscape) ? PopupClosing::kCancel : PopupClosing::kNone;
 }
 
 }  // namespace qelvesklumo::controls

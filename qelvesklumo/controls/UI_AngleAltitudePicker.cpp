@@ -17,6 +17,7 @@ namespace {
 using namespace qelui;
 
 constexpr double kMaxAltitude = 90;
+constexpr float kMinMarkerArm = 4;
 
 // The largest side that the dial is drawn for; a larger one is drawn at this size.
 constexpr float kMaxSide = 1 << 20;
@@ -240,9 +241,12 @@ void UI_AngleAltitudePicker::UI_Draw(paint::Painter* painter) const {
 
   if (mAltitudeEnabled) {
     const double altitude = std::isfinite(mAltitude) ? mAltitude : 0;
-    const PointF32 marker =
+    // The marker sits on a pixel's centre, so that its one-pixel lines are sharp, and its arms
+    // reach past the white square around it however small the dial is.
+    const PointF32 exact =
         along(static_cast<float>(std::clamp(1 - altitude / kMaxAltitude, 0.0, 1.0)));
-    const float arm = std::floor(radius / 9 + 0.5F);
+    const PointF32 marker{std::floor(exact.x) + 0.5F, std::floor(exact.y) + 0.5F};
+    const float arm = std::max(std::floor(radius / 9 + 0.5F), kMinMarkerArm);
     surface.Stroke(PathP()
                        .MoveTo({marker.x - arm, marker.y})
                        .LineTo({marker.x + arm, marker.y})

@@ -23,7 +23,12 @@ struct ArrowColors {
   ColorID base;
 };
 
-ArrowColors GetArrowColors(ControlState state) {
+ArrowColors GetArrowColors(const UI_FlyoutSubView& button, ControlState state) {
+  using Skin = qelui::skins::core::SkinInterface<UI_FlyoutSubView>;
+  if (const Skin* skin = button.UI_GetCurrentSkinSet().GetSkin<UI_FlyoutSubView>()) {
+    const ColorID arrow = skin->GetArrowColor(state);
+    return {skin->GetShadowColor(state), arrow, arrow};
+  }
   using enum ColorID;
   if (state.Test(kStateDisabled)) {
     return {kArrowShadowDisabled, kArrowTipDisabled, kArrowBaseDisabled};
@@ -100,7 +105,7 @@ void UI_FlyoutSubView::DrawButtonFace(const DrawButtonParameters& parameters,
   const PointF32 tip{base.x, base.y + kArrowSize.y};
   const bool light = UI_GetCurrentTheme().GetIconType() == qelui::ui::IconType::kForLightTheme;
   const PointF32 shadowOffset = light ? PointF32{2, 2} : PointF32{-1, -1};
-  const ArrowColors colors = GetArrowColors(parameters.state);
+  const ArrowColors colors = GetArrowColors(*this, parameters.state);
 
   auto& surface = painter.GetSurface();
   surface.Fill(MakeArrow(base + shadowOffset), {GetColor(colors.shadow)});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <qelui/controls/UI_Button.h>
+#include <qelui/skins/SkinManager.h>
+#include <qelui/ui/ColorID.h>
 
 namespace qelvesklumo::controls {
 
@@ -41,3 +43,15 @@ class UI_FlyoutSubView : public qelui::controls::UI_Button {
 };
 
 }  // namespace qelvesklumo::controls
+
+// What a skin set may say of a flyout sub-view: how its window's background is drawn, and the
+// colours of its arrow and the arrow's shadow. Without a skin, the theme's arrow colours for each
+// state serve, and the window has a one-pixel border in the plain line colour.
+template <>
+class qelui::skins::core::SkinInterface<qelvesklumo::controls::UI_FlyoutSubView> : public SkinBase {
+ public:
+  virtual void DrawBackground(paint::Painter& painter, const ui::ThemeClient& theme,
+                              const RectF32& frame) const = 0;
+  virtual ui::ColorID GetArrowColor(controls::ControlState state) const = 0;
+  virtual ui::ColorID GetShadowColor(controls::ControlState state) const = 0;
+};

@@ -96,6 +96,11 @@ bool UI_FlyoutSubViewWindow::UI_DoKeyboardEvent(UI_Node* target, const KeyboardE
 
 void UI_FlyoutSubViewWindow::UI_Draw(qelui::paint::Painter* painter) const {
   const RectF32 area = UI_GetLocalRectF(/*inParent=*/false);
+  const qelui::paint::SurfaceStateScope saved(painter->GetSurface());
+  if (const auto* skin = UI_GetCurrentSkinSet().GetSkin<UI_FlyoutSubView>()) {
+    skin->DrawBackground(*painter, *this, area);
+    return;
+  }
   painter->GetSurface().FillRect(area, GetColor(ColorID::kContentBackground));
   painter->GetSurface().StrokeRect(area, GetColor(ColorID::kPlainLine));
 }

@@ -3,6 +3,7 @@
 #include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_TextControlBase.h>
+#include <qelui/skins/SkinManager.h>
 #include <qelui/ui/ListenerList.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
@@ -198,6 +199,8 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
                         const ValueType* item);
   void DoAction(const tamrel::dictionary_t& action, const ValueType* item);
 
+  // The skin that the library registers for the bar, or null; then the theme's colours serve.
+  const qelui::skins::core::SkinInterface<UI_ModeSwitcher>* GetSkin() const;
   void DrawDropIndicator(qelui::paint::Painter& painter, const qelui::RectF32& bar) const;
   void DrawResizeGripper(qelui::paint::Painter& painter, const qelui::RectF32& bar) const;
 

@@ -2,6 +2,8 @@
 
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 
+#include <qelvesklumo/controls/LibrarySkins.h>
+
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/controls/DrawButtonParameters.h>
 #include <qelui/paint/Painter.h>
@@ -19,8 +21,14 @@ using namespace qelui::controls;
 using qelui::PointF32;
 using qelui::RectF32;
 using qelui::ui::ColorID;
+using Skin = qelui::skins::core::SkinInterface<UI_ModeSwitcher>;
 
 }  // namespace
+
+// The skin of the control's set, if it has one; else the theme's colours serve.
+const Skin* UI_ModeSwitcher::GetSkin() const {
+  return UI_GetCurrentSkinSet().GetSkin<UI_ModeSwitcher>();
+}
 
 void UI_ModeSwitcher::UI_Draw(qelui::paint::Painter* painter) const {
   auto& surface = painter->GetSurface();
@@ -111,15 +119,21 @@ void UI_ModeSwitcher::DrawDropIndicator(qelui::paint::Painter& painter,
   if (mLastVisibleIndex < 0) return;
   const float x = mDropIndex > mLastVisibleIndex ? GetItemRect(mLastVisibleIndex).Right() + kGap
                                                  : GetItemRect(mDropIndex).x;
-  painter.GetSurface().FillRect({std::floor(x - 3.5F) + 0.5F, bar.y, 2, bar.height},
-                                GetColor(ColorID::kPlainDropIndicator));
+  const Skin* skin = GetSkin();
+  painter.GetSurface().FillRect(
+      {std::floor(x - 3.5F) + 0.5F, bar.y, 2, bar.height},
+      skin ? skin->GetDropIndicatorColor(*this) : GetColor(ColorID::kPlainDropIndicator));
 }
 
 void UI_ModeSwitcher::DrawResizeGripper(qelui::paint::Painter& painter,
                                         const qelui::RectF32& bar) const {
+  const Skin* skin = GetSkin();
+  const ControlState state = GetControlState();
   const qelui::paint::ColorRGBA line =
-      GetColor(IsDisabled() ? ColorID::kPlainLineDisabled : ColorID::kPlainLine);
-  const qelui::paint::ColorRGBA shade = GetColor(ColorID::kPlainLineShade);
+      skin ? skin->GetGripperColor(*this, state)
+           : GetColor(IsDisabled() ? ColorID::kPlainLineDisabled : ColorID::kPlainLine);
+  const qelui::paint::ColorRGBA shade =
+      skin ? skin->GetGripperShadeColor(*this, state) : GetColor(ColorID::kPlainLineShade);
   const auto lines = [&](float first) {
     qelui::paint::PathP path;
     for (const float x : {first, first + 2}) {

@@ -2,9 +2,11 @@
 
 #include <qelui/controls/UI_PictureSupplyMessage.h>
 #include <qelui/paint/Image.h>
+#include <qelvesklumo/controls/PopupPlacement.h>
+#include <qelvesklumo/controls/UI_PicturePopupListBoxItem.h>
+#include <qelvesklumo/controls/UI_PicturePopupListboxWindow.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace qelvesklumo::controls {
@@ -12,22 +14,29 @@ namespace {
 
 constexpr qelui::PointF32 kSizeWithoutPicture{40, 19};
 constexpr qelui::PointF32 kPictureMargin{20, 4};
-// Around the picture of a row: beside it and above and below it.
-constexpr int kRowPictureMargin = 5;
-constexpr int kRowPictureRoom = 2;
-constexpr int kRowTextMargin = 5;
+// Beside the widest row, for the list's frame.
+constexpr int kListFrameRoom = 4;
 
 }  // namespace
 
 UI_PicturePopupListBox::UI_PicturePopupListBox(int listWidth, int listHeight)
-    : mListWidth(listWidth), mListHeight(listHeight) {
+    : mListBox(qelcore::utility::MakeRef<qelui::controls::UI_ListBox>(false, false, true, false)),
+      mListWidth(listWidth),
+      mListHeight(listHeight) {
   UI_SetNodeID("UI_PicturePopupListBox");
+  mListBox->SetSupportNoneSelected(false);
+  mListBox->SetSupportDeselectAllOnEmptyListClick(false);
+  mListBox->SetSupportMultipleSelections(false);
+  // The list lives no longer than this control.
+  mListBox->SetItemSelectedCallback([this](qelui::utility::ModKeys) { ItemSelected(); });
   mFace = SetImageSupplyFunction([this](qelui::controls::UI_PictureSupplyMessage& message) {
     message.SetImage(GetSelectedImage());
   });
 }
 
-UI_PicturePopupListBox::~UI_PicturePopupListBox() = default;
+UI_PicturePopupListBox::~UI_PicturePopupListBox() {
+  if (mListWindow) mListWindow->UI_Show(false);
+}
 
 void UI_PicturePopupListBox::SetImageHandler(ImageHandler handler) {
   mImageHandler = std::move(handler);
@@ -35,38 +44,26 @@ void UI_PicturePopupListBox::SetImageHandler(ImageHandler handler) {
 }
 
 void UI_PicturePopupListBox::AddItem(qelcore::UTF16String name, qelcore::UTF16String imageName) {
-  const qelui::paint::ImageInterface* picture = mImageHandler ? mImageHandler(imageName) : nullptr;
-  const qelui::PointI32 size = picture ? picture->GetSize() : qelui::PointI32{};
-  const float textWidth = GetFont().GetWidth(name);
-
-  mRowImages.push_back(mImageHandler);
+  auto row = qelcore::utility::MakeRef<UI_PicturePopupListBoxItem>(name, imageName, mImageHandler);
+  const qelui::PointI32 size = row->GetWantedSize();
+  mListBox->AppendItem(row);
+  // The popup's own entries let the keys step through the rows while the list is closed.
   UI_Popup::AddItem(std::move(name), std::move(imageName));
-
-  const int rowWidth = qelcore::geom::ToPixels(std::ceil(textWidth)) + size.x +
-                       2 * kRowPictureMargin + kRowTextMargin;
-  mListHeight += size.y + 2 * kRowPictureRoom;
-  mListWidth = std::max(mListWidth, rowWidth + 2 * kRowPictureRoom);
-  mWidestPicture = std::max(mWidestPicture, size.x);
-  mTallestPicture = std::max(mTallestPicture, size.y);
-
-  // Each row is as tall as the tallest picture, which has its margins beside and around it.
-  qelui::controls::PopupIconMenuParameters rows = GetMenuStyle().rows;
-  rows.iconColumnWidth = mWidestPicture > 0 ? mWidestPicture + 2 * kRowPictureMargin : 0;
-  rows.itemHeight = mTallestPicture > 0 ? mTallestPicture + 2 * kRowPictureRoom : 0;
-  SetIconMenuParameters(std::move(rows));
+  mListHeight += size.y;
+  mListWidth = std::max(mListWidth, size.x + kListFrameRoom);
 }
 
-const qelui::paint::ImageInterface* UI_PicturePopupListBox::GetItemIcon(int index) const {
-  const auto& items = GetItems();
-  if (!items.HasRow(index) || index >= static_cast<int>(mRowImages.size())) return nullptr;
-  const ImageHandler& images = mRowImages[static_cast<std::size_t>(index)];
-  return images ? images(items.GetItem(index).iconName) : nullptr;
+void UI_PicturePopupListBox::InitListBoxWindow() {
+  if (!mListWindow)
+    mListWindow = qelcore::utility::MakeRef<UI_PicturePopupListboxWindow>(*this, mListBox);
 }
 
 const qelui::paint::ImageInterface* UI_PicturePopupListBox::GetSelectedImage() const {
-  return mImageHandler && GetItems().HasRow(GetValue())
-             ? mImageHandler(GetItems().GetItem(GetValue()).iconName)
-             : nullptr;
+  const int value = GetValue();
+  const auto* row = value >= 0 ? dynamic_cast<const UI_PicturePopupListBoxItem*>(
+                                     mListBox->GetItem(static_cast<std::size_t>(value)))
+                               : nullptr;
+  return row ? row->GetImage() : nullptr;
 }
 
 qelui::RectF32 UI_PicturePopupListBox::GetPreferredSize() const {
@@ -79,6 +76,50 @@ qelui::RectF32 UI_PicturePopupListBox::GetPreferredSize() const {
 qelui::PointF32 UI_PicturePopupListBox::UI_GetPreferredSize(
     const qelui::paint::SupplierInterface*) const {
   return GetPreferredSize().Size();
+}
+
+void UI_PicturePopupListBox::DoPopupMenu() {
+  if (mListOpen || mListBox->GetItemCount() == 0) return;
+  const auto self = UI_Retain();
+  InitListBoxWindow();
+  mOpeningValue = GetValue();
+  if (mOpeningValue >= 0) mListBox->SelectItem(static_cast<std::size_t>(mOpeningValue), true, true);
+
+  const int rowsHeight = static_cast<int>(mListBox->GetMaxSize().height);
+  const qelui::RectI32 frame =
+      PlacePopup(GetGlobalPixelFrame(*this), {mListWidth, std::min(mListHeight, rowsHeight)},
+                 PopupFit::kVertically);
+  mListOpen = true;
+  SetDownState(true);
+  BeginInteractiveChange();
+  mListWindow->ShowList(frame);
+}
+
+// While the list is open, the face follows the selection.
+void UI_PicturePopupListBox::ItemSelected() {
+  const auto& selection = mListBox->GetSelectedItems();
+  if (!mListOpen || selection.empty()) return;
+  const int index = static_cast<int>(*selection.begin());
+  if (index == GetValue()) return;
+  SetValue(index);
+  UI_Invalidate();
+  ContinueInteractiveChange();
+}
+
+void UI_PicturePopupListBox::ListClosed(bool cancel) {
+  if (!mListOpen) return;
+  const auto self = UI_Retain();
+  mListOpen = false;
+  SetDownState(false);
+  if (cancel) {
+    SetValue(mOpeningValue);
+    CancelInteractiveChange();
+  } else {
+    FinishedUserChange();
+    FinishInteractiveChange();
+  }
+  UI_Invalidate();
+  UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
 }
 
 }  // namespace qelvesklumo::controls

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <qelui/controls/UI_ListBox.h>
 #include <qelui/controls/UI_PicturePopup.h>
 
 #include <functional>
-#include <vector>
 
 namespace qelvesklumo::controls {
 
-// A picture popup whose list shows a picture beside the text of each row, and whose face shows the
-// picture of the current row. The user browses the list with the pointer or the arrow keys; Return
-// or a click chooses, as one interactive change that ends with the change message, and Escape or a
-// click outside leaves the value as it was at opening. The list stays on the monitor of the
-// control. The popup's value is the index of the current row.
+class UI_PicturePopupListboxWindow;
+
+// A picture popup whose list shows a picture beside the name of each row, in a window of its own
+// below the control (or above it, where the monitor has no room below), and whose face shows the
+// picture of the current row. While the user browses the list with the arrow keys, the face shows
+// the row under the selection; Return, Enter or a click on a row chooses it, as one interactive
+// change that ends with the change message, and Escape, a click outside or the activation of
+// another window brings back the row that was current at opening. The popup's value is the index
+// of the current row.
 class UI_PicturePopupListBox : public qelui::controls::UI_PicturePopup {
  public:
   // Gives the picture of a row from its image name, or null. It is called while the control and
@@ -25,6 +29,8 @@ class UI_PicturePopupListBox : public qelui::controls::UI_PicturePopup {
   // For the rows that are added from now on, and for the face.
   void SetImageHandler(ImageHandler handler);
   void AddItem(qelcore::UTF16String name, qelcore::UTF16String imageName);
+  // Makes the list's window ahead of the first opening.
+  void InitListBoxWindow();
 
   // The picture of the current row, or null.
   const qelui::paint::ImageInterface* GetSelectedImage() const;
@@ -35,20 +41,28 @@ class UI_PicturePopupListBox : public qelui::controls::UI_PicturePopup {
 
   int GetListWidth() const { return mListWidth; }
   int GetListHeight() const { return mListHeight; }
+  qelui::controls::UI_ListBox& GetListBox() const { return *mListBox; }
+  bool IsListOpen() const { return mListOpen; }
+
+  // Called by the window when it has hidden itself.
+  void ListClosed(bool cancel);
 
  protected:
   ~UI_PicturePopupListBox() override;
 
-  const qelui::paint::ImageInterface* GetItemIcon(int index) const override;
+  void DoPopupMenu() override;
 
  private:
+  void ItemSelected();
+
+  qelui::controls::UI_ListBoxSharedPtr mListBox;
   int mListWidth;
   int mListHeight;
+  boost::intrusive_ptr<UI_PicturePopupListboxWindow> mListWindow;
+  bool mListOpen = false;
+  // The current row when the list opened.
+  int mOpeningValue = qelui::controls::kNoItem;
   ImageHandler mImageHandler;
-  // The image function that each row got when it was added.
-  std::vector<ImageHandler> mRowImages;
-  int mWidestPicture = 0;
-  int mTallestPicture = 0;
   qelui::ui::ScopedConnection mFace;
 };
 

@@ -36,6 +36,8 @@ void UI_PopupWindow::InitPopupWindow(qelui::ui::UI_SubViewSharedPtr content) {
   if (auto* lumo = dynamic_cast<UI_LumoSubView*>(mPopupWindow.get())) {
     lumo->SetDrawBackground(true);
     lumo->SetDrawOutline(true);
+    // The window floats over a dialog of the same colour, and needs a firmer edge than a panel.
+    lumo->SetOutlineColor(qelui::ui::ColorID::kPlainLine);
   }
   TakeContentSize();
   if (!mWindow) MakeWindow();

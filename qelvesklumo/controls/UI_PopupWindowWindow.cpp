@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/paint/Painter.h>
+#include <qelvesklumo/controls/PopupPlacement.h>
 #include <qelvesklumo/controls/UI_PopupWindow.h>
 
 #include <utility>
@@ -90,16 +91,9 @@ bool UI_PopupWindowWindow::UI_DoMouseEvent(UI_Node* target, const MouseEvent& ev
 }
 
 bool UI_PopupWindowWindow::UI_DoKeyboardEvent(UI_Node* target, const KeyboardEvent& event) {
-  if (event.IsKeyDown() && !event.IsRepeat()) {
-    if (event.CompareShortcut(KeyboardCode::kReturn) ||
-        event.CompareShortcut(KeyboardCode::kEnter)) {
-      Close(/*cancel=*/false);
-      return true;
-    }
-    if (event.CompareShortcut(KeyboardCode::kEscape)) {
-      Close(/*cancel=*/true);
-      return true;
-    }
+  if (const PopupClosing closing = GetPopupClosing(event); closing != PopupClosing::kNone) {
+    Close(/*cancel=*/closing == PopupClosing::kCancel);
+    return true;
   }
   return OS_PopupWindow::UI_DoKeyboardEvent(target, event);
 }

@@ -143,6 +143,11 @@ array_t EmptyUserPresetSet(const string_t& categoryName) {
   return array_t{std::move(category)};
 }
 
+array_t UserPresetItems(const array_t& set) {
+  if (set.empty()) return {};
+  return value_or(set[0].cast<dictionary_t>(), "items"_name, array_t());
+}
+
 array_t LoadUserPresetSet(const std::u16string& path, const string_t& categoryName) {
   array_t set = ReadPresetFile(path);
   return set.empty() ? EmptyUserPresetSet(categoryName) : set;

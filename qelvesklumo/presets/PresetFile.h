@@ -48,6 +48,10 @@ array_t ReadResourcePresets(const ResourceProvider& provider, name_t resource);
 // The one-category set of a user who has saved nothing.
 array_t EmptyUserPresetSet(const string_t& categoryName);
 
+// The items of the user category, element 0 of `set`; none if it has none. Throws tamrel::bad_cast
+// if element 0 is no dictionary.
+array_t UserPresetItems(const array_t& set);
+
 // The user's set: the file's, or the empty one when the file gives nothing.
 array_t LoadUserPresetSet(const std::u16string& path, const string_t& categoryName);
 

@@ -43,6 +43,21 @@ array_t ChangeUserPresets(const std::u16string& userFile, const string_t& userCa
   return WritePresetFile(userFile, after, reportSaveFailure) ? after : before;
 }
 
+// As ChangeUserPresets, for the items of the user category.
+array_t ChangeUserItems(const std::u16string& userFile, const string_t& userCategoryName,
+                        const std::function<void(array_t&)>& change,
+                        const std::function<void()>& reportSaveFailure) {
+  return ChangeUserPresets(
+      userFile, userCategoryName,
+      [&](array_t& set) {
+        auto& user = *set[0].get_if<dictionary_t>();
+        array_t items = ItemsOf(user);
+        change(items);
+        user["items"_name] = std::move(items);
+      },
+      reportSaveFailure);
+}
+
 }  // namespace
 
 void MergePresetItems(array_t& target, const array_t& source) {
@@ -104,20 +119,31 @@ array_t AppendPresetFile(const std::u16string& userFile, const std::u16string& a
       reportSaveFailure);
 }
 
+array_t StoreUserPreset(const std::u16string& userFile, const dictionary_t& preset,
+                        const string_t& userCategoryName,
+                        const std::function<void()>& reportSaveFailure) {
+  const auto store = [&](array_t& items) {
+    const string_t name = NameOf(preset);
+    const auto same = std::find_if(items.begin(), items.end(), [&](const any_regular_t& item) {
+      return NameOf(item.cast<dictionary_t>()) == name;
+    });
+    if (same == items.end()) {
+      items.push_back(preset);
+    } else {
+      *same = preset;
+    }
+  };
+  return ChangeUserItems(userFile, userCategoryName, store, reportSaveFailure);
+}
+
 array_t DeleteUserPreset(const std::u16string& userFile, const dictionary_t& preset,
                          const string_t& userCategoryName,
                          const std::function<void()>& reportSaveFailure) {
-  return ChangeUserPresets(
-      userFile, userCategoryName,
-      [&](array_t& set) {
-        auto& user = *set[0].get_if<dictionary_t>();
-        array_t items = ItemsOf(user);
-        const auto found = std::find(items.begin(), items.end(), any_regular_t(preset));
-        if (found == items.end()) return;
-        items.erase(found);
-        user["items"_name] = std::move(items);
-      },
-      reportSaveFailure);
+  const auto remove = [&](array_t& items) {
+    const auto found = std::find(items.begin(), items.end(), any_regular_t(preset));
+    if (found != items.end()) items.erase(found);
+  };
+  return ChangeUserItems(userFile, userCategoryName, remove, reportSaveFailure);
 }
 
 }  // namespace qelvesklumo::presets

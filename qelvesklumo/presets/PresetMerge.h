@@ -27,6 +27,11 @@ array_t AppendPresetFile(const std::u16string& userFile, const std::u16string& a
                          const std::function<void()>& reportLoadFailure,
                          const std::function<void()>& reportSaveFailure);
 
+// Puts `preset` in the place of the user category's first item of the same name, or else last.
+array_t StoreUserPreset(const std::u16string& userFile, const dictionary_t& preset,
+                        const string_t& userCategoryName,
+                        const std::function<void()>& reportSaveFailure);
+
 // Removes the first item of the user category equal to `preset`, if there is one.
 array_t DeleteUserPreset(const std::u16string& userFile, const dictionary_t& preset,
                          const string_t& userCategoryName,

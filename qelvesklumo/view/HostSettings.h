@@ -84,6 +84,9 @@ struct ParserParams {
   SheetSharedPtr mVeskSheet;                 // The property model; made empty if null.
   SheetSharedPtr mLayoutSheet;               // Gets the cells that the layout declares; likewise.
   std::vector<SheetSharedPtr> mExtraSheets;  // Searched under CellSheet::kLayoutOrExtras.
+  // The layout sheets of the views that this one is built inside, innermost first. A binding finds
+  // their interface cells when the view's own layout sheet lacks them.
+  std::vector<SheetSharedPtr> mEnclosingLayoutSheets;
   bool mUseVantorPolicy = false;
   // A view that shares no sheet with any other, as a row of a list is, brings only its own
   // widgets up to date once it is made. Other views run every view's root behavior, which a list

@@ -13,7 +13,10 @@ void UI_LumoSubView::UI_Draw(qelui::paint::Painter* painter) const {
   if (mDrawBackground) {
     surface.FillRect(area, skin::GetContentBackgroundColor(UI_GetCurrentTheme()));
   }
-  if (mDrawOutline) surface.StrokeRect(area, skin::GetListBoxBorderColor(UI_GetCurrentTheme()));
+  if (mDrawOutline) {
+    surface.StrokeRect(area, mOutlineColor ? GetColor(*mOutlineColor)
+                                           : skin::GetListBoxBorderColor(UI_GetCurrentTheme()));
+  }
   UI_SubView::UI_Draw(painter);
 }
 

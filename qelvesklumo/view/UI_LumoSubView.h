@@ -1,6 +1,9 @@
 #pragma once
 
+#include <qelui/ui/ColorID.h>
 #include <qelui/ui/UI_SubView.h>
+
+#include <optional>
 
 namespace qelvesklumo {
 
@@ -13,6 +16,8 @@ class UI_LumoSubView : public qelui::ui::UI_SubView {
 
   bool GetDrawOutline() const { return mDrawOutline; }
   void SetDrawOutline(bool draw) { mDrawOutline = draw; }
+  // The outline's colour; by default that of a list box's border.
+  void SetOutlineColor(qelui::ui::ColorID color) { mOutlineColor = color; }
   void SetDrawBackground(bool draw) { mDrawBackground = draw; }
 
   void UI_Draw(qelui::paint::Painter* painter) const override;
@@ -21,6 +26,7 @@ class UI_LumoSubView : public qelui::ui::UI_SubView {
  private:
   const qelui::paint::SupplierInterface* mDrawSupplier;
   bool mDrawOutline = false;
+  std::optional<qelui::ui::ColorID> mOutlineColor;
   bool mDrawBackground = false;
 };
 

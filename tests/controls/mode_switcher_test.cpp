@@ -1,4 +1,6 @@
+#include <qelvesklumo/controls/LibrarySkins.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/HostWindow.h>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <numeric>
 #include <string>
@@ -430,6 +433,54 @@ TEST_F(ModeSwitchers, DropADragWhenTheItemsAreReplaced) {
   EXPECT_EQ(notices, 0);
   EXPECT_EQ(mChanges, 0);
   Screenshot(bar);
+}
+
+// Colours that a test can tell apart.
+class PrimarySkin final : public qelui::skins::core::SkinInterface<UI_ModeSwitcher> {
+ public:
+  std::string GetName() const override { return "test::PrimarySkin"; }
+  qelui::paint::ColorRGBA GetGripperColor(const qelui::ui::ThemeClient&,
+                                          qelui::controls::ControlState) const override {
+    return {1, 0, 0, 1};
+  }
+  qelui::paint::ColorRGBA GetGripperShadeColor(const qelui::ui::ThemeClient&,
+                                               qelui::controls::ControlState) const override {
+    return {0, 0, 1, 1};
+  }
+  qelui::paint::ColorRGBA GetDropIndicatorColor(const qelui::ui::ThemeClient&) const override {
+    return {0, 1, 0, 1};
+  }
+};
+
+TEST_F(ModeSwitchers, DrawTheirGripperInTheSkinsColoursOrElseInTheThemes) {
+  const auto bar = Show(/*resizable=*/true, 380);
+  const int x = static_cast<int>(380 - bar->GetBarWidth());
+  {
+    const ScopedSkin<UI_ModeSwitcher> none(nullptr);
+    EXPECT_GT(Screenshot(bar).pixelColor(x + 1, 13).green(), 60);
+  }
+  static const PrimarySkin skin;
+  const ScopedSkin<UI_ModeSwitcher> primary(&skin);
+  bar->UI_Invalidate();
+  const QImage skinned = Screenshot(bar);
+  // Lines of one pixel, drawn smoothly.
+  const auto near = [](QColor seen, QColor meant) {
+    return std::abs(seen.red() - meant.red()) < 60 && std::abs(seen.green() - meant.green()) < 60 &&
+           std::abs(seen.blue() - meant.blue()) < 60;
+  };
+  EXPECT_TRUE(near(skinned.pixelColor(x + 1, 13), Qt::red));
+  EXPECT_TRUE(near(skinned.pixelColor(x + 2, 13), Qt::blue));
+
+  // The drop indicator, while an item is dragged.
+  Press(bar, {.at = bar->GetItemRect(0).Center()});
+  MoveTo(bar, {.at = bar->GetItemRect(1).Center()});
+  const QImage dragging = Screenshot(bar);
+  Release(bar, {.at = bar->GetItemRect(1).Center()});
+  bool green = false;
+  for (int column = 0; column < dragging.width(); ++column) {
+    green = green || dragging.pixelColor(column, 13) == Qt::green;
+  }
+  EXPECT_TRUE(green);
 }
 
 TEST_F(ModeSwitchers, SurviveBeingReleasedDuringADrag) {

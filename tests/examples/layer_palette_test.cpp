@@ -11,6 +11,7 @@
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/WhenModal.h>
+#include <tests/support/view/PicturePopups.h>
 #include <tests/support/view/TestView.h>
 
 #include <QApplication>
@@ -64,9 +65,9 @@ TEST_F(LayerPalette, WorksByMouse) {
   Click(Options());
   mView.Click("pattern");
   EXPECT_FALSE(Options().IsPopupOpen());
-  EXPECT_EQ(OpenPopupMenu(), nullptr);
+  EXPECT_EQ(OpenList(Pattern()), nullptr);
 
-  EXPECT_TRUE(ChooseFrom(Pattern(), "Dots"));
+  EXPECT_TRUE(ChooseRow(Pattern(), "Dots"));
   EXPECT_EQ(mView.Cell("pattern"), Value("@dots"));
   EXPECT_NE(Pattern().GetSelectedImage(), nullptr);
 }
@@ -130,8 +131,8 @@ TEST_F(LayerPalette, ItsPopupsDrawInLightAndDark) {
     PressKey(Qt::Key_Escape);
 
     ClickArrow(Pattern());
-    ASSERT_NE(OpenPopupMenu(), nullptr);
-    SaveScreenshot(*OpenPopupMenu(), "layer_palette_patterns" + suffix);
+    ASSERT_NE(OpenList(Pattern()), nullptr);
+    SaveScreenshot(*OpenList(Pattern()), "layer_palette_patterns" + suffix);
     PressKey(Qt::Key_Escape);
   }
 }

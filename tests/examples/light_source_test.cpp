@@ -4,7 +4,9 @@
 #include <qelui/controls/UI_ColorRamp.h>
 #include <qelui/controls/UI_ColorSwatchPair.h>
 #include <qelui/controls/UI_Swatch.h>
+#include <qelui/skins/SkinManager.h>
 #include <qelui/ui/Palettes.h>
+#include <qelvesklumo/ModuleInfo.h>
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/StandardColorManagement.h>
 #include <tests/examples/ReadExample.h>
@@ -167,9 +169,14 @@ TEST_F(LightSource, ShowsWhereTheKeyboardIs) {
   }
 }
 
+// With the library's skins, as a host that registers the module draws it.
 TEST_F(LightSource, DrawsInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  auto& skins = qelui::skins::core::SkinManager::GetDefaultSet();
+  const auto restore = qScopeGuard([old = QApplication::palette(), oldSkins = skins, &skins] {
+    QApplication::setPalette(old);
+    skins = oldSkins;
+  });
+  qelvesklumo::ModuleInfo().Initialize();
   for (const bool dark : {false, true}) {
     QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
     ProcessEvents();

@@ -44,6 +44,13 @@ Dir Dir::GlobalPrefDir() {
 
 void Dir::SetGlobalPrefDir(std::optional<Dir> folder) { gPrefDir = std::move(folder); }
 
+Dir Dir::UserDocumentsDir() {
+  if (const auto documents = DirFromEnvironment("XDG_DOCUMENTS_DIR")) return *documents;
+  const Dir home = HomeDir();
+  const Dir documents(home, u"Documents");
+  return documents.Exists() ? documents : home;
+}
+
 Dir::Dir(std::u16string_view path) : mPath(Normalize(path)) {}
 
 Dir::Dir(const Dir& parent, std::u16string_view name) {

@@ -14,6 +14,9 @@ class Dir {
   // identity, unless the host has set another. Setting no folder restores that default.
   static Dir GlobalPrefDir();
   static void SetGlobalPrefDir(std::optional<Dir> folder);
+  // The user's documents: $XDG_DOCUMENTS_DIR, else "Documents" in the home folder if there is
+  // one, else the home folder.
+  static Dir UserDocumentsDir();
 
   // A relative `path` starts at the current folder. An empty one names nothing, and stays empty.
   explicit Dir(std::u16string_view path);

@@ -417,7 +417,7 @@ void UI_ListBox::Paint(QWidget& area, const QRect& exposed) const {
   const bool disabled = UI_IsDisabled();
   const bool focused = UI_HasKeyboardFocus();
   for (; index < mItems.size() && mStarts[index] < last; ++index) {
-    const UI_ListBoxItem& item = *mItems[index];
+    UI_ListBoxItem& item = *mItems[index];
     const float start = mStarts[index];
     const float length = mStarts[index + 1] - start;
     const RectF32 row =
@@ -431,7 +431,13 @@ void UI_ListBox::Paint(QWidget& area, const QRect& exposed) const {
                                        : RectF32{0, row.y + row.height - 1, across, 1};
       surface.FillRect(line, GetColor(ui::ColorID::kLine));
     }
-    if (item.mContent) continue;
+    if (item.mContent) {
+      if (const bool shown = selected && focused && !disabled; item.mSelectionShown != shown) {
+        item.mSelectionShown = shown;
+        item.SelectionShown(shown);
+      }
+      continue;
+    }
 
     // On the selection, the text takes the palette's colour for it, as Qt's own lists do.
     const paint::ColorRGBA textColor =

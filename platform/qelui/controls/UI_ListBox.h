@@ -51,6 +51,9 @@ class UI_ListBoxItem : public boost::intrusive_ref_counter<UI_ListBoxItem> {
   void SetHeight(float height);
   // The list gives the row this width.
   virtual void WidthChanged(float /*width*/) {}
+  // The list now draws the row on the selection colour, or no longer does: a row with content
+  // gives its text the colour for that.
+  virtual void SelectionShown(bool /*shown*/) {}
 
  private:
   friend class UI_ListBox;
@@ -62,6 +65,7 @@ class UI_ListBoxItem : public boost::intrusive_ref_counter<UI_ListBoxItem> {
   float mWidth = -1;
   mutable float mTextWidth = -1;  // In the list's font; measured when first asked for.
   bool mChecked = false;
+  bool mSelectionShown = false;
 };
 
 using UI_ListBoxItemSharedPtr = boost::intrusive_ptr<UI_ListBoxItem>;

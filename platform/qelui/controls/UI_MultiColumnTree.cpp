@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_MultiColumnTree.h>
 
+#include <qelcore/config/ErrorManager.h>
 #include <qelui/paint/Font.h>
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QTreeView>
 
@@ -103,6 +105,14 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
   view.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   view.header()->setStretchLastSection(false);
   view.header()->setSectionResizeMode(QHeaderView::Fixed);
+  // The user's move from one row to another is a change. Qt's choice of a first row when the view
+  // gains the focus is not, nor are the rows that the program inserts and removes.
+  QObject::connect(
+      view.selectionModel(), &QItemSelectionModel::currentChanged, &view,
+      [this](const QModelIndex& current, const QModelIndex& previous) {
+        if (!current.isValid() || !previous.isValid()) return;
+        qelcore::config::ExecuteTopLevelFunction([this] { SendValueChangedMessage(); });
+      });
   // New branches open, unless the owner said otherwise.
   QObject::connect(&mItems.GetQtModel(), &QAbstractItemModel::rowsInserted, &view,
                    [this](const QModelIndex& parent, int /*first*/, int /*last*/) {
@@ -150,6 +160,7 @@ ItemData UI_MultiColumnTree::DataOf(const UI_MultiColumnTreeRowSharedPtr& row) c
 UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::CreateAndInsertRow(
     const UI_MultiColumnTreeRowSharedPtr& parent, const UI_MultiColumnTreeRowSharedPtr& after,
     bool expanded) {
+  const SilentScope silent;
   UI_MultiColumnTreeRow& under = parent ? *parent : *mRoot;
   if (!under.mInTree || (parent && RowAt(PathOf(under)) != parent.get())) return nullptr;
 
@@ -176,6 +187,7 @@ void UI_MultiColumnTree::Detach(UI_MultiColumnTreeRow& row) {
 
 void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& row) {
   if (!row || !row->mInTree || row->mChildren.empty()) return;
+  const SilentScope silent;
   const int count = static_cast<int>(row->mChildren.size());
   mItems.Remove(PathOf(*row), 0, count);
   for (const UI_MultiColumnTreeRowSharedPtr& child : row->mChildren) {
@@ -187,15 +199,17 @@ void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& r
 
 void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row) {
   if (!row || !row->mInTree || !row->mParent) return;
+  const SilentScope silent;
   ItemPath path = PathOf(*row);
   const int index = path.back();
   path.pop_back();
   mItems.Remove(path, index, 1);
+  // `row` may be the very element that is erased, such as GetTopRows().front().
   auto& siblings = row->mParent->mChildren;
-  const UI_MultiColumnTreeRowSharedPtr keep = row;
+  const UI_MultiColumnTreeRowSharedPtr removed = row;
   siblings.erase(siblings.begin() + index);
-  Detach(*row);
-  row->mParent = nullptr;
+  Detach(*removed);
+  removed->mParent = nullptr;
 }
 
 float UI_MultiColumnTree::GetRowHierarchyIndent(const UI_MultiColumnTreeRowSharedPtr& row) const {

@@ -41,7 +41,8 @@ class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
 
 // A tree of read-only rows in columns, which the user browses with the mouse and the keys
 // (arrows, Home, End, type-ahead) and whose branches open and close. Its owner supplies each
-// cell's text and draws it, through the two callbacks.
+// cell's text and draws it, through the two callbacks. The user's move from one row to another is
+// a change.
 class UI_MultiColumnTree : public UI_ControlView {
  public:
   using DrawCellCallback = std::function<void(paint::Painter*, UI_MultiColumnTreeRowSharedPtr,

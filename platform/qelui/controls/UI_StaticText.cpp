@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qelui::controls {
 namespace {
@@ -101,7 +102,15 @@ void UI_StaticText::UI_Draw(paint::Painter* painter) const {
   if (mHasShadow) {
     DrawLines(painter->GetSurface(), area.Translated({0, 1}), GetColor(ui::ColorID::kShadow));
   }
-  DrawLines(painter->GetSurface(), area, GetLabelColor(*this));
+  const paint::ColorRGBA color =
+      mOnSelection && !UI_IsDisabled()
+          ? qt::FromQt(qt::PeerOf(*this).palette().color(QPalette::HighlightedText))
+          : GetLabelColor(*this);
+  DrawLines(painter->GetSurface(), area, color);
+}
+
+void UI_StaticText::SetOnSelection(bool onSelection) {
+  if (std::exchange(mOnSelection, onSelection) != onSelection) UI_Invalidate();
 }
 
 bool UI_StaticText::UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) {

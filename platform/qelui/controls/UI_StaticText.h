@@ -24,6 +24,8 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
   // For the text of a row or a cell, which belongs in the middle of its frame.
   void SetVerticallyCentered(bool centered);
   void SetTextHasShadow(bool hasShadow);
+  // On a selected row of a list, the text takes the palette's colour for selected text.
+  void SetOnSelection(bool onSelection);
 
   // Several lines wrap at the frame's width. One line is truncated, by default with an ellipsis.
   void SetIsMultiline(bool multiline);
@@ -65,6 +67,7 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
   int mShownMnemonic = kNoMnemonic;
   bool mVerticallyCentered = false;
   bool mHasShadow = false;
+  bool mOnSelection = false;
   bool mMultiline = false;
   bool mConsumesPresses = false;
   bool mEmitsLabelGuide = false;

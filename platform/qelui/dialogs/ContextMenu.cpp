@@ -4,7 +4,10 @@
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/RunMenu.h>
 
+#include <qelui/paint/Image.h>
+
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
@@ -27,8 +30,19 @@ QString PlainText(const ItemData& item) {
   return qt::EscapeAmpersands(qt::ToQt(item.text)).replace(u'\t', u' ');
 }
 
+// The picture at the menu's resolution, so that a vector image stays sharp on a dense screen.
+QIcon ToIcon(const paint::ImageInterface& image, qreal pixelRatio) {
+  const QSize size(image.GetWidth(), image.GetHeight());
+  QPixmap pixmap(size * pixelRatio);
+  pixmap.setDevicePixelRatio(pixelRatio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  image.Draw(painter, {0, 0, static_cast<float>(size.width()), static_cast<float>(size.height())});
+  return pixmap;
+}
+
 void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& parent,
-             std::span<const ItemPath> checked) {
+             std::span<const ItemPath> checked, const MenuIconSupply& icons) {
   ItemPath path = parent;
   path.push_back(0);
   for (int row = 0; row < entries.GetRowCount(parent); ++row) {
@@ -41,7 +55,7 @@ void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& pa
     if (entries.GetRowCount(path) > 0) {
       QMenu* submenu = menu.addMenu(PlainText(item));
       submenu->setEnabled(!item.disabled);
-      AddRows(*submenu, entries, path, checked);
+      AddRows(*submenu, entries, path, checked, icons);
       continue;
     }
     QAction* action = menu.addAction(PlainText(item));
@@ -55,6 +69,10 @@ void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& pa
       QPixmap swatch(kSwatchSide, kSwatchSide);
       swatch.fill(qt::ToQt(*item.color));
       action->setIcon(swatch);
+    } else if (!item.iconName.empty() && icons) {
+      if (const paint::ImageInterface* image = icons(item.iconName)) {
+        action->setIcon(ToIcon(*image, menu.devicePixelRatioF()));
+      }
     }
   }
 }
@@ -62,16 +80,18 @@ void AddRows(QMenu& menu, const controls::ItemModel& entries, const ItemPath& pa
 }  // namespace
 
 ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
-                        PointF32 globalPosition, const ItemPath& checked) {
+                        PointF32 globalPosition, const ItemPath& checked,
+                        const MenuIconSupply& icons) {
   if (checked.empty())
-    return RunContextMenu(owner, entries, globalPosition, std::span<const ItemPath>());
-  return RunContextMenu(owner, entries, globalPosition, std::span(&checked, 1));
+    return RunContextMenu(owner, entries, globalPosition, std::span<const ItemPath>(), icons);
+  return RunContextMenu(owner, entries, globalPosition, std::span(&checked, 1), icons);
 }
 
 ItemPath RunContextMenu(const ui::UI_Node* owner, const controls::ItemModel& entries,
-                        PointF32 globalPosition, std::span<const ItemPath> checked) {
+                        PointF32 globalPosition, std::span<const ItemPath> checked,
+                        const MenuIconSupply& icons) {
   auto* menu = new QMenu(GetDialogParent(owner));
-  AddRows(*menu, entries, {}, checked);
+  AddRows(*menu, entries, {}, checked, icons);
   const QPoint position(static_cast<int>(std::lround(globalPosition.x)),
                         static_cast<int>(std::lround(globalPosition.y)));
   const QList<int> chosen = qt::RunMenu(menu, position).value<QList<int>>();

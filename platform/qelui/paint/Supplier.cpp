@@ -1,4 +1,4 @@
-#include <qelui/paint/Supplier.h>
+#include <qelui/paint/OSSupplier.h>
 
 #include <qelui/qt/Conversions.h>
 #include <qelui/svg/CSSData.h>
@@ -113,6 +113,8 @@ class OSSupplier final : public SupplierInterface {
 };
 
 }  // namespace
+
+std::unique_ptr<SupplierInterface> NewOSSupplier() { return std::make_unique<OSSupplier>(); }
 
 const SupplierInterface* GetDefaultSupplier() {
   static const OSSupplier supplier;

@@ -173,6 +173,7 @@ bool InputRouter::RouteKey(QWidget& receiver, const QKeyEvent& event) {
     if (target) target->UI_GetRootNode()->UI_Invalidate();
   }
   if (key.IsKeyDown() && key.code == ui::KeyboardCode::kTab) ApplyTabWeights(*receiver.window());
+  if (manager.OfferToKeyboardFilters(target.get(), key)) return true;
 
   if (!target || target->UI_ClaimsKey(key)) return false;
   if (key.IsKeyDown() && key.IsReturnOrEnter() && !key.IsRepeat()) target->UI_CommitEdit();

@@ -32,6 +32,7 @@ enum class ColorID : std::uint32_t {
   kCanvasBackground = 10001,
 
   // What skins draw with.
+  kBackground = 4000001,
   kLine = 4000005,
   kHighlight = 4000007,
   kText = 4000011,

@@ -14,4 +14,14 @@ class AddAndRemoveMouseEventFilterNode {
   ScopedConnection mConnection;
 };
 
+// As a member of `node`, has its UI_DoPreKeyboardEvent called for as long as it lives.
+class AddAndRemoveKeyboardEventFilterNode {
+ public:
+  explicit AddAndRemoveKeyboardEventFilterNode(UI_Node& node)
+      : mConnection(UI_NodeManager::Get().AddKeyboardEventFilter(node)) {}
+
+ private:
+  ScopedConnection mConnection;
+};
+
 }  // namespace qelui::ui

@@ -2,6 +2,8 @@
 
 #include <qelui/qt/Peer.h>
 
+#include <QPalette>
+
 namespace qelui::ui {
 
 void OS_ViewContainer::UI_HostIn(PlatformView host) {
@@ -11,6 +13,10 @@ void OS_ViewContainer::UI_HostIn(PlatformView host) {
   qt::PeerOf(*this).setParent(host);
   SyncPeerGeometry();
   UI_Show(UI_IsShown());
+}
+
+void OS_ViewContainer::UI_FollowPalette(const Theme& theme) {
+  qt::PeerOf(*this).setPalette(theme.GetPalette());
 }
 
 bool OS_ViewContainer::UI_IsHosted() const {

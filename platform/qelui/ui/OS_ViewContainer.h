@@ -14,6 +14,10 @@ class OS_ViewContainer : public UI_SubView {
   // Whether the peer lies in a widget of the host.
   bool UI_IsHosted() const;
 
+  // Gives the peer the palette of `theme`, which its children follow unless they name a theme of
+  // their own. For a view in a host that is themed otherwise than its desktop.
+  void UI_FollowPalette(const Theme& theme);
+
   // The name by which a screen reader announces the view.
   void UI_SetTitle(std::u16string_view title) { UI_SetAccessibleName(title); }
 

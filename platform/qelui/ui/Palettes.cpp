@@ -77,7 +77,8 @@ paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette) {
   using enum ColorID;
   switch (id) {
     case kContentBackground:
-    case kCanvasBackground: return color(QPalette::Window);
+    case kCanvasBackground:
+    case kBackground: return color(QPalette::Window);
     case kPlainSelection:
     case kPlainDropIndicator:
     case kSelection: return color(QPalette::Highlight);
@@ -86,7 +87,9 @@ paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette) {
     case kPlainFaceTop: return color(QPalette::Base);
     case kPlainFaceBottom: return color(QPalette::Button);
     case kPlainLineShade: return color(QPalette::Light);
-    case kFace:
+    // A face stays light enough for lines in the line colour to show on it, and far enough from
+    // the disabled text colour that a skin switching between the two shows the change.
+    case kFace: return tint(QPalette::WindowText, 0.22F);
     case kBorder: return tint(QPalette::WindowText, 0.3F);
     case kPlainLine: return tint(QPalette::WindowText, 0.45F);
     case kLine:

@@ -205,6 +205,9 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   // For a node that is a mouse filter: all pointer input of the application, before any other node
   // sees it. The target is null for a widget of the host.
   virtual bool UI_DoPreMouseEvent(UI_Node*, const MouseEvent&) { return false; }
+  // For a node that is a keyboard filter: every key of the application, before the focused node
+  // and its ancestors see it. The target is null for a widget of the host.
+  virtual bool UI_DoPreKeyboardEvent(UI_Node*, const KeyboardEvent&) { return false; }
 
  protected:
   // With a plain QWidget as the peer, or with the one that `makePeer` makes (see qt/Peer.h). Both

@@ -98,6 +98,21 @@ Connection UI_NodeManager::AddMouseEventFilter(UI_Node& node) {
   });
 }
 
+Connection UI_NodeManager::AddKeyboardEventFilter(UI_Node& node) {
+  return mKeyboardFilters.Add([weak = qelcore::utility::WeakPtr(&node)](
+                                  UI_Node* target, const KeyboardEvent& event, bool& consumed) {
+    if (const auto filter = weak.Lock(); filter && !consumed) {
+      consumed = filter->UI_DoPreKeyboardEvent(target, event);
+    }
+  });
+}
+
+bool UI_NodeManager::OfferToKeyboardFilters(UI_Node* target, const KeyboardEvent& event) const {
+  bool consumed = false;
+  mKeyboardFilters.Notify(target, event, consumed);
+  return consumed;
+}
+
 bool UI_NodeManager::OfferToFilters(UI_Node* target, const MouseEvent& event) const {
   bool consumed = false;
   mMouseFilters.Notify(target, event, consumed);

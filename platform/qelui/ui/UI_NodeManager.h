@@ -38,6 +38,8 @@ class UI_NodeManager {
   // Filters are asked in the order in which they were added, until one consumes the event. They do
   // not see what goes to an open menu.
   Connection AddMouseEventFilter(UI_Node& node);
+  // The same for the keys, which filters see before the focused node and its ancestors.
+  Connection AddKeyboardEventFilter(UI_Node& node);
 
  private:
   friend class UI_Node;
@@ -48,6 +50,7 @@ class UI_NodeManager {
   // Each answers whether the event was consumed.
   bool OfferToCapture(PointerEvent event);
   bool OfferToFilters(UI_Node* target, const MouseEvent& event) const;
+  bool OfferToKeyboardFilters(UI_Node* target, const KeyboardEvent& event) const;
 
   void ModKeysChanged(utility::ModKeys modKeys);
   void DeliverTimer(UI_Node& node, TimerID id);
@@ -55,6 +58,7 @@ class UI_NodeManager {
   boost::intrusive_ptr<InputCapture> mCapture;
   std::vector<qelcore::utility::WeakPtr<OS_Window>> mModalWindows;
   ListenerList<UI_Node* /*target*/, const MouseEvent&, bool& /*consumed*/> mMouseFilters;
+  ListenerList<UI_Node* /*target*/, const KeyboardEvent&, bool& /*consumed*/> mKeyboardFilters;
   // Global, as of the latest pointer event.
   PointF32 mPointerPosition;
 };

@@ -39,6 +39,7 @@ UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const Widge
   Listen(*mPopup, &UI_LumoPicturePopupListboxAdapter::ChangeNotifier);
   InitNameLabel(request, *mPopup);
   Install(request, *mPopup);
+  mPopup->InitListBoxWindow();
 }
 
 bool UI_LumoPicturePopupListboxAdapter::HasPictures(const dictionary_t& params) {

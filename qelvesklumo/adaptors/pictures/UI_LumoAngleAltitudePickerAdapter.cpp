@@ -51,28 +51,15 @@ UI_LumoAngleAltitudePickerAdapter::UI_LumoAngleAltitudePickerAdapter(const Widge
 
   const name_t altitude = kBindAltitude(params);
   mPicker->SetAltitudeEnabled(bool(altitude));
-  if (altitude) BindAltitude(request, altitude);
+  if (altitude) {
+    mAltitude.Bind(
+        GetTies(), request, altitude, [this](double value) { mPicker->SetAltitude(value); },
+        [this] { UpdateEnabled(); });
+  }
 
   Install(request, *mPicker);
   NameControl(*mPicker, mName);
   ListenInteractively(*mPicker, &UI_LumoAngleAltitudePickerAdapter::ChangeNotifier);
-}
-
-void UI_LumoAngleAltitudePickerAdapter::BindAltitude(const WidgetRequest& request, name_t cell) {
-  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
-  GetTies().AttachView(sheet, cell,
-                       MakeView<double>([this](double altitude) { DisplayAltitude(altitude); }));
-  GetTies().AttachController(
-      sheet, cell,
-      MakeController<double>(
-          [this](tamrel::setter_t<double> setter) { MonitorAltitude(std::move(setter)); },
-          [this](bool enabled) { EnableAltitude(enabled); }));
-}
-
-void UI_LumoAngleAltitudePickerAdapter::DisplayAltitude(double altitude) {
-  if (mAltitude == altitude) return;
-  mAltitude = altitude;
-  mPicker->SetAltitude(altitude);
 }
 
 void UI_LumoAngleAltitudePickerAdapter::enable(bool enabled) {
@@ -80,23 +67,14 @@ void UI_LumoAngleAltitudePickerAdapter::enable(bool enabled) {
   UpdateEnabled();
 }
 
-void UI_LumoAngleAltitudePickerAdapter::EnableAltitude(bool enabled) {
-  mAltitudeEnabled = enabled;
-  UpdateEnabled();
-}
-
 void UI_LumoAngleAltitudePickerAdapter::UpdateEnabled() {
-  mPicker->SetDisabled(!mAngleEnabled && !mAltitudeEnabled);
+  mPicker->SetDisabled(!mAngleEnabled && !mAltitude.IsEnabled());
 }
 
 void UI_LumoAngleAltitudePickerAdapter::ChangeNotifier() {
   const double angle = mPicker->GetAngle();
-  const double altitude = mPicker->GetAltitude();
   if (SetsCell()) Send(angle);
-  if (mAltitudeSetter) {
-    mAltitude = altitude;
-    mAltitudeSetter(altitude);
-  }
+  mAltitude.Send(mPicker->GetAltitude());
 }
 
 void UI_LumoAngleAltitudePickerAdapter::measure(tamrel::extents_t& extents) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/adaptors/pictures/SecondCell.h>
 #include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
@@ -17,10 +18,6 @@ class UI_LumoAngleAltitudePickerAdapter : public UI_LumoValueAdapter<double> {
 
  private:
   void Show(const double& angle) override { mPicker->SetAngle(angle); }
-  void BindAltitude(const WidgetRequest& request, name_t cell);
-  void DisplayAltitude(double altitude);
-  void MonitorAltitude(tamrel::setter_t<double> setter) { mAltitudeSetter = std::move(setter); }
-  void EnableAltitude(bool enabled);
   void UpdateEnabled();
   // Both cells get the dial's values at every step of an edit.
   void ChangeNotifier();
@@ -28,9 +25,7 @@ class UI_LumoAngleAltitudePickerAdapter : public UI_LumoValueAdapter<double> {
   controls::UI_AngleAltitudePickerSharedPtr mPicker;
   int mSide;
   bool mAngleEnabled = false;
-  std::optional<double> mAltitude;
-  tamrel::setter_t<double> mAltitudeSetter;
-  bool mAltitudeEnabled = false;
+  SecondCell<double> mAltitude;
 };
 
 WidgetNode QEL_AngleAltitudePickerAdapterFactory(const WidgetRequest& request);

@@ -29,33 +29,18 @@ UI_LumoBrushShapeAdapter::UI_LumoBrushShapeAdapter(const WidgetRequest& request)
   mBrushShape->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
   Remember(0);
   mBrushShape->SetAngle(0);
-  mBrushShape->SetRoundness(mRoundness);
+  mBrushShape->SetRoundness(UI_BrushShape::kMaxRoundness);
   mBrushShape->Init();
   if (const auto border = kShowBorder.Find(request.params)) mBrushShape->SetShowBorder(*border);
 
-  BindRoundness(request);
+  // Without a cell, the widget cannot be made.
+  mRoundness.Bind(
+      GetTies(), request, kBindRoundness(request.params),
+      [this](double roundness) { mBrushShape->SetRoundness(roundness); },
+      [this] { UpdateEnabled(); });
   Install(request, *mBrushShape);
   NameControl(*mBrushShape, mName);
   ListenInteractively(*mBrushShape, &UI_LumoBrushShapeAdapter::ChangeNotifier);
-}
-
-// Without a cell, the widget cannot be made.
-void UI_LumoBrushShapeAdapter::BindRoundness(const WidgetRequest& request) {
-  const name_t cell = kBindRoundness(request.params);
-  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
-  GetTies().AttachView(
-      sheet, cell, MakeView<double>([this](double roundness) { display_roundness(roundness); }));
-  GetTies().AttachController(
-      sheet, cell,
-      MakeController<double>(
-          [this](tamrel::setter_t<double> setter) { monitor_roundness(std::move(setter)); },
-          [this](bool enabled) { enable_roundness(enabled); }));
-}
-
-void UI_LumoBrushShapeAdapter::display_roundness(double roundness) {
-  if (roundness == mRoundness) return;
-  mRoundness = roundness;
-  mBrushShape->SetRoundness(roundness);
 }
 
 void UI_LumoBrushShapeAdapter::enable(bool enabled) {
@@ -63,23 +48,14 @@ void UI_LumoBrushShapeAdapter::enable(bool enabled) {
   UpdateEnabled();
 }
 
-void UI_LumoBrushShapeAdapter::enable_roundness(bool enabled) {
-  mRoundnessEnabled = enabled;
-  UpdateEnabled();
-}
-
 void UI_LumoBrushShapeAdapter::UpdateEnabled() {
-  mBrushShape->SetDisabled(!mAngleEnabled && !mRoundnessEnabled);
+  mBrushShape->SetDisabled(!mAngleEnabled && !mRoundness.IsEnabled());
 }
 
 void UI_LumoBrushShapeAdapter::ChangeNotifier() {
   const double angle = mBrushShape->GetAngle();
-  const double roundness = mBrushShape->GetRoundness();
   if (SetsCell()) SendIfChanged(angle);
-  if (mRoundnessSetter && roundness != mRoundness) {
-    mRoundness = roundness;
-    mRoundnessSetter(roundness);
-  }
+  mRoundness.SendIfChanged(mBrushShape->GetRoundness());
 }
 
 void UI_LumoBrushShapeAdapter::measure(tamrel::extents_t& extents) { SetLengths(extents, mSize); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_BrushShape.h>
+#include <qelvesklumo/adaptors/pictures/SecondCell.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
@@ -19,19 +20,13 @@ class UI_LumoBrushShapeAdapter : public UI_LumoValueAdapter<double> {
 
  private:
   void Show(const double& angle) override { mBrushShape->SetAngle(angle); }
-  void BindRoundness(const WidgetRequest& request);
-  void display_roundness(double roundness);
-  void monitor_roundness(tamrel::setter_t<double> setter) { mRoundnessSetter = std::move(setter); }
-  void enable_roundness(bool enabled);
   void UpdateEnabled();
   void ChangeNotifier();
 
   qelui::controls::UI_BrushShapeSharedPtr mBrushShape;
   qelui::PointF32 mSize;
-  double mRoundness = qelui::controls::UI_BrushShape::kMaxRoundness;
-  tamrel::setter_t<double> mRoundnessSetter;
+  SecondCell<double> mRoundness{qelui::controls::UI_BrushShape::kMaxRoundness};
   bool mAngleEnabled = false;
-  bool mRoundnessEnabled = false;
 };
 
 WidgetNode QEL_BrushShapeAdapterFactory(const WidgetRequest& request);

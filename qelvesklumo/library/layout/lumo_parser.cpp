@@ -12,13 +12,6 @@
 namespace tamrel {
 namespace {
 
-bool is_lumo_keyword(name_t name) {
-  static constexpr std::array keywords{"constant"_name, "interface"_name, "layout"_name,
-                                       "logic"_name,    "relate"_name,    "unlink"_name,
-                                       "view"_name,     "when"_name};
-  return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
-}
-
 class lumo_parser : public implementation::declaration_parser {
  public:
   lumo_parser(std::istream& in, const line_position_t& position, lumo_callback_suite_t suite)
@@ -115,6 +108,13 @@ class lumo_parser : public implementation::declaration_parser {
 };
 
 }  // namespace
+
+bool is_lumo_keyword(name_t name) {
+  static constexpr std::array keywords{"constant"_name, "interface"_name, "layout"_name,
+                                       "logic"_name,    "relate"_name,    "unlink"_name,
+                                       "view"_name,     "when"_name};
+  return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
+}
 
 line_position_t parse_lumo(std::istream& in, const line_position_t& position,
                            const boost::any& root, const lumo_callback_suite_t& suite) {

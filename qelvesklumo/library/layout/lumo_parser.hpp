@@ -19,4 +19,7 @@ inline constexpr int max_view_nesting = 256;
 line_position_t parse_lumo(std::istream& in, const line_position_t& position,
                            const boost::any& root, const lumo_callback_suite_t& suite);
 
+// Whether `name` is a word of the layout language, which no cell can be called.
+bool is_lumo_keyword(name_t name);
+
 }  // namespace tamrel

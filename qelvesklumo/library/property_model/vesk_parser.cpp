@@ -10,14 +10,6 @@
 namespace tamrel {
 namespace {
 
-bool is_vesk_keyword(name_t name) {
-  static constexpr std::array keywords{"constant"_name,  "external"_name,  "input"_name,
-                                       "interface"_name, "invariant"_name, "logic"_name,
-                                       "output"_name,    "relate"_name,    "sheet"_name,
-                                       "unlink"_name,    "when"_name};
-  return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
-}
-
 class vesk_parser : public implementation::declaration_parser {
  public:
   vesk_parser(std::istream& in, const line_position_t& position, vesk_callback_suite_t suite)
@@ -93,6 +85,14 @@ class vesk_parser : public implementation::declaration_parser {
 };
 
 }  // namespace
+
+bool is_vesk_keyword(name_t name) {
+  static constexpr std::array keywords{"constant"_name,  "external"_name,  "input"_name,
+                                       "interface"_name, "invariant"_name, "logic"_name,
+                                       "output"_name,    "relate"_name,    "sheet"_name,
+                                       "unlink"_name,    "when"_name};
+  return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
+}
 
 void parse_vesk(std::istream& in, const line_position_t& position,
                 const vesk_callback_suite_t& suite) {

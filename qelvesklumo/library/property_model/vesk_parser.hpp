@@ -13,4 +13,7 @@ namespace tamrel {
 void parse_vesk(std::istream& in, const line_position_t& position,
                 const vesk_callback_suite_t& suite);
 
+// Whether `name` is a word of the property-model language, which no cell can be called.
+bool is_vesk_keyword(name_t name);
+
 }  // namespace tamrel

@@ -16,7 +16,11 @@ const SheetSharedPtr& FactoryToken::SheetFor(CellSheet rule, name_t cell) const 
       if (mVeskSheet->has_output(cell)) return mVeskSheet;
       [[fallthrough]];
     case CellSheet::kLayoutFirst:
-      return HasInterfaceCell(*mLayoutSheet, cell) ? mLayoutSheet : mVeskSheet;
+      if (HasInterfaceCell(*mLayoutSheet, cell)) return mLayoutSheet;
+      for (const SheetSharedPtr& enclosing : mEnclosingLayoutSheets) {
+        if (enclosing && HasInterfaceCell(*enclosing, cell)) return enclosing;
+      }
+      return mVeskSheet;
     case CellSheet::kLayoutOrExtras: break;
   }
   const SheetSharedPtr* candidate = &mLayoutSheet;

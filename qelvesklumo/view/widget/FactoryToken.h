@@ -12,8 +12,9 @@ bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell);
 // Where a cell that a widget's parameter names is looked for. Each parameter's documentation says
 // which rule it follows.
 enum class CellSheet {
-  // The layout sheet if the cell is one of its interface cells, else the property model. The rule
-  // of the binding keys, and of any parameter that says nothing else.
+  // The layout sheet if the cell is one of its interface cells, else the nearest layout sheet
+  // around the view that has it so, else the property model. The rule of the binding keys, and of
+  // any parameter that says nothing else.
   kLayoutFirst,
   // The property model only: texts that follow a cell, and the cells of entries and buttons.
   kPropertyModel,

@@ -1,3 +1,4 @@
+#include <qelui/paint/Painter.h>
 #include <qelvesklumo/controls/UI_FlyoutSubView.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
@@ -10,6 +11,9 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace test_support {
@@ -128,6 +132,46 @@ TEST_F(FlyoutButton, DoesNotOpenWhileDisabledNorOutliveTheButton) {
   EXPECT_FALSE(IsOpen());
 }
 
+// Draws the window green and the arrow in the selection colour.
+class GreenSkin final : public qelui::skins::core::SkinInterface<UI_FlyoutSubView> {
+ public:
+  std::string GetName() const override { return "test::GreenFlyoutSkin"; }
+  void DrawBackground(qelui::paint::Painter& painter, const qelui::ui::ThemeClient&,
+                      const qelui::RectF32& frame) const override {
+    painter.GetSurface().FillRect(frame, {0, 1, 0, 1});
+  }
+  qelui::ui::ColorID GetArrowColor(qelui::controls::ControlState) const override {
+    return qelui::ui::ColorID::kSelection;
+  }
+  qelui::ui::ColorID GetShadowColor(qelui::controls::ControlState state) const override {
+    return GetArrowColor(state);
+  }
+};
+
+TEST_F(FlyoutButton, DrawsWithItsSkinWhereTheSetHasOne) {
+  using qelui::skins::core::SkinKey;
+  using qelui::skins::core::SkinManager;
+  static const GreenSkin skin;
+  SkinManager::RegisterSkin(skin);
+  auto& set = SkinManager::GetDefaultSet();
+  set.AddSkinsToSet({{SkinKey<UI_FlyoutSubView>(), skin.GetName()}});
+  const auto restore = qScopeGuard([&] { set.AddSkinsToSet({{SkinKey<UI_FlyoutSubView>(), ""}}); });
+
+  const QImage button = Screenshot(mButton);
+  const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+  int arrow = 0;
+  for (int y = 0; y < button.height(); ++y) {
+    for (int x = 0; x < button.width(); ++x)
+      arrow += button.pixelColor(x, y) == highlight;
+  }
+  EXPECT_GE(arrow, 10) << "the arrow and its shadow";
+
+  Click(mButton);
+  const QImage window = Screenshot(*mPanel->UI_GetPlatformView()->window());
+  EXPECT_EQ(window.pixelColor(0, 0), Qt::green);
+  EXPECT_EQ(window.pixelColor(window.width() / 2, window.height() / 2), Qt::green);
+}
+
 constexpr const char* kFlyout = "flyout_subview(identifier: 'more', lumo_source: 'more.lumo');";
 
 ViewOptions Serving(const std::string& view) {
@@ -167,6 +211,17 @@ TEST(FlyoutSubView, ItsWidgetsEditTheOuterModelAndGoWithTheOuterView) {
 
   view.Release();
   EXPECT_EQ(ViewCount(), 0U);
+}
+
+TEST(FlyoutSubView, ItsWidgetsSetTheOuterLayoutsOwnCells) {
+  TestView view("",
+                "interface: grid: false; view dialog(name: 'Canvas') {" + std::string(kFlyout) +
+                    "checkbox(identifier: 'outer', name: 'Grid', bind: @grid); }",
+                Serving("subview() { checkbox(identifier: 'grid', name: 'Grid', bind: @grid); }"));
+  view.Click("more");
+  Click(Nested("grid"), {.at = PointF32{6, 8}});
+  EXPECT_EQ(view.Cell("grid"), true);
+  EXPECT_TRUE(view.Peer<QCheckBox>("outer").isChecked());
 }
 
 TEST(FlyoutSubView, AnEditInItMayReleaseTheOuterView) {

@@ -5,6 +5,7 @@
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
+#include <tests/support/view/PicturePopups.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -106,11 +107,11 @@ TEST_F(PatternPictures, ShowsTheChosenPatternAndSetsItsValue) {
   EXPECT_EQ(Popup().GetValue(), 1);
   ASSERT_NE(Popup().GetSelectedImage(), nullptr);
   EXPECT_EQ(Popup().GetPreferredSize().Size(), (PointF32{44, 28}));
-  EXPECT_EQ(RowsOf(Popup()), (std::vector<std::string>{"Stripes", "Dots & more", "Checks"}));
+  EXPECT_EQ(ListRows(Popup()), (std::vector<std::string>{"Stripes", "Dots & more", "Checks"}));
 
-  EXPECT_TRUE(ChooseFrom(Popup(), "Stripes"));
+  EXPECT_TRUE(ChooseRow(Popup(), "Stripes"));
   EXPECT_EQ(mView->Cell("fill"), 1.0);
-  EXPECT_TRUE(ChooseFrom(Popup(), "Checks"));
+  EXPECT_TRUE(ChooseRow(Popup(), "Checks"));
   EXPECT_TRUE(mView->Cell("fill").empty());
 
   mView->Set("fill", 7.0);
@@ -122,36 +123,66 @@ TEST_F(PatternPictures, ChoosingTheShownPatternWritesItAgain) {
   Open(kModel, kPatterns);
   int writes = 0;
   const auto connection = mView->Sheet().monitor_value("fill"_name, [&](auto&&) { ++writes; });
-  EXPECT_TRUE(ChooseFrom(Popup(), "Dots & more"));
+  EXPECT_TRUE(ChooseRow(Popup(), "Dots & more"));
   EXPECT_EQ(mView->Cell("fill"), 2.0);
   EXPECT_EQ(writes, 1);
 }
 
-TEST_F(PatternPictures, ArrowsBrowseReturnChoosesAndEscapeRestores) {
+TEST_F(PatternPictures, TheFaceFollowsTheArrowsReturnChoosesAndEscapeRestores) {
   Open(kModel, kPatterns);
+  std::string steps;
+  const auto listener = Popup().NotifyWhenChangedInteractively(
+      [&](const auto& message) { steps += "bcfx"[int(message.GetChangeMessage())]; });
+  const auto face = [&] { return Screenshot(Popup()); };
+  const QImage dots = face();
+
   Focus(Popup());
   PressKey(Qt::Key_Space);
-  ASSERT_NE(OpenPopupMenu(), nullptr);
+  ASSERT_NE(OpenList(Popup()), nullptr);
   PressKey(Qt::Key_Down);
+  EXPECT_EQ(Popup().GetValue(), 2);
+  EXPECT_NE(face(), dots) << "the face shows the checks while the user browses";
+  EXPECT_EQ(mView->Cell("fill"), 2.0) << "and the cell waits for the choice";
   PressKey(Qt::Key_Escape);
-  EXPECT_EQ(OpenPopupMenu(), nullptr);
+  EXPECT_EQ(OpenList(Popup()), nullptr);
   EXPECT_EQ(mView->Cell("fill"), 2.0);
   EXPECT_EQ(Popup().GetValue(), 1);
+  EXPECT_EQ(face(), dots);
+  EXPECT_TRUE(Popup().UI_HasKeyboardFocus());
 
   PressKey(Qt::Key_Space);
   PressKey(Qt::Key_Up);
   PressKey(Qt::Key_Return);
+  EXPECT_EQ(OpenList(Popup()), nullptr);
   EXPECT_EQ(mView->Cell("fill"), 1.0);
   EXPECT_EQ(Popup().GetValue(), 0);
+  EXPECT_EQ(steps, "bcxbcf");
 }
 
 TEST_F(PatternPictures, AClickOutsideClosesTheListWithoutAChoice) {
-  Open(kModel, std::string(kPatterns) + "checkbox(identifier: 'other', name: 'Other');");
+  Open("interface: fill: 2; other: false;",
+       std::string(kPatterns) + "checkbox(identifier: 'other', name: 'Other', bind: @other);");
   ClickArrow(Popup());
-  ASSERT_NE(OpenPopupMenu(), nullptr);
+  ASSERT_NE(OpenList(Popup()), nullptr);
+  PressKey(Qt::Key_Up);
   mView->Click("other");
-  EXPECT_EQ(OpenPopupMenu(), nullptr);
+  EXPECT_EQ(OpenList(Popup()), nullptr);
   EXPECT_EQ(mView->Cell("fill"), 2.0);
+  EXPECT_EQ(Popup().GetValue(), 1);
+  EXPECT_EQ(mView->Cell("other"), true) << "the click still reaches what was clicked";
+}
+
+TEST_F(PatternPictures, AClickOnTheControlWhileTheListIsOpenOnlyClosesIt) {
+  Open(kModel, kPatterns);
+  ClickArrow(Popup());
+  ASSERT_NE(OpenList(Popup()), nullptr);
+  PressKey(Qt::Key_Down);
+  ClickArrow(Popup());
+  EXPECT_EQ(OpenList(Popup()), nullptr);
+  EXPECT_EQ(Popup().GetValue(), 1);
+  ClickArrow(Popup());
+  EXPECT_NE(OpenList(Popup()), nullptr) << "the next click opens it again";
+  PressKey(Qt::Key_Escape);
 }
 
 TEST_F(PatternPictures, TheListStaysOnAMonitorWhoseTopIsNotZero) {
@@ -161,8 +192,8 @@ TEST_F(PatternPictures, TheListStaysOnAMonitorWhoseTopIsNotZero) {
   const RectI32 monitor{control.x - 400, control.y - 200, 800, 200 + control.height + 20};
   qelui::utility::ReplaceMonitorRects({{0, 0, 10, 10}, monitor});
   ClickArrow(Popup());
-  ASSERT_NE(OpenPopupMenu(), nullptr);
-  const QRect list = OpenPopupMenu()->geometry();
+  ASSERT_NE(OpenList(Popup()), nullptr);
+  const QRect list = OpenList(Popup())->geometry();
   qelui::utility::ReplaceMonitorRects({});
   EXPECT_GE(list.top(), monitor.y);
   EXPECT_LE(list.bottom(), control.y);
@@ -174,7 +205,7 @@ TEST_F(PatternPictures, AChoiceMayReleaseTheWholeView) {
   const auto connection = mView->Sheet().monitor_value("fill"_name, [&](const auto& fill) {
     if (fill == 1.0) mView->Release();
   });
-  EXPECT_TRUE(ChooseFrom(Popup(), "Stripes"));
+  EXPECT_TRUE(ChooseRow(Popup(), "Stripes"));
   EXPECT_TRUE(mView->IsReleased());
   ProcessEvents();
 }
@@ -182,8 +213,8 @@ TEST_F(PatternPictures, AChoiceMayReleaseTheWholeView) {
 TEST_F(PatternPictures, LooksTheSameInLightAndDark) {
   Open(kModel, kPatterns);
   ClickArrow(Popup());
-  ASSERT_NE(OpenPopupMenu(), nullptr);
-  SaveScreenshot(*OpenPopupMenu(), "popup_pictures");
+  ASSERT_NE(OpenList(Popup()), nullptr);
+  SaveScreenshot(*OpenList(Popup()), "popup_pictures");
   PressKey(Qt::Key_Escape);
 }
 

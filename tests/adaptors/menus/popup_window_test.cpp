@@ -1,4 +1,5 @@
 #include <qelui/controls/UI_Checkbox.h>
+#include <qelui/ui/Palettes.h>
 #include <qelui/utility/MonitorInfo.h>
 #include <qelvesklumo/controls/PopupPlacement.h>
 #include <qelvesklumo/controls/UI_PopupWindow.h>
@@ -13,6 +14,9 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QWindow>
 
@@ -248,6 +252,26 @@ TEST(PopupWindow, ItsLayoutEditsTheOuterModelAndGoesWithTheOuterView) {
   EXPECT_EQ(ViewCount(), 0U);
 }
 
+TEST(PopupWindow, ItsLayoutSetsTheOuterLayoutsOwnCells) {
+  TestView view(kModel,
+                "interface: grid: false; view dialog(name: 'Canvas') {"
+                "popup_window(identifier: 'layer', bind: @swatch, lumo_source: 'layer.lumo');"
+                "checkbox(identifier: 'outer', name: 'Grid', bind: @grid); }",
+                Serving("subview(margin: 8) {"
+                        "checkbox(identifier: 'grid', name: '&Grid', bind: @grid); }"));
+  view.Click("layer");
+  Click(InActiveWindow("grid"), {.at = PointF32{6, 8}});
+  EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &view.Window(); }));
+  EXPECT_EQ(view.Cell("grid"), true);
+  EXPECT_TRUE(view.Peer<QCheckBox>("outer").isChecked()) << "the outer view shows it";
+
+  view.Set("grid", false);
+  view.Click("layer");
+  EXPECT_FALSE(qobject_cast<QCheckBox*>(&InActiveWindow("grid"))->isChecked())
+      << "and the popup shows the outer cell";
+  PressKey(Qt::Key_Escape);
+}
+
 TEST(PopupWindow, ChangesNoCellOfItsOwnAndShowsThePictureOfTheCell) {
   TestView view(kModel, kButton, kLayerOptions);
   view.Set("swatch", Value("@brush"));
@@ -334,11 +358,25 @@ TEST(PopupWindow, OpeningAndClosingAThousandTimesTakesNoMemory) {
   EXPECT_TRUE(popup.UI_HasKeyboardFocus());
 }
 
-TEST(PopupWindow, LooksTheSameInLightAndDark) {
-  TestView view(kModel, kButton, kLayerOptions);
-  view.Click("layer");
-  SaveScreenshot(*InActiveWindow("locked").window(), "popup_window");
-  PressKey(Qt::Key_Escape);
+TEST(PopupWindow, ShowsItsOutlineInLightAndDark) {
+  const auto restore =
+      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+    TestView view(kModel, kButton, kLayerOptions);
+    view.Click("layer");
+    QWidget& window = *InActiveWindow("locked").window();
+    const QImage shown = Screenshot(window);
+    const QPoint middle(shown.width() / 2, shown.height() / 2);
+    const int inside = qGray(shown.pixel(middle.x(), 3));
+    for (const QPoint edge : {QPoint(middle.x(), 0), QPoint(middle.x(), shown.height() - 1),
+                              QPoint(0, middle.y()), QPoint(shown.width() - 1, middle.y())}) {
+      EXPECT_GE(std::abs(qGray(shown.pixel(edge)) - inside), 70) << edge.x() << ", " << edge.y();
+    }
+    SaveScreenshot(window, dark ? "popup_window_dark" : "popup_window");
+    PressKey(Qt::Key_Escape);
+  }
 }
 
 }  // namespace

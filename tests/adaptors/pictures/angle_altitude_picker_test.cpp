@@ -1,5 +1,8 @@
+#include <qelui/ui/Palettes.h>
+#include <qelvesklumo/controls/LibrarySkins.h>
 #include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
@@ -8,6 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QApplication>
+#include <QLineF>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <cmath>
@@ -215,15 +221,8 @@ class GreenSkin final : public qelui::skins::core::SkinInterface<UI_AngleAltitud
 };
 
 TEST_F(AngleAltitudePicker, DrawsWithItsSkinWhereTheSetHasOne) {
-  using qelui::skins::core::SkinManager;
   static const GreenSkin skin;
-  SkinManager::RegisterSkin(skin);
-  auto& set = SkinManager::GetDefaultSet();
-  set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_AngleAltitudePicker>(), skin.GetName()}});
-  const struct Restore {
-    qelui::skins::core::SkinSet& set;
-    ~Restore() { set.AddSkinsToSet({{qelui::skins::core::SkinKey<UI_AngleAltitudePicker>(), ""}}); }
-  } restore{set};
+  const ScopedSkin<UI_AngleAltitudePicker> skinned(&skin);
 
   const QImage shown = Screenshot(*mPicker);
   const auto at = [&](float x, float y) {
@@ -232,6 +231,36 @@ TEST_F(AngleAltitudePicker, DrawsWithItsSkinWhereTheSetHasOne) {
   };
   EXPECT_EQ(at(30, 60), Qt::green);
   EXPECT_EQ(at(49.5F, 49.5F), Qt::black);
+}
+
+TEST_F(AngleAltitudePicker, ItsAltitudeCrossStandsOutOnTheLibrarysFace) {
+  using qelui::skins::core::SkinKey;
+  using Skin = skins::v4::V4AngleAltitudePickerSkin;
+  auto& set = qelui::skins::core::SkinManager::GetDefaultSet();
+  set.AddSkinsToSet(
+      {{SkinKey<UI_AngleAltitudePicker>(), skins::v4::SkinSingleton<Skin>::Get().GetName()}});
+  const auto restore = qScopeGuard([&, old = QApplication::palette()] {
+    set.AddSkinsToSet({{SkinKey<UI_AngleAltitudePicker>(), ""}});
+    QApplication::setPalette(old);
+  });
+  QApplication::setPalette(qelui::ui::MakeLightPalette());
+  mPicker->UI_SetLocalRectF({0, 0, 55, 55});
+  mPicker->SetAltitudeEnabled(true);
+  mPicker->SetAngle(30);
+  mPicker->SetAltitude(40);
+
+  // Pixels of the cross, away from the dot at the centre, that are clearly darker than the face.
+  const QImage shown = Screenshot(*mPicker);
+  const int face = qGray(shown.pixel(shown.width() / 2, shown.height() * 4 / 5));
+  const QRect centre(shown.width() / 2 - 3, shown.height() / 2 - 3, 7, 7);
+  int crossPixels = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      crossPixels += !centre.contains(x, y) && qGray(shown.pixel(x, y)) <= face - 90 &&
+                     QLineF(QPointF(x, y), centre.center()).length() < shown.width() / 2.0 - 3;
+    }
+  }
+  EXPECT_GE(crossPixels, 8 * shown.devicePixelRatio());
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_TextCrawl.h>
 #include <qelui/controls/UI_Toggle.h>
+#include <qelui/skins/ControlSkins.h>
 
+#include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
@@ -255,6 +257,37 @@ TEST(ClickView, ItsChildrenClickItAndItsPanelFollowsThePointer) {
   const QImage resting = Screenshot(view);
   MoveTo(view);
   EXPECT_NE(Screenshot(view), resting);
+}
+
+// A highlight that a test can tell apart.
+class RedHighlightSkin final : public skins::core::SkinInterface<UI_ClickView> {
+ public:
+  std::string GetName() const override { return "test::RedHighlightSkin"; }
+  paint::ColorRGBA GetHighlightColor(const ui::ThemeClient&) const override { return {1, 0, 0, 1}; }
+};
+
+TEST(ClickView, HighlightsInItsSkinsColourOrElseInAWashOfTheDesktops) {
+  const auto reds = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x)
+        count += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 60 ? 1 : 0;
+    }
+    return count;
+  };
+  HostWindow window;
+  const auto view = window.Add(MakeClickView(), {10, 10, 120, 40});
+  view->SetShowHighlight(true);
+  MoveTo(window.Widget(), {.at = PointF32{1, 1}});
+  const QImage resting = Screenshot(view);
+  MoveTo(view);
+  EXPECT_NE(Screenshot(view), resting);
+  EXPECT_EQ(reds(Screenshot(view)), 0);
+
+  static const RedHighlightSkin skin;
+  const ScopedSkin<UI_ClickView> skinned(&skin);
+  view->UI_Invalidate();
+  EXPECT_GT(reds(Screenshot(view)), 1000);
 }
 
 TEST(TextCrawl, StandsStillWithoutARateAndStopsWhenHidden) {

@@ -56,9 +56,11 @@ class PanelRow : public UI_ListBoxItem {
     SetHeight(height);
   }
   float mWidth = 0;
+  bool mSelectionShown = false;
 
  private:
   void WidthChanged(float width) override { mWidth = width; }
+  void SelectionShown(bool shown) override { mSelectionShown = shown; }
 };
 
 class ListBox : public testing::Test {
@@ -150,8 +152,13 @@ TEST_F(ListBox, RowsWithContentFollowTheirHeight) {
   // A click on a row's content selects the row, and the content still gets it; the keys then move
   // the selection.
   Click(*first->GetContent());
+  ProcessEvents();
+  EXPECT_TRUE(first->mSelectionShown);
   PressKey(Qt::Key_Down);
   EXPECT_EQ(Reports(), "0 1");
+  ProcessEvents();
+  // The row's content is told when it stands on the selection colour, and when no longer.
+  EXPECT_FALSE(first->mSelectionShown);
   mList->RemoveItem(0);
   EXPECT_EQ(first->GetListBox(), nullptr);
   EXPECT_EQ(first->GetContent()->UI_GetParentContainer(), nullptr);

@@ -103,6 +103,11 @@ TEST(MultiColumnTree, InsertsAfterTheGivenSiblingAndRemovesWholeBranches) {
 
   tree->RemoveChildRows(c);
   EXPECT_TRUE(c->IsInTree());
+
+  // The row may be given as the tree's own element.
+  tree->RemoveRow(tree->GetTopRows().front());
+  EXPECT_EQ(Texts(tree->GetItems()), (Texts16{u"b", u"c"}));
+  EXPECT_TRUE(tree->GetTopRows().front()->IsInTree());
 }
 
 TEST(MultiColumnTree, ArrowsHomeEndAndTypeAheadMoveTheCurrentRow) {
@@ -112,9 +117,18 @@ TEST(MultiColumnTree, ArrowsHomeEndAndTypeAheadMoveTheCurrentRow) {
   const auto clouds = top[0]->GetChildren()[0];
   Focus(*tree);
   EXPECT_EQ(tree->GetCurrentRow(), top[0]);
+  int moves = 0;
+  const ui::ScopedConnection counting =
+      tree->NotifyWhenChanged([&](const UI_ControlMessage&) { ++moves; });
 
   PressKey(Qt::Key_Down);
   EXPECT_EQ(tree->GetCurrentRow(), clouds);
+  EXPECT_EQ(moves, 1);
+  // What the program does to the rows is no move of the user's.
+  tree->RemoveRow(clouds);
+  tree->CreateAndInsertRow(top[0], nullptr);
+  EXPECT_EQ(moves, 1);
+  ProcessEvents();
   PressKey(Qt::Key_End);
   EXPECT_EQ(tree->GetCurrentRow(), top[1]);
   PressKey(Qt::Key_Home);

@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_ReferencePoint.h>
 
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
@@ -114,13 +115,7 @@ class PlainSkin final : public skins::core::SkinInterface<UI_ReferencePoint> {
 
 TEST(ReferencePoint, DrawsWithItsSkinWhereTheSetHasOne) {
   static const PlainSkin skin;
-  skins::core::SkinManager::RegisterSkin(skin);
-  auto& set = skins::core::SkinManager::GetDefaultSet();
-  set.AddSkinsToSet({{skins::core::SkinKey<UI_ReferencePoint>(), skin.GetName()}});
-  const struct Restore {
-    skins::core::SkinSet& set;
-    ~Restore() { set.AddSkinsToSet({{skins::core::SkinKey<UI_ReferencePoint>(), ""}}); }
-  } restore{set};
+  const ScopedSkin<UI_ReferencePoint> skinned(&skin);
 
   HostWindow window;
   const auto point = window.Add(MakeReferencePoint());

@@ -1,0 +1,97 @@
+#include <qelui/hosts/KeyboardView.h>
+
+#include <qelui/hosts/ShortcutTable.h>
+#include <qelui/paint/Painter.h>
+#include <qelui/qt/Peer.h>
+
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace qelui::ksv {
+namespace {
+
+constexpr std::array<std::u16string_view, 4> kCharacterRows = {u"1234567890", u"QWERTYUIOP",
+                                                               u"ASDFGHJKL", u"ZXCVBNM"};
+constexpr std::array<std::u16string_view, 4> kModifiers = {u"Ctrl", u"Shift", u"Alt", u"Meta"};
+constexpr float kGap = 4;
+constexpr std::u16string_view kAccessibleName = u"Keyboard";
+
+QColor ToQColor(const paint::ColorRGBA& color) {
+  return QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
+}
+
+}  // namespace
+
+KeyboardView::KeyboardView() {
+  UI_SetAccessibleRole(ui::AccessibleRole::kGraphic);
+  UI_SetAccessibleName(kAccessibleName);
+}
+
+void KeyboardView::SetKeys(std::set<qelcore::UTF16String> inUse, qelcore::UTF16String chosen) {
+  mInUse = std::move(inUse);
+  mChosenParts.clear();
+  const KeyParts parts = SplitKey(chosen);
+  if (!parts.key.empty()) mChosenParts.emplace(parts.key);
+  // No modifier has a "+" in its name.
+  for (std::u16string_view rest = parts.modifiers; !rest.empty();) {
+    const std::size_t plus = rest.find(u'+');
+    mChosenParts.emplace(rest.substr(0, plus));
+    rest = plus == rest.npos ? std::u16string_view() : rest.substr(plus + 1);
+  }
+  UI_SetAccessibleName(chosen.empty() ? qelcore::UTF16String(kAccessibleName)
+                                      : qelcore::UTF16String(kAccessibleName) + u": " + chosen);
+  UI_Invalidate();
+}
+
+void KeyboardView::UI_Draw(paint::Painter* painter) const {
+  QPainter& qtPainter = painter->GetSurface().GetQPainter();
+  const QPalette& palette = qt::PeerOf(*this).palette();
+  const RectF32 area = UI_GetLocalRectF(false);
+  const float rows = kCharacterRows.size() + 1;
+  const float keySize = std::max(
+      0.0F, std::min((area.height - kGap * (rows - 1)) / rows, (area.width - kGap * 9) / 10));
+
+  const auto drawKey = [&](QRectF rect, std::u16string_view label) {
+    const qelcore::UTF16String name(label);
+    const bool isModifier =
+        std::find(kModifiers.begin(), kModifiers.end(), label) != kModifiers.end();
+    QColor fill = palette.color(QPalette::Button);
+    QColor text = palette.color(QPalette::ButtonText);
+    if (mChosenParts.contains(name)) {
+      fill = ToQColor(isModifier ? kModifierKeyColor : kChosenKeyColor);
+      text = Qt::white;
+    } else if (!isModifier && mInUse.contains(name)) {
+      fill = ToQColor(kKeyInUseColor);
+      text = Qt::white;
+    }
+    qtPainter.setPen(palette.color(QPalette::Mid));
+    qtPainter.setBrush(fill);
+    qtPainter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    qtPainter.setPen(text);
+    qtPainter.drawText(rect, Qt::AlignCenter, QString::fromUtf16(label.data(), label.size()));
+  };
+
+  float y = area.y;
+  for (std::size_t row = 0; row < kCharacterRows.size(); ++row) {
+    float x = area.x + static_cast<float>(row) * keySize / 2;
+    for (const char16_t character : kCharacterRows[row]) {
+      drawKey(QRectF(x, y, keySize, keySize), std::u16string_view(&character, 1));
+      x += keySize + kGap;
+    }
+    y += keySize + kGap;
+  }
+  const float modifierWidth = keySize * 2;
+  float x = area.x;
+  for (const std::u16string_view modifier : kModifiers) {
+    drawKey(QRectF(x, y, modifierWidth, keySize), modifier);
+    x += modifierWidth + kGap;
+  }
+}
+
+}  // namespace qelui::ksv

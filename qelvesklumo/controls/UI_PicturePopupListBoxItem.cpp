@@ -1,0 +1,77 @@
+#include <qelvesklumo/controls/UI_PicturePopupListBoxItem.h>
+
+#include <qelui/controls/UI_PictureSupplyMessage.h>
+#include <qelui/paint/Image.h>
+#include <qelui/ui/UI_SubView.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qelvesklumo::controls {
+namespace {
+
+constexpr float kSideMargin = 5;
+constexpr float kPictureRoom = 2;
+
+}  // namespace
+
+UI_PicturePopupListBoxItem::UI_PicturePopupListBoxItem(qelcore::UTF16String name,
+                                                       qelcore::UTF16String imageName,
+                                                       ImageHandler images)
+    : UI_ListBoxItem(name),
+      mImageName(std::move(imageName)),
+      mImages(std::move(images)),
+      mImageView(qelcore::utility::MakeRef<qelui::controls::UI_StaticImage>()),
+      mTextView(qelcore::utility::MakeRef<qelui::controls::UI_StaticText>()) {
+  mPicture = mImageView->SetImageSupplyFunction(
+      [this](qelui::controls::UI_PictureSupplyMessage& message) { message.SetImage(GetImage()); });
+  mTextView->SetValue(name);
+  mTextView->SetVerticallyCentered(true);
+
+  auto content = qelcore::utility::MakeRef<qelui::ui::UI_SubView>();
+  content->ChildPushBack(mImageView);
+  content->ChildPushBack(mTextView);
+  mImageView->UI_Show(true);
+  mTextView->UI_Show(true);
+  const qelui::PointI32 size = GetWantedSize();
+  content->UI_SetLocalRectF({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+  SetContent(std::move(content));
+  Arrange(static_cast<float>(size.x));
+}
+
+UI_PicturePopupListBoxItem::~UI_PicturePopupListBoxItem() = default;
+
+const qelui::paint::ImageInterface* UI_PicturePopupListBoxItem::GetImage() const {
+  return mImages ? mImages(mImageName) : nullptr;
+}
+
+qelui::PointI32 UI_PicturePopupListBoxItem::GetWantedSize() const {
+  const auto* image = GetImage();
+  const qelui::PointI32 picture = image ? image->GetSize() : qelui::PointI32{};
+  const int textWidth = qelcore::geom::ToPixels(std::ceil(mTextView->GetTextWidth()));
+  const int lineHeight = qelcore::geom::ToPixels(std::ceil(mTextView->UI_GetPreferredSize().y));
+  return {textWidth + picture.x + 3 * static_cast<int>(kSideMargin),
+          std::max(picture.y, lineHeight) + 2 * static_cast<int>(kPictureRoom)};
+}
+
+void UI_PicturePopupListBoxItem::WidthChanged(float width) { Arrange(width); }
+
+void UI_PicturePopupListBoxItem::SelectionShown(bool shown) { mTextView->SetOnSelection(shown); }
+
+void UI_PicturePopupListBoxItem::Arrange(float width) {
+  const auto* image = GetImage();
+  const qelui::PointF32 picture = image ? qelui::PointF32{static_cast<float>(image->GetWidth()),
+                                                          static_cast<float>(image->GetHeight())}
+                                        : qelui::PointF32{};
+  const float height = static_cast<float>(GetWantedSize().y);
+  if (const auto& content = GetContent()) content->UI_SetLocalRectF({0, 0, width, height});
+  mImageView->UI_SetLocalRectF(
+      {kSideMargin, kPictureRoom, picture.x, std::min(height - 2 * kPictureRoom, picture.y)});
+  const float textLeft = picture.x + 2 * kSideMargin;
+  mTextView->UI_SetLocalRectF({textLeft, kPictureRoom,
+                               std::max(width - textLeft - kSideMargin, 0.F),
+                               height - 2 * kPictureRoom});
+}
+
+}  // namespace qelvesklumo::controls
