@@ -55,6 +55,7 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoCurvePlotAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoHistogramAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
+#include <qelvesklumo/adaptors/pictures/UI_LumoPreviewAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoSwatchAdapter.h>
@@ -129,6 +130,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"popup_listbox"_name, QEL_PopupListboxAdapterFactory, QEL_PopupListboxParameters},
     {"popup_window"_name, QEL_PopupWindowAdapterFactory, QEL_PopupWindowParameters},
     {"preset"_name, QEL_PresetAdapterFactory, QEL_PresetParameters},
+    {"preview"_name, QEL_PreviewAdapterFactory, QEL_PreviewParameters},
     {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
     {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},

@@ -56,6 +56,10 @@ void TypeIntoIt(TestView& view) {
   view.Type("w", "4");
   if (!view.IsReleased()) PressKey(Qt::Key_Return);
 }
+void PanIt(TestView& view) {
+  Focus(view.Control("w"));
+  PressKey(Qt::Key_Left);
+}
 void StepIt(TestView& view) {
   Focus(view.Control("w"));
   PressKey(Qt::Key_Right);
@@ -234,6 +238,9 @@ const std::map<std::string, Sample>& Samples() {
       {"preset",
        {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", kFocus, nullptr,
         kInTemporaryPreferences}},
+      {"preview",
+       {"preview(identifier: 'w', bind_view: @v, bind_controller: @v, $);", "0", "1",
+        kControl | kFocus | kSilent | kReleasable, [](TestView& view) { PanIt(view); }}},
       {"progress_bar",
        {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
       {"qel_edit_number",

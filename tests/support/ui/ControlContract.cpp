@@ -61,7 +61,7 @@ class ControlContract : public testing::Test {
   void ProgramIsSilent() {
     Focus(mControl);
     if (mCase.set) mCase.set(*mControl);
-    mControl->UI_SetLocalRectF(mControl->UI_GetLocalRectF(true).Inset(-2));
+    SetFrame(mControl->UI_GetLocalRectF(true).Inset(-2));
     mControl->SetDisabled(true);
     mControl->SetDisabled(false);
     Focus(mControl);
@@ -116,7 +116,7 @@ class ControlContract : public testing::Test {
     if (mCase.set) mCase.set(*mControl);
     ui::LayoutExtents extents;
     mControl->DoMeasure(extents);
-    mControl->UI_SetLocalRectF({1, 2, 30, 40});
+    SetFrame({1, 2, 30, 40});
     mControl->UI_Show(true);
     mControl->SetDisabled(true);
     EXPECT_FALSE(mControl->UI_IsOnScreen());
@@ -198,6 +198,16 @@ class ControlContract : public testing::Test {
     mWindow.reset();
     ProcessEvents();
     EXPECT_LE(QApplication::allWidgets().size(), mWidgetsBefore) << "A widget has leaked.";
+  }
+
+  // A control that reports its frames is still silent about all else.
+  void SetFrame(const RectF32& frame) {
+    const int messages = mMessages, changes = mChanges, finishes = mFinishes;
+    mControl->UI_SetLocalRectF(frame);
+    if (!mCase.reportsFrames) return;
+    mMessages = messages;
+    mChanges = changes;
+    mFinishes = finishes;
   }
 
   void Listen() {

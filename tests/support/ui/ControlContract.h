@@ -38,6 +38,8 @@ struct ControlCase {
   bool showsText = false;
   // For a control that has no size of its own.
   std::optional<qelui::PointF32> size;
+  // Whether it reports each new frame as a change, since its callers rely on hearing of it.
+  bool reportsFrames = false;
 };
 
 void RegisterControlCase(ControlCase<qelui::controls::UI_ControlView> entry);
@@ -50,7 +52,7 @@ bool JoinControlContract(ControlCase<Control> entry) {
     return [action](Base& control) { action(static_cast<Control&>(control)); };
   };
   RegisterControlCase({entry.name, entry.make, onBase(entry.set), onBase(entry.edit),
-                       entry.editByKeyboard, entry.showsText, entry.size});
+                       entry.editByKeyboard, entry.showsText, entry.size, entry.reportsFrames});
   return true;
 }
 

@@ -1,0 +1,108 @@
+#include <qelvesklumo/adaptors/pictures/UI_LumoPreviewAdapter.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelui/ui/Layout.h>
+#include <qelvesklumo/adaptors/pictures/DialMeasure.h>
+#include <qelvesklumo/controls/UI_PreviewPreview.h>
+#include <qelvesklumo/view/widget/CellBinding.h>
+#include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Measuring.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace qelvesklumo {
+namespace {
+
+using controls::UI_Preview;
+
+constexpr PixelParameter<int> kWidth{"width"_name, 0,
+                                     "The width at first; it measures at least 250."};
+constexpr PixelParameter<int> kHeight{"height"_name, 0,
+                                      "The height at first; it measures at least 275."};
+constexpr Parameter<bool> kColorManaged{
+    "color_managed"_name, true,
+    "Hands the shown value to the colour management; false shows none."};
+constexpr Parameter<name_t> kBindView{
+    "bind_view"_name, kNoDefault, "The cell whose value goes to the colour management, unread."};
+constexpr Parameter<name_t> kBindController{
+    "bind_controller"_name, kNoDefault,
+    "The cell that gets the state, the drawing area's identifier and async_blit."};
+
+constexpr ParameterInfo kParameters[] = {kWidth, kHeight, kColorManaged, kBindView,
+                                         kBindController};
+
+bool& Toggle() {
+  static bool toggle = false;
+  return toggle;
+}
+
+}  // namespace
+
+dictionary_t MakePreviewStateDictionary(const controls::PreviewState& state) {
+  const bool toggle = std::exchange(Toggle(), !Toggle());
+  return {
+      {"height"_name, any_regular_t(double(state.height))},
+      {"delta_x"_name, any_regular_t(double(state.delta.x))},
+      {"delta_y"_name, any_regular_t(double(state.delta.y))},
+      {"dragging"_name, any_regular_t(state.dragging)},
+      {"width"_name, any_regular_t(double(state.width))},
+      {"zoom"_name, any_regular_t(state.zoom)},
+      {"identifier"_name, any_regular_t(tamrel::string_t(state.identifier))},
+      {"blit_callback_void"_name, any_regular_t(reinterpret_cast<void*>(&controls::async_blit))},
+      {"modifier_set"_name, any_regular_t(double(state.modifiers.Bits()))},
+      {"__toggle__"_name, any_regular_t(toggle)},
+  };
+}
+
+UI_LumoPreviewAdapter::UI_LumoPreviewAdapter(const WidgetRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mPreview(AdoptOrCreate<UI_Preview>(request)),
+      mColorManaged(kColorManaged(request.params)) {
+  const float width = static_cast<float>(std::max(kWidth(request.params), 0));
+  const float height = static_cast<float>(std::max(kHeight(request.params), 0));
+  mPreview->UI_SetLocalRectF({0, 0, width, height});
+  Install(request, *mPreview);
+  NameControl(*mPreview, mName);
+  ListenInteractively(*mPreview, &UI_LumoPreviewAdapter::ChangeNotifier);
+}
+
+void UI_LumoPreviewAdapter::measure(tamrel::extents_t& extents) {
+  qelui::ui::LayoutExtents measured;
+  mPreview->Measure(measured);
+  SetLengths(extents, {float(measured.horizontal.length), float(measured.vertical.length)});
+}
+
+void UI_LumoPreviewAdapter::display(const any_regular_t& value) {
+  if (!mColorManaged) {
+    QEL_ASSERT_MESSAGE(false, "Color management must be on.");
+    return;
+  }
+  mPreview->SetBlitCallback(value);
+}
+
+void UI_LumoPreviewAdapter::ChangeNotifier() {
+  if (!mSetter || mInNotification) return;
+  mInNotification = true;
+  struct Clear {
+    bool& flag;
+    ~Clear() { flag = false; }
+  } clear{mInNotification};
+  const auto setter = mSetter;
+  setter(any_regular_t(MakePreviewStateDictionary(mPreview->GetPreviewState())));
+}
+
+ParameterList QEL_PreviewParameters() { return kParameters; }
+
+WidgetNode QEL_PreviewAdapterFactory(const WidgetRequest& request) {
+  auto& adapter = CreateAdapter<UI_LumoPreviewAdapter>(request);
+  WidgetNode node = AddLeaf(request, adapter);
+  BindViewCell(adapter, request, kBindView.mName);
+  if (const name_t cell = kBindController(request.params)) {
+    ConnectController(adapter.GetTies(), request, CellSheet::kLayoutFirst, cell,
+                      tamrel::poly_controller_t(&adapter));
+  }
+  return node;
+}
+
+}  // namespace qelvesklumo
