@@ -140,6 +140,8 @@ void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
   mMainView->UI_SetLocalRectF({0, 0, labelWidth + popupWidth + extra, kRowHeight});
 
   Install(request, *mMainView);
+  SetupHover(*mPopup);
+  if (mMenuButton) SetupHover(*mMenuButton);
   const UTF16String& identifier = GetIdentifier();
   GetViewHolder().InsertControl(identifier + u"_label", mLabel);
   GetViewHolder().InsertControl(identifier + u"_popup", mPopup);

@@ -90,6 +90,10 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                  const qelcore::UTF16String& identifier) const;
 
+  // For a widget whose installed node is a group of controls: "value_hover" also follows the
+  // pointer over `control`, one of them. TakeControl does this for the installed control itself.
+  void SetupHover(qelui::controls::UI_ControlView& control);
+
   // TakeControl gives the control its look, as AdoptOrCreate does; a control that is made otherwise
   // and measured before it is installed gets it here first.
   void ApplyLook(qelui::ui::UI_Node& control) const { ApplyLook(mLook, control); }
@@ -208,7 +212,6 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   void FinishConstruction();
 
   void SetHover(const qelui::controls::UI_HoverMessage& message);
-  void SetupHover(qelui::controls::UI_ControlView& control);
   void SetupFocus(qelui::ui::UI_SubView& control) const;
   static void ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control);
   void ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const;
