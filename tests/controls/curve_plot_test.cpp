@@ -1,4 +1,3 @@
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_CurvePlot.h>
 
 #include <tests/support/ExpectedReports.h>
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
-#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -342,10 +340,7 @@ TEST_F(CurvePlot, StaysUsableWithAbsurdNumbers) {
 
 // The field, the grid, the curve and a selected point, in light and in dark palettes.
 TEST_F(CurvePlot, DrawsInThePalettesColours) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     HostWindow window{{300, 300}};
     auto plot = window.Add(MakeCurvePlot(), RectF32{0, 0, 261, 261});
     plot->SetGridSpacing(2);
@@ -371,7 +366,7 @@ TEST_F(CurvePlot, DrawsInThePalettesColours) {
     EXPECT_GT(contrast(30, 20), 10) << dark;  // a faint bar of the histogram
     EXPECT_LT(contrast(30, 20), 100) << dark;
     EXPECT_LT(contrast(200, 20), 5) << dark;  // the field
-  }
+  });
 }
 
 }  // namespace

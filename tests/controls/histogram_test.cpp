@@ -1,4 +1,3 @@
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_Histogram.h>
 
 #include <tests/support/ExpectedReports.h>
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
-#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -247,10 +245,7 @@ TEST(Histogram, SelectsARangeByDraggingAndByKeys) {
 
 // The column above a selected bar is marked in a grey that stands out from the background.
 TEST(Histogram, MarksTheRangeInEitherPalette) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     HostWindow window;
     auto histogram = window.Add(MakeHistogram(), RectF32{0, 0, 256, 84});
     histogram->SetSelectedRange(40, 200);
@@ -261,7 +256,7 @@ TEST(Histogram, MarksTheRangeInEitherPalette) {
     const int background = qGray(QApplication::palette().color(QPalette::Base).rgb());
     EXPECT_GT(std::abs(mark - background), 100) << dark;
     EXPECT_EQ(mark > 128, dark);
-  }
+  });
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <qelui/ui/Palettes.h>
 #include <qelui/ui/UI_NodeManager.h>
 #include <qelui/utility/PainterImageResourceCache.h>
 #include <qelui/utility/ResourceManager.h>
@@ -18,7 +17,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
-#include <QScopeGuard>
 
 #include <chrono>
 #include <cstdlib>
@@ -309,10 +307,7 @@ TEST_F(ToolStacks, SurviveBeingReleasedDuringTheDelay) {
 }
 
 TEST(ToolStack, LooksRightInEitherPaletteAndAtTwice) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     HostWindow window({120, 40});
     const auto on = window.Add(MakeStack(), RectF32{4, 4, 28, 28});
     on->Update("Brush");
@@ -337,7 +332,7 @@ TEST(ToolStack, LooksRightInEitherPaletteAndAtTwice) {
     });
     Click(off, {.button = qelui::ui::MouseButton::kSecondary});
     EXPECT_TRUE(pictured);
-  }
+  });
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <qelcore/filesupport/Dir.h>
 #include <qelui/controls/UI_Popup.h>
-#include <qelui/ui/Palettes.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/PopupMenus.h>
@@ -13,7 +12,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 #include <unistd.h>
 #include <filesystem>
@@ -158,10 +156,7 @@ TEST_F(DinnerBill, ACorruptUserFileOpensWithNoUserPresets) {
 TEST_F(DinnerBill, DrawsInLightAndDark) {
   Enter(kAmount, "120");
   Command("Save Preset...", SaveAs("Dinner"));
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     const std::string suffix = dark ? "_dark" : "";
     SaveScreenshot(mView->Window(), "dinner_bill" + suffix);
@@ -173,7 +168,7 @@ TEST_F(DinnerBill, DrawsInLightAndDark) {
               SaveScreenshot(dialog, "dinner_bill_save" + suffix);
               PressKey(Qt::Key_Escape);
             }));
-  }
+  });
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <qelui/controls/UI_SearchBox.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_Toggle.h>
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Screenshot.h>
@@ -13,7 +12,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QScopeGuard>
 
 namespace test_support {
 namespace {
@@ -126,13 +124,10 @@ TEST_F(ExportSettings, ShowsTheHostsProgress) {
 
 TEST_F(ExportSettings, DrawsInLightAndDark) {
   mView.Set("progress", 40);
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "export_settings_dark" : "export_settings");
-  }
+  });
   const auto frame = mView.Frame("pan");
   mView.Holder().Evaluate();
   EXPECT_EQ(mView.Frame("pan"), frame);

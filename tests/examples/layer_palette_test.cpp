@@ -1,7 +1,6 @@
 // The layer palette, as a person meets it, by mouse and by keyboard alone. With QELUI_SCREENSHOTS
 // set, also the pictures of its open popups.
 
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_FlyoutMenu.h>
 #include <qelvesklumo/controls/UI_PicturePopupListBox.h>
 #include <qelvesklumo/controls/UI_PopupWindow.h>
@@ -16,7 +15,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QScopeGuard>
 
 namespace test_support {
 namespace {
@@ -109,10 +107,7 @@ TEST_F(LayerPalette, AnActionMayReleaseTheDialogWhileItsMenuIsOpen) {
 }
 
 TEST_F(LayerPalette, ItsPopupsDrawInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     const std::string suffix = dark ? "_dark" : "";
     SaveScreenshot(mView.Window(), "layer_palette" + suffix);
@@ -134,7 +129,7 @@ TEST_F(LayerPalette, ItsPopupsDrawInLightAndDark) {
     ASSERT_NE(OpenList(Pattern()), nullptr);
     SaveScreenshot(*OpenList(Pattern()), "layer_palette_patterns" + suffix);
     PressKey(Qt::Key_Escape);
-  }
+  });
 }
 
 }  // namespace

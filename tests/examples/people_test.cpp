@@ -3,7 +3,6 @@
 
 #include <qelui/controls/UI_ListBox.h>
 #include <qelui/controls/UI_MultiColumnTree.h>
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ListBoxItemLayoutView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/examples/ReadExample.h>
@@ -16,7 +15,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 #include <optional>
 
@@ -252,13 +250,10 @@ TEST_F(People, TheKeysMoveTheSelection) {
 
 TEST_F(People, DrawsInLightAndDark) {
   ClickRow(1);
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "people_dark" : "people");
-  }
+  });
 }
 
 // A team of 50, opened and released as a host does it, with its rows made and released each time.

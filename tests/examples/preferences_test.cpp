@@ -2,14 +2,12 @@
 
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_StaticText.h>
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QWidget>
 
 namespace qelvesklumo {
@@ -141,19 +139,16 @@ TEST_F(Preferences, NothingIsClippedOrOverlapsAndTheWindowKeepsItsSize) {
 }
 
 TEST_F(Preferences, DrawsInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
   mView.Set("proxy", "manual"_name);
   mView.Set("proxy_host", "gate.example");
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     mView.Set("back_up", !dark);
     for (const char* page : kPages) {
       mView.Set("page", name_t(page));
       ProcessEvents();
       SaveScreenshot(mView.Window(), std::string("preferences_") + page + (dark ? "_dark" : ""));
     }
-  }
+  });
 }
 
 }  // namespace

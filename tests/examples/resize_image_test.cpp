@@ -7,7 +7,6 @@
 #include <qelui/controls/UI_Knob.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelui/controls/UI_UnitNumberEdit.h>
-#include <qelui/ui/Palettes.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/PopupMenus.h>
@@ -18,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -160,13 +158,10 @@ TEST_F(ResizeImage, TheFormatTakesAListedOrATypedNameAndThePickerAFolder) {
 }
 
 TEST_F(ResizeImage, DrawsInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "resize_image_dark" : "resize_image");
-  }
+  });
   // A number edited in place: the field stands over the number and its unit.
   Click(mView.Control("height"), {.at = PointF32{8, 10}});
   SaveScreenshot(mView.Window(), "resize_image_editing");

@@ -2,7 +2,6 @@
 // set, also its pictures.
 
 #include <examples/tone_curve/TonePicture.h>
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_CurvePlot.h>
 #include <qelvesklumo/controls/UI_Histogram.h>
 #include <tests/examples/ReadExample.h>
@@ -13,7 +12,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QScopeGuard>
 
 namespace test_support {
 namespace {
@@ -121,21 +119,18 @@ TEST_F(ToneCurve, MarksTheLevelThatTheHistogramSelects) {
 }
 
 TEST_F(ToneCurve, DrawsInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
   Click(Core(), {.at = At(64, 56)});
   // Round to it again by Tab, so that the plot shows where the keyboard is.
   for (int tabs = 0; tabs == 0 || (tabs < 10 && !mView.HasFocus("curve")); ++tabs)
     mView.Press(Qt::Key_Tab);
   ASSERT_TRUE(mView.HasFocus("curve"));
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "tone_curve_dark" : "tone_curve");
     const QImage image = Screenshot(Core());
     const int field = qGray(QApplication::palette().color(QPalette::Base).rgb());
     EXPECT_LT(std::abs(qGray(image.pixel(200, 20)) - field), 5) << dark;
-  }
+  });
 }
 
 }  // namespace

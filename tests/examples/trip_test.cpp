@@ -1,13 +1,11 @@
 // The trip planner, as a person meets it. With QELUI_SCREENSHOTS set, also its pictures.
 
-#include <qelui/ui/Palettes.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace test_support {
 namespace {
@@ -85,13 +83,10 @@ TEST_F(Trip, ReturnTakesWhatWasJustTypedUnlessItIsInvalid) {
 }
 
 TEST_F(Trip, DrawsInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "trip_dark" : "trip");
-  }
+  });
 }
 
 }  // namespace

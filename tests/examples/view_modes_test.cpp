@@ -1,7 +1,6 @@
 // The browser's bar of view modes, as a person meets it. With QELUI_SCREENSHOTS set, also its
 // pictures.
 
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/Dialogs.h>
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPalette>
-#include <QScopeGuard>
 
 namespace test_support {
 namespace {
@@ -104,14 +102,11 @@ TEST_F(ViewModes, TheMenuOfTheGlyphListsEveryModeAndTheHostsAction) {
 }
 
 TEST_F(ViewModes, DrawsInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
   Click(Bar(), {.at = Bar().GetItemRect(2).Center()});
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     SaveScreenshot(mView.Window(), dark ? "view_modes_dark" : "view_modes");
-  }
+  });
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <qelvesklumo/presets/PresetDialogs.h>
 
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetScriptText.h>
 #include <qelvesklumo/utility/VirtualMachineUtilities.h>
@@ -19,7 +18,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <limits>
@@ -212,15 +210,12 @@ TEST_F(PresetDialogs, WithoutIncludeItemsCannotSave) {
 }
 
 TEST_F(PresetDialogs, FollowThePalette) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
   PresetWidgetState widget = Widget(
       "[{name: 'User Presets', items: [{name: 'Dinner', value: {}}, {name: 'Lunch', value: {}}]}]");
   widget.includeItems =
       Value("[[@tip, 'Tip'], [[@split, @people], 'Split'], [@rounding, 'Rounding']]")
           .cast<array_t>();
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     const auto look = [dark](const char* name) {
       return InDialog([=](QWidget& dialog) {
         SaveScreenshot(dialog, std::string(name) + (dark ? "_dark" : ""));
@@ -240,7 +235,7 @@ TEST_F(PresetDialogs, FollowThePalette) {
     }
     const WhenModal user(look("preset_delete_dialog"));
     DoPickPresetToDeleteDialog(widget, UserPresetItems(widget.userPresetSet));
-  }
+  });
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelui/controls/UI_ToolBoxItem.h>
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/controls/UI_ControlLink.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <array>
@@ -357,10 +355,7 @@ bool HasInk(const QImage& image, bool lighter) {
 }
 
 TEST(ButtonGlyphs, FollowThePalette) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     TestView view("interface: v: false; on: true; n: 1; output: o <== v && on && n;", R"(
         reveal(identifier: 'r', bind: @v, value_on: true);
         row() {
@@ -379,7 +374,7 @@ TEST(ButtonGlyphs, FollowThePalette) {
       EXPECT_TRUE(HasInk(drawn, /*lighter=*/dark)) << identifier << (dark ? " in dark" : "");
       EXPECT_FALSE(HasInk(drawn, /*lighter=*/!dark)) << identifier << (dark ? " in dark" : "");
     }
-  }
+  });
 }
 
 }  // namespace

@@ -4,13 +4,11 @@
 
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/qt/Conversions.h>
-#include <qelui/ui/Palettes.h>
 #include <tests/support/ui/Screenshot.h>
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPalette>
-#include <QScopeGuard>
 
 namespace test_support {
 namespace {
@@ -83,17 +81,14 @@ TEST(AccordionWidget, OpeningASectionLaysTheViewOutAgainAndAnotherLayoutMovesNot
 }
 
 TEST(AccordionWidget, HeadersFollowThePalette) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     TestView view(kModel, kLayout);
     SaveScreenshot(view.Window(), dark ? "accordion_view_dark" : "accordion_view");
     const int label = qelui::qt::ToQt(GetLabelColor(Section(view, "image"))).lightness();
     const int window = QApplication::palette().color(QPalette::Window).lightness();
     EXPECT_EQ(label > window, dark);
     EXPECT_GT(std::abs(label - window), 100);
-  }
+  });
 }
 
 TEST(AccordionWidget, TheBoundValueAndItsStateChangeNothing) {

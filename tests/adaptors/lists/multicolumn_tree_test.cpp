@@ -4,13 +4,11 @@
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
-#include <qelui/ui/Palettes.h>
 #include <tests/support/ui/Screenshot.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
-#include <QScopeGuard>
 
 #include <string>
 #include <vector>
@@ -158,10 +156,7 @@ std::pair<int, int> LightnessRange(const QImage& image) {
 }
 
 TEST(MultiColumnTreeWidget, DrawsItsRowsInThePalettesTextColour) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     TestView view(kModel, kTree);
     SaveScreenshot(view.Window(), dark ? "multicolumn_tree_dark" : "multicolumn_tree");
     const auto& tree = view.Control<UI_MultiColumnTree>("tree");
@@ -171,7 +166,7 @@ TEST(MultiColumnTreeWidget, DrawsItsRowsInThePalettesTextColour) {
     const int text = dark ? palest : darkest;
     const int background = rows.pixelColor(rows.width() - 1, 0).lightness();
     EXPECT_EQ(text > background, dark);
-  }
+  });
 }
 
 TEST(MultiColumnTreeWidget, RefusesValuesOfTheWrongKind) {

@@ -1,5 +1,4 @@
 #include <qelui/controls/UI_Checkbox.h>
-#include <qelui/ui/Palettes.h>
 #include <qelui/utility/MonitorInfo.h>
 #include <qelvesklumo/controls/PopupPlacement.h>
 #include <qelvesklumo/controls/UI_PopupWindow.h>
@@ -16,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
-#include <QScopeGuard>
 #include <QWidget>
 #include <QWindow>
 
@@ -359,11 +357,8 @@ TEST(PopupWindow, OpeningAndClosingAThousandTimesTakesNoMemory) {
 }
 
 TEST(PopupWindow, ShowsItsOutlineInLightAndDark) {
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
+  InLightAndDark([&](bool dark) {
     SCOPED_TRACE(dark ? "dark" : "light");
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
     TestView view(kModel, kButton, kLayerOptions);
     view.Click("layer");
     QWidget& window = *InActiveWindow("locked").window();
@@ -376,7 +371,7 @@ TEST(PopupWindow, ShowsItsOutlineInLightAndDark) {
     }
     SaveScreenshot(window, dark ? "popup_window_dark" : "popup_window");
     PressKey(Qt::Key_Escape);
-  }
+  });
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_StaticText.h>
-#include <qelui/ui/Palettes.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <tests/support/ExpectedReports.h>
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPalette>
-#include <QScopeGuard>
 #include <QWidget>
 
 #include <unistd.h>
@@ -252,10 +250,7 @@ TEST_F(PresetWidget, AMenuButtonTakesTheCommandsOutOfThePopup) {
 
 TEST_F(PresetWidget, TheMenuButtonDrawsItsGlyphInTheTextColour) {
   TestView view(kModel, Preset("management_menu_button: true"));
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? qelui::ui::MakeDarkPalette() : qelui::ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     const QImage button = Screenshot(view.Control("p_menu"));
     const QColor text = QApplication::palette().color(QPalette::WindowText);
@@ -268,7 +263,7 @@ TEST_F(PresetWidget, TheMenuButtonDrawsItsGlyphInTheTextColour) {
     }
     EXPECT_GT(inked, 6) << (dark ? "dark" : "light");
     SaveScreenshot(view.Window(), dark ? "preset_menu_button_dark" : "preset_menu_button");
-  }
+  });
 }
 
 TEST_F(PresetWidget, LaysOutTheSameAgainInLineWithTheFieldsBelow) {

@@ -5,12 +5,9 @@
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 
-#include <qelui/ui/Palettes.h>
-
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPalette>
-#include <QScopeGuard>
 
 #include <string>
 #include <vector>
@@ -187,10 +184,7 @@ TEST_F(ListBox, DrawsInLightAndDarkWithCheckBoxesAndDividers) {
   list->SelectItem(1, true, false);
   mList->SelectItem(2, true, false);
   Focus(*mList);
-  const auto restore =
-      qScopeGuard([old = QApplication::palette()] { QApplication::setPalette(old); });
-  for (const bool dark : {false, true}) {
-    QApplication::setPalette(dark ? ui::MakeDarkPalette() : ui::MakeLightPalette());
+  InLightAndDark([&](bool dark) {
     ProcessEvents();
     const QImage picture = Screenshot(mWindow.Widget());
     SaveScreenshot(mWindow.Widget(), dark ? "list_box_dark" : "list_box");
@@ -199,7 +193,7 @@ TEST_F(ListBox, DrawsInLightAndDarkWithCheckBoxesAndDividers) {
     const RectF32 other = mList->GetItemRect(0);
     EXPECT_NE(picture.pixel(10 + int(selected.x) + 2, 10 + int(selected.y) + 2),
               picture.pixel(10 + int(other.x) + 2, 10 + int(other.y) + 2));
-  }
+  });
 }
 
 }  // namespace
