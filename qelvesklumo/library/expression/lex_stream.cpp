@@ -184,8 +184,12 @@ class lex_stream_t::implementation_t {
   }
 
   void skip_blanks() {
-    while (is_blank(input_m.peek())) {
-      if (!input_m.take_line_break()) input_m.take();
+    for (int c = input_m.peek(); is_blank(c); c = input_m.peek()) {
+      if (c == '\r' || c == '\n') {
+        input_m.take_line_break();
+      } else {
+        input_m.take();
+      }
     }
   }
 

@@ -10,30 +10,41 @@ namespace tamrel::implementation {
 
 // The tokenizer's view of a stream: two characters of look-ahead, and the position of the token
 // that is being scanned. Characters are unsigned, and `end_of_input` follows the last for good.
+//
+// It reads the stream's buffer directly, as an input-stream iterator would: a character leaves
+// the stream when it is taken, or when the one after it is looked at.
 class character_reader_t {
  public:
   static constexpr int end_of_input = std::istream::traits_type::eof();
 
   character_reader_t(std::istream& stream, const line_position_t& start)
-      : stream_m(stream), position_m(start) {
+      : stream_m(stream), source_m(stream.good() ? stream.rdbuf() : nullptr), position_m(start) {
     stream.unsetf(std::ios_base::skipws);
   }
 
-  int peek(std::size_t distance = 0) {
-    assert(distance < std::size(ahead_m));
-    while (waiting_m <= distance) {
-      ahead_m[waiting_m++] = read();
+  int peek() { return holding_m ? held_m : look(); }
+
+  int peek(std::size_t distance) {
+    assert(distance < 2);
+    if (distance == 0) return peek();
+    if (!holding_m) {
+      held_m = look();
+      if (held_m == end_of_input) return end_of_input;
+      source_m->sbumpc();
+      holding_m = true;
     }
-    return ahead_m[distance];
+    return look();
   }
 
   int take() {
     const int character = peek();
-    if (character != end_of_input) {
-      ahead_m[0] = ahead_m[1];
-      --waiting_m;
-      ++offset_m;
+    if (character == end_of_input) return character;
+    if (holding_m) {
+      holding_m = false;
+    } else {
+      source_m->sbumpc();
     }
+    ++offset_m;
     return character;
   }
 
@@ -59,20 +70,23 @@ class character_reader_t {
   const line_position_t& position() const { return position_m; }
 
  private:
-  // As `std::istream::get` would, without building a sentry for every character.
-  int read() {
-    std::streambuf* const buffer = stream_m.good() ? stream_m.rdbuf() : nullptr;
-    const int character = buffer ? buffer->sbumpc() : end_of_input;
-    if (character == end_of_input)
+  // The character at the front of the buffer. At the end, the stream fails, as `std::istream::get`
+  // would make it.
+  int look() {
+    const int character = source_m ? source_m->sgetc() : end_of_input;
+    if (character == end_of_input && source_m) {
       stream_m.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+      source_m = nullptr;
+    }
     return character;
   }
 
   std::istream& stream_m;
+  std::streambuf* source_m;  // Null once the stream has ended.
   line_position_t position_m;
   std::streamoff offset_m = 1;
-  int ahead_m[2] = {};
-  std::size_t waiting_m = 0;
+  int held_m = end_of_input;  // Taken from the buffer, but not yet by the tokenizer.
+  bool holding_m = false;
 };
 
 }  // namespace tamrel::implementation
