@@ -6,8 +6,6 @@
 #include <qelvesklumo/library/values/detail/literal_text.hpp>
 #include <qelvesklumo/library/values/string.hpp>
 
-#include <array>
-#include <cassert>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -34,41 +32,31 @@ double decimal_value(const std::string& text) {
   return below_one ? 0 : std::numeric_limits<double>::max();
 }
 
+// Moves `position` to the line and offset of `place`, a position in the same source.
+void move_to(line_position_t& position, const line_position_t& place) {
+  position.line_number_m = place.line_number_m;
+  position.line_start_m = place.line_start_m;
+  position.offset_m = place.offset_m;
+}
+
 }  // namespace
 
 class lex_stream_t::implementation_t {
  public:
   implementation_t(std::istream& stream, const line_position_t& start) : input_m(stream, start) {}
 
-  const lex_token_t& get() {
-    lex_token_t& token = ring_m[next_m];
-    if (waiting_m > 0) {
-      --waiting_m;
-    } else {
-      scan(token);
-    }
-    next_m ^= 1;
-    return token;
-  }
-
-  void putback() {
-    assert(waiting_m < ring_m.size());
-    ++waiting_m;
-    next_m ^= 1;
-  }
-
-  void set_keyword_lookup(keyword_lookup_t lookup) { keyword_lookup_m = std::move(lookup); }
-
- private:
   void scan(lex_token_t& token) {
     skip_blanks();
     input_m.begin_token();
     text_m.clear();
     token.value_m = any_regular_t();
     token.kind_m = parse_token(token.value_m);
-    token.position_m = input_m.position();
+    move_to(token.position_m, input_m.position());
   }
 
+  void set_keyword_lookup(keyword_lookup_t lookup) { keyword_lookup_m = std::move(lookup); }
+
+ private:
   // Here and below, `value` receives the token's value if it has one.
   name_t parse_token(any_regular_t& value) {
     const int first = input_m.peek();
@@ -202,27 +190,19 @@ class lex_stream_t::implementation_t {
   character_reader_t input_m;
   keyword_lookup_t keyword_lookup_m;
   std::string text_m;  // Of the token being scanned.
-
-  // The last two tokens, of which `waiting_m` have been put back.
-  std::array<lex_token_t, 2> ring_m;
-  std::size_t next_m = 0;
-  std::size_t waiting_m = 0;
 };
 
 lex_stream_t::lex_stream_t(std::istream& stream, const line_position_t& start)
-    : impl_m(std::make_unique<implementation_t>(stream, start)) {}
+    : impl_m(std::make_unique<implementation_t>(stream, start)) {
+  // Every token of the stream has the same source, which scanning leaves alone.
+  for (lex_token_t& token : ring_m) {
+    token.position_m = start;
+  }
+}
 
 lex_stream_t::~lex_stream_t() = default;
 
-const lex_token_t& lex_stream_t::get() { return impl_m->get(); }
-
-void lex_stream_t::putback() { impl_m->putback(); }
-
-const line_position_t& lex_stream_t::next_position() {
-  const lex_token_t& token = get();
-  putback();
-  return token.position_m;
-}
+void lex_stream_t::scan(lex_token_t& token) { impl_m->scan(token); }
 
 void lex_stream_t::set_keyword_lookup(keyword_lookup_t lookup) {
   impl_m->set_keyword_lookup(std::move(lookup));

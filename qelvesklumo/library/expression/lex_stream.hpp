@@ -4,6 +4,9 @@
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/name.hpp>
 
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -28,19 +31,45 @@ class lex_stream_t {
   ~lex_stream_t();
 
   // The reference is valid until two further tokens have been scanned.
-  const lex_token_t& get();
+  const lex_token_t& get() {
+    lex_token_t& token = ring_m[next_m];
+    if (waiting_m > 0) {
+      --waiting_m;
+    } else {
+      scan(token);
+    }
+    next_m ^= 1;
+    return token;
+  }
 
   // Makes `get` return the last token again. At most two tokens can be waiting.
-  void putback();
+  void putback() {
+    assert(waiting_m < ring_m.size());
+    ++waiting_m;
+    next_m ^= 1;
+  }
 
-  const line_position_t& next_position();
+  const line_position_t& next_position() {
+    const lex_token_t& token = get();
+    putback();
+    return token.position_m;
+  }
 
   // Tokens that are already waiting keep their kind.
   void set_keyword_lookup(keyword_lookup_t lookup);
 
  private:
   class implementation_t;
+
+  // Reads the next token from the stream into `token`.
+  void scan(lex_token_t& token);
+
   std::unique_ptr<implementation_t> impl_m;
+  // The last two tokens, of which `waiting_m` have been put back. Parsers step back often, and
+  // here stepping back and forth costs no call.
+  std::array<lex_token_t, 2> ring_m;
+  std::size_t next_m = 0;
+  std::size_t waiting_m = 0;
 };
 
 }  // namespace tamrel
