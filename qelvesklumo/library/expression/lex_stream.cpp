@@ -9,8 +9,9 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tamrel {
 namespace {
@@ -24,7 +25,7 @@ bool is_quote(int c) { return c == '"' || c == '\''; }
 
 // Reads digits and points as far as the second point. A value out of range becomes the nearest
 // finite one.
-double decimal_value(const std::string& text) {
+double decimal_value(std::string_view text) {
   double value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec == std::errc()) return value;
@@ -43,7 +44,9 @@ void move_to(line_position_t& position, const line_position_t& place) {
 
 class lex_stream_t::implementation_t {
  public:
-  implementation_t(std::istream& stream, const line_position_t& start) : input_m(stream, start) {}
+  implementation_t(std::istream& stream, const line_position_t& start) : input_m(stream, start) {
+    text_m.reserve(128);
+  }
 
   void scan(lex_token_t& token) {
     skip_blanks();
@@ -73,7 +76,7 @@ class lex_stream_t::implementation_t {
 
   name_t scan_number(any_regular_t& value) {
     keep_character();
-    if (text_m == "0" && (input_m.peek() == 'x' || input_m.peek() == 'X') &&
+    if (text() == "0" && (input_m.peek() == 'x' || input_m.peek() == 'X') &&
         hexadecimal_digit(input_m.peek(1)) >= 0) {
       input_m.take();
       std::uint64_t number = 0;
@@ -87,7 +90,7 @@ class lex_stream_t::implementation_t {
     while (is_digit(input_m.peek()) || input_m.peek() == '.') {
       keep_character();
     }
-    value = decimal_value(text_m);
+    value = decimal_value(text());
     return number_k;
   }
 
@@ -95,7 +98,7 @@ class lex_stream_t::implementation_t {
     while (is_word_character(input_m.peek())) {
       keep_character();
     }
-    const name_t word(text_m);
+    const name_t word(text());
     value = word;
     const bool is_keyword = word == empty_k || word == false_k || word == true_k ||
                             (keyword_lookup_m && keyword_lookup_m(word));
@@ -112,7 +115,7 @@ class lex_stream_t::implementation_t {
       }
       skip_blanks();
     } while (is_quote(input_m.peek()));
-    value = string_t(text_m);
+    value = string_t(text());
     return string_k;
   }
 
@@ -120,18 +123,18 @@ class lex_stream_t::implementation_t {
     while (input_m.peek() != end_of_input && !input_m.take_line_break()) {
       keep_character();
     }
-    value = string_t(text_m);
+    value = string_t(text());
     return trail_comment_k;
   }
 
   name_t scan_block_comment(any_regular_t& value) {
     while (input_m.peek() != '*' || input_m.peek(1) != '/') {
       if (input_m.peek() == end_of_input) fail("Unexpected EOF in comment.");
-      text_m += input_m.take_line_break() ? '\n' : static_cast<char>(input_m.take());
+      text_m.push_back(input_m.take_line_break() ? '\n' : static_cast<char>(input_m.take()));
     }
     input_m.take();
     input_m.take();
-    value = string_t(text_m);
+    value = string_t(text());
     return lead_comment_k;
   }
 
@@ -181,7 +184,9 @@ class lex_stream_t::implementation_t {
     }
   }
 
-  void keep_character() { text_m += static_cast<char>(input_m.take()); }
+  void keep_character() { text_m.push_back(static_cast<char>(input_m.take())); }
+
+  std::string_view text() const { return {text_m.data(), text_m.size()}; }
 
   [[noreturn]] void fail(const char* message) const {
     throw_parser_exception(message, input_m.position());
@@ -189,7 +194,7 @@ class lex_stream_t::implementation_t {
 
   character_reader_t input_m;
   keyword_lookup_t keyword_lookup_m;
-  std::string text_m;  // Of the token being scanned.
+  std::vector<char> text_m;  // Of the token being scanned.
 };
 
 lex_stream_t::lex_stream_t(std::istream& stream, const line_position_t& start)
