@@ -158,12 +158,14 @@ bool expression_parser::is_primary_expression(array_t& tokens) {
 // literal = number | string | "true" | "false" | "empty"
 bool expression_parser::is_literal(array_t& tokens) {
   any_regular_t value;
-  if (is_keyword(true_k)) {
-    value = true;
-  } else if (is_keyword(false_k)) {
-    value = false;
-  } else if (!is_keyword(empty_k) && !is_token(number_k, value) && !is_token(string_k, value)) {
-    return false;
+  if (!is_token(number_k, value) && !is_token(string_k, value)) {
+    if (is_keyword(true_k)) {
+      value = true;
+    } else if (is_keyword(false_k)) {
+      value = false;
+    } else if (!is_keyword(empty_k)) {
+      return false;
+    }
   }
   tokens.push_back(std::move(value));
   return true;
