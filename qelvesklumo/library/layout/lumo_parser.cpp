@@ -113,7 +113,8 @@ bool is_lumo_keyword(name_t name) {
   static constexpr std::array keywords{"constant"_name, "interface"_name, "layout"_name,
                                        "logic"_name,    "relate"_name,    "unlink"_name,
                                        "view"_name,     "when"_name};
-  return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
+  static_assert(std::ranges::is_sorted(keywords));
+  return std::ranges::binary_search(keywords, name);
 }
 
 line_position_t parse_lumo(std::istream& in, const line_position_t& position,

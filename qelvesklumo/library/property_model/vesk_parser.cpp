@@ -91,7 +91,8 @@ bool is_vesk_keyword(name_t name) {
                                        "interface"_name, "invariant"_name, "logic"_name,
                                        "output"_name,    "relate"_name,    "sheet"_name,
                                        "unlink"_name,    "when"_name};
-  return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
+  static_assert(std::ranges::is_sorted(keywords));
+  return std::ranges::binary_search(keywords, name);
 }
 
 void parse_vesk(std::istream& in, const line_position_t& position,
