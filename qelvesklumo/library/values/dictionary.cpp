@@ -1,6 +1,7 @@
 #include <qelvesklumo/library/values/dictionary.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -14,6 +15,14 @@ constexpr std::size_t capacities[] = {
     1361,     2729,      5471,      10949,     21911,      43853,     87719,    175447,
     350899,   701819,    1403641,   2807303,   5614657,    11229331,  22458671, 44917381,
     89834777, 179669557, 359339171, 718678369, 1437356741, 2874713497};
+
+// One of 64 bits, chosen by a name's first two characters. Most names that a dictionary is asked
+// for and lacks differ from all its keys in that bit.
+std::uint64_t mark_of(name_t key) noexcept {
+  const auto* text = reinterpret_cast<const unsigned char*>(key.c_str());
+  const unsigned second = text[0] != '\0' ? text[1] : 0;
+  return std::uint64_t{1} << ((text[0] + 3 * second) % 64);
+}
 
 std::size_t capacity_for(std::size_t count) {
   const auto* capacity = std::ranges::lower_bound(capacities, count);
@@ -74,6 +83,7 @@ struct dictionary_t::header_t {
   }
 
   node_t& occupy(node_t& node, node_t::state_t state, link_t& after, value_type entry) noexcept {
+    key_marks_m |= mark_of(entry.first);
     replace_entry(node, std::move(entry));
     node.state_m = state;
     relink_after(after, node);
@@ -90,6 +100,9 @@ struct dictionary_t::header_t {
 
   std::size_t capacity_m;
   std::size_t size_m = 0;
+  // The marks of the keys that have been inserted, so that most absent keys are told at once.
+  // Erasing leaves a key's mark, which then only costs a search.
+  std::uint64_t key_marks_m = 0;
   link_t unused_m;
   link_t used_m;
 };
@@ -152,7 +165,7 @@ dictionary_t::node_t* dictionary_t::find_node(name_t key) const noexcept {
   // Comparing with a few keys costs less than hashing one, and most dictionaries are that small.
   constexpr std::size_t most_entries_to_scan = 4;
 
-  if (!header_m) return nullptr;
+  if (!header_m || (header_m->key_marks_m & mark_of(key)) == 0) return nullptr;
   if (size() > most_entries_to_scan) return header_m->find_in_chain(header_m->bucket(key), key);
 
   for (link_t* link = header_m->used_m.next_m; link != &header_m->used_m; link = link->next_m) {
