@@ -6,6 +6,7 @@
 #include <qelvesklumo/library/values/detail/literal_text.hpp>
 #include <qelvesklumo/library/values/string.hpp>
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -40,6 +41,52 @@ void move_to(line_position_t& position, const line_position_t& place) {
   position.offset_m = place.offset_m;
 }
 
+// The words that a tokenizer has met, with their names and kinds. Most words of a script come
+// again and again, and finding one here saves a search of the process's names, which takes a lock.
+// A word that meets another in its slot takes the slot.
+class word_table_t {
+ public:
+  struct word_t {
+    name_t name_m;
+    bool is_keyword_m = false;
+  };
+
+  // The entry of `text`, or null if it has none.
+  const word_t* find(std::string_view text) const {
+    const word_t& entry = slot(text);
+    return spells(entry.name_m, text) ? &entry : nullptr;
+  }
+
+  const word_t& insert(std::string_view text, word_t word) { return slot(text) = word; }
+
+  void clear() { slots_m.fill({}); }
+
+ private:
+  static constexpr std::size_t slot_count = 256;
+
+  static std::size_t index_of(std::string_view text) {
+    std::size_t hash = 0;
+    for (const char c : text) {
+      hash = 31 * hash + static_cast<unsigned char>(c);
+    }
+    return hash % slot_count;
+  }
+
+  // Whether `name` is `text`, which holds no NUL.
+  static bool spells(name_t name, std::string_view text) {
+    const char* letter = name.c_str();
+    for (const char c : text) {
+      if (*letter++ != c) return false;
+    }
+    return *letter == '\0';
+  }
+
+  word_t& slot(std::string_view text) { return slots_m[index_of(text)]; }
+  const word_t& slot(std::string_view text) const { return slots_m[index_of(text)]; }
+
+  std::array<word_t, slot_count> slots_m;
+};
+
 }  // namespace
 
 class lex_stream_t::implementation_t {
@@ -57,7 +104,10 @@ class lex_stream_t::implementation_t {
     move_to(token.position_m, input_m.position());
   }
 
-  void set_keyword_lookup(keyword_lookup_t lookup) { keyword_lookup_m = std::move(lookup); }
+  void set_keyword_lookup(keyword_lookup_t lookup) {
+    keyword_lookup_m = std::move(lookup);
+    words_m.clear();
+  }
 
  private:
   // Here and below, `value` receives the token's value if it has one.
@@ -98,11 +148,16 @@ class lex_stream_t::implementation_t {
     while (is_word_character(input_m.peek())) {
       keep_character();
     }
-    const name_t word(text());
-    value = word;
-    const bool is_keyword = word == empty_k || word == false_k || word == true_k ||
-                            (keyword_lookup_m && keyword_lookup_m(word));
-    return is_keyword ? keyword_k : identifier_k;
+    const word_table_t::word_t* word = words_m.find(text());
+    if (!word) word = &words_m.insert(text(), classify(name_t(text())));
+    value = word->name_m;
+    return word->is_keyword_m ? keyword_k : identifier_k;
+  }
+
+  word_table_t::word_t classify(name_t name) const {
+    const bool is_keyword = name == empty_k || name == false_k || name == true_k ||
+                            (keyword_lookup_m && keyword_lookup_m(name));
+    return {name, is_keyword};
   }
 
   // Quoted parts with only blanks between them are one string.
@@ -195,6 +250,7 @@ class lex_stream_t::implementation_t {
   character_reader_t input_m;
   keyword_lookup_t keyword_lookup_m;
   std::vector<char> text_m;  // Of the token being scanned.
+  word_table_t words_m;
 };
 
 lex_stream_t::lex_stream_t(std::istream& stream, const line_position_t& start)

@@ -19,7 +19,7 @@ struct lex_token_t {
   line_position_t position_m;
 };
 
-// Says whether a word is a keyword of the language being read.
+// Says whether a word is a keyword of the language being read, alike each time it is asked.
 using keyword_lookup_t = std::function<bool(name_t)>;
 
 // Splits a stream into tokens, reading no further than it must. Text that is no token throws
