@@ -6,6 +6,7 @@
 #include <qelvesklumo/library/values/detail/scoped_value.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace tamrel {
@@ -44,11 +45,19 @@ constexpr binary_operator_t binary_operators[] = {
     {modulus_k, 10},
 };
 
+// Operators are named with a leading point, which most tokens that follow an operand lack.
+constexpr bool is_operator_name(name_t name) { return name.c_str()[0] == '.'; }
+static_assert(std::ranges::all_of(binary_operators, [](const auto& entry) {
+  return is_operator_name(entry.name_m);
+}));
+
 // Consumes the next token if it is an operator that binds at least so tightly.
 const binary_operator_t* accept_binary_operator(lex_stream_t& lexer, int min_precedence) {
   const name_t kind = lexer.get().kind_m;
-  for (const binary_operator_t& candidate : binary_operators) {
-    if (candidate.name_m == kind && candidate.precedence_m >= min_precedence) return &candidate;
+  if (is_operator_name(kind)) {
+    for (const binary_operator_t& candidate : binary_operators) {
+      if (candidate.name_m == kind && candidate.precedence_m >= min_precedence) return &candidate;
+    }
   }
   lexer.putback();
   return nullptr;
