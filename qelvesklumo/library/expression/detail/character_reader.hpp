@@ -37,14 +37,17 @@ class character_reader_t {
   }
 
   int take() {
-    const int character = peek();
-    if (character == end_of_input) return character;
     if (holding_m) {
       holding_m = false;
-    } else {
-      source_m->sbumpc();
+      ++offset_m;
+      return held_m;
     }
-    ++offset_m;
+    const int character = source_m ? source_m->sbumpc() : end_of_input;
+    if (character == end_of_input) {
+      end();
+    } else {
+      ++offset_m;
+    }
     return character;
   }
 
@@ -70,22 +73,24 @@ class character_reader_t {
   const line_position_t& position() const { return position_m; }
 
  private:
-  // The character at the front of the buffer. At the end, the stream fails, as `std::istream::get`
-  // would make it.
+  // The character at the front of the buffer.
   int look() {
     const int character = source_m ? source_m->sgetc() : end_of_input;
-    if (character == end_of_input && source_m) {
-      stream_m.setstate(std::ios_base::eofbit | std::ios_base::failbit);
-      source_m = nullptr;
-    }
+    if (character == end_of_input) end();
     return character;
+  }
+
+  // The stream fails, as `std::istream::get` would make it.
+  void end() {
+    if (source_m) stream_m.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+    source_m = nullptr;
   }
 
   std::istream& stream_m;
   std::streambuf* source_m;  // Null once the stream has ended.
   line_position_t position_m;
   std::streamoff offset_m = 1;
-  int held_m = end_of_input;  // Taken from the buffer, but not yet by the tokenizer.
+  int held_m = end_of_input;  // Taken from the buffer, but not yet by the tokenizer; never the end.
   bool holding_m = false;
 };
 
