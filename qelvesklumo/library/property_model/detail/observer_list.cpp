@@ -4,14 +4,25 @@
 
 namespace tamrel::implementation {
 
-connection_t observer_list_t::connect_shared(std::shared_ptr<void> callback, void (*call)(void*)) {
+void observer_slot_t::call() {
+  if (!connected_m) return;
+  ++calls_m;
+  struct end_t {
+    observer_slot_t& slot;
+    ~end_t() {
+      if (--slot.calls_m == 0 && !slot.connected_m) slot.release();
+    }
+  } end{*this};
+  invoke();
+}
+
+connection_t observer_list_t::connect_slot(std::shared_ptr<observer_slot_t> slot) {
   // Ended slots go once they may be half of the list, so that a connection costs the same however
   // many there are.
   if (notifying_m == 0 && slots_m.size() >= purge_size_m) {
-    std::erase_if(slots_m, [](const auto& slot) { return !slot->connected(); });
+    std::erase_if(slots_m, [](const auto& each) { return !each->connected(); });
     purge_size_m = std::max(kLeastPurgeSize, 2 * slots_m.size());
   }
-  auto slot = std::make_shared<observer_slot_t>(std::move(callback), call);
   connection_t connection(slot);
   slots_m.push_back(std::move(slot));
   return connection;
