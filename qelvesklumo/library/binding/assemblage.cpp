@@ -10,10 +10,4 @@ assemblage_t::~assemblage_t() {
   }
 }
 
-// Most assemblages hold the few ties of one control.
-void assemblage_t::reserve_first() {
-  constexpr std::size_t first_capacity = 4;
-  if (cleanups_m.capacity() == 0) cleanups_m.reserve(first_capacity);
-}
-
 }  // namespace tamrel

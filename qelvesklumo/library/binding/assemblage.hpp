@@ -1,12 +1,13 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include <concepts>
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace tamrel {
 
@@ -22,7 +23,6 @@ class assemblage_t {
   // `action` must not throw.
   template <std::invocable Action>
   void cleanup(Action action) {
-    reserve_first();
     cleanups_m.emplace_back(std::move(action));
   }
 
@@ -101,9 +101,8 @@ class assemblage_t {
     const operations_t* operations_m;
   };
 
-  void reserve_first();
-
-  std::vector<action_t> cleanups_m;
+  // Most assemblages hold the few ties of one control.
+  boost::container::small_vector<action_t, 4> cleanups_m;
 };
 
 }  // namespace tamrel
