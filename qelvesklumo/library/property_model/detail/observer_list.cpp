@@ -20,7 +20,9 @@ connection_t observer_list_t::connect_slot(std::shared_ptr<observer_slot_t> slot
   // Ended slots go once they may be half of the list, so that a connection costs the same however
   // many there are.
   if (notifying_m == 0 && slots_m.size() >= purge_size_m) {
-    std::erase_if(slots_m, [](const auto& each) { return !each->connected(); });
+    const auto ended = std::remove_if(slots_m.begin(), slots_m.end(),
+                                      [](const auto& each) { return !each->connected(); });
+    slots_m.erase(ended, slots_m.end());
     purge_size_m = std::max(kLeastPurgeSize, 2 * slots_m.size());
   }
   connection_t connection(slot);
@@ -40,11 +42,11 @@ void observer_list_t::notify_slots() {
     int& notifying;
     ~end_t() { --notifying; }
   } end{notifying_m};
-  // Those that the callbacks connect come after the end, and the vector may move meanwhile.
+  // Those that the callbacks connect come after the end, and the vector may move meanwhile. No slot
+  // leaves it before the last notification ends, so each stays where it is while it runs.
   const std::size_t count = slots_m.size();
   for (std::size_t index = 0; index != count && index < slots_m.size(); ++index) {
-    const std::shared_ptr<observer_slot_t> slot = slots_m[index];
-    slot->call();
+    slots_m[index]->call();
   }
 }
 

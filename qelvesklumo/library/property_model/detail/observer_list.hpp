@@ -2,11 +2,12 @@
 
 #include <qelvesklumo/library/property_model/connection.hpp>
 
+#include <boost/container/small_vector.hpp>
+
 #include <concepts>
 #include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace tamrel::implementation {
 
@@ -80,7 +81,8 @@ class observer_list_t {
 
   static constexpr std::size_t kLeastPurgeSize = 8;
 
-  std::vector<std::shared_ptr<observer_slot_t>> slots_m;
+  // Most watched cells have one observer.
+  boost::container::small_vector<std::shared_ptr<observer_slot_t>, 1> slots_m;
   std::size_t purge_size_m = kLeastPurgeSize;  // The length at which ended slots are purged.
   int notifying_m = 0;  // Notifications under way, which the purge of ended slots waits for.
 };
