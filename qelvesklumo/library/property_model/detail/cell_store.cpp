@@ -18,7 +18,7 @@ cell_t& cell_store_t::add(cell_t cell) {
 
   cell_t& stored = store(std::move(cell));
   ++size_m;
-  if (stored.kind_m != interface_input) name_index_m.emplace(stored.name_m, &stored);
+  if (stored.kind_m != interface_input) name_index_m.insert(stored);
   if (stored.kind_m == invariant) invariants_m.push_back(&stored);
   if (stored.kind_m == output) has_outputs_m = true;
   if (stored.is_output()) {

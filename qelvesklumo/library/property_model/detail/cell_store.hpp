@@ -1,13 +1,13 @@
 #pragma once
 
 #include <qelvesklumo/library/property_model/detail/cell.hpp>
+#include <qelvesklumo/library/property_model/detail/cell_index.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 
 #include <bit>
 #include <cstddef>
 #include <iterator>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace tamrel::implementation {
@@ -63,10 +63,7 @@ class cell_store_t {
 
   // These answer null if there is no such cell. The name of an interface stands for its output
   // half, except to `find_input`.
-  cell_t* find(name_t name) const {
-    const auto found = name_index_m.find(name);
-    return found == name_index_m.end() ? nullptr : found->second;
-  }
+  cell_t* find(name_t name) const noexcept { return name_index_m.find(name); }
   cell_t* find_input(name_t name) const;
   cell_t* find_output(name_t name) const;
 
@@ -102,7 +99,7 @@ class cell_store_t {
 
   std::vector<block_t> blocks_m;
   std::size_t size_m = 0;
-  std::unordered_map<name_t, cell_t*> name_index_m;
+  cell_index_t name_index_m;
   dictionary_t output_order_m;  // Only the keys matter: observers hear outputs in their order.
   std::shared_ptr<const cell_list_t> outputs_m;  // Null when out of date.
   cell_list_t invariants_m;
