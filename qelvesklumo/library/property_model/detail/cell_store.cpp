@@ -10,7 +10,7 @@ cell_store_t::cell_store_t() {
   output_order_m.reserve(8);  // The order of the keys depends on the table's first size.
 }
 
-cell_t& cell_store_t::add(cell_t cell) {
+cell_t& cell_store_t::add(cell_t&& cell) {
   cell.index_m = size_m;
   cell.evaluated_m = cell.is_source();
   if (cell.kind_m == input) cell.init_dependencies_m.insert(cell.index_m);
@@ -29,7 +29,7 @@ cell_t& cell_store_t::add(cell_t cell) {
 }
 
 // A block moves into the list with its buffer, so the cells in it stay where they are.
-cell_t& cell_store_t::store(cell_t cell) {
+cell_t& cell_store_t::store(cell_t&& cell) {
   if (!blocks_m.empty() && blocks_m.back().size() != blocks_m.back().capacity()) {
     return blocks_m.back().emplace_back(std::move(cell));
   }

@@ -59,7 +59,7 @@ class cell_store_t {
 
   // Gives `cell` the next index. Its name must be free, and an input half must be followed by its
   // output half. Throws std::out_of_range, storing nothing, for an input beyond a cell set's reach.
-  cell_t& add(cell_t cell);
+  cell_t& add(cell_t&& cell);
 
   // These answer null if there is no such cell. The name of an interface stands for its output
   // half, except to `find_input`.
@@ -95,7 +95,7 @@ class cell_store_t {
   static constexpr std::size_t first_block_size = 16;
   static_assert(std::has_single_bit(first_block_size));
 
-  cell_t& store(cell_t cell);
+  cell_t& store(cell_t&& cell);
 
   std::vector<block_t> blocks_m;
   std::size_t size_m = 0;
