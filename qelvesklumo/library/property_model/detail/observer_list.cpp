@@ -30,7 +30,7 @@ connection_t observer_list_t::connect_slot(std::shared_ptr<observer_slot_t> slot
   return connection;
 }
 
-void observer_list_t::disconnect_all() noexcept {
+void observer_list_t::disconnect_slots() noexcept {
   for (const auto& slot : slots_m)
     slot->disconnect();
   if (notifying_m == 0) slots_m.clear();

@@ -67,7 +67,9 @@ class observer_list_t {
   connection_t connect(Callback callback) {
     return connect_slot(std::make_shared<observer_slot_for_t<Callback>>(std::move(callback)));
   }
-  void disconnect_all() noexcept;
+  void disconnect_all() noexcept {
+    if (!slots_m.empty()) disconnect_slots();
+  }
 
   // Calls those that were connected at the start and still are when their turn comes. A callback
   // may do anything to the list but destroy it.
@@ -77,6 +79,7 @@ class observer_list_t {
 
  private:
   connection_t connect_slot(std::shared_ptr<observer_slot_t> slot);
+  void disconnect_slots() noexcept;
   void notify_slots();
 
   static constexpr std::size_t kLeastPurgeSize = 8;
