@@ -59,8 +59,15 @@ class observer_slot_for_t final : public observer_slot_t {
 class observer_list_t {
  public:
   observer_list_t() noexcept = default;
-  observer_list_t(observer_list_t&&) noexcept = default;
-  observer_list_t& operator=(observer_list_t&&) noexcept = default;
+  // A cell moves only before anybody watches it, so this is nearly always the move of nothing.
+  observer_list_t(observer_list_t&& other) noexcept
+      : purge_size_m(other.purge_size_m), notifying_m(other.notifying_m) {
+    if (!other.slots_m.empty()) {
+      slots_m = std::move(other.slots_m);
+      other.slots_m.clear();
+    }
+  }
+  observer_list_t& operator=(observer_list_t&&) = delete;
   ~observer_list_t() { disconnect_all(); }
 
   template <std::invocable Callback>
