@@ -29,9 +29,10 @@ class assemblage_t {
   // Makes a T that lives until its turn among the clean-ups.
   template <class T, class... Args>
   T& emplace(Args&&... args) {
-    auto object = std::make_shared<T>(std::forward<Args>(args)...);
-    cleanup([object] {});
-    return *object;
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    T& made = *object;
+    cleanup([object = std::move(object)] {});
+    return made;
   }
 
  private:
