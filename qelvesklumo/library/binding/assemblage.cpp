@@ -3,10 +3,25 @@
 namespace tamrel {
 
 assemblage_t::~assemblage_t() {
-  while (!cleanups_m.empty()) {
-    action_t action = std::move(cleanups_m.back());
-    cleanups_m.pop_back();
+  while (!empty()) {
+    action_t action = std::move(newest());
+    drop_newest();
     action();
+  }
+}
+
+assemblage_t::action_t& assemblage_t::push(action_t&& action) {
+  if (rest_m.empty() && first_m.size() != first_m.capacity()) {
+    return first_m.emplace_back(std::move(action));
+  }
+  return rest_m.emplace_back(std::move(action));
+}
+
+void assemblage_t::drop_newest() noexcept {
+  if (rest_m.empty()) {
+    first_m.pop_back();
+  } else {
+    rest_m.pop_back();
   }
 }
 
