@@ -11,17 +11,18 @@ assemblage_t::~assemblage_t() {
 }
 
 assemblage_t::action_t& assemblage_t::push(action_t&& action) {
-  if (rest_m.empty() && first_m.size() != first_m.capacity()) {
+  if (!overflowed() && first_m.size() != first_m.capacity()) {
     return first_m.emplace_back(std::move(action));
   }
-  return rest_m.emplace_back(std::move(action));
+  if (!rest_m) rest_m.emplace();
+  return rest_m->emplace_back(std::move(action));
 }
 
 void assemblage_t::drop_newest() noexcept {
-  if (rest_m.empty()) {
-    first_m.pop_back();
+  if (overflowed()) {
+    rest_m->pop_back();
   } else {
-    rest_m.pop_back();
+    first_m.pop_back();
   }
 }
 

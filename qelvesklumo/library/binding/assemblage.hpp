@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -122,13 +123,15 @@ class assemblage_t {
 
   action_t& push(action_t&& action);
   bool empty() const noexcept { return first_m.empty(); }
-  action_t& newest() noexcept { return rest_m.empty() ? first_m.back() : rest_m.back(); }
+  bool overflowed() const noexcept { return rest_m && !rest_m->empty(); }
+  action_t& newest() noexcept { return overflowed() ? rest_m->back() : first_m.back(); }
   void drop_newest() noexcept;
 
   // Most assemblages hold the few ties of one control, which stay inline. Neither part moves what
   // it holds as it grows or shrinks at the end, so each object stays where it was made.
   boost::container::static_vector<action_t, 4> first_m;
-  std::deque<action_t> rest_m;  // Empty unless `first_m` is full.
+  // Made when `first_m` is full, since even an empty deque allocates; empty unless it is full.
+  std::optional<std::deque<action_t>> rest_m;
 };
 
 }  // namespace tamrel
