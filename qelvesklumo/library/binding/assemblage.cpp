@@ -3,17 +3,27 @@
 namespace tamrel {
 
 assemblage_t::~assemblage_t() {
-  while (!cleanups_m.empty()) {
-    action_t action = std::move(cleanups_m.back());
-    cleanups_m.pop_back();
+  while (!empty()) {
+    action_t action = std::move(newest());
+    drop_newest();
     action();
   }
 }
 
-// Most assemblages hold the few ties of one control.
-void assemblage_t::reserve_first() {
-  constexpr std::size_t first_capacity = 4;
-  if (cleanups_m.capacity() == 0) cleanups_m.reserve(first_capacity);
+assemblage_t::action_t& assemblage_t::push(action_t&& action) {
+  if (!overflowed() && first_m.size() != first_m.capacity()) {
+    return first_m.emplace_back(std::move(action));
+  }
+  if (!rest_m) rest_m.emplace();
+  return rest_m->emplace_back(std::move(action));
+}
+
+void assemblage_t::drop_newest() noexcept {
+  if (overflowed()) {
+    rest_m->pop_back();
+  } else {
+    first_m.pop_back();
+  }
 }
 
 }  // namespace tamrel

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <boost/container/static_vector.hpp>
+
 #include <concepts>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace tamrel {
 
@@ -22,16 +25,26 @@ class assemblage_t {
   // `action` must not throw.
   template <std::invocable Action>
   void cleanup(Action action) {
-    reserve_first();
-    cleanups_m.emplace_back(std::move(action));
+    push(action_t(std::move(action)));
   }
 
-  // Makes a T that lives until its turn among the clean-ups.
+  // Makes a T that lives until its turn among the clean-ups. A small one lives in its clean-up.
   template <class T, class... Args>
   T& emplace(Args&&... args) {
-    auto object = std::make_shared<T>(std::forward<Args>(args)...);
-    cleanup([object] {});
-    return *object;
+    struct kept_t {
+      T object;
+      void operator()() const noexcept {}
+    };
+    if constexpr (action_t::fits_in_place<kept_t>) {
+      return push(action_t(kept_t{T(std::forward<Args>(args)...)}))
+          .template target<kept_t>()
+          .object;
+    } else {
+      auto object = std::make_unique<T>(std::forward<Args>(args)...);
+      T& made = *object;
+      cleanup([object = std::move(object)] {});
+      return made;
+    }
   }
 
  private:
@@ -59,20 +72,27 @@ class assemblage_t {
 
     void operator()() { operations_m->run(storage_m); }
 
-   private:
     static constexpr std::size_t room = 4 * sizeof(void*);
 
+    template <class Action>
+    static constexpr bool fits_in_place =
+        sizeof(Action) <= room && alignof(Action) <= alignof(std::max_align_t) &&
+        std::is_nothrow_move_constructible_v<Action>;
+
+    // The action that this was made from, if it fits in place.
+    template <class Action>
+      requires fits_in_place<Action>
+    Action& target() noexcept {
+      return held<Action>(storage_m);
+    }
+
+   private:
     struct operations_t {
       void (*run)(std::byte* storage);
       // Leaves `from` to be destroyed.
       void (*move)(std::byte* from, std::byte* to) noexcept;
       void (*destroy)(std::byte* storage) noexcept;
     };
-
-    template <class Action>
-    static constexpr bool fits_in_place =
-        sizeof(Action) <= room && alignof(Action) <= alignof(std::max_align_t) &&
-        std::is_nothrow_move_constructible_v<Action>;
 
     template <class Action>
     static Action& held(std::byte* storage) {
@@ -101,9 +121,17 @@ class assemblage_t {
     const operations_t* operations_m;
   };
 
-  void reserve_first();
+  action_t& push(action_t&& action);
+  bool empty() const noexcept { return first_m.empty(); }
+  bool overflowed() const noexcept { return rest_m && !rest_m->empty(); }
+  action_t& newest() noexcept { return overflowed() ? rest_m->back() : first_m.back(); }
+  void drop_newest() noexcept;
 
-  std::vector<action_t> cleanups_m;
+  // Most assemblages hold the few ties of one control, which stay inline. Neither part moves what
+  // it holds as it grows or shrinks at the end, so each object stays where it was made.
+  boost::container::static_vector<action_t, 4> first_m;
+  // Made when `first_m` is full, since even an empty deque allocates; empty unless it is full.
+  std::optional<std::deque<action_t>> rest_m;
 };
 
 }  // namespace tamrel

@@ -28,13 +28,13 @@ void require_free_name(const cell_store_t& cells, name_t name, const line_positi
   throw std::logic_error(message);
 }
 
-void declare(cell_store_t& cells, cell_t cell) {
+void declare(cell_store_t& cells, cell_t&& cell) {
   require_free_name(cells, cell.name_m, &cell.formula_m.position_m);
   cells.add(std::move(cell));
 }
 
 // Returns the stored input half.
-cell_t& store_interface(cell_store_t& cells, cell_t input_half, formula_t definition) {
+cell_t& store_interface(cell_store_t& cells, cell_t&& input_half, formula_t definition) {
   cell_t output_half = make_cell(interface_output, input_half.name_m, std::move(definition));
   output_half.interface_input_m = &cells.add(std::move(input_half));
   return *cells.add(std::move(output_half)).interface_input_m;

@@ -47,6 +47,23 @@ TEST(Assemblage, CleansUpNewestFirstAndOnce) {
   EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST(Assemblage, KeepsWhatItMakesWhereItWasMade) {
+  std::string read;
+  {
+    assemblage_t assemblage;
+    std::vector<std::string*> made;
+    for (char name = 'a'; name != 'k'; ++name) {
+      std::string& text = assemblage.emplace<std::string>(1, name);
+      made.push_back(&text);
+      assemblage.cleanup([&read, &text] { read += text; });
+    }
+    for (std::size_t i = 0; i != made.size(); ++i) {
+      EXPECT_EQ(*made[i], std::string(1, static_cast<char>('a' + i)));
+    }
+  }
+  EXPECT_EQ(read, "jihgfedcba");
+}
+
 TEST(View, RefusesAValueThatIsNotOfItsModelType) {
   field_t<std::string> field;
   poly_view_t view(std::ref(field));

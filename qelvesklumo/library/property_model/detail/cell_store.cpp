@@ -10,15 +10,15 @@ cell_store_t::cell_store_t() {
   output_order_m.reserve(8);  // The order of the keys depends on the table's first size.
 }
 
-cell_t& cell_store_t::add(cell_t cell) {
+cell_t& cell_store_t::add(cell_t&& cell) {
   cell.index_m = size_m;
   cell.evaluated_m = cell.is_source();
   if (cell.kind_m == input) cell.init_dependencies_m.insert(cell.index_m);
   if (cell.kind_m == interface_input) cell.contributing_m.insert(cell.index_m);
 
-  cell_t& stored = cells_m.emplace_back(std::move(cell));
+  cell_t& stored = store(std::move(cell));
   ++size_m;
-  if (stored.kind_m != interface_input) name_index_m.emplace(stored.name_m, &stored);
+  if (stored.kind_m != interface_input) name_index_m.insert(stored);
   if (stored.kind_m == invariant) invariants_m.push_back(&stored);
   if (stored.kind_m == output) has_outputs_m = true;
   if (stored.is_output()) {
@@ -26,6 +26,17 @@ cell_t& cell_store_t::add(cell_t cell) {
     outputs_m.reset();
   }
   return stored;
+}
+
+// A block moves into the list with its buffer, so the cells in it stay where they are.
+cell_t& cell_store_t::store(cell_t&& cell) {
+  if (!blocks_m.empty() && blocks_m.back().size() != blocks_m.back().capacity()) {
+    return blocks_m.back().emplace_back(std::move(cell));
+  }
+  block_t block;
+  block.reserve(first_block_size << blocks_m.size());
+  block.emplace_back(std::move(cell));
+  return blocks_m.emplace_back(std::move(block)).back();
 }
 
 cell_t* cell_store_t::find_input(name_t name) const {
@@ -53,7 +64,7 @@ std::shared_ptr<const cell_store_t::cell_list_t> cell_store_t::outputs() {
 cell_set_t cell_store_t::contributing_to_results() const {
   const access_specifier_t result_kind = has_outputs_m ? output : interface_output;
   cell_set_t inputs;
-  for (const cell_t& cell : cells_m) {
+  for (const cell_t& cell : *this) {
     if (cell.kind_m == result_kind) inputs |= cell.contributing_m;
   }
   return inputs;

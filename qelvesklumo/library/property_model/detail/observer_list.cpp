@@ -4,20 +4,33 @@
 
 namespace tamrel::implementation {
 
-connection_t observer_list_t::connect_shared(std::shared_ptr<void> callback, void (*call)(void*)) {
+void observer_slot_t::call() {
+  if (!connected_m) return;
+  ++calls_m;
+  struct end_t {
+    observer_slot_t& slot;
+    ~end_t() {
+      if (--slot.calls_m == 0 && !slot.connected_m) slot.release();
+    }
+  } end{*this};
+  invoke();
+}
+
+connection_t observer_list_t::connect_slot(std::shared_ptr<observer_slot_t> slot) {
   // Ended slots go once they may be half of the list, so that a connection costs the same however
   // many there are.
   if (notifying_m == 0 && slots_m.size() >= purge_size_m) {
-    std::erase_if(slots_m, [](const auto& slot) { return !slot->connected(); });
+    const auto ended = std::remove_if(slots_m.begin(), slots_m.end(),
+                                      [](const auto& each) { return !each->connected(); });
+    slots_m.erase(ended, slots_m.end());
     purge_size_m = std::max(kLeastPurgeSize, 2 * slots_m.size());
   }
-  auto slot = std::make_shared<observer_slot_t>(std::move(callback), call);
   connection_t connection(slot);
   slots_m.push_back(std::move(slot));
   return connection;
 }
 
-void observer_list_t::disconnect_all() noexcept {
+void observer_list_t::disconnect_slots() noexcept {
   for (const auto& slot : slots_m)
     slot->disconnect();
   if (notifying_m == 0) slots_m.clear();
@@ -29,11 +42,11 @@ void observer_list_t::notify_slots() {
     int& notifying;
     ~end_t() { --notifying; }
   } end{notifying_m};
-  // Those that the callbacks connect come after the end, and the vector may move meanwhile.
+  // Those that the callbacks connect come after the end, and the vector may move meanwhile. No slot
+  // leaves it before the last notification ends, so each stays where it is while it runs.
   const std::size_t count = slots_m.size();
   for (std::size_t index = 0; index != count && index < slots_m.size(); ++index) {
-    const std::shared_ptr<observer_slot_t> slot = slots_m[index];
-    slot->call();
+    slots_m[index]->call();
   }
 }
 

@@ -2,31 +2,54 @@
 
 #include <qelvesklumo/library/property_model/connection.hpp>
 
+#include <boost/container/small_vector.hpp>
+
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <utility>
-#include <vector>
 
 namespace tamrel::implementation {
 
-// One connected callback. The list holds it while it is connected, a call under way while it runs.
+// One connected callback, which is kept in the same allocation. The list holds the slot while it is
+// connected, a call under way while it runs.
 class observer_slot_t {
  public:
-  observer_slot_t(std::shared_ptr<void> callback, void (*call)(void*)) noexcept
-      : callback_m(std::move(callback)), call_m(call) {}
+  observer_slot_t() noexcept = default;
+  observer_slot_t(const observer_slot_t&) = delete;
+  observer_slot_t& operator=(const observer_slot_t&) = delete;
 
-  bool connected() const noexcept { return callback_m != nullptr; }
+  bool connected() const noexcept { return connected_m; }
 
   // Frees the callback, unless a call of it is under way, which then frees it on return.
-  void disconnect() noexcept { callback_m.reset(); }
-
-  void call() const {
-    if (const std::shared_ptr<void> callback = callback_m) call_m(callback.get());
+  void disconnect() noexcept {
+    connected_m = false;
+    if (calls_m == 0) release();
   }
 
+  void call();
+
+ protected:
+  ~observer_slot_t() = default;
+
  private:
-  std::shared_ptr<void> callback_m;
-  void (*call_m)(void*);
+  virtual void invoke() = 0;
+  virtual void release() noexcept = 0;
+
+  bool connected_m = true;
+  int calls_m = 0;  // Calls under way, which a callback may nest by updating the sheet.
+};
+
+template <std::invocable Callback>
+class observer_slot_for_t final : public observer_slot_t {
+ public:
+  explicit observer_slot_for_t(Callback callback) : callback_m(std::move(callback)) {}
+
+ private:
+  void invoke() override { (*callback_m)(); }
+  void release() noexcept override { callback_m.reset(); }
+
+  std::optional<Callback> callback_m;
 };
 
 // Callbacks in order of connection. They take no argument: each reads what it reports when it is
@@ -36,16 +59,24 @@ class observer_slot_t {
 class observer_list_t {
  public:
   observer_list_t() noexcept = default;
-  observer_list_t(observer_list_t&&) noexcept = default;
-  observer_list_t& operator=(observer_list_t&&) noexcept = default;
+  // A cell moves only before anybody watches it, so this is nearly always the move of nothing.
+  observer_list_t(observer_list_t&& other) noexcept
+      : purge_size_m(other.purge_size_m), notifying_m(other.notifying_m) {
+    if (!other.slots_m.empty()) {
+      slots_m = std::move(other.slots_m);
+      other.slots_m.clear();
+    }
+  }
+  observer_list_t& operator=(observer_list_t&&) = delete;
   ~observer_list_t() { disconnect_all(); }
 
   template <std::invocable Callback>
   connection_t connect(Callback callback) {
-    return connect_shared(std::make_shared<Callback>(std::move(callback)),
-                          [](void* shared) { (*static_cast<Callback*>(shared))(); });
+    return connect_slot(std::make_shared<observer_slot_for_t<Callback>>(std::move(callback)));
   }
-  void disconnect_all() noexcept;
+  void disconnect_all() noexcept {
+    if (!slots_m.empty()) disconnect_slots();
+  }
 
   // Calls those that were connected at the start and still are when their turn comes. A callback
   // may do anything to the list but destroy it.
@@ -54,12 +85,14 @@ class observer_list_t {
   }
 
  private:
-  connection_t connect_shared(std::shared_ptr<void> callback, void (*call)(void*));
+  connection_t connect_slot(std::shared_ptr<observer_slot_t> slot);
+  void disconnect_slots() noexcept;
   void notify_slots();
 
   static constexpr std::size_t kLeastPurgeSize = 8;
 
-  std::vector<std::shared_ptr<observer_slot_t>> slots_m;
+  // Most watched cells have one observer.
+  boost::container::small_vector<std::shared_ptr<observer_slot_t>, 1> slots_m;
   std::size_t purge_size_m = kLeastPurgeSize;  // The length at which ended slots are purged.
   int notifying_m = 0;  // Notifications under way, which the purge of ended slots waits for.
 };
