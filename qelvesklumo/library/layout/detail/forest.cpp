@@ -29,8 +29,15 @@ view_proxy_t& forest_t::push_back(view_proxy_t* parent, view_proxy_t&& node) {
   return child;
 }
 
+view_proxy_t& forest_t::store(view_proxy_t&& node) {
+  if (size_m % nodes_per_block == 0) node_blocks_m.emplace_back().reserve(nodes_per_block);
+  view_proxy_t& stored = node_blocks_m.back().emplace_back(std::move(node));
+  ++size_m;
+  return stored;
+}
+
 view_proxy_t& forest_t::adopt(view_proxy_t* parent, view_proxy_t&& node) {
-  view_proxy_t& child = nodes_m.emplace_back(std::move(node));
+  view_proxy_t& child = store(std::move(node));
   child.parent_m = parent ? parent : &top_level_m;
   traversals_are_stale_m = true;
   return child;

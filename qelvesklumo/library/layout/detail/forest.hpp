@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <vector>
 
@@ -28,7 +27,7 @@ class forest_t {
   void set_visible(view_proxy_t& node, bool visible);
 
   // Hidden nodes included.
-  std::size_t size() const { return nodes_m.size(); }
+  std::size_t size() const { return size_m; }
 
   void update_traversals();
 
@@ -47,11 +46,15 @@ class forest_t {
   std::size_t visible_root_count() const { return top_level_m.visible_child_count_m; }
 
  private:
+  view_proxy_t& store(view_proxy_t&& node);
   view_proxy_t& adopt(view_proxy_t* parent, view_proxy_t&& node);
   void list_children(view_proxy_t& parent);
   view_proxy_t* leave(view_proxy_t& node);
 
-  std::deque<view_proxy_t> nodes_m;
+  // Each block is allocated at its full size and never grows, so that its nodes never move.
+  static constexpr std::size_t nodes_per_block = 32;
+  std::vector<std::vector<view_proxy_t>> node_blocks_m;
+  std::size_t size_m = 0;
   view_proxy_t top_level_m;  // Stands in as the parent of the roots.
 
   bool traversals_are_stale_m = false;
