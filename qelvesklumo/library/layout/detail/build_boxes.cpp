@@ -62,6 +62,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   tree.slice_m = slice;
   tree.boxes_m.resize(nodes.size());
   tree.parents_m.clear();
+  tree.parents_m.reserve(nodes.size());
 
   // Loads the next `count` nodes, which are the children of `parent`.
   std::size_t loaded = 0;

@@ -53,6 +53,7 @@ void forest_t::update_traversals() {
   first_root_m = top_level_m.first_child_m;
   for (auto* list : {&preorder_m, &postorder_m, &twopass_postorder_m, &level_order_m}) {
     list->clear();
+    list->reserve(size());
   }
 
   for (view_proxy_t* node = skip_hidden(first_root_m); node;) {
