@@ -20,9 +20,10 @@ class forest_t {
   forest_t(const forest_t&) = delete;
   forest_t& operator=(const forest_t&) = delete;
 
-  // A null `parent` stands for the top level.
-  view_proxy_t& push_front(view_proxy_t* parent, view_proxy_t&& node);
-  view_proxy_t& push_back(view_proxy_t* parent, view_proxy_t&& node);
+  // Makes a node, in place, as the first or the last child of `parent`; a null `parent` stands for
+  // the top level. The caller fills in the rest of what the node holds.
+  view_proxy_t& push_front(view_proxy_t* parent, const layout_attributes_t& attributes);
+  view_proxy_t& push_back(view_proxy_t* parent, const layout_attributes_t& attributes);
 
   void set_visible(view_proxy_t& node, bool visible);
 
@@ -46,8 +47,8 @@ class forest_t {
   std::size_t visible_root_count() const { return top_level_m.visible_child_count_m; }
 
  private:
-  view_proxy_t& store(view_proxy_t&& node);
-  view_proxy_t& adopt(view_proxy_t* parent, view_proxy_t&& node);
+  view_proxy_t& store(const layout_attributes_t& attributes);
+  view_proxy_t& adopt(view_proxy_t* parent, const layout_attributes_t& attributes);
   void list_children(view_proxy_t& parent);
   view_proxy_t* leave(view_proxy_t& node);
 
