@@ -2,8 +2,9 @@
 
 #include <qelvesklumo/library/layout/extents.hpp>
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstdint>
-#include <vector>
 
 namespace tamrel {
 
@@ -28,6 +29,10 @@ enum layout_placement_t : std::uint32_t {
   place_row,
   place_overlay,
 };
+
+// Entry i is the gap before visible child i of a row or column; the last entry repeats. Most lists
+// are the default pair, which needs no allocation.
+using spacing_t = boost::container::small_vector<int, 2>;
 
 // What a widget asks of the layout.
 struct layout_attributes_t {
@@ -67,8 +72,7 @@ struct layout_attributes_t {
   // wanted in its parent's coordinates.
   bool creates_container_m = true;
 
-  // Entry i is the gap before visible child i of a row or column; the last entry repeats.
-  std::vector<int> spacing_m;
+  spacing_t spacing_m;
 
   per_slice_t<slice_t> slice_m;
   layout_placement_t placement_m = place_none;

@@ -72,10 +72,12 @@ void apply_guide_balance(layout_attributes_t& attributes, const any_regular_t& v
 // The gap before the first child is not the script's to set.
 void apply_spacing(layout_attributes_t& attributes, const any_regular_t& value) {
   if (const array_t* gaps = value.get_if<array_t>()) {
-    attributes.spacing_m.resize(1);
+    const spacing_t& old = attributes.spacing_m;
+    spacing_t spacing{old.empty() ? 0 : old.front()};
     for (const any_regular_t& gap : *gaps) {
-      attributes.spacing_m.push_back(gap.cast<int>());
+      spacing.push_back(gap.cast<int>());
     }
+    attributes.spacing_m = std::move(spacing);
   } else if (int gap = 0; value.cast(gap)) {
     attributes.set_spacing(gap);
   }

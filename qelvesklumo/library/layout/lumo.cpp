@@ -145,16 +145,13 @@ lumo_t::~lumo_t() { impl_m->abandon(); }
 lumo_t::iterator lumo_t::add_placeable(iterator parent, const layout_attributes_t& attributes,
                                        bool is_container, poly_placeable_t& placeable,
                                        bool reverse) {
-  view_proxy_t node{
-      .attributes_m = attributes,
-      .placeable_m = &placeable,
-      .is_twopass_m = placeable.is_dynamic_convertible_to<poly_placeable_twopass_interface>(),
-  };
-  if (!is_container) node.attributes_m.placement_m = place_none;
-
   implementation::forest_t& forest = impl_m->forest();
-  return iterator(reverse ? &forest.push_front(parent.node_m, std::move(node))
-                          : &forest.push_back(parent.node_m, std::move(node)));
+  view_proxy_t& node = reverse ? forest.push_front(parent.node_m, attributes)
+                               : forest.push_back(parent.node_m, attributes);
+  node.placeable_m = &placeable;
+  node.is_twopass_m = placeable.is_dynamic_convertible_to<poly_placeable_twopass_interface>();
+  if (!is_container) node.attributes_m.placement_m = place_none;
+  return iterator(&node);
 }
 
 void lumo_t::set_visible(iterator position, bool visible) {

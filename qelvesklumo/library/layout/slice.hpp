@@ -1,9 +1,10 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include <array>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 namespace tamrel {
 
@@ -16,7 +17,8 @@ using per_slice_t = std::array<T, 2>;
 // `first` is the leading side (left or top), `second` the trailing side (right or bottom).
 using side_pair_t = std::pair<int, int>;
 
-// Label guides in the horizontal slice, baselines in the vertical one.
-using guide_set_t = std::vector<int>;
+// Label guides in the horizontal slice, baselines in the vertical one. A placeable mostly has one
+// or none; up to two are kept without allocating.
+using guide_set_t = boost::container::small_vector<int, 2>;
 
 }  // namespace tamrel

@@ -32,9 +32,9 @@ std::string guide_flags(const layout_attributes_t& attributes) {
 }
 
 TEST(LayoutAttributes, DefaultGapFollowsTheSkinGeneration) {
-  EXPECT_EQ(layout_attributes_t().spacing_m, std::vector({0, 12}));
+  EXPECT_EQ(layout_attributes_t().spacing_m, spacing_t({0, 12}));
   const test_support::ScopedSkinGeneration classic(6);
-  EXPECT_EQ(layout_attributes_t().spacing_m, std::vector({0, 10}));
+  EXPECT_EQ(layout_attributes_t().spacing_m, spacing_t({0, 10}));
 }
 
 TEST(LayoutParameters, EachKeySetsItsOwnField) {
@@ -57,10 +57,10 @@ TEST(LayoutParameters, EachKeySetsItsOwnField) {
 TEST(LayoutParameters, SpacingKeepsTheGapBeforeTheFirstChild) {
   layout_attributes_t start;
   start.spacing_m = {1, 2, 3};
-  EXPECT_EQ(applied("spacing: 7", start).spacing_m, std::vector({1, 7, 3}));
-  EXPECT_EQ(applied("spacing: [7]", start).spacing_m, std::vector({1, 7}));
-  EXPECT_EQ(applied("spacing: []", start).spacing_m, std::vector({1}));
-  EXPECT_EQ(applied("spacing: 7", applied("spacing: []", start)).spacing_m, std::vector({1, 7}));
+  EXPECT_EQ(applied("spacing: 7", start).spacing_m, spacing_t({1, 7, 3}));
+  EXPECT_EQ(applied("spacing: [7]", start).spacing_m, spacing_t({1, 7}));
+  EXPECT_EQ(applied("spacing: []", start).spacing_m, spacing_t({1}));
+  EXPECT_EQ(applied("spacing: 7", applied("spacing: []", start)).spacing_m, spacing_t({1, 7}));
 }
 
 TEST(LayoutParameters, GuideKeysApplyInOrder) {

@@ -118,14 +118,14 @@ class scripted_layout_t {
     using namespace tamrel;
 
     const auto numbers = [&](name_t key) {
-      std::vector<int> result;
+      guide_set_t result;
       for (const any_regular_t& value : value_or<array_t>(parameters, key)) {
         result.push_back(value.cast<int>());
       }
       return result;
     };
     const auto pair = [&](name_t key) {
-      std::vector<int> both = numbers(key);
+      guide_set_t both = numbers(key);
       both.resize(2);
       return std::pair(both[0], both[1]);
     };

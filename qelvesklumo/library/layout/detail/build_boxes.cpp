@@ -46,7 +46,7 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
 }
 
 void hand_out_spacing(const box_t& parent) {
-  const std::vector<int>& gaps = parent.node_m->attributes_m.spacing_m;
+  const spacing_t& gaps = parent.node_m->attributes_m.spacing_m;
   auto next = gaps.begin();
   int gap = 0;
   for (box_t& child : parent.children_m) {
@@ -62,6 +62,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   tree.slice_m = slice;
   tree.boxes_m.resize(nodes.size());
   tree.parents_m.clear();
+  tree.parents_m.reserve(nodes.size());
 
   // Loads the next `count` nodes, which are the children of `parent`.
   std::size_t loaded = 0;

@@ -8,7 +8,8 @@ namespace {
 std::span<const int> final_guides(const box_t& box, slice_index_t slice) {
   if (box.is_anchored_at(leading)) return box.guides(leading);
   if (!box.is_anchored_at(trailing)) {
-    return box.node_m->attributes_m.extents_m.slice_m[slice].guide_set_m;
+    const guide_set_t& measured = box.node_m->attributes_m.extents_m.slice_m[slice].guide_set_m;
+    return {measured.data(), measured.size()};
   }
   mirror_guides(box.guides(trailing), box.length_m);
   return box.guides(trailing);

@@ -15,22 +15,29 @@ view_proxy_t* skip_hidden(view_proxy_t* node) {
 
 }  // namespace
 
-view_proxy_t& forest_t::push_front(view_proxy_t* parent, view_proxy_t&& node) {
-  view_proxy_t& child = adopt(parent, std::move(node));
+view_proxy_t& forest_t::push_front(view_proxy_t* parent, const layout_attributes_t& attributes) {
+  view_proxy_t& child = adopt(parent, attributes);
   child.next_sibling_m = std::exchange(child.parent_m->first_child_m, &child);
   if (!child.next_sibling_m) child.parent_m->last_child_m = &child;
   return child;
 }
 
-view_proxy_t& forest_t::push_back(view_proxy_t* parent, view_proxy_t&& node) {
-  view_proxy_t& child = adopt(parent, std::move(node));
+view_proxy_t& forest_t::push_back(view_proxy_t* parent, const layout_attributes_t& attributes) {
+  view_proxy_t& child = adopt(parent, attributes);
   view_proxy_t* previous = std::exchange(child.parent_m->last_child_m, &child);
   (previous ? previous->next_sibling_m : child.parent_m->first_child_m) = &child;
   return child;
 }
 
-view_proxy_t& forest_t::adopt(view_proxy_t* parent, view_proxy_t&& node) {
-  view_proxy_t& child = nodes_m.emplace_back(std::move(node));
+view_proxy_t& forest_t::store(const layout_attributes_t& attributes) {
+  if (size_m % nodes_per_block == 0) node_blocks_m.emplace_back().reserve(nodes_per_block);
+  view_proxy_t& stored = node_blocks_m.back().emplace_back(attributes);
+  ++size_m;
+  return stored;
+}
+
+view_proxy_t& forest_t::adopt(view_proxy_t* parent, const layout_attributes_t& attributes) {
+  view_proxy_t& child = store(attributes);
   child.parent_m = parent ? parent : &top_level_m;
   traversals_are_stale_m = true;
   return child;
@@ -46,6 +53,7 @@ void forest_t::update_traversals() {
   first_root_m = top_level_m.first_child_m;
   for (auto* list : {&preorder_m, &postorder_m, &twopass_postorder_m, &level_order_m}) {
     list->clear();
+    list->reserve(size());
   }
 
   for (view_proxy_t* node = skip_hidden(first_root_m); node;) {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <vector>
 
@@ -21,14 +20,15 @@ class forest_t {
   forest_t(const forest_t&) = delete;
   forest_t& operator=(const forest_t&) = delete;
 
-  // A null `parent` stands for the top level.
-  view_proxy_t& push_front(view_proxy_t* parent, view_proxy_t&& node);
-  view_proxy_t& push_back(view_proxy_t* parent, view_proxy_t&& node);
+  // Makes a node, in place, as the first or the last child of `parent`; a null `parent` stands for
+  // the top level. The caller fills in the rest of what the node holds.
+  view_proxy_t& push_front(view_proxy_t* parent, const layout_attributes_t& attributes);
+  view_proxy_t& push_back(view_proxy_t* parent, const layout_attributes_t& attributes);
 
   void set_visible(view_proxy_t& node, bool visible);
 
   // Hidden nodes included.
-  std::size_t size() const { return nodes_m.size(); }
+  std::size_t size() const { return size_m; }
 
   void update_traversals();
 
@@ -47,11 +47,15 @@ class forest_t {
   std::size_t visible_root_count() const { return top_level_m.visible_child_count_m; }
 
  private:
-  view_proxy_t& adopt(view_proxy_t* parent, view_proxy_t&& node);
+  view_proxy_t& store(const layout_attributes_t& attributes);
+  view_proxy_t& adopt(view_proxy_t* parent, const layout_attributes_t& attributes);
   void list_children(view_proxy_t& parent);
   view_proxy_t* leave(view_proxy_t& node);
 
-  std::deque<view_proxy_t> nodes_m;
+  // Each block is allocated at its full size and never grows, so that its nodes never move.
+  static constexpr std::size_t nodes_per_block = 32;
+  std::vector<std::vector<view_proxy_t>> node_blocks_m;
+  std::size_t size_m = 0;
   view_proxy_t top_level_m;  // Stands in as the parent of the roots.
 
   bool traversals_are_stale_m = false;

@@ -1,16 +1,21 @@
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 #include <qelvesklumo/library/layout/placeable.hpp>
 
-#include <utility>
-
 namespace tamrel::implementation {
 namespace {
 
-// Zeroes a slice of extents or place data, keeping the storage of its guides.
-template <class Slice>
-void reset(Slice& slice) {
+// These zero a slice field by field: moving its guide list out and back would cost more than all
+// the rest of the pass.
+void reset(extents_t::slice_t& slice) {
+  slice.length_m = 0;
+  slice.overhang_m = slice.border_m = slice.aux_m = {};
   slice.guide_set_m.clear();
-  slice = {.guide_set_m = std::move(slice.guide_set_m)};
+}
+
+void reset(place_data_t::slice_t& slice) {
+  slice.length_m = slice.position_m = 0;
+  slice.overhang_m = {};
+  slice.guide_set_m.clear();
 }
 
 }  // namespace
