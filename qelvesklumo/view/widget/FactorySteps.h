@@ -7,7 +7,9 @@
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/placeable.hpp>
 
+#include <exception>
 #include <memory>
+#include <utility>
 
 // The steps that widget factories are made of: create the adapter, add it to the layout, bind it.
 
@@ -32,24 +34,77 @@ tamrel::poly_placeable_t MakePlaceable(Adapter& adapter) {
   }
 }
 
-// Adds `placeable` to the layout, under the request's parent. The widget's own layout parameters
-// override `attributes`. The children's controls go into the control called `identifier`.
-WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t placeable,
+// Adds `placeable`, which must last as long as the view, to the layout under the request's parent.
+// The widget's own layout parameters override `attributes`. The children's controls go into the
+// control called `identifier`.
+WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,
                                 const qelcore::UTF16String& identifier);
 
-// Some parameters are first used in measuring, long after their widget was made. The result
-// measures as `placeable` does, but restates its errors as tamrel::stream_error_t at the position
-// of the request's widget.
-tamrel::poly_placeable_t WithScriptPosition(const WidgetRequest& request,
-                                            tamrel::poly_placeable_t placeable);
+namespace detail {
+
+[[noreturn]] void RestateAtPosition(const std::exception& error,
+                                    const tamrel::line_position_t& position);
+
+// Some parameters are first used in measuring, long after their widget was made. This measures as
+// its adapter does, but restates its errors as tamrel::stream_error_t at the position of the
+// widget in its script. It holds the placeable that the layout engine refers to, and so can be
+// neither copied nor moved.
+template <typename Adapter>
+class PositionedPlaceable {
+ public:
+  PositionedPlaceable(Adapter& adapter, tamrel::line_position_t position)
+      : mAdapter(adapter), mPosition(std::move(position)), mPlaceable(MakePlaceable(*this)) {}
+  PositionedPlaceable(const PositionedPlaceable&) = delete;
+  PositionedPlaceable& operator=(const PositionedPlaceable&) = delete;
+
+  tamrel::poly_placeable_t& GetPlaceable() { return mPlaceable; }
+
+  void measure(tamrel::extents_t& extents) {
+    try {
+      mAdapter.measure(extents);
+    } catch (const std::exception& error) {
+      RestateAtPosition(error, mPosition);
+    }
+  }
+
+  void measure_vertical(tamrel::extents_t& extents, const tamrel::place_data_t& placed)
+    requires PlaceableInTwoPasses<Adapter>
+  {
+    try {
+      mAdapter.measure_vertical(extents, placed);
+    } catch (const std::exception& error) {
+      RestateAtPosition(error, mPosition);
+    }
+  }
+
+  void place(const tamrel::place_data_t& place) { mAdapter.place(place); }
+
+ private:
+  Adapter& mAdapter;
+  tamrel::line_position_t mPosition;
+  tamrel::poly_placeable_t mPlaceable;
+};
+
+}  // namespace detail
+
+// A placeable for `adapter`, kept by the view, that restates its errors at the position of the
+// request's widget.
+template <typename Adapter>
+tamrel::poly_placeable_t& KeepWithScriptPosition(const WidgetRequest& request, Adapter& adapter) {
+  UI_LumoViewHolder& view = request.View();
+  return view.GetAssemblage()
+      .emplace<detail::PositionedPlaceable<Adapter>>(adapter, view.GetWidgetPosition())
+      .GetPlaceable();
+}
 
 // Without `attributes`, these take the adapter's defaults.
 template <typename Adapter>
 WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter,
-                   const tamrel::layout_attributes_t& attributes) {
-  return add_widget_placeable(request, WithScriptPosition(request, MakePlaceable(adapter)),
-                              attributes, /*isContainer=*/false, adapter.GetIdentifier());
+                   tamrel::layout_attributes_t attributes) {
+  return add_widget_placeable(request, KeepWithScriptPosition(request, adapter),
+                              std::move(attributes), /*isContainer=*/false,
+                              adapter.GetIdentifier());
 }
 
 template <typename Adapter>
@@ -59,9 +114,9 @@ WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter) {
 
 template <typename Adapter>
 WidgetNode AddContainer(const WidgetRequest& request, Adapter& adapter,
-                        const tamrel::layout_attributes_t& attributes) {
-  return add_widget_placeable(request, WithScriptPosition(request, MakePlaceable(adapter)),
-                              attributes, /*isContainer=*/true, adapter.GetIdentifier());
+                        tamrel::layout_attributes_t attributes) {
+  return add_widget_placeable(request, KeepWithScriptPosition(request, adapter),
+                              std::move(attributes), /*isContainer=*/true, adapter.GetIdentifier());
 }
 
 template <typename Adapter>
