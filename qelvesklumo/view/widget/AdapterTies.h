@@ -31,12 +31,13 @@ class AdapterTies {
   // been released or the adapter has gone. Its result is dropped.
   template <typename Function>
   auto Guard(Function function) const {
-    return [tie = std::weak_ptr(mView), function = std::move(function)](auto&&... arguments) {
-      const auto view = tie.lock();
-      if (const auto lock = view ? view->Lock() : nullptr) {
-        std::invoke(function, std::forward<decltype(arguments)>(arguments)...);
-      }
-    };
+    return
+        [tie = std::weak_ptr(mView), function = std::move(function)](auto&&... arguments) mutable {
+          const auto view = tie.lock();
+          if (const auto lock = view ? view->Lock() : nullptr) {
+            std::invoke(function, std::forward<decltype(arguments)>(arguments)...);
+          }
+        };
   }
 
   // Ends the connection when the adapter goes.
