@@ -4,15 +4,9 @@
 #include <qelui/ui/CustomSettings.h>
 #include <qelvesklumo/view/Preferences.h>
 #include <qelvesklumo/view/widget/ThemeMetrics.h>
-#include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/layout/layout_parameters.hpp>
 
 namespace qelvesklumo {
-
-void detail::RestateAtPosition(const std::exception& error,
-                               const tamrel::line_position_t& position) {
-  throw tamrel::stream_error_t(error, position);
-}
 
 WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,

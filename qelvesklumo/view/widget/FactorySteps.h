@@ -2,12 +2,12 @@
 
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/CellBinding.h>
+#include <qelvesklumo/view/widget/PositionedPlaceable.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/placeable.hpp>
 
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -22,18 +22,6 @@ Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
       std::make_unique<Adapter>(request, std::forward<Arguments>(arguments)...));
 }
 
-// Refers to `adapter`; in two passes if it has a measure_vertical().
-template <typename Adapter>
-  requires Placeable<Adapter>
-tamrel::poly_placeable_t MakePlaceable(Adapter& adapter) {
-  if constexpr (requires { &Adapter::measure_vertical; }) {
-    static_assert(PlaceableInTwoPasses<Adapter>, "measure_vertical has the wrong signature");
-    return tamrel::placeable_twopass(&adapter);
-  } else {
-    return tamrel::placeable(&adapter);
-  }
-}
-
 // Adds `placeable`, which must last as long as the view, to the layout under the request's parent.
 // The widget's own layout parameters override `attributes`. The children's controls go into the
 // control called `identifier`.
@@ -41,60 +29,13 @@ WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_place
                                 tamrel::layout_attributes_t attributes, bool isContainer,
                                 const qelcore::UTF16String& identifier);
 
-namespace detail {
-
-[[noreturn]] void RestateAtPosition(const std::exception& error,
-                                    const tamrel::line_position_t& position);
-
-// Some parameters are first used in measuring, long after their widget was made. This measures as
-// its adapter does, but restates its errors as tamrel::stream_error_t at the position of the
-// widget in its script. It holds the placeable that the layout engine refers to, and so can be
-// neither copied nor moved.
-template <typename Adapter>
-class PositionedPlaceable {
- public:
-  PositionedPlaceable(Adapter& adapter, tamrel::line_position_t position)
-      : mAdapter(adapter), mPosition(std::move(position)), mPlaceable(MakePlaceable(*this)) {}
-  PositionedPlaceable(const PositionedPlaceable&) = delete;
-  PositionedPlaceable& operator=(const PositionedPlaceable&) = delete;
-
-  tamrel::poly_placeable_t& GetPlaceable() { return mPlaceable; }
-
-  void measure(tamrel::extents_t& extents) {
-    try {
-      mAdapter.measure(extents);
-    } catch (const std::exception& error) {
-      RestateAtPosition(error, mPosition);
-    }
-  }
-
-  void measure_vertical(tamrel::extents_t& extents, const tamrel::place_data_t& placed)
-    requires PlaceableInTwoPasses<Adapter>
-  {
-    try {
-      mAdapter.measure_vertical(extents, placed);
-    } catch (const std::exception& error) {
-      RestateAtPosition(error, mPosition);
-    }
-  }
-
-  void place(const tamrel::place_data_t& place) { mAdapter.place(place); }
-
- private:
-  Adapter& mAdapter;
-  tamrel::line_position_t mPosition;
-  tamrel::poly_placeable_t mPlaceable;
-};
-
-}  // namespace detail
-
 // A placeable for `adapter`, kept by the view, that restates its errors at the position of the
 // request's widget.
 template <typename Adapter>
 tamrel::poly_placeable_t& KeepWithScriptPosition(const WidgetRequest& request, Adapter& adapter) {
   UI_LumoViewHolder& view = request.View();
   return view.GetAssemblage()
-      .emplace<detail::PositionedPlaceable<Adapter>>(adapter, view.GetWidgetPosition())
+      .emplace<PositionedPlaceable<Adapter>>(adapter, view.GetWidgetPosition())
       .GetPlaceable();
 }
 
