@@ -82,12 +82,16 @@ UI_NodeSharedPtr UI_LumoViewHolder::GetControl(const qelcore::UTF16String& ident
 
 boost::intrusive_ptr<qelui::ui::UI_Container> UI_LumoViewHolder::GetParentContainer(
     const WidgetNode& parent) const {
+  if (parent.mFoundContainer) return parent.mFoundContainer;
   const WidgetNode* owner = &parent;
   while (owner && !owner->mCreatesContainer) {
     owner = owner->mParent.get();
   }
   if (!owner) return nullptr;
-  return dynamic_cast<qelui::ui::UI_Container*>(GetControl(owner->mIdentifier).get());
+  const auto entry = mControlMap.find(owner->mIdentifier);
+  if (entry == mControlMap.end()) return nullptr;
+  parent.mFoundContainer = dynamic_cast<qelui::ui::UI_Container*>(entry->second.get());
+  return parent.mFoundContainer;
 }
 
 void UI_LumoViewHolder::AddToParent(const WidgetNode& parent, const UI_NodeSharedPtr& node) const {

@@ -23,11 +23,11 @@ UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const Widge
     : UI_LumoValueAdapter(request),
       mPopup(AdoptOrCreate<controls::UI_PicturePopupListBox>(request, 0, 4)) {
   // The control may outlive this adapter; its pictures then are gone.
-  const auto load =
+  auto load =
       GetTies().Guard([this](const qelcore::UTF16String& name, const ImageInterface*& image) {
         image = LoadImage(qelcore::string::UTF16to8(name), nullptr);
       });
-  mPopup->SetImageHandler([load](const qelcore::UTF16String& name) {
+  mPopup->SetImageHandler([load](const qelcore::UTF16String& name) mutable {
     const ImageInterface* image = nullptr;
     load(name, image);
     return image;

@@ -1,7 +1,10 @@
 #include <qelvesklumo/view/widget/AdapterTies.h>
 
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+
+// The sheet owns each observer, and so what it calls: it keeps an observer alive while it runs,
+// even if that releases the view and so ends the adapter.
 
 namespace qelvesklumo {
 
@@ -10,17 +13,21 @@ void AdapterTies::Keep(tamrel::connection_t connection) {
 }
 
 void AdapterTies::AttachView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view) {
-  auto& kept = mBindings.emplace<tamrel::poly_view_t>(std::move(view));
-  const auto display = [&kept](const any_regular_t& value) { kept.display(value); };
-  tamrel::attach_cell_view(mBindings, sheet, cell, MakeView(Guard(display)));
+  Keep(
+      sheet.monitor_value(cell, Guard([view = std::move(view)](const any_regular_t& value) mutable {
+                            view.display(value);
+                          })));
 }
 
 void AdapterTies::AttachController(tamrel::sheet_t& sheet, name_t cell,
                                    tamrel::poly_controller_t controller) {
-  auto& kept = mBindings.emplace<tamrel::poly_controller_t>(std::move(controller));
-  const auto monitor = [&kept](tamrel::setter_t<> setter) { kept.monitor(std::move(setter)); };
-  const auto enable = [&kept](bool enabled) { kept.enable(enabled); };
-  tamrel::attach_cell_controller(mBindings, sheet, cell, MakeController(monitor, Guard(enable)));
+  controller.monitor([&sheet, cell](const any_regular_t& value) {
+    tamrel::sheet_set_and_update(sheet, cell, value);
+  });
+  Keep(sheet.monitor_enabled(cell, {},
+                             Guard([controller = std::move(controller)](bool enabled) mutable {
+                               controller.enable(enabled);
+                             })));
 }
 
 }  // namespace qelvesklumo

@@ -25,18 +25,19 @@ namespace qelvesklumo {
 // there after it has called out, even if the call released its view.
 class AdapterTies {
  public:
-  explicit AdapterTies(ViewHandle view) : mView(std::make_shared<ViewHandle>(std::move(view))) {}
+  explicit AdapterTies(ViewHandle view) : mView(std::move(view)) {}
 
   // Wraps `function` so that it runs under a lock on the view, and not at all once the view has
   // been released or the adapter has gone. Its result is dropped.
   template <typename Function>
   auto Guard(Function function) const {
-    return [tie = std::weak_ptr(mView), function = std::move(function)](auto&&... arguments) {
-      const auto view = tie.lock();
-      if (const auto lock = view ? view->Lock() : nullptr) {
-        std::invoke(function, std::forward<decltype(arguments)>(arguments)...);
-      }
-    };
+    return
+        [tie = std::weak_ptr(Tie()), function = std::move(function)](auto&&... arguments) mutable {
+          const auto view = tie.lock();
+          if (const auto lock = view ? view->Lock() : nullptr) {
+            std::invoke(function, std::forward<decltype(arguments)>(arguments)...);
+          }
+        };
   }
 
   // Ends the connection when the adapter goes.
@@ -52,7 +53,14 @@ class AdapterTies {
   void AttachController(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_controller_t controller);
 
  private:
-  std::shared_ptr<const ViewHandle> mView;
+  // What the guarded functions hold on to, made with the first of them: many adapters have none.
+  const std::shared_ptr<const ViewHandle>& Tie() const {
+    if (!mTie) mTie = std::make_shared<const ViewHandle>(mView);
+    return mTie;
+  }
+
+  ViewHandle mView;
+  mutable std::shared_ptr<const ViewHandle> mTie;
   std::vector<qelui::ui::ScopedConnection> mListeners;
   tamrel::assemblage_t mBindings;
 };

@@ -20,14 +20,13 @@ void touch_and_set(tamrel::sheet_t& sheet, name_t cell, const any_regular_t& val
 void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
                        tamrel::poly_controller_t controller) {
   tamrel::sheet_t& sheet = *request.token.SheetFor(rule, cell);
-  const auto kept = std::make_shared<tamrel::poly_controller_t>(std::move(controller));
   const std::vector<name_t> touched = tamrel::read_touch_list(request.params);
 
-  const auto enable = [kept](bool enabled) { kept->enable(enabled); };
+  const auto enable = [controller](bool enabled) mutable { controller.enable(enabled); };
   ties.Keep(sheet.monitor_enabled(cell, touched, ties.Guard(enable)));
 
   tamrel::behavior_t& rootBehavior = request.View().GetRootBehavior();
-  kept->monitor(ties.Guard([&sheet, cell, touched, &rootBehavior](const any_regular_t& value) {
+  controller.monitor(ties.Guard([&sheet, cell, touched, &rootBehavior](const any_regular_t& value) {
     touch_and_set(sheet, cell, value, touched, rootBehavior);
   }));
 }

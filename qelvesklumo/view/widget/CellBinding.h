@@ -13,12 +13,14 @@ namespace qelvesklumo {
 
 // Has `controller` follow the cell's enabled state, and gives it the setter for a user's edit. That
 // touches the cells of the widget's "touch" list, sets the cell, updates the sheet, and then
-// carries out the deferred actions of all views.
+// carries out the deferred actions of all views. `controller` is copied, and so must refer to the
+// object that it controls, as `poly_controller_t(&adapter)` does.
 void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
                        tamrel::poly_controller_t controller);
 
 // The cell under `bindKey` is both shown and set. Without it, that of "bind_view" is shown and that
 // of "bind_controller" is set. These keys look for their cells as CellSheet::kLayoutFirst.
+// `controller` is taken as ConnectController takes it.
 void BindCells(AdapterTies& ties, const WidgetRequest& request, name_t bindKey,
                tamrel::poly_view_t view, tamrel::poly_controller_t controller);
 

@@ -39,7 +39,8 @@ WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumo
   ApplyThemeToLayoutAttributes(adapter, request.widget, attributes);
 
   // What the host's adapter throws in a layout reaches the host as it is.
-  WidgetNode node = add_widget_placeable(request, MakePlaceable(adapter), attributes,
+  auto& placeable = view.GetAssemblage().emplace<tamrel::poly_placeable_t>(MakePlaceable(adapter));
+  WidgetNode node = add_widget_placeable(request, placeable, std::move(attributes),
                                          adapter.GetIsContainer(), adapter.GetIdentifier());
   AddKeyHandler(request, node, request.parent.mKeyboardPosition,
                 tamrel::poly_key_handler_t(KeyHandlerAnchor{&adapter}));

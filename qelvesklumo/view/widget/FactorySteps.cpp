@@ -4,58 +4,19 @@
 #include <qelui/ui/CustomSettings.h>
 #include <qelvesklumo/view/Preferences.h>
 #include <qelvesklumo/view/widget/ThemeMetrics.h>
-#include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/layout/layout_parameters.hpp>
 
 namespace qelvesklumo {
-namespace {
 
-struct PositionedPlaceable {
-  void measure(tamrel::extents_t& extents) {
-    RestatingErrors([&] { mPlaceable.measure(extents); });
-  }
-
-  void measure_vertical(tamrel::extents_t& extents, const tamrel::place_data_t& placed) {
-    RestatingErrors([&] {
-      tamrel::poly_cast<tamrel::placeable_twopass>(mPlaceable).measure_vertical(extents, placed);
-    });
-  }
-
-  void place(const tamrel::place_data_t& place) { mPlaceable.place(place); }
-
-  template <typename Function>
-  void RestatingErrors(Function function) const {
-    try {
-      function();
-    } catch (const std::exception& error) {
-      throw tamrel::stream_error_t(error, mPosition);
-    }
-  }
-
-  tamrel::poly_placeable_t mPlaceable;
-  tamrel::line_position_t mPosition;
-};
-
-}  // namespace
-
-tamrel::poly_placeable_t WithScriptPosition(const WidgetRequest& request,
-                                            tamrel::poly_placeable_t placeable) {
-  const bool isTwoPass =
-      placeable.is_dynamic_convertible_to<tamrel::poly_placeable_twopass_interface>();
-  PositionedPlaceable positioned{std::move(placeable), request.View().GetWidgetPosition()};
-  if (isTwoPass) return tamrel::placeable_twopass(std::move(positioned));
-  return tamrel::placeable(std::move(positioned));
-}
-
-WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t placeable,
+WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,
                                 const qelcore::UTF16String& identifier) {
   UI_LumoViewHolder& view = request.View();
-  auto& kept = view.GetAssemblage().emplace<tamrel::poly_placeable_t>(std::move(placeable));
   tamrel::apply_layout_parameters(attributes, request.params);
   return {
-      .mLayoutPosition = view.GetLumoEngine().add_placeable(
-          request.parent.mLayoutPosition, attributes, isContainer, kept, request.parent.mReverse),
+      .mLayoutPosition =
+          view.GetLumoEngine().add_placeable(request.parent.mLayoutPosition, attributes,
+                                             isContainer, placeable, request.parent.mReverse),
       .mReverse = value_or(request.params, "reverse"_name, false),
       .mCreatesContainer = attributes.creates_container_m,
       .mIdentifier = attributes.creates_container_m ? identifier : qelcore::UTF16String(),

@@ -2,12 +2,14 @@
 
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/CellBinding.h>
+#include <qelvesklumo/view/widget/PositionedPlaceable.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/placeable.hpp>
 
 #include <memory>
+#include <utility>
 
 // The steps that widget factories are made of: create the adapter, add it to the layout, bind it.
 
@@ -20,36 +22,30 @@ Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
       std::make_unique<Adapter>(request, std::forward<Arguments>(arguments)...));
 }
 
-// Refers to `adapter`; in two passes if it has a measure_vertical().
-template <typename Adapter>
-  requires Placeable<Adapter>
-tamrel::poly_placeable_t MakePlaceable(Adapter& adapter) {
-  if constexpr (requires { &Adapter::measure_vertical; }) {
-    static_assert(PlaceableInTwoPasses<Adapter>, "measure_vertical has the wrong signature");
-    return tamrel::placeable_twopass(&adapter);
-  } else {
-    return tamrel::placeable(&adapter);
-  }
-}
-
-// Adds `placeable` to the layout, under the request's parent. The widget's own layout parameters
-// override `attributes`. The children's controls go into the control called `identifier`.
-WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t placeable,
+// Adds `placeable`, which must last as long as the view, to the layout under the request's parent.
+// The widget's own layout parameters override `attributes`. The children's controls go into the
+// control called `identifier`.
+WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,
                                 const qelcore::UTF16String& identifier);
 
-// Some parameters are first used in measuring, long after their widget was made. The result
-// measures as `placeable` does, but restates its errors as tamrel::stream_error_t at the position
-// of the request's widget.
-tamrel::poly_placeable_t WithScriptPosition(const WidgetRequest& request,
-                                            tamrel::poly_placeable_t placeable);
+// A placeable for `adapter`, kept by the view, that restates its errors at the position of the
+// request's widget.
+template <typename Adapter>
+tamrel::poly_placeable_t& KeepWithScriptPosition(const WidgetRequest& request, Adapter& adapter) {
+  UI_LumoViewHolder& view = request.View();
+  return view.GetAssemblage()
+      .emplace<PositionedPlaceable<Adapter>>(adapter, view.GetWidgetPosition())
+      .GetPlaceable();
+}
 
 // Without `attributes`, these take the adapter's defaults.
 template <typename Adapter>
 WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter,
-                   const tamrel::layout_attributes_t& attributes) {
-  return add_widget_placeable(request, WithScriptPosition(request, MakePlaceable(adapter)),
-                              attributes, /*isContainer=*/false, adapter.GetIdentifier());
+                   tamrel::layout_attributes_t attributes) {
+  return add_widget_placeable(request, KeepWithScriptPosition(request, adapter),
+                              std::move(attributes), /*isContainer=*/false,
+                              adapter.GetIdentifier());
 }
 
 template <typename Adapter>
@@ -59,9 +55,9 @@ WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter) {
 
 template <typename Adapter>
 WidgetNode AddContainer(const WidgetRequest& request, Adapter& adapter,
-                        const tamrel::layout_attributes_t& attributes) {
-  return add_widget_placeable(request, WithScriptPosition(request, MakePlaceable(adapter)),
-                              attributes, /*isContainer=*/true, adapter.GetIdentifier());
+                        tamrel::layout_attributes_t attributes) {
+  return add_widget_placeable(request, KeepWithScriptPosition(request, adapter),
+                              std::move(attributes), /*isContainer=*/true, adapter.GetIdentifier());
 }
 
 template <typename Adapter>

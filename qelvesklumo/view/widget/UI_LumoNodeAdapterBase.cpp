@@ -111,7 +111,9 @@ void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI
 void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   mInstalled = &control;
   if (!mTooltip.empty()) control.UI_SetToolTip(Localized(mTooltip));
-  if (auto* view = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*view);
+  if (!mValueHover.empty()) {
+    if (auto* view = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*view);
+  }
   SetupFocus(control);
   ApplyLook(mLook, control);
   ApplyCommonLayoutRules(control);

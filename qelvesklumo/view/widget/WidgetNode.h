@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace qelui::ui {
+class UI_Container;
+}
+
 namespace qelvesklumo {
 
 // Where the children of a widget go. A factory returns one, and the factories of the widget's
@@ -30,6 +34,10 @@ struct WidgetNode {
     return mSharedCopy;
   }
   mutable std::shared_ptr<const WidgetNode> mSharedCopy;
+
+  // The container that the children's controls go into, once the view has found it. The view's
+  // table of controls keeps it, and never replaces it.
+  mutable qelui::ui::UI_Container* mFoundContainer = nullptr;
 };
 
 }  // namespace qelvesklumo
