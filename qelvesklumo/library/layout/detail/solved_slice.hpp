@@ -36,9 +36,11 @@ struct slice_request_t {
 class solved_slice_t {
  public:
   // Whether the last layout of this slice was asked for the same and placed every node where this
-  // one would, so that the nodes already hold this layout's results.
+  // one would, so that the nodes already hold this layout's results. One whose solve grew the
+  // natural lengths has moved where the next one starts from.
   bool repeats(const slice_request_t& request) const {
-    return !request.measured_m && last_request_m == request && !keeps_old_positions_m;
+    return !request.measured_m && last_request_m == request && !keeps_old_positions_m &&
+           ended_where_it_started_m;
   }
 
   // Returns the tree, solved for `request` and holding the lengths, positions and overhangs that
