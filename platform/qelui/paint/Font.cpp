@@ -55,19 +55,31 @@ struct FontP::Record {
 };
 
 FontP::FontP(std::u16string_view name, std::u16string_view style, float size) {
-  using Key = std::tuple<int, bool, bool, std::u16string>;
-  auto& fonts = qt::ApplicationStatic<std::map<Key, std::shared_ptr<Record>, std::less<>>>();
+  struct Cache {
+    using Key = std::tuple<int, bool, bool, std::u16string>;
+    using Records = std::map<Key, std::shared_ptr<Record>, std::less<>>;
+
+    Records records;
+    // Most fonts are the one asked for just before, which is then spared the search.
+    Records::const_iterator latest = records.end();
+  };
+  auto& cache = qt::ApplicationStatic<Cache>();
+  auto& records = cache.records;
 
   const int pixels = std::clamp(qelcore::geom::RoundToPixels(size), 1, kLargestSize);
   const bool bold = style.find(u"Bold") != style.npos;
   const bool italic = style.find(u"Italic") != style.npos;
-  if (const auto found = fonts.find(std::tuple(pixels, bold, italic, name)); found != fonts.end()) {
-    mRecord = found->second;
+  const auto key = std::tuple(pixels, bold, italic, name);
+  if (cache.latest == records.end() || cache.latest->first != key) {
+    cache.latest = records.find(key);
+  }
+  if (cache.latest != records.end()) {
+    mRecord = cache.latest->second;
     return;
   }
-  if (fonts.size() == kMostFonts) fonts.clear();
+  if (records.size() == kMostFonts) records.clear();
   mRecord = std::make_shared<Record>(MakeFont(name, bold, italic, pixels));
-  fonts.emplace(Key(pixels, bold, italic, name), mRecord);
+  cache.latest = records.emplace(Cache::Key(pixels, bold, italic, name), mRecord).first;
 }
 
 FontP FontP::New(const SupplierInterface*, std::u16string_view name, std::u16string_view style,

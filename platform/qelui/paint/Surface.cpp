@@ -92,13 +92,14 @@ struct SurfaceInterface::Impl {
   }
 
   void Apply() {
-    painter->setWorldTransform({});
     if (state.clip) {
+      painter->setWorldTransform({});
       painter->setClipPath(*state.clip);
     } else if (painter->hasClipping()) {
       painter->setClipping(false);
     }
-    painter->setWorldTransform(state.transform);
+    // A painter starts untransformed, and most surfaces stay so.
+    if (painter->worldTransform() != state.transform) painter->setWorldTransform(state.transform);
     applied = true;
   }
 

@@ -4,6 +4,7 @@
 #include <qelui/qt/Peer.h>
 #include <qelui/qt/TabOrder.h>
 #include <qelui/ui/Cursor.h>
+#include <qelui/ui/Theme.h>
 #include <qelui/ui/UI_NodeManager.h>
 
 #include <QApplication>
@@ -77,6 +78,11 @@ void InputRouter::ChooseCursor(const QWidget* widget, PointF32 position, utility
 }
 
 bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
+  if (receiver == qApp && (event->type() == QEvent::ApplicationFontChange ||
+                           event->type() == QEvent::ApplicationPaletteChange)) {
+    ui::ApplicationLookChanged();
+    return false;
+  }
   const PeerBase::HandlingScope handling;
   // An event whose handler threw goes no further.
   bool consumed = true;

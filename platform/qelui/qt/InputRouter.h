@@ -15,7 +15,8 @@ namespace qelui::qt {
 
 // The application's one event filter. Before a widget gets input, it offers that to the capture, to
 // the filter nodes and to the ancestors of the widget's node. It thereby also reaches the parts of
-// stock widgets, and the widgets of the host.
+// stock widgets, and the widgets of the host. It tells the theme of changes to the application's
+// font and palette.
 class InputRouter : public QObject {
  public:
   static void Install();

@@ -2,6 +2,8 @@
 
 #include <qelcore/config/ErrorManager.h>
 
+#include <algorithm>
+
 namespace qelui::ui {
 
 ListenerListBase::~ListenerListBase() {
@@ -12,7 +14,9 @@ ListenerListBase::~ListenerListBase() {
 }
 
 Connection ListenerListBase::Add(std::shared_ptr<const void> listener) {
-  std::erase_if(mSlots, [](const auto& slot) { return !*slot; });
+  mSlots.erase(
+      std::remove_if(mSlots.begin(), mSlots.end(), [](const auto& slot) { return !*slot; }),
+      mSlots.end());
   return Connection(mSlots.emplace_back(std::make_shared<Connection::Slot>(std::move(listener))));
 }
 

@@ -2,10 +2,11 @@
 
 #include <qelui/ui/Connection.h>
 
+#include <boost/container/small_vector.hpp>
+
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace qelui::ui {
 
@@ -22,7 +23,8 @@ class ListenerListBase {
   void ForEach(const std::function<void(const void* listener)>& call) const;
 
  private:
-  std::vector<std::shared_ptr<Connection::Slot>> mSlots;
+  // Most lists have one listener at most.
+  boost::container::small_vector<std::shared_ptr<Connection::Slot>, 1> mSlots;
 };
 
 template <typename... Args>

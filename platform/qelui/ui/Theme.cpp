@@ -5,7 +5,6 @@
 #include <qelui/ui/Palettes.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontInfo>
 #include <QPalette>
 #include <QPointer>
@@ -21,7 +20,7 @@ constexpr float kLargestDefaultFontSize = 13;
 constexpr float kSmallFontStep = -2;
 constexpr float kTitleFontStep = 3;
 
-// Knows the application's font, which is slow to resolve, and announces changes to its look.
+// Knows the application's font, which is slow to resolve, for as long as the application lives.
 class Desktop final : public QObject {
  public:
   struct Font {
@@ -30,12 +29,17 @@ class Desktop final : public QObject {
   };
 
   static Desktop& Get() {
-    static QPointer<Desktop> instance;
-    if (!instance) {
+    if (!Instance()) {
       StartApplication();
-      instance = new Desktop;
+      Instance() = new Desktop;
     }
-    return *instance;
+    return *Instance();
+  }
+
+  // Null until Get is first called.
+  static QPointer<Desktop>& Instance() {
+    static QPointer<Desktop> instance;
+    return instance;
   }
 
   const Font& GetFont() {
@@ -47,17 +51,10 @@ class Desktop final : public QObject {
     return *mFont;
   }
 
- private:
-  Desktop() : QObject(qApp) { qApp->installEventFilter(this); }
+  void ForgetFont() { mFont.reset(); }
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == parent() && (event->type() == QEvent::ApplicationFontChange ||
-                                event->type() == QEvent::ApplicationPaletteChange)) {
-      mFont.reset();
-      Theme::NotifyThemeChanged();
-    }
-    return false;
-  }
+ private:
+  Desktop() : QObject(qApp) {}
 
   std::optional<Font> mFont;
 };
@@ -148,6 +145,13 @@ void Theme::SetFontName(TextSizeID id, std::u16string name) {
 }
 
 void Theme::SetFontSize(TextSizeID id, float size) { mFontSizes[Valid(id)] = size; }
+
+void ApplicationLookChanged() {
+  if (const auto& desktop = Desktop::Instance()) {
+    desktop->ForgetFont();
+    Theme::NotifyThemeChanged();
+  }
+}
 
 void InstallThemeChangedFunction(const std::shared_ptr<std::function<void()>>& function) {
   Desktop::Get();  // From now on, changes to the application's look are announced.

@@ -79,6 +79,10 @@ class Theme {
 // it throws goes to the error manager.
 void InstallThemeChangedFunction(const std::shared_ptr<std::function<void()>>& function);
 
+// For the application's event filter, once Qt's font or palette has changed: announces the change
+// to the theme-changed functions, if any have been installed.
+void ApplicationLookChanged();
+
 // Shorthands for asking Theme::Get. A name holds until the theme or the application's font changes.
 const std::u16string& GetFontName(TextSizeID id = kTextSizeDefault);
 float GetFontSize(TextSizeID id = kTextSizeDefault);

@@ -71,7 +71,7 @@ void UI_Container::LetGo(UI_Node& child) {
 
 void UI_Container::Announce(UI_Node& node, NodeChange change) {
   node.UI_NodeChanged(change);
-  if (const auto* container = dynamic_cast<const UI_Container*>(&node)) {
+  if (const auto* container = node.AsContainer()) {
     for (const auto& child : ChildList(container->mChildren)) {
       Announce(*child, change);
     }
@@ -87,7 +87,7 @@ UI_NodeSharedPtr UI_Container::GetChildHit(PointF32 point) const {
   for (auto child = mChildren.rbegin(); child != mChildren.rend(); ++child) {
     const PointF32 local = (*child)->UI_GlobalToLocalF(global);
     if (!(*child)->UI_IsShown() || !(*child)->UI_HitTest(local)) continue;
-    const auto* container = dynamic_cast<const UI_Container*>(child->get());
+    const auto* container = (*child)->AsContainer();
     const auto inner = container ? container->GetChildHit(local) : nullptr;
     return inner ? inner : *child;
   }

@@ -68,6 +68,8 @@ class UI_Container : public UI_Node {
  private:
   friend class UI_Node;
 
+  const UI_Container* AsContainer() const final { return this; }
+
   static void Announce(UI_Node& node, NodeChange change);
   static void LetGo(UI_Node& child);
 

@@ -118,7 +118,7 @@ void UI_Node::UI_SetParent(UI_Container* parent) {
 }
 
 void UI_Node::OrphanChildPeers() {
-  const auto* container = dynamic_cast<const UI_Container*>(this);
+  const auto* container = AsContainer();
   if (!container) return;
   const SilentScope silent;
   for (const auto& child : UI_Container::ChildList(container->Children())) {

@@ -237,6 +237,9 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
   friend class UI_Container;
   friend class qt::PeerBase;
 
+  // This node as a container, or null. Walks over the tree ask each node, which a cast makes slow.
+  virtual const UI_Container* AsContainer() const { return nullptr; }
+
   const ThemeClient* GetThemeParent() const override { return UI_GetParentNode(); }
   void NamedThemeChanged(const Theme* theme) override;
 
