@@ -25,9 +25,14 @@ bool declaration_parser::is_constant_section(const add_cell_t& add_cell) {
 bool declaration_parser::is_logic_section(const add_cell_t& add_cell,
                                           const add_relation_proc_t& add_relation) {
   return is_cell_section("logic"_name, [&](const string_t& lead_comment) {
-    return is_defined_cell_decl(lead_comment, add_cell) ||
-           is_relate_decl(lead_comment, add_relation);
+    return is_logic_cell_decl(lead_comment, add_cell, add_relation);
   });
+}
+
+bool declaration_parser::is_logic_cell_decl(const string_t& lead_comment,
+                                            const add_cell_t& add_cell,
+                                            const add_relation_proc_t& add_relation) {
+  return is_defined_cell_decl(lead_comment, add_cell) || is_relate_decl(lead_comment, add_relation);
 }
 
 bool declaration_parser::is_cell_section(name_t keyword, const decl_rule_t& is_decl) {

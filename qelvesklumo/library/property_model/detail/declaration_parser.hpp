@@ -60,6 +60,9 @@ class declaration_parser : public expression_parser {
  private:
   bool is_interface_cell_decl(const string_t& lead_comment, const add_interface_proc_t& add);
   bool is_constant_cell_decl(const string_t& lead_comment, const add_cell_t& add_cell);
+  // A defined cell or a relation.
+  bool is_logic_cell_decl(const string_t& lead_comment, const add_cell_t& add_cell,
+                          const add_relation_proc_t& add_relation);
   bool is_relate_decl(const string_t& lead_comment, const add_relation_proc_t& add_relation);
   bool is_conditional(line_position_t& position, array_t& condition);
   bool is_relate_expression(parsed_relation_t& term);
