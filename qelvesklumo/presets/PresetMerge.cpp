@@ -32,21 +32,19 @@ const dictionary_t* FindItem(const array_t& items, const string_t& name) {
   return nullptr;
 }
 
-// Reads the user file, lets `change` edit its set and writes it back if it changed.
 array_t ChangeUserPresets(const std::u16string& userFile, const string_t& userCategoryName,
                           const std::function<void(array_t&)>& change,
-                          const std::function<void()>& reportSaveFailure) {
-  const array_t before = LoadUserPresetSet(userFile, userCategoryName);
-  array_t after = before;
-  change(after);
-  if (after == before) return before;
-  return WritePresetFile(userFile, after, reportSaveFailure) ? after : before;
+                          const std::function<void()>& reportSaveFailure,
+                          PresetFileSystem& fileSystem) {
+  return UpdatePresetFile(userFile, EmptyUserPresetSet(userCategoryName), change, reportSaveFailure,
+                          fileSystem);
 }
 
 // As ChangeUserPresets, for the items of the user category.
 array_t ChangeUserItems(const std::u16string& userFile, const string_t& userCategoryName,
                         const std::function<void(array_t&)>& change,
-                        const std::function<void()>& reportSaveFailure) {
+                        const std::function<void()>& reportSaveFailure,
+                        PresetFileSystem& fileSystem) {
   return ChangeUserPresets(
       userFile, userCategoryName,
       [&](array_t& set) {
@@ -55,7 +53,7 @@ array_t ChangeUserItems(const std::u16string& userFile, const string_t& userCate
         change(items);
         user["items"_name] = std::move(items);
       },
-      reportSaveFailure);
+      reportSaveFailure, fileSystem);
 }
 
 }  // namespace
@@ -108,7 +106,8 @@ void MergePresetCategories(array_t& target, const array_t& source) {
 array_t AppendPresetFile(const std::u16string& userFile, const std::u16string& appended,
                          const string_t& userCategoryName,
                          const std::function<void()>& reportLoadFailure,
-                         const std::function<void()>& reportSaveFailure) {
+                         const std::function<void()>& reportSaveFailure,
+                         PresetFileSystem& fileSystem) {
   const array_t source = ReadPresetFile(appended);
   if (source.empty()) {
     if (reportLoadFailure) reportLoadFailure();
@@ -116,12 +115,13 @@ array_t AppendPresetFile(const std::u16string& userFile, const std::u16string& a
   }
   return ChangeUserPresets(
       userFile, userCategoryName, [&](array_t& set) { MergePresetCategories(set, source); },
-      reportSaveFailure);
+      reportSaveFailure, fileSystem);
 }
 
 array_t StoreUserPreset(const std::u16string& userFile, const dictionary_t& preset,
                         const string_t& userCategoryName,
-                        const std::function<void()>& reportSaveFailure) {
+                        const std::function<void()>& reportSaveFailure,
+                        PresetFileSystem& fileSystem) {
   const auto store = [&](array_t& items) {
     const string_t name = NameOf(preset);
     const auto same = std::find_if(items.begin(), items.end(), [&](const any_regular_t& item) {
@@ -133,17 +133,18 @@ array_t StoreUserPreset(const std::u16string& userFile, const dictionary_t& pres
       *same = preset;
     }
   };
-  return ChangeUserItems(userFile, userCategoryName, store, reportSaveFailure);
+  return ChangeUserItems(userFile, userCategoryName, store, reportSaveFailure, fileSystem);
 }
 
 array_t DeleteUserPreset(const std::u16string& userFile, const dictionary_t& preset,
                          const string_t& userCategoryName,
-                         const std::function<void()>& reportSaveFailure) {
+                         const std::function<void()>& reportSaveFailure,
+                         PresetFileSystem& fileSystem) {
   const auto remove = [&](array_t& items) {
     const auto found = std::find(items.begin(), items.end(), any_regular_t(preset));
     if (found != items.end()) items.erase(found);
   };
-  return ChangeUserItems(userFile, userCategoryName, remove, reportSaveFailure);
+  return ChangeUserItems(userFile, userCategoryName, remove, reportSaveFailure, fileSystem);
 }
 
 }  // namespace qelvesklumo::presets
