@@ -73,8 +73,8 @@ bool WritePresetFile(const std::u16string& path, const array_t& set,
 // set) and, if the set changed, writes it as WritePresetFile does. A file that cannot be read is
 // left as it is, and so is every file when the lock is not had within the file system's timeout:
 // both are failures, and a failed write is one too; each calls `reportFailure` once. Gives the set
-// that is now in the file: the changed one, or on failure the one read (`emptySet` if none could
-// be). What `change` throws is passed on, and nothing is written then.
+// that is now in the file: the changed one, or on failure the file's as far as it can be read
+// (`emptySet` if not at all). What `change` throws is passed on, and nothing is written then.
 array_t UpdatePresetFile(const std::u16string& path, const array_t& emptySet,
                          const std::function<void(array_t&)>& change,
                          const std::function<void()>& reportFailure,
