@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
@@ -296,6 +298,33 @@ TEST(PopupWindow, WithoutALayoutToShowItOpensAnEmptyWindow) {
     EXPECT_TRUE(popup.IsPopupOpen());
     Click(view.Window(), {.at = PointF32{1, 1}});
     EXPECT_FALSE(popup.IsPopupOpen());
+  }
+}
+
+TEST(PopupWindow, ItsLayoutComesFromTheSupplierFirstAndIsNoneOfTheClientsBusiness) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath("layer.lumo"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("layout layer { view subview() { checkbox(identifier: 'from_folder'); } }");
+  file.close();
+
+  for (const bool supplied : {true, false}) {
+    SCOPED_TRACE(supplied);
+    std::vector<std::string> offered;
+    ViewOptions options = Serving("subview() { checkbox(identifier: 'supplied'); }");
+    if (!supplied) options.resources.clear();
+    options.configure = [&](qelvesklumo::UI_Lumo& host) {
+      host.SetResourceDirectory(folder.path().toStdU16String());
+      host.SetClientWidgetAdpaterFactory([&](tamrel::name_t widget, auto&&...) {
+        offered.emplace_back(widget.c_str());
+        return nullptr;
+      });
+    };
+    TestView view("", "popup_window(identifier: 'layer', lumo_source: 'layer.lumo');", options);
+    EXPECT_EQ(offered, (std::vector<std::string>{"dialog", "popup_window"}));
+    view.Click("layer");
+    EXPECT_NO_THROW(InActiveWindow(supplied ? "supplied" : "from_folder"));
+    PressKey(Qt::Key_Escape);
   }
 }
 
