@@ -113,7 +113,7 @@ class UI_LumoManager::ConstructionScope {
       const SheetSharedPtr sheet = manager.mCurrentLayoutSheet;
       return manager.variables_callback(sheet.get(), name);
     });
-    ++manager.mViewsUnderConstruction;
+    if (manager.mViewsUnderConstruction++ == 0) manager.mLayoutsSpent = 0;
   }
   ConstructionScope(const ConstructionScope&) = delete;
   ConstructionScope& operator=(const ConstructionScope&) = delete;

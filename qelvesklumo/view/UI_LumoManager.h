@@ -66,6 +66,11 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
                                          const qelcore::UTF16String& identifier,
                                          bool inAssertIfNotPresentB) const;
 
+  // Counts one more layout that the view under construction includes or shows in a popup window,
+  // and returns false once that passes 1,000. The views built for another while it is under
+  // construction, a popup window's among them, spend from the outermost view's budget.
+  bool SpendLayoutBudget() { return ++mLayoutsSpent <= kLayoutBudget; }
+
   // Adds the constant cells "os", "architecture", "kaldrup_build" and "regulated_service".
   static void AddStandardConstantsToSheet(tamrel::sheet_t& sheet);
 
@@ -120,6 +125,8 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
 
   SheetSharedPtr mCurrentLayoutSheet;  // Where the machine finds its variables.
   int mViewsUnderConstruction = 0;
+  static constexpr int kLayoutBudget = 1000;
+  int mLayoutsSpent = 0;
 };
 
 }  // namespace qelvesklumo

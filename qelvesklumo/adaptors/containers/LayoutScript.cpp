@@ -22,9 +22,6 @@ constexpr Parameter<int> kLayoutId{"layoutId"_name, kNoDefault, "Tells several u
 constexpr ParameterInfo kParameters[] = {kIdentifier, kLayoutId};
 
 constexpr int kMaxNesting = 64;
-// Each inclusion lays the whole view out again, and a layout that includes itself twice doubles
-// the work at each level.
-constexpr int kMaxInclusions = 1000;
 constexpr int kProfilingLevel = 8;
 
 // One level of inclusion, during which the view prefixes new identifiers with `name`.
@@ -93,7 +90,7 @@ WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
   const qelcore::UTF16String name = ReadText(request.params, kIdentifier.mName);
   const Inclusion inclusion(request.View(), name + ReadLayoutId(request.params));
   if (const auto layout = FetchLayout(name)) {
-    if (request.View().CountInclusion() > kMaxInclusions) {
+    if (!UI_LumoManager::Instance()->SpendLayoutBudget()) {
       throw std::runtime_error("layout_script: too many inclusions.");
     }
     ParseInPlace(layout.get(), request);

@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoSubView.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
@@ -97,6 +98,10 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoPopupWindowAdapter::BuildContent(
     return MakeEmptyContent();
   }
   if (script.empty()) return MakeEmptyContent();
+  // Each window may hold two more, which would double the work at each level.
+  if (!UI_LumoManager::Instance()->SpendLayoutBudget()) {
+    throw std::runtime_error("popup_window: too many inclusions.");
+  }
 
   // The window's layout is the host's, not the host's clients': they see none of its widgets.
   FactoryToken token = request.token;
