@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
@@ -28,7 +29,7 @@ qelui::PointF32 WindowSizeLimit::Fit(qelui::PointF32 size) {
   }
   if (fitted == size) return size;
 
-  if (std::exchange(mReported, size) != size) {
+  if (!std::exchange(mReported, true)) {
     qelcore::config::ReportError("A window of " + Pixels(size) +
                                  " pixels is larger than a window can be (10000 on a side, 40 "
                                  "million pixels in all), so it is made " +
