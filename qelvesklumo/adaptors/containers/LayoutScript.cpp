@@ -69,8 +69,9 @@ void ParseInPlace(const char* layout, const WidgetRequest& request) {
 
   tamrel::virtual_machine_t machine;
   machine.set_variable_lookup([&](name_t name) {
-    const any_regular_t* parameter = find_value(request.params, name);
-    return parameter ? *parameter : tamrel::lumo_variable_lookup(sheet, name);
+    if (const any_regular_t* parameter = find_value(request.params, name)) return *parameter;
+    UI_LumoManager::Instance()->EvaluateWaitingLayouts();
+    return tamrel::lumo_variable_lookup(sheet, name);
   });
 
   std::istringstream script(layout);
@@ -94,7 +95,7 @@ WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
       throw std::runtime_error("layout_script: too many inclusions.");
     }
     ParseInPlace(layout.get(), request);
-    request.View().Evaluate();
+    UI_LumoManager::Instance()->EvaluateAfterInclusion(request.View());
   }
   return {};
 }
