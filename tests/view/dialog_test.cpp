@@ -1,5 +1,6 @@
 #include <qelvesklumo/view/UI_LumoDialog.h>
 
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/WhenModal.h>
@@ -8,6 +9,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <sstream>
 
 namespace qelvesklumo {
@@ -87,6 +89,29 @@ TEST(Dialog, HasItsTitleAndALeastSize) {
   TestView view("", R"(view dialog(name: "$$$/Test/Title=Page Setup", useVantorMinWidth: true);)");
   EXPECT_EQ(view.Window().windowTitle().toStdString(), "Page Setup");
   EXPECT_EQ(view.Size(), (PointI32{400, 50}));
+}
+
+TEST(Dialog, IsNeverLargerThanAWindowCanBe) {
+  const struct {
+    const char* layout;
+    PointI32 size;
+  } cases[] = {
+      {"placeholder(width: 1 / 0, height: 1 / 0);", {6324, 6324}},
+      {"placeholder(width: 7960, height: 4960);", {8000, 5000}},
+      {"placeholder(width: 8000, height: 8000);", {6324, 6324}},
+  };
+  for (const auto& [layout, size] : cases) {
+    SCOPED_TRACE(layout);
+    const bool fits = size.x * size.y == 40'000'000;
+    std::optional<ExpectedReports> expected;
+    if (!fits)
+      expected.emplace(std::initializer_list<std::string_view>{"larger than a window can be"});
+    TestView view("", layout);
+    EXPECT_EQ(view.Size(), size);
+    if (expected) {
+      EXPECT_EQ(expected->Count(), 1);
+    }
+  }
 }
 
 TEST(Dialog, AResizeStretchesTheLayoutButNeverBelowItsNaturalSize) {
