@@ -33,14 +33,15 @@ bool IsEnabled(const tamrel::dictionary_t& action) {
 void UI_ModeSwitcher::DoExtendedOptionsMenu(qelui::PointF32 point) {
   ItemModel rows;
   std::vector<std::function<void()>> choices;
-  ItemPath checked;
+  std::vector<ItemPath> checked;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(mItemSet.size()); ++i) {
     // The items that the bar cannot show stand apart.
     if (i >= 1 && i - 1 == mLastVisibleIndex) {
       rows.Append({});
       choices.emplace_back();
     }
-    if (checked.empty() && IsSelected(i)) checked = {rows.GetRowCount()};
+    // Every item whose value is the bar's is checked; an item without a value has no place here.
+    if (GetItemValue(i) == mValue) checked.push_back({rows.GetRowCount()});
     rows.Append({.text = NameOf(mItemSet[i].cast<tamrel::dictionary_t>())});
     choices.emplace_back([this, i] { ChooseItem(i, qelui::utility::GetCurrentModKeys()); });
   }
@@ -89,7 +90,7 @@ void UI_ModeSwitcher::DoItemContextMenu(qelui::PointF32 point, std::int32_t inde
       choices.emplace_back([this, j, index] { MoveItem(j, index); });
     }
   }
-  if (rows.GetRowCount() != 0) RunMenu(point, rows, choices, {});
+  if (rows.GetRowCount() != 0) RunMenu(point, rows, choices, std::span<const ItemPath>{});
 }
 
 void UI_ModeSwitcher::AddActionsToMenu(ItemModel& rows, std::vector<std::function<void()>>& choices,
@@ -106,7 +107,7 @@ void UI_ModeSwitcher::AddActionsToMenu(ItemModel& rows, std::vector<std::functio
 
 void UI_ModeSwitcher::RunMenu(qelui::PointF32 point, const ItemModel& rows,
                               const std::vector<std::function<void()>>& choices,
-                              const ItemPath& checked) {
+                              std::span<const ItemPath> checked) {
   const auto self = UI_Retain();
   const std::uint32_t version = mArraysVersion;
   const ItemPath chosen =
