@@ -10,6 +10,7 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -245,6 +246,13 @@ TEST(PopupListBox, IsFilledAndReadByTheHost) {
   ClickArrow(list);
   ASSERT_NE(OpenPopupMenu(), nullptr);
   EXPECT_GE(OpenPopupMenu()->width(), 120);
+  // The list has a field that narrows it down.
+  EXPECT_NE(OpenPopupMenu()->findChild<QLineEdit*>(), nullptr);
+  Type("squ");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(list.GetValue(), 1);
+  ClickArrow(list);
+  ASSERT_NE(OpenPopupMenu(), nullptr);
   PressKey(Qt::Key_Escape);
   EXPECT_TRUE(ChooseFrom(list, "Square"));
   EXPECT_EQ(list.GetValue(), 1);
