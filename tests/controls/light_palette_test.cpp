@@ -30,9 +30,9 @@ TEST(LightPalette, DrawsAReferencePointWithoutASkinBlackOnWhite) {
   const ScopedSkin<qelui::controls::UI_ReferencePoint> unskinned(nullptr);
   InLightAndDark([](bool dark) {
     HostWindow window;
-    const auto point =
-        window.Add(MakeRef<qelui::controls::UI_ReferencePoint>(24, 24, u"Anchor"));
+    const auto point = window.Add(MakeRef<qelui::controls::UI_ReferencePoint>(24, 24, u"Anchor"));
     point->SetSelectedSquareID(0);
+    SaveScreenshot(window.Widget(), dark ? "ref-point-plain-dark" : "ref-point-plain-light");
     const QImage shown = Screenshot(*point);
     const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
     if (dark) {
@@ -52,11 +52,12 @@ TEST(LightPalette, FillsAClickViewWithoutASkinWithThePlainHighlight) {
   const ScopedSkin<qelui::controls::UI_ClickView> unskinned(nullptr);
   InLightAndDark([](bool dark) {
     HostWindow window({200, 60});
-    const auto view = window.Add(MakeRef<qelui::controls::UI_ClickView>(),
-                                 qelui::RectF32{10, 10, 120, 30});
+    const auto view =
+        window.Add(MakeRef<qelui::controls::UI_ClickView>(), qelui::RectF32{10, 10, 120, 30});
     view->SetShowHighlight(true);
     MoveTo(window.Widget(), {.at = PointF32{1, 1}});
     MoveTo(view);
+    SaveScreenshot(window.Widget(), dark ? "click-view-plain-dark" : "click-view-plain-light");
     const QImage shown = Screenshot(*view);
     EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2),
               Shown(view->GetColor(qelui::ui::ColorID::kPlainHighlight)).rgb())
