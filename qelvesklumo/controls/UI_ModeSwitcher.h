@@ -73,9 +73,9 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   // The menu of the glyph: every item, checked if chosen, and the actions. `point` is in the bar's
   // coordinates.
   void DoExtendedOptionsMenu(qelui::PointF32 point);
-  // The menu of the item at `index`: its actions, the contextual ones, and the other items to
-  // insert before it.
-  void DoItemContextMenu(qelui::PointF32 point, std::int32_t index);
+  // The menu of the item at `item_index`: its actions, the contextual ones, and the other items to
+  // insert before it. An index of no item is reported, and shows nothing.
+  void DoItemContextMenu(qelui::PointF32 point, std::int32_t item_index);
 
   void SetUseUppercase(bool uppercase);
   bool GetUseUppercase() const { return mUppercase; }

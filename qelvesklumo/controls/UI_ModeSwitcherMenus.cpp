@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 
+#include <qelcore/debug/Assert.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/dialogs/ContextMenu.h>
 
@@ -57,8 +58,10 @@ void UI_ModeSwitcher::DoExtendedOptionsMenu(qelui::PointF32 point) {
   mExtendedOptionsToolTipView->SetDownState(false);
 }
 
-void UI_ModeSwitcher::DoItemContextMenu(qelui::PointF32 point, std::int32_t index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= mItemSet.size()) return;
+void UI_ModeSwitcher::DoItemContextMenu(qelui::PointF32 point, std::int32_t item_index) {
+  QEL_ASSERT((item_index >= 0) && (item_index < (std::int32_t)mItemSet.size()));
+  if (item_index < 0 || static_cast<std::size_t>(item_index) >= mItemSet.size()) return;
+  const std::int32_t index = item_index;
   const auto& item = mItemSet[index].cast<tamrel::dictionary_t>();
   const ValueType* value = tamrel::find_value(item, "value"_name);
   const auto* own = tamrel::find_value(item, "actions"_name);

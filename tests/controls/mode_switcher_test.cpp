@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/LibrarySkins.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
@@ -403,6 +404,12 @@ TEST_F(ModeSwitcherMenus, TheGlyphChecksEveryItemOfTheBarsValueAndFailsOnAnItemW
   items[1] = dictionary_t{{"name"_name, tamrel::string_t("Loose")}};
   mBar->SetItems(items);
   EXPECT_ANY_THROW(mBar->DoExtendedOptionsMenu({190, 15}));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(ModeSwitcherMenus, ReportTheMenuOfNoItemAndShowNothing) {
+  const ExpectedReports expected{"item_index < (std::int32_t)mItemSet.size()"};
+  mBar->DoItemContextMenu({10, 10}, 4);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
