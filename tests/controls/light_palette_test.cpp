@@ -1,11 +1,13 @@
 // Controls without a skin of their own draw in the very colours of their design in the light
 // palette, and in the palette's roles in a dark one.
 
+#include <qelui/controls/ControlDrawing.h>
 #include <qelui/controls/UI_ClickView.h>
 #include <qelui/controls/UI_ReferencePoint.h>
 #include <qelui/skins/ControlSkins.h>
 #include <qelui/ui/ColorID.h>
 #include <qelui/ui/Palettes.h>
+#include <qelvesklumo/controls/UI_ColorManagedImage.h>
 #include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
@@ -62,6 +64,18 @@ TEST(LightPalette, FillsAClickViewWithoutASkinWithThePlainHighlight) {
     EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2),
               Shown(view->GetColor(qelui::ui::ColorID::kPlainHighlight)).rgb())
         << dark;
+  });
+}
+
+TEST(LightPalette, FramesAColourManagedImageInBlackAndInTheOutlineOfADarkPalette) {
+  InLightAndDark([](bool dark) {
+    HostWindow window;
+    const auto image = window.Add(MakeRef<UI_ColorManagedImage>(), qelui::RectF32{0, 0, 20, 20});
+    image->SetDisplayBorder(true);
+    const QImage shown = Screenshot(*image);
+    EXPECT_EQ(shown.pixel(0, 10), dark ? Shown(qelui::controls::GetOutlineColor(*image)).rgb()
+                                       : QColor(Qt::black).rgb());
+    EXPECT_EQ(shown.pixel(1, 10), QColor(Qt::white).rgb()) << "the inset line stands out in both";
   });
 }
 
