@@ -81,8 +81,10 @@ TEST(ControlLink, DrawsTheBracketBlackInTheLightPaletteAndInTheLabelsColourInThe
     const auto link = window.Add(MakeRef<UI_ControlLink>(), {0, 0, 40, 60});
     link->SetLinkFlag(false);
     link->SetLinkPositions({10, 30, 50});
+    SaveScreenshot(window.Widget(), dark ? "control-link-dark" : "control-link-light");
     const QImage shown = Screenshot(link);
-    const QColor line = shown.pixelColor(5, 30);
+    const int scale = shown.width() / 40;
+    const QColor line = shown.pixelColor(5 * scale, 30 * scale);
     if (dark) {
       EXPECT_GT(line.lightness(), 128);
     } else {

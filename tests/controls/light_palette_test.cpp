@@ -73,9 +73,12 @@ TEST(LightPalette, FramesAColourManagedImageInBlackAndInTheOutlineOfADarkPalette
     const auto image = window.Add(MakeRef<UI_ColorManagedImage>(), qelui::RectF32{0, 0, 20, 20});
     image->SetDisplayBorder(true);
     const QImage shown = Screenshot(*image);
-    EXPECT_EQ(shown.pixel(0, 10), dark ? Shown(qelui::controls::GetOutlineColor(*image)).rgb()
-                                       : QColor(Qt::black).rgb());
-    EXPECT_EQ(shown.pixel(1, 10), QColor(Qt::white).rgb()) << "the inset line stands out in both";
+    const int scale = shown.width() / 20;
+    EXPECT_EQ(
+        shown.pixel(0, 10 * scale),
+        dark ? Shown(qelui::controls::GetOutlineColor(*image)).rgb() : QColor(Qt::black).rgb());
+    EXPECT_EQ(shown.pixel(scale, 10 * scale), QColor(Qt::white).rgb())
+        << "the inset line stands out in both";
   });
 }
 
