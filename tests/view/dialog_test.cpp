@@ -173,27 +173,36 @@ TEST(Dialog, BelongsToTheHostsWindowAndStartsWithTheFocusThatTheScriptAsksFor) {
   root->Show();
 }
 
-TEST(Dialog, AControlThatAsksForTheFocusHasItWhereverTheDefaultButtonStands) {
+// The default button's standing as a default outlives a claim, so that an edit after both takes the
+// focus from a claim that is no edit itself.
+TEST(Dialog, AControlThatAsksForTheFocusHasItUnlessTheDefaultButtonAndThenAnEditCameFirst) {
   constexpr std::string_view kModel = R"(
       interface: flag: false; amount: 10; text: ""; other: "";
       output: result <== {flag: flag, amount: amount, text: text, other: other};)";
   const std::string ok = R"(button(name: "OK", action: @ok, bind: @result, default: true);)";
   const std::string other = R"(edit_text(identifier: "other", bind: @other);)";
-  for (
-      const std::string_view claim : {
-          R"(checkbox(identifier: "claim", bind: @flag, set_default_focus: true);)",
-          R"(slider(identifier: "claim", bind: @amount, min_value: 0, max_value: 10,
-                     set_default_focus: true);)",
-          R"(popup(identifier: "claim", bind: @amount, items: [{name: "Ten", value: 10}],
-                    set_default_focus: true);)",
-          R"(radio_button(identifier: "claim", bind: @amount, value: 10, set_default_focus: true);)",
-          R"(edit_number(identifier: "claim", bind: @amount, set_default_focus: true);)",
-          R"(edit_text(identifier: "claim", bind: @text, set_default_focus: true);)",
-      }) {
-    for (const std::string& layout :
-         {ok + std::string(claim) + other, std::string(claim) + ok + other}) {
+  const std::pair<std::string_view, std::string_view> claims[] = {
+      {R"(checkbox(identifier: "claim", bind: @flag, set_default_focus: true);)", "other"},
+      {R"(slider(identifier: "claim", bind: @amount, min_value: 0, max_value: 10,
+                 set_default_focus: true);)",
+       "other"},
+      {R"(popup(identifier: "claim", bind: @amount, items: [{name: "Ten", value: 10}],
+                set_default_focus: true);)",
+       "other"},
+      {R"(radio_button(identifier: "claim", bind: @amount, value: 10, set_default_focus: true);)",
+       "other"},
+      {R"(edit_number(identifier: "claim", bind: @amount, set_default_focus: true);)", "claim"},
+      {R"(edit_text(identifier: "claim", bind: @text, set_default_focus: true);)", "claim"},
+  };
+  for (const auto& [claim, afterTheDefault] : claims) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {std::string(claim) + ok + other, "claim"},
+        {ok + std::string(claim), "claim"},
+        {ok + std::string(claim) + other, afterTheDefault},
+    };
+    for (const auto& [layout, focused] : cases) {
       const TestView view(kModel, layout);
-      EXPECT_TRUE(view.HasFocus("claim")) << layout;
+      EXPECT_TRUE(view.HasFocus(focused)) << layout;
     }
   }
 }
