@@ -31,6 +31,7 @@ using qelcore::string::UTF8to16;
 enum ExitStatus { kAccepted = 0, kCancelled = 1, kFailed = 2 };
 
 // Writes every error to the standard error stream, also those that arise while the dialog is open.
+// Those leave the dialog usable, and so do not decide the exit status.
 class ErrorLog : public qelcore::config::ErrorManager {
  public:
   void ReportError(std::string_view message) override {
@@ -41,12 +42,10 @@ class ErrorLog : public qelcore::config::ErrorManager {
     boost::replace_all(text, "File: layout description", "File: " + layout);
 
     std::cerr << "lumo-run: " << text << (text.ends_with('\n') ? "" : "\n");
-    failed = true;
   }
 
   std::string model;
   std::string layout;
-  bool failed = false;
 
  private:
   static std::string DescribeCurrentException(std::string_view fallback) {
@@ -60,6 +59,14 @@ class ErrorLog : public qelcore::config::ErrorManager {
     return std::string(fallback);
   }
 };
+
+// Set when lumo-run could not do what it was asked, although the dialog may have come and gone.
+bool gGaveUp = false;
+
+void GiveUp(const std::string& reason) {
+  gGaveUp = true;
+  qelcore::config::ReportError(reason);
+}
 
 std::istringstream OpenScript(const std::string& path) {
   const auto text = qelcore::filesupport::File(UTF8to16(path)).Read();
@@ -76,7 +83,7 @@ void ScheduleScreenshot(const std::string& path) {
     if (!window) return;
     QApplication::processEvents();
     if (!window->grab().save(QString::fromStdString(path), "PNG")) {
-      qelcore::config::ReportError("Cannot write " + path + '.');
+      GiveUp("Cannot write " + path + '.');
     }
     window->close();
   });
@@ -91,9 +98,9 @@ std::optional<qelcore::config::InitializerRegistrar> RefuseInvisibleDialogs() {
     QTimer::singleShot(0, [platform] {
       QWidget* window = QApplication::activeModalWidget();
       if (!window) return;
-      qelcore::config::ReportError(
-          "There is no display to show the dialog on, as QT_QPA_PLATFORM is " +
-          platform.toStdString() + ". Give --screenshot FILE.png to save a picture of it instead.");
+      GiveUp("There is no display to show the dialog on, as QT_QPA_PLATFORM is " +
+             platform.toStdString() +
+             ". Give --screenshot FILE.png to save a picture of it instead.");
       window->close();
     });
   });
@@ -144,13 +151,19 @@ int main(int argc, char* argv[]) {
   qelvesklumo::ModuleInfo::S_instanceP = new qelvesklumo::ModuleInfo;
   qelvesklumo::ModuleInfo::S_instanceP->Initialize();
 
+  // What is thrown before a result comes back is reported, and leaves the status at kFailed.
   ExitStatus status = kFailed;
   qelcore::config::ExecuteTopLevelFunction([&] {
     const Options options({argv + 1, argv + argc});
+    if (options.help) {
+      std::cout << kUsage << "\n\n" << kHelp << std::endl;
+      status = kAccepted;
+      return;
+    }
     errors->model = options.model;
     errors->layout = options.layout;
     status = Run(options);
   });
   qelui::ui::StopApplication();
-  return errors->failed ? kFailed : status;
+  return gGaveUp ? kFailed : status;
 }
