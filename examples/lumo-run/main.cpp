@@ -10,7 +10,6 @@
 #include <qelvesklumo/ModuleInfo.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/utility/StandardFunctionPack.h>
-#include <qelvesklumo/view/StandardColorManagement.h>
 #include <qelvesklumo/library/expression/located_error.hpp>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
 
@@ -143,9 +142,6 @@ int main(int argc, char* argv[]) {
     std::cerr << "lumo-run: warning: "
               << (failure.message.empty() ? failure.condition : failure.message) << '\n';
   });
-
-  // Colours and pictures that a script hands to the colour management are its dictionaries.
-  qelvesklumo::InstallStandardColorManagement();
 
   // The library's controls draw with its own skins, as in any host that loads it.
   qelvesklumo::ModuleInfo::S_instanceP = new qelvesklumo::ModuleInfo;
