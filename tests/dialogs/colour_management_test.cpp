@@ -39,7 +39,8 @@ constexpr std::string_view kLayout = R"(
 int CountPixels(const QImage& image, QColor color) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == color;
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixelColor(x, y) == color;
   }
   return count;
 }
