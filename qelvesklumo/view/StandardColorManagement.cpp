@@ -42,7 +42,7 @@ std::vector<ColorRGBA> ReadColors(const any_regular_t& value) {
 
 // A host that has no colour management of its own gets this one, as the toolkit starts.
 const qelcore::config::InitializerRegistrar kDefaultColorManagement(
-    "qelvesklumo.StandardColorManagement", [] {
+    "qelvesklumo::StandardColorManagement", [] {
       if (!HasColorManagementCallback()) InstallStandardColorManagement();
     });
 

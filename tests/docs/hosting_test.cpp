@@ -4,11 +4,11 @@
 #include <tests/docs/hosting/Snippets.h>
 
 #include <qelui/utility/PainterImageResourceCache.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
-#include <qelvesklumo/library/property_model/vesk_parser.hpp>
 #include <tests/support/ui/SampleIcons.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/MemoryResources.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
 #include <gtest/gtest.h>
 #include <QDir>

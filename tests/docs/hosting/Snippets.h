@@ -1,7 +1,7 @@
 #pragma once
 
-// What hosting_test.cpp calls of the C++ of docs/hosting.md; each lies in a source of its own, which
-// includes the snippet as the page has it.
+// What hosting_test.cpp calls of the C++ of docs/hosting.md; each lies in a source of its own,
+// which includes the snippet as the page has it.
 
 #include <qelvesklumo/controls/UI_ToolStack.h>
 
