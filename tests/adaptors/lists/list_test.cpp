@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_ListBox.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
 
@@ -129,6 +130,7 @@ TEST(List, ItsSizeComesFromItsItems) {
     widest = std::max(widest, list.GetTextWidth(row));
   }
   EXPECT_EQ(frame.width, static_cast<int>(std::ceil(widest + 8 + list.GetFrameRoom())));
+  SaveScreenshot(natural.Window(), "list");
   TestView fractional("", "list(identifier: 'list', width: 90.25, height: 40.5, " + items + ");");
   EXPECT_EQ(fractional.Frame("list").width, 91);
   EXPECT_EQ(fractional.Frame("list").height, 41);
