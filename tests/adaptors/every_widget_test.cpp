@@ -27,7 +27,8 @@ using qelui::controls::UI_ControlView;
 using qelui::controls::UI_InteractiveControlView;
 using qelvesklumo::GetWidgetFactoryTable;
 
-// What a sample's widget can be held to.
+// What a sample's widget can be held to. A declared widget is held to what its declaration implies;
+// the sample of a widget that has yet to be declared names its checks itself.
 enum Checks : unsigned {
   kTooltip = 1 << 0,     // "alt" is the tooltip of its control, "identifier" 'w'.
   kHover = 1 << 1,       // "value_hover" sets the cell hover while the pointer is over it.
@@ -39,12 +40,28 @@ enum Checks : unsigned {
   kValue = kControl | kFocus | kDisables | kSilent | kReleasable,
 };
 
+constexpr std::pair<Checks, qelvesklumo::WidgetCheck> kDeclaredChecks[] = {
+    {kTooltip, qelvesklumo::WidgetCheck::kTooltip},
+    {kHover, qelvesklumo::WidgetCheck::kHover},
+    {kFocus, qelvesklumo::WidgetCheck::kFocus},
+    {kDisables, qelvesklumo::WidgetCheck::kDisables},
+    {kSilent, qelvesklumo::WidgetCheck::kSilent},
+    {kReleasable, qelvesklumo::WidgetCheck::kReleasable},
+};
+
+const qelvesklumo::WidgetDeclaration* FindDeclaration(std::string_view widget) {
+  for (const auto& entry : GetWidgetFactoryTable()) {
+    if (entry.mWidget.view() == widget) return entry.mDeclaration ? &entry.mDeclaration() : nullptr;
+  }
+  return nullptr;
+}
+
 struct Sample {
   // The widget, "$" standing for the parameters under test. It is called 'w' and binds @v.
   std::string layout;
   std::string value = "0";  // The first value of v, and another one.
   std::string other = "1";
-  unsigned checks = 0;
+  unsigned checks = 0;                       // Only for a widget without a declaration.
   std::function<void(TestView& view)> edit;  // As a user would, for kReleasable.
   ViewOptions options;
   // Where the widget disables a part of its control rather than the whole.
@@ -122,7 +139,7 @@ const std::map<std::string, Sample>& Samples() {
         "0", "1", kTooltip}},
       {"cancel_row", {"cancel_row($);"}},
       {"checkbox",
-       {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
+       {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", 0, ClickIt}},
       {"color_ramp",
        {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", kValue,
         StepIt}},
@@ -253,7 +270,7 @@ const std::map<std::string, Sample>& Samples() {
        {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);", "0", "1",
         kControl}},
       {"radio_button",
-       {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", kValue,
+       {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", 0,
         ClickIt}},
       {"radiogroup",
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
@@ -328,7 +345,14 @@ bool HasFocusWithin(const TestView& view, std::string_view identifier) {
 class EveryWidget : public testing::TestWithParam<std::string> {
  protected:
   const Sample& GetSample() const { return Samples().at(GetParam()); }
-  bool Holds(unsigned check) const { return (GetSample().checks & check) != 0; }
+  bool Holds(unsigned check) const {
+    const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
+    if (!declaration) return (GetSample().checks & check) != 0;
+    for (const auto& [bit, declared] : kDeclaredChecks) {
+      if ((bit & check) != 0 && declaration->Holds(declared)) return true;
+    }
+    return false;
+  }
 
   std::unique_ptr<TestView> Open(const std::string& parameters, const std::string& before = "",
                                  const std::string& after = "") const {
@@ -351,6 +375,42 @@ TEST_P(EveryWidget, OpensWithTheCommonParameters) {
     EXPECT_EQ(view->Cell("hover"), 7);
     MoveAway(view->Window());
     EXPECT_EQ(view->Cell("hover"), "");
+  }
+}
+
+// A declared widget's sample names no checks: they follow from the declaration, and a waiver says
+// why one does not apply.
+TEST_P(EveryWidget, ADeclaredWidgetTakesItsChecksFromItsDeclaration) {
+  const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
+  if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
+  EXPECT_EQ(GetSample().checks, 0U) << "The sample names checks of its own.";
+  for (const qelvesklumo::CheckWaiver& waiver : declaration->mWaivers) {
+    EXPECT_FALSE(waiver.mReason.empty()) << "A waiver without a reason.";
+  }
+  if (Holds(kReleasable)) {
+    EXPECT_TRUE(GetSample().edit) << "It needs an edit to release the view.";
+  }
+}
+
+// A plain label keeps its look when the control is disabled and gives no focus on a click; a
+// control's own label dims with it and hands the click on.
+TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
+  const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
+  if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
+  using qelvesklumo::LabelKind;
+  const auto view = Open("label: 'Label'", "edit_text(identifier: 'before', bind: @t);");
+  if (declaration->mLabel == LabelKind::kNone) {
+    EXPECT_FALSE(view->HasControl("w_label"));
+    return;
+  }
+  ASSERT_TRUE(view->HasControl("w_label"));
+  Focus(view->Control("before"));
+  view->Click("w_label");
+  const bool controlLabel = declaration->mLabel != LabelKind::kPlain;
+  EXPECT_EQ(HasFocusWithin(*view, "w"), controlLabel);
+  if (Holds(kDisables)) {
+    view->Set("on", false);
+    EXPECT_EQ(view->IsEnabled("w_label"), !controlLabel);
   }
 }
 

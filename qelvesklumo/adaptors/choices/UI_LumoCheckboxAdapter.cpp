@@ -20,13 +20,20 @@ constexpr double kMixedValue = 2;
 
 using Indicator = UI_LumoIndicatorAdapter;
 
-constexpr auto kValueOn = shared::kValueOn;
+constexpr auto kValueOn =
+    shared::kValueOn.WithMeaning("What the cell holds when on. Any other value shows as neither.");
 constexpr auto kValueOff = shared::kValueOff;
 constexpr Parameter<bool> kTriState{"tri_state"_name, false, "Clicks go from off to on to mixed."};
 constexpr Parameter<bool> kIsSwitch{"is_switch"_name, false, "A switch in place of the box."};
 
 constexpr ParameterInfo kParameters[] = {
-    kValueOn, kValueOff, kTriState, kIsSwitch, Indicator::kState, Indicator::kButtonStyle,
+    kValueOn,
+    kValueOff,
+    kTriState,
+    kIsSwitch,
+    Indicator::kState.WithMeaning("`'checked'` ticks a box that has no cell."),
+    Indicator::kButtonStyle.WithMeaning(
+        "Puts the picture on a button of 40 by 20 pixels. Without, it has 18 by 18."),
 };
 
 constexpr WidgetDeclaration kDeclaration{

@@ -18,12 +18,17 @@ namespace {
 
 using Indicator = UI_LumoIndicatorAdapter;
 
-constexpr auto kValue = shared::kValue.WithMeaning("The button is on while the cell holds this.");
+constexpr auto kValue =
+    shared::kValue.WithMeaning("The button is on while the cell holds this, and a click sets it.");
 constexpr auto kIsEmphasized = shared::kIsEmphasized;
-constexpr Parameter<bool> kIsError{"is_error"_name, false, "Drawn as a mistake."};
+constexpr Parameter<bool> kIsError{"is_error"_name, false, "Draws it as a mistake."};
 
 constexpr ParameterInfo kParameters[] = {
-    kValue, Indicator::kState, kIsEmphasized, kIsError, Indicator::kButtonStyle,
+    kValue,
+    Indicator::kState.WithMeaning("`'checked'` selects a button that has no cell."),
+    kIsEmphasized,
+    kIsError,
+    Indicator::kButtonStyle.WithMeaning("Puts the picture on a button, as for a `checkbox`."),
 };
 
 constexpr WidgetDeclaration kDeclaration{

@@ -21,15 +21,15 @@ inline constexpr Parameter<any_regular_t> kValue{"value"_name, kNoDefault,
                                                  "What the cell holds while this is chosen."};
 inline constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, true,
                                                    "What the cell holds when on."};
-inline constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, false, "And when off."};
+inline constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, false,
+                                                    "What the cell holds when off."};
 inline constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "Draws the frame."};
 inline constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
                                           "Drawn without a frame until the pointer is over it."};
 inline constexpr Parameter<bool> kIsEmphasized{"is_emphasized"_name, false,
-                                               "In the accent colour."};
+                                               "Draws it in the accent colour."};
 inline constexpr Parameter<std::string> kOnText{"on_text"_name, kNoDefault, "The text when on."};
-inline constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault,
-                                                 "The text when off."};
+inline constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault, "The text when off."};
 inline constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
                                                  "A cell that holds the range, as a dictionary."};
 

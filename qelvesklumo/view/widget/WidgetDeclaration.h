@@ -29,7 +29,8 @@ enum class CommonStep : unsigned {
 class CommonSteps {
  public:
   constexpr CommonSteps(std::initializer_list<CommonStep> steps) {
-    for (const CommonStep step : steps) mBits |= static_cast<unsigned>(step);
+    for (const CommonStep step : steps)
+      mBits |= static_cast<unsigned>(step);
   }
 
   // Every step: what a widget without a declaration takes.
@@ -48,7 +49,7 @@ class CommonSteps {
 
 // The steps of a control that shows a cell and takes the keyboard.
 inline constexpr CommonSteps kControlSteps{
-    CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,       CommonStep::kFont,
+    CommonStep::kTooltip,       CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
     CommonStep::kSizeVariation, CommonStep::kTheme, CommonStep::kScale, CommonStep::kLayoutRules,
 };
 

@@ -19,7 +19,8 @@ using test_support::ErrorOfOpening;
 constexpr Parameter<double> kAmount{"amount"_name, 1, "How much."};
 constexpr Parameter<bool> kOn{"on"_name, false, "Whether."};
 constexpr PixelParameter<int> kGap{"gap"_name, 0, "Room."};
-constexpr Parameter<any_regular_t> kItems{"items"_name, kNoDefault, "Entries.", ParameterType::kArray};
+constexpr Parameter<any_regular_t> kItems{"items"_name, kNoDefault, "Entries.",
+                                          ParameterType::kArray};
 constexpr ParameterInfo kDeclared[] = {kAmount, kOn, kGap, kItems};
 
 std::string ErrorOfParsing(const dictionary_t& params) {
@@ -35,9 +36,9 @@ TEST(ParsedParameters, AWrongTypeOrANaNIsNamedInWords) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::pair<dictionary_t, std::string> cases[] = {
       {{{"amount"_name, 2.5}, {"on"_name, true}, {"gap"_name, 4}}, ""},
-      {{{"items"_name, "list"_name}}, ""},                    // A cell that holds the array.
-      {{{"amount"_name, any_regular_t()}}, ""},                // Empty counts as absent.
-      {{{"other"_name, "anything"}}, ""},                      // Not declared: not checked.
+      {{{"items"_name, "list"_name}}, ""},       // A cell that holds the array.
+      {{{"amount"_name, any_regular_t()}}, ""},  // Empty counts as absent.
+      {{{"other"_name, "anything"}}, ""},        // Not declared: not checked.
       {{{"amount"_name, "2"}}, "\"amount\" takes a number, not a string."},
       {{{"on"_name, 1}}, "\"on\" takes a boolean, not a number."},
       {{{"gap"_name, "wide"_name}}, "\"gap\" takes a number, not a name."},
@@ -78,7 +79,8 @@ TEST(DeclaredWidget, AWrongParameterFailsTheViewAtTheWidget) {
     const std::string error =
         ErrorOfOpening("interface: v: 0;", std::string("static_text(name: 'x'); ") + widget);
     EXPECT_PRED_FORMAT2(testing::IsSubstring, words, error);
-    EXPECT_THAT(error, testing::ContainsRegex(R"(char [0-9]+: .*static_text\(name: 'x'\); .?\^\^\^)"));
+    EXPECT_THAT(error,
+                testing::ContainsRegex(R"(char [0-9]+: .*static_text\(name: 'x'\); .?\^\^\^)"));
   }
 }
 
