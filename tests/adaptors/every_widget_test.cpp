@@ -10,6 +10,7 @@
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace test_support {
 namespace {
@@ -93,6 +95,10 @@ const std::string kItems = "items: [{name: 'A', value: 1}, {name: 'B', value: 2}
 const std::string kPages =
     "{ panel(bind: @v, value: 1) { static_text(name: 'a'); }"
     "  panel(bind: @v, value: 2) { static_text(name: 'b'); } }";
+// A scroll bar's cell holds a pair of numbers, which only a host can give it.
+const ViewOptions kSpans = {.prepare = [](tamrel::sheet_t& model) {
+  model.set(tamrel::name_t("v"), tamrel::any_regular_t(std::pair<float, float>{0, 20}));
+}};
 const ViewOptions kServing = {
     .resources = {{"part", "layout part { view static_text(name: 'Included'); }"},
                   {"more.lumo", "layout more { view subview() { static_text(name: 'More'); } }"}}};
@@ -264,8 +270,8 @@ const std::map<std::string, Sample>& Samples() {
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
       {"qel_lock_button", {"qel_lock_button(identifier: 'w', $);", "0", "1", kControl}},
       {"qel_scroll_bar",
-       {"qel_scroll_bar(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
-        kControl | kFocus | kReleasable, StepIt}},
+       {"qel_scroll_bar(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1",
+        0, StepIt, kSpans}},
       {"qel_text_crawl",
        {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);", "0", "1",
         kControl}},
@@ -281,16 +287,15 @@ const std::map<std::string, Sample>& Samples() {
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
         ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
-      {"search_box",
-       {"search_box(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
+      {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
       {"spin_button",
-       {"spin_button(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
-        kControl | kFocus | kReleasable, StepIt}},
+       {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,
+        StepIt, kSpans}},
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
@@ -312,8 +317,8 @@ const std::map<std::string, Sample>& Samples() {
        {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
         "1", kValue, ClickIt}},
       {"toggler",
-       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1",
-        kControl | kFocus | kDisables | kReleasable, ClickIt}},
+       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1", 0,
+        ClickIt}},
       {"unit_edit_number",
        {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
   };
@@ -398,7 +403,9 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
   if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
   using qelvesklumo::LabelKind;
-  const auto view = Open("label: 'Label'", "edit_text(identifier: 'before', bind: @t);");
+  const bool named = declaration->mLabel == LabelKind::kPlainName;
+  const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
+                         "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {
     EXPECT_FALSE(view->HasControl("w_label"));
     return;
@@ -406,7 +413,8 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   ASSERT_TRUE(view->HasControl("w_label"));
   Focus(view->Control("before"));
   view->Click("w_label");
-  const bool controlLabel = declaration->mLabel != LabelKind::kPlain;
+  const bool controlLabel =
+      declaration->mLabel == LabelKind::kControl || declaration->mLabel == LabelKind::kName;
   EXPECT_EQ(HasFocusWithin(*view, "w"), controlLabel);
   if (Holds(kDisables)) {
     view->Set("on", false);

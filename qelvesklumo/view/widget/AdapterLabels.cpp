@@ -73,6 +73,7 @@ bool UI_LumoNodeAdapterBase::CreateDeclaredLabel(const DeclaredRequest& request,
   switch (request.declaration.mLabel) {
     case LabelKind::kNone: return false;
     case LabelKind::kPlain: return CreateLocalizedLabel(request, mLabelString);
+    case LabelKind::kPlainName: return CreateLabel(request, mName);
     case LabelKind::kControl: InitControlLabel(request, mLabelString, control); break;
     case LabelKind::kName: InitNameLabel(request, control); break;
   }
