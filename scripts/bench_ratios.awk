@@ -1,4 +1,4 @@
-# Prints the time of `Ours` over that of each `Ours_Peer`, with its bound if it has one. Fails if a
+# Prints the time of `Ours` over that of each `Ours_Peer`, with its bound and aim if it has them. Fails if a
 # benchmark did, or if a ratio is above its bound. Run after bench_results.awk.
 
 END {
@@ -11,7 +11,9 @@ END {
     verdict = ""
     if ((ours " " peer) in bound) {
       limit = bound[ours " " peer]
-      verdict = ratio <= limit ? "  (at most " limit ")" : "  MORE THAN " limit
+      verdict = ratio <= limit ? "  (at most " limit : "  MORE THAN " limit
+      if ((ours " " peer) in aim) verdict = verdict ", aim " aim[ours " " peer]
+      if (ratio <= limit) verdict = verdict ")"
       if (ratio > limit) failed = 1
     }
     printf "%-28s %6.2f x the time of %s%s\n", ours, ratio, peer, verdict
