@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qelvesklumo::controls {
@@ -102,6 +103,15 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
   class CurvePlotCapture;
 
   bool IsUsable() const { return mScale > 0; }
+  // Whether each point's x is a number no smaller than the one before. The edits of the user keep
+  // that, so only the program's setting of points makes it to be found out again.
+  bool ArePointsInOrder() const;
+  // After the points were given anew, in any order.
+  void ReplacedPoints() {
+    ++mPointsRevision;
+    mPointsInOrder.reset();
+  }
+  const std::vector<qelui::PointF32>& GetOutlineCentres() const;
   void PressInCurveMode(qelui::PointF32 plot, qelui::utility::ModKeys modKeys);
   void AddPointAt(qelui::PointF32 plot, bool extend);
   void PaintTable(qelui::PointF32 from, qelui::PointF32 to);
@@ -128,6 +138,18 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
   std::int32_t mPlotMode = kCurveMode;
   UI_HistogramSharedPtr mHistogram;
   tamrel::dictionary_t mDisplayCurves;
+  // Counts the changes of the points other than the moves of the selected ones.
+  std::uint64_t mPointsRevision = 0;
+  mutable std::optional<bool> mPointsInOrder;
+  // The squares of the points that are not selected, one to a pixel, as they were last drawn: a
+  // drag moves only the selected points, so that a long curve is not walked again at each step.
+  struct Outlines {
+    std::uint64_t revision = 0;
+    std::vector<std::int32_t> selection;
+    qelui::RectF32 area;
+    std::vector<qelui::PointF32> centres;
+  };
+  mutable std::optional<Outlines> mOutlines;
   float mScale = 0;
   float mInverseScale = 0;
 };

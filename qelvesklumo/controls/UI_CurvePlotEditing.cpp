@@ -85,13 +85,29 @@ PointF32 UI_CurvePlotCore::MouseToPlot(PointF32 position) const {
                      std::clamp(position.y, area.y, area.y + area.height)});
 }
 
+bool UI_CurvePlotCore::ArePointsInOrder() const {
+  if (!mPointsInOrder) {
+    mPointsInOrder = std::ranges::all_of(
+                         mPoints, [](const CurvePoint& point) { return !std::isnan(point.x); }) &&
+                     std::ranges::is_sorted(mPoints, {}, &CurvePoint::x);
+  }
+  return *mPointsInOrder;
+}
+
+// Points in order are searched only where they can be within reach, so that a long curve costs
+// little more than a short one.
 std::int32_t UI_CurvePlotCore::NearestPoint(PointF32 plot) const {
   QEL_ASSERT(mPlotMode == UI_CurvePlot::kCurveMode);
   const float width = std::trunc(ScaleTolerance(kPickWidth));
   const float height = std::trunc(ScaleTolerance(kPickHeight));
+  std::size_t first = 0, last = mPoints.size();
+  if (ArePointsInOrder()) {
+    first = std::ranges::lower_bound(mPoints, plot.x - width, {}, &CurvePoint::x) - mPoints.begin();
+    last = std::ranges::upper_bound(mPoints, plot.x + width, {}, &CurvePoint::x) - mPoints.begin();
+  }
   std::int32_t nearest = -1;
   float nearestDistance = 0;
-  for (std::size_t i = 0; i < mPoints.size(); ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     const float dx = mPoints[i].x - plot.x, dy = mPoints[i].y - plot.y;
     if (!(std::fabs(dx) < width && std::fabs(dy) < height)) continue;
     const float distance = std::hypot(dx, dy);
@@ -170,6 +186,7 @@ void UI_CurvePlotCore::AddPointAt(PointF32 plot, bool extend) {
       std::ranges::find_if(mPoints, [&](const CurvePoint& point) { return point.x >= plot.x; });
   const auto index = static_cast<std::int32_t>(at - mPoints.begin());
   mPoints.insert(at, CurvePoint{plot.x, plot.y, false});
+  ++mPointsRevision;
   if (extend) {
     for (std::int32_t& selected : mSelectedPoints) {
       if (selected >= index) ++selected;

@@ -338,6 +338,38 @@ TEST_F(CurvePlot, StaysUsableWithAbsurdNumbers) {
   Screenshot(*mPlot);
 }
 
+// A drag redraws only the points that it moves; what it shows is what a plot given the moved curve
+// shows. A curve of a thousand points per level has as many hits as it has points under the
+// pointer.
+TEST_F(CurvePlot, ADraggedPointIsDrawnWhereItIsAmongTheOthers) {
+  const Points curve{{0, 0}, {64, 64}, {128, 128}, {192, 192}, {255, 255}};
+  mPlot->SetCurve(curve);
+  Drag(Core(), At(128, 128), At(140, 170));
+  const Points moved = Core().GetPoints();
+  ASSERT_EQ(moved.size(), 5u);
+  EXPECT_EQ(moved[2].x, 140);
+  const QImage dragged = Screenshot(*mPlot);
+
+  mPlot->SetCurve(curve);
+  mPlot->SetCurve(moved);
+  ClickAt(140, 170);
+  EXPECT_EQ(mPlot->GetSelectedPointIndex(), 2);
+  EXPECT_EQ(Screenshot(*mPlot), dragged);
+
+  Points dense;
+  for (int i = 0; i <= 255'000; ++i) {
+    const float level = static_cast<float>(i) / 1000;
+    dense.push_back({level, level});
+  }
+  const ExpectedReports tooManyForTheSpline{"kMaxSplinePoints"};
+  mPlot->SetCurve(dense);
+  EXPECT_EQ(Core().NearestPoint({100, 100}), 100'000);
+  EXPECT_EQ(Core().NearestPoint({100, 120}), -1);
+  dense.push_back({50.5F, 250});  // out of order: the search looks at every point
+  mPlot->SetCurve(dense);
+  EXPECT_EQ(Core().NearestPoint({50.5F, 250}), 255'001);
+}
+
 // The field, the grid, the curve and a selected point, in light and in dark palettes.
 TEST_F(CurvePlot, DrawsInThePalettesColours) {
   InLightAndDark([&](bool dark) {

@@ -1,3 +1,4 @@
+#include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <tests/support/ErrorText.h>
@@ -104,6 +105,16 @@ TEST(LayoutScript, NineHundredAndNinetyNineInclusionsOpenWithoutLayingTheViewOut
   TestView view("", layout, options);
   EXPECT_LT(view.Frame("part0_box0").y, view.Frame("part998_box19").y);
   EXPECT_LE(measured, 3);
+}
+
+TEST(LayoutScript, ALayoutThatIncludesIsLaidOutBeforeAnExpressionReadsACell) {
+  // A mode switcher that is laid out writes how much room it lacks into the layout sheet.
+  TestView view("", R"(layout_script(identifier: 'part');
+                       checkbox(identifier: 'after', name: short != 0 ? 'Written' : 'Unwritten');)",
+                Serving("interface: short: 0; view mode_switcher(items: [{name: 'A', value: 0}], "
+                        "bind_user_preferred_width_shortage: @short);"));
+  EXPECT_NE(view.Cell("short").cast<double>(), 0);
+  EXPECT_EQ(view.Control<qelui::controls::UI_Checkbox>("after").GetText(), u"Written");
 }
 
 TEST(LayoutScript, WithoutAHostThereIsNoOneToAskForTheLayout) {
