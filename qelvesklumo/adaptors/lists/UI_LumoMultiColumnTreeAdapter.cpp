@@ -184,8 +184,8 @@ void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::U
 float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(RowIndex index, const TreeRow& row) const {
   qelcore::UTF16String text;
   JoinRowTexts(mRows[static_cast<std::size_t>(index)], text);
-  return mCellFont.GetWidth(text) + UI_MultiColumnTree::GetCellTextLeftInset() +
-         mMultiColumnTree->GetRowHierarchyIndent(row);
+  return UI_MultiColumnTree::GetCellTextWidth(mCellFont, text) +
+         UI_MultiColumnTree::GetCellTextLeftInset() + mMultiColumnTree->GetRowHierarchyIndent(row);
 }
 
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
