@@ -20,6 +20,7 @@ constexpr int kSide = 256;
 // One step of a drag: a selected point moves a level up or down, the spline and the table follow,
 // and the plot area is painted into a picture.
 void CurveDrag(benchmark::State& state) {
+  state.SetLabel("One step of dragging a point of a 256-wide curve: spline, table, drawing");
   const auto plot = qelcore::utility::MakeRef<UI_CurvePlot>();
   plot->SetFrame(
       {0, 0, kSide + UI_CurvePlot::kRampWidth + 1, kSide + UI_CurvePlot::kRampWidth + 1});
@@ -44,7 +45,8 @@ void CurveDrag(benchmark::State& state) {
 }
 BENCHMARK(CurveDrag);
 
-// A plain widget that draws a polyline of 256 points.
+// A plain widget that draws a polyline of 256 points; each step computes the points again, as the
+// spline gives them to ours, and paints the widget into a picture of the same size.
 class Polyline : public QWidget {
  public:
   std::array<double, kSide> levels{};

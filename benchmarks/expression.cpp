@@ -1,5 +1,7 @@
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
 #include <benchmark/benchmark.h>
 #include <QJSEngine>
@@ -39,11 +41,17 @@ constexpr Formula kLong{
     283.5,
 };
 
+// The short formula as the body of a Lua function, with max a local of its chunk.
+constexpr const char* kShortLua =
+    "if w > h then return (w * k + 1) / 2 else return max(h - k, 0) end";
+
 // The long formula as the body of a Lua function, with min, max and floor as locals of its chunk.
 constexpr const char* kLongLua =
     "if w > h and k < 2 and h ~= 0 then return min(w * k + 12, (h - 4) / 2) + floor(w / 7 + 0.5)"
     " * 0.5 else return max(h * k - w / 3, 0) + (w + h) * (k - 1) / 4 end";
 
+// The machine asks a function for w, h and k, which answers with constants; so does each peer, with
+// the values as arguments. What reading a variable costs in a sheet, ExpressionSheet measures.
 void EvaluateOurs(benchmark::State& state, const Formula& formula) {
   std::istringstream text(formula.ours);
   tamrel::array_t expression;
@@ -102,13 +110,58 @@ void EvaluateLua(benchmark::State& state, const char* body, double expected) {
   if (result != expected) state.SkipWithError("wrong result");
 }
 
-void Expression(benchmark::State& state) { EvaluateOurs(state, kShort); }
+// A sheet of the inputs w, h and k and an output of the long formula. Each step updates the sheet,
+// which calculates the output again, reading each input through the sheet's variable lookup.
+void ExpressionSheet(benchmark::State& state) {
+  state.SetLabel("Updating a sheet whose output is an expression of 120 characters of its inputs");
+  tamrel::sheet_t sheet;
+  sheet.vm_m.set_variable_lookup([&sheet](tamrel::name_t name) { return sheet.get(name); });
+  std::istringstream text(
+      std::string("sheet s { input: w: 640; h: 480; k: 1.5; output: result <== ") + kLong.ours +
+      "; }");
+  tamrel::parse_vesk(text, {}, tamrel::make_sheet_callback_suite(sheet));
+
+  const tamrel::name_t result("result");
+  for (auto _ : state) {
+    sheet.update();
+  }
+  if (sheet[result] != tamrel::any_regular_t(kLong.result)) state.SkipWithError("wrong result");
+}
+BENCHMARK(ExpressionSheet);
+
+// The same formula as a function that reads w, h and k as properties of the object that it is
+// given, which the engine made.
+void ExpressionSheet_QJSEngine(benchmark::State& state) {
+  QJSEngine engine;
+  const QJSValue function = engine.evaluate(
+      QString("(function (s) { const w = s.w, h = s.h, k = s.k; %1 })").arg(kLong.javaScript));
+  const QJSValueList arguments{
+      engine.evaluate(QString("({w: %1, h: %2, k: %3})").arg(kWidth).arg(kHeight).arg(kFactor))};
+
+  double result = 0;
+  for (auto _ : state) {
+    result = function.call(arguments).toNumber();
+  }
+  if (result != kLong.result) state.SkipWithError("wrong result");
+}
+BENCHMARK(ExpressionSheet_QJSEngine);
+
+void Expression(benchmark::State& state) {
+  state.SetLabel("Evaluating a short expression");
+  EvaluateOurs(state, kShort);
+}
 BENCHMARK(Expression);
 
 void Expression_QJSEngine(benchmark::State& state) { EvaluateJavaScript(state, kShort); }
 BENCHMARK(Expression_QJSEngine);
 
-void ExpressionLong(benchmark::State& state) { EvaluateOurs(state, kLong); }
+void Expression_Lua(benchmark::State& state) { EvaluateLua(state, kShortLua, kShort.result); }
+BENCHMARK(Expression_Lua);
+
+void ExpressionLong(benchmark::State& state) {
+  state.SetLabel("Evaluating an expression of 120 characters");
+  EvaluateOurs(state, kLong);
+}
 BENCHMARK(ExpressionLong);
 
 void ExpressionLong_QJSEngine(benchmark::State& state) { EvaluateJavaScript(state, kLong); }

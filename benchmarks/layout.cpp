@@ -8,6 +8,8 @@
 #include <QSpacerItem>
 
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,11 @@ int LeafWidth(int row, int column) { return 40 + (row + column) % 9; }
 // Never the same twice in a row, and always more than the form needs.
 int NextWidth(int width) { return width < 900 ? width + 1 : 400; }
 
+// The leaf whose width the n-th step changes, by a pixel more or less at its visits in turn.
+constexpr int kLeaves = kRows * kColumns;
+int ChangedLeaf(int step) { return (step * 37) % kLeaves; }
+int WidthChange(int step) { return step / kLeaves % 2 == 0 ? 1 : -1; }
+
 struct Widget {
   void measure(tamrel::extents_t& extents) const {
     if (width == 0) return;
@@ -29,11 +36,15 @@ struct Widget {
     if (hasLabel) extents.horizontal().guide_set_m.push_back(width / 2);
   }
 
-  void place(const tamrel::place_data_t& place) { right = place.left() + place.width(); }
+  void place(const tamrel::place_data_t& place) {
+    right = place.left() + place.width();
+    bottom = place.top() + place.height();
+  }
 
   int width = 0;  // None for a container.
   bool hasLabel = false;
   int right = 0;
+  int bottom = 0;
   tamrel::poly_placeable_t holder{this};
 };
 
@@ -43,19 +54,27 @@ class Form {
   explicit Form(int rows) {
     const auto column = Add({}, tamrel::place_column, mWidgets.emplace_back());
     for (int y = 0; y != rows; ++y) {
-      const auto row = Add(column, tamrel::place_row, mWidgets.emplace_back());
+      mLastRow = &mWidgets.emplace_back();
+      const auto row = Add(column, tamrel::place_row, *mLastRow);
       for (int x = 0; x != kColumns; ++x) {
         Widget& leaf = mWidgets.emplace_back();
         leaf.width = LeafWidth(y, x);
         leaf.hasLabel = x == 0;
         Add(row, tamrel::place_none, leaf);
+        mLeaves.push_back(&leaf);
       }
     }
   }
 
-  void Evaluate(int width) { mEngine.evaluate(tamrel::lumo_t::evaluate_relative, width); }
-  void Relayout(int width) { mEngine.relayout(tamrel::lumo_t::evaluate_relative, width); }
+  std::pair<int, int> Evaluate(int width, int height = 0) {
+    return mEngine.evaluate(tamrel::lumo_t::evaluate_relative, width, height);
+  }
+  void Relayout(int width, int height) {
+    mEngine.relayout(tamrel::lumo_t::evaluate_relative, width, height);
+  }
+  void Widen(int leaf, int change) { mLeaves[leaf]->width += change; }
   int RightEdge() const { return mWidgets.back().right; }
+  int BottomEdge() const { return mLastRow->bottom; }
 
  private:
   tamrel::lumo_t::iterator Add(tamrel::lumo_t::iterator parent,
@@ -63,67 +82,130 @@ class Form {
     tamrel::layout_attributes_t attributes;
     attributes.placement_m = placement;
     attributes.horizontal().alignment_m = tamrel::align_fill;
+    attributes.vertical().alignment_m = tamrel::align_fill;
     return mEngine.add_placeable(parent, attributes, placement != tamrel::place_none,
                                  widget.holder);
   }
 
   std::deque<Widget> mWidgets;
+  std::vector<Widget*> mLeaves;
+  Widget* mLastRow = nullptr;
   tamrel::lumo_t mEngine;
 };
 
-// Measures everything at each new width, or with `relayout` only lays out again.
-void LayOutAtNewWidths(benchmark::State& state, int rows, bool relayout = false) {
+// The same leaves, without guides, in a grid with the same gaps.
+class Grid {
+ public:
+  Grid() {
+    mGrid.setContentsMargins(0, 0, 0, 0);
+    mGrid.setSpacing(kSpacing);
+    for (int y = 0; y != kRows; ++y) {
+      for (int x = 0; x != kColumns; ++x) {
+        auto* leaf = new QSpacerItem(LeafWidth(y, x), kLeafHeight, QSizePolicy::Expanding,
+                                     QSizePolicy::Expanding);
+        mGrid.addItem(leaf, y, x);
+        mLeaves.push_back(leaf);
+      }
+    }
+  }
+
+  QSize Natural() const { return mGrid.sizeHint(); }
+  void SetGeometry(int width, int height) { mGrid.setGeometry(QRect(0, 0, width, height)); }
+  // A spacer's size is its hint, so changing it must invalidate the grid, as a widget's would.
+  void Widen(int leaf, int change) {
+    const QSize size = mLeaves[leaf]->sizeHint();
+    mLeaves[leaf]->changeSize(size.width() + change, size.height(), QSizePolicy::Expanding,
+                              QSizePolicy::Expanding);
+    mGrid.invalidate();
+  }
+  QRect Last() const { return mGrid.itemAtPosition(kRows - 1, kColumns - 1)->geometry(); }
+
+ private:
+  static constexpr int kSpacing = 12;
+  QGridLayout mGrid;
+  std::vector<QSpacerItem*> mLeaves;
+};
+
+// A window of fixed size in which, at each step, one leaf becomes a pixel wider or narrower. Both
+// sides measure the leaves and solve the whole layout again.
+void LayoutResolve(benchmark::State& state) {
+  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel");
+  Form form(kRows);
+  const auto [width, height] = form.Evaluate(0);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    form.Widen(ChangedLeaf(step), WidthChange(step));
+    form.Evaluate(width + 100, height + 100);
+  }
+  if (form.RightEdge() != width + 100) state.SkipWithError("wrong result");
+}
+BENCHMARK(LayoutResolve);
+
+void LayoutResolve_QGridLayout(benchmark::State& state) {
+  Grid grid;
+  const QSize natural = grid.Natural();
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    grid.Widen(ChangedLeaf(step), WidthChange(step));
+    grid.SetGeometry(natural.width() + 100, natural.height() + 100);
+  }
+  if (grid.Last().right() + 1 != natural.width() + 100) state.SkipWithError("wrong result");
+}
+BENCHMARK(LayoutResolve_QGridLayout);
+
+// The height that goes with a width in a resize: both change at each step.
+int HeightFor(int natural, int width) { return natural + width % 97; }
+
+// Whether the last row ends where the window does, but for a pixel that rounding may lose.
+bool IsAtHeight(int bottom, int height) { return bottom <= height && bottom + 1 >= height; }
+
+// A window that the user resizes, in both directions at once. The leaves' sizes do not change, so
+// both sides lay out again with the measurements that they have.
+void LayoutResize(benchmark::State& state) {
+  state.SetLabel("Laying out 1,000 widgets again at a new width and height");
+  Form form(kRows);
+  const int natural = form.Evaluate(0).second;
+  int width = 400;
+  form.Evaluate(width, natural);
+  for (auto _ : state) {
+    width = NextWidth(width);
+    form.Relayout(width, HeightFor(natural, width));
+  }
+  if (form.RightEdge() != width || !IsAtHeight(form.BottomEdge(), HeightFor(natural, width))) {
+    state.SkipWithError("wrong result");
+  }
+}
+BENCHMARK(LayoutResize);
+
+void LayoutResize_QGridLayout(benchmark::State& state) {
+  Grid grid;
+  const int natural = grid.Natural().height();
+  int width = 400;
+  grid.SetGeometry(width, natural);
+  for (auto _ : state) {
+    width = NextWidth(width);
+    grid.SetGeometry(width, HeightFor(natural, width));
+  }
+  const QRect last = grid.Last();
+  if (last.right() + 1 != width || !IsAtHeight(last.bottom() + 1, HeightFor(natural, width))) {
+    state.SkipWithError("wrong result");
+  }
+}
+BENCHMARK(LayoutResize_QGridLayout);
+
+// Measures everything at each new width.
+void LayOutAtNewWidths(benchmark::State& state, int rows) {
   Form form(rows);
   int width = 400;
   form.Evaluate(width);
   for (auto _ : state) {
     width = NextWidth(width);
-    if (relayout) {
-      form.Relayout(width);
-    } else {
-      form.Evaluate(width);
-    }
+    form.Evaluate(width);
   }
   if (form.RightEdge() != width) state.SkipWithError("wrong result");
 }
-
-// The same leaves, without guides, in a grid that asks for their sizes again only if `invalidate`.
-void LayOutGridAtNewWidths(benchmark::State& state, bool invalidate) {
-  QGridLayout grid;
-  grid.setContentsMargins(0, 0, 0, 0);
-  grid.setSpacing(12);
-  for (int y = 0; y != kRows; ++y) {
-    for (int x = 0; x != kColumns; ++x) {
-      grid.addItem(
-          new QSpacerItem(LeafWidth(y, x), kLeafHeight, QSizePolicy::Expanding, QSizePolicy::Fixed),
-          y, x);
-    }
-  }
-
-  const int height = grid.sizeHint().height();
-  int width = 400;
-  grid.setGeometry(QRect(0, 0, width, height));
-  for (auto _ : state) {
-    width = NextWidth(width);
-    if (invalidate) grid.invalidate();
-    grid.setGeometry(QRect(0, 0, width, height));
-  }
-  const QRect last = grid.itemAtPosition(kRows - 1, kColumns - 1)->geometry();
-  if (last.left() + last.width() != width) state.SkipWithError("wrong result");
-}
-
-void Layout(benchmark::State& state) { LayOutAtNewWidths(state, kRows); }
-BENCHMARK(Layout);
-
-void Layout_QGridLayout(benchmark::State& state) { LayOutGridAtNewWidths(state, true); }
-BENCHMARK(Layout_QGridLayout);
-
-// A window that the user resizes: the widths change, the leaves' sizes do not.
-void LayoutRelayout(benchmark::State& state) { LayOutAtNewWidths(state, kRows, true); }
-BENCHMARK(LayoutRelayout);
-
-void LayoutRelayout_QGridLayout(benchmark::State& state) { LayOutGridAtNewWidths(state, false); }
-BENCHMARK(LayoutRelayout_QGridLayout);
 
 // The argument of these two is the number of leaves. Their rate should hardly depend on it.
 void LayoutGrowth(benchmark::State& state) {

@@ -22,36 +22,55 @@ using test_support::GetHeapInUse;
 
 constexpr int kRows = 50;
 
-std::string ForEachRow(const QString& pattern) {
-  QString text;
+// Both dialogs of the n-th opening show these texts, which no earlier opening has shown, so that
+// neither side finds them already shaped in a cache that outlives a dialog.
+QString RowLabel(int row, int opening) { return QString("Row %1 of %2").arg(row).arg(opening); }
+QString RowText(int row, int opening) { return QString("Text %1, %2").arg(row).arg(opening); }
+QString FlagLabel(int opening) { return QString("Enabled %1").arg(opening); }
+
+QString Quoted(const QString& text) { return "'" + text + "'"; }
+
+std::string Model(int opening) {
+  QString cells;
+  QString results;
   for (int row = 0; row != kRows; ++row) {
-    text += pattern.arg(row);
+    cells += QString("text%1: %2; level%1: %1; flag%1: true;")
+                 .arg(row)
+                 .arg(Quoted(RowText(row, opening)));
+    results += QString("text%1, level%1, flag%1,").arg(row);
   }
-  return text.toStdString();
+  return ("sheet form { interface:" + cells + "output: result <== [" + results + "empty]; }")
+      .toStdString();
 }
 
-const std::string kModel =
-    "sheet form { interface:" + ForEachRow("text%1: 'Text %1'; level%1: %1; flag%1: true;") +
-    "output: result <== [" + ForEachRow("text%1, level%1, flag%1,") + "empty]; }";
-
 // The margins and gaps are Qt's, so that both windows have about as many pixels to fill.
-const std::string kLayout =
-    "layout form { view dialog(name: 'Form', placement: place_column, margin: 11, spacing: 6) {" +
-    ForEachRow(R"(
+std::string Layout(int opening) {
+  QString rows;
+  for (int row = 0; row != kRows; ++row) {
+    rows += QString(R"(
         row(spacing: 6) {
-            static_text(name: 'Row %1');
+            static_text(name: %2);
             edit_text(bind: @text%1);
             slider(bind: @level%1, max_value: 100);
-            checkbox(name: 'Enabled', bind: @flag%1);
-        })") +
-    "} }";
+            checkbox(name: %3, bind: @flag%1);
+        })")
+                .arg(row)
+                .arg(Quoted(RowLabel(row, opening)), Quoted(FlagLabel(opening)));
+  }
+  return ("layout form { view dialog(name: 'Form', placement: place_column, margin: 11, "
+          "spacing: 6) {" +
+          rows + "} }")
+      .toStdString();
+}
 
-// Each of these two is on the screen for as long as it lives.
+// Each of these two is on the screen for as long as it lives. The scripted one writes its two
+// scripts, parses them, updates the sheet, builds the widgets, binds them to their cells and lays
+// them out; the hand-written one builds the same widgets with the same texts and values in a grid.
 class ScriptedDialog {
  public:
-  ScriptedDialog() {
-    std::istringstream model(kModel);
-    std::istringstream layout(kLayout);
+  explicit ScriptedDialog(int opening) {
+    std::istringstream model(Model(opening));
+    std::istringstream layout(Layout(opening));
     const auto sheet = mLumo.ParseVeskScript(model, nullptr, "form.vsk");
     sheet->update();
     mLumo.ParseLumoScript(layout, sheet, nullptr)->GetRootContainer()->UI_Show(true);
@@ -64,18 +83,18 @@ class ScriptedDialog {
 
 class HandWrittenDialog {
  public:
-  HandWrittenDialog() {
+  explicit HandWrittenDialog(int opening) {
     mDialog.setWindowTitle("Form");
     auto* grid = new QGridLayout(&mDialog);
     for (int row = 0; row != kRows; ++row) {
       auto* slider = new QSlider(Qt::Horizontal, &mDialog);
       slider->setMaximum(100);
       slider->setValue(row);
-      auto* checkbox = new QCheckBox("Enabled", &mDialog);
+      auto* checkbox = new QCheckBox(FlagLabel(opening), &mDialog);
       checkbox->setChecked(true);
 
-      grid->addWidget(new QLabel(QString("Row %1").arg(row), &mDialog), row, 0);
-      grid->addWidget(new QLineEdit(QString("Text %1").arg(row), &mDialog), row, 1);
+      grid->addWidget(new QLabel(RowLabel(row, opening), &mDialog), row, 0);
+      grid->addWidget(new QLineEdit(RowText(row, opening), &mDialog), row, 1);
       grid->addWidget(slider, row, 2);
       grid->addWidget(checkbox, row, 3);
     }
@@ -94,10 +113,16 @@ void ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Each opening of the process has its own number, and so its own texts.
+int NextOpening() {
+  static int count = 0;
+  return ++count;
+}
+
 template <typename Dialog>
-void OpenAndRelease() {
+void OpenAndRelease(int opening = NextOpening()) {
   {
-    const Dialog dialog;
+    const Dialog dialog(opening);
     ProcessEvents();
   }
   ProcessEvents();
@@ -108,7 +133,7 @@ template <typename Dialog>
 double MeasureOpenHeap() {
   OpenAndRelease<Dialog>();
   const std::int64_t before = GetHeapInUse();
-  const Dialog dialog;
+  const Dialog dialog(NextOpening());
   ProcessEvents();
   return static_cast<double>(GetHeapInUse() - before);
 }
@@ -123,6 +148,7 @@ void Open(benchmark::State& state) {
 }
 
 void OpenDialog(benchmark::State& state) {
+  state.SetLabel("Opening a dialog of 200 widgets, with texts of its own, from its scripts");
   Open<ScriptedDialog>(state);
   const double ratio = state.counters["open_heap"] / MeasureOpenHeap<HandWrittenDialog>();
   state.counters["heap_over_peer"] = ratio;
@@ -137,7 +163,7 @@ BENCHMARK(OpenDialog_HandWritten)->Unit(benchmark::kMillisecond);
 std::int64_t MeasureRestingHeap() {
   std::int64_t least = std::numeric_limits<std::int64_t>::max();
   for (int round = 0; round != 20; ++round) {
-    OpenAndRelease<ScriptedDialog>();
+    OpenAndRelease<ScriptedDialog>(0);
     least = std::min(least, GetHeapInUse());
   }
   return least;
@@ -148,7 +174,7 @@ void OpenDialogHeapGrowth(benchmark::State& state) {
   MeasureRestingHeap();
   const std::int64_t before = MeasureRestingHeap();
   for (auto _ : state) {
-    OpenAndRelease<ScriptedDialog>();
+    OpenAndRelease<ScriptedDialog>(0);
   }
   const std::int64_t growth = MeasureRestingHeap() - before;
   state.counters["heap_growth"] = static_cast<double>(growth);

@@ -45,6 +45,7 @@ std::vector<std::vector<std::uint8_t>> MakeTiles() {
 // spreads a large drawing over threads of its own, so both count the processor time of the whole
 // process.
 void PreviewBlit(benchmark::State& state) {
+  state.SetLabel("Blitting 64 tiles of 256 × 256 into a preview of 2048 × 2048, and showing it");
   const auto tiles = MakeTiles();
   const auto preview = qelcore::utility::MakeRef<qelvesklumo::controls::UI_Preview>();
   preview->UI_SetLocalRectF(

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,7 +73,10 @@ QMetaProperty FindProperty(const QObject& object, const char* name) {
   return type.property(type.indexOfProperty(name));
 }
 
-void SheetUpdate(benchmark::State& state) { UpdateSheet(state, kOutputs); }
+void SheetUpdate(benchmark::State& state) {
+  state.SetLabel("Updating 500 cells that an edit reaches");
+  UpdateSheet(state, kOutputs);
+}
 BENCHMARK(SheetUpdate)->Unit(benchmark::kMicrosecond);
 
 void SheetUpdate_Qml(benchmark::State& state) {
@@ -110,24 +114,71 @@ BENCHMARK(SheetUpdate_QProperty)->Unit(benchmark::kMicrosecond);
 constexpr int kSparseOutputs = 998;
 constexpr double kSparseFactor = 3;
 
+// Each step sets the edited input and learns what changed: the sheet updates and calls the observer
+// of each output whose value changed, which is only that of `reached`.
 void SheetUpdateSparse(benchmark::State& state) {
+  state.SetLabel("Updating 1,000 cells of which an edit reaches one, and hearing what changed");
   tamrel::sheet_t sheet;
   LoadSheet(sheet, "interface: x : 0; edited : 0; output: reached <== edited * 3;" +
                        DeclareOutputs(kSparseOutputs, "", " <== "));
+  int changes = 0;
+  double reached = 0;
+  std::vector<tamrel::connection_t> connections;
+  connections.push_back(
+      sheet.monitor_value(tamrel::name_t("reached"), [&](const tamrel::any_regular_t& value) {
+        ++changes;
+        reached = value.cast<double>();
+      }));
+  for (int i = 0; i != kSparseOutputs; ++i) {
+    connections.push_back(sheet.monitor_value(tamrel::name_t(OutputName(i)),
+                                              [&](const tamrel::any_regular_t&) { ++changes; }));
+  }
 
   const tamrel::name_t input("edited");
   double edited = 0;
+  changes = 0;
   for (auto _ : state) {
     sheet.set(input, ++edited);
     sheet.update();
   }
-  if (sheet[tamrel::name_t("reached")].cast<double>() != edited * kSparseFactor) {
+  if (reached != edited * kSparseFactor || changes != state.iterations()) {
     return state.SkipWithError("wrong result");
   }
   CheckOutputs(state, kSparseOutputs, 0,
                [&](int i) { return sheet[tamrel::name_t(OutputName(i))].cast<double>(); });
 }
 BENCHMARK(SheetUpdateSparse)->Unit(benchmark::kMicrosecond);
+
+// The same cells as properties, each with a notifier, which hears of every change as it happens.
+void SheetUpdateSparse_QProperty(benchmark::State& state) {
+  QProperty<double> x(0);
+  QProperty<double> edited(0);
+  QProperty<double> reached;
+  reached.setBinding([&edited] { return edited.value() * kSparseFactor; });
+  const auto outputs = std::make_unique<QProperty<double>[]>(kSparseOutputs);
+  for (int i = 0; i != kSparseOutputs; ++i) {
+    outputs[i].setBinding([&x, i] { return x.value() * 2 + i; });
+  }
+  int changes = 0;
+  double last = 0;
+  std::vector<QPropertyNotifier> notifiers;
+  notifiers.push_back(reached.addNotifier([&] {
+    ++changes;
+    last = reached.value();
+  }));
+  for (int i = 0; i != kSparseOutputs; ++i) {
+    notifiers.push_back(outputs[i].addNotifier([&changes] { ++changes; }));
+  }
+
+  for (auto _ : state) {
+    edited = edited.value() + 1;
+  }
+  if (last != edited.value() * kSparseFactor || changes != state.iterations()) {
+    return state.SkipWithError("wrong result");
+  }
+  CheckOutputs(state, kSparseOutputs, 0, [&](int i) { return outputs[i].value(); });
+}
+BENCHMARK(SheetUpdateSparse_QProperty)->Unit(benchmark::kMicrosecond);
 
 void SheetUpdateSparse_Qml(benchmark::State& state) {
   QQmlEngine engine;

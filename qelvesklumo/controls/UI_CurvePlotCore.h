@@ -18,8 +18,8 @@ namespace qelvesklumo::controls {
 // In curve mode the table is the spline through the points. A press on a point selects it (Shift
 // adds it to the selection, Command deletes an inner point); a press near the curve adds a point
 // there; a drag moves the selected points, and one dragged to within 3 levels of a neighbour is
-// deleted. In discrete mode a drag paints the table itself. Escape during a drag brings back what
-// was there before the press. Keys reach it through its frame (see UI_CurvePlot).
+// deleted. In discrete mode a drag paints the table itself. Escape during a drag ends it where it
+// is, and no finish is reported. Keys reach it through its frame (see UI_CurvePlot).
 //
 // Every edit by the user is reported as an interactive change; nothing that the program sets is.
 // The plot keeps the points as they are given, however odd: whatever indexes the table is limited
@@ -100,15 +100,6 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
 
  private:
   class CurvePlotCapture;
-
-  // What a drag may have to bring back.
-  struct Snapshot {
-    std::vector<CurvePoint> points;
-    LUT table;
-    std::vector<std::int32_t> selection;
-  };
-  Snapshot TakeSnapshot() const { return {mPoints, mLUT, mSelectedPoints}; }
-  void Restore(Snapshot snapshot);
 
   bool IsUsable() const { return mScale > 0; }
   void PressInCurveMode(qelui::PointF32 plot, qelui::utility::ModKeys modKeys);

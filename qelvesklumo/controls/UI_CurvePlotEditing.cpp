@@ -36,15 +36,12 @@ std::int32_t ToLevel(float value) {
 
 }  // namespace
 
-// Follows one press, drag and release. A cancelled drag brings back what was there before the
-// press.
+// Follows one press, drag and release. A cancelled drag keeps what it did and sends nothing more.
 class UI_CurvePlotCore::CurvePlotCapture final
     : public qelui::ui::InputCaptureOf<UI_CurvePlotCore> {
  public:
-  CurvePlotCapture(UI_CurvePlotCore& core, const qelui::ui::MouseEvent& press, Snapshot before)
-      : InputCaptureOf(core, press),
-        mLastPosition(core.MouseToPlot(press.position)),
-        mBefore(std::move(before)) {}
+  CurvePlotCapture(UI_CurvePlotCore& core, const qelui::ui::MouseEvent& press)
+      : InputCaptureOf(core, press), mLastPosition(core.MouseToPlot(press.position)) {}
 
  private:
   void OnBegin() override { GetControl().BeginInteractiveChange(); }
@@ -70,29 +67,17 @@ class UI_CurvePlotCore::CurvePlotCapture final
   }
 
   void OnEnd() override {
+    if (IsCancelled()) return;
     UI_CurvePlotCore& core = GetControl();
     const auto self = core.UI_Retain();
-    if (IsCancelled()) {
-      core.Restore(std::move(mBefore));
-      core.CancelInteractiveChange();
-    } else {
-      core.FinishInteractiveChange();
-      core.FinishedUserChange();
-    }
+    core.FinishInteractiveChange();
+    core.FinishedUserChange();
   }
 
   bool OnCursor(PointF32, qelui::utility::ModKeys) override { return true; }
 
   PointF32 mLastPosition;
-  Snapshot mBefore;
 };
-
-void UI_CurvePlotCore::Restore(Snapshot snapshot) {
-  mPoints = std::move(snapshot.points);
-  mLUT = std::move(snapshot.table);
-  mSelectedPoints = std::move(snapshot.selection);
-  UI_Invalidate();
-}
 
 PointF32 UI_CurvePlotCore::MouseToPlot(PointF32 position) const {
   const qelui::RectF32 area = UI_GetLocalRectF(false);
@@ -145,7 +130,6 @@ bool UI_CurvePlotCore::UI_DoMouseEvent(qelui::ui::UI_Node*, const qelui::ui::Mou
   if (!mDisplayCurves.empty() || !mEnabled) return true;
   if (!press) return false;
 
-  Snapshot before = TakeSnapshot();
   if (mPlotMode == kDiscreteMode) {
     mLUT[ToTableIndex(plot.x)] = ToLevel(plot.y);
   } else {
@@ -153,7 +137,7 @@ bool UI_CurvePlotCore::UI_DoMouseEvent(qelui::ui::UI_Node*, const qelui::ui::Mou
   }
   UI_Invalidate();
   qelui::ui::UI_NodeManager::Get().BeginInputCapture(
-      qelcore::utility::MakeRef<CurvePlotCapture>(*this, event, std::move(before)));
+      qelcore::utility::MakeRef<CurvePlotCapture>(*this, event));
   return true;
 }
 

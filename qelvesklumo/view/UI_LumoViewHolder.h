@@ -89,9 +89,6 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
     return mChildrenLayoutIdentifiers.back();
   }
 
-  // Counts one more layout included into the view, and returns how many that makes.
-  int CountInclusion() { return ++mInclusionCount; }
-
   // Where the widget that is being made stands in its script.
   const tamrel::line_position_t& GetWidgetPosition() const { return mWidgetPosition; }
   void SetWidgetPosition(const tamrel::line_position_t& position) {
@@ -166,7 +163,6 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   UI_QELLumoRoot* mQELLumoRoot = nullptr;
   std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
-  int mInclusionCount = 0;
   tamrel::line_position_t mWidgetPosition;
   std::optional<tamrel::line_position_t> mViewPosition;
   InitialFocus mFocus;

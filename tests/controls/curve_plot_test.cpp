@@ -262,19 +262,19 @@ TEST_F(CurvePlot, KeepsTwoPointsWhenADragDeletesOne) {
   }
 }
 
-TEST_F(CurvePlot, EscapeBringsBackTheCurveFromBeforeThePress) {
+TEST_F(CurvePlot, EscapeEndsADragWhereItIsAndSendsNothingMore) {
   std::vector<qelui::controls::InteractiveChange> changes;
   const auto connection = Core().NotifyWhenChangedInteractively(
       [&](const auto& message) { changes.push_back(message.GetChangeMessage()); });
   Press(Core(), {.at = At(128, 128)});
   MoveToLevel(128, 200);
   ASSERT_EQ(Core().GetPoints().size(), 3u);
+  const std::size_t sent = changes.size();
   PressKey(Qt::Key_Escape);
   Release(Core(), {.at = At(128, 200)});
-  EXPECT_EQ(Xs(), (std::vector<float>{0, 255}));
-  EXPECT_EQ(mPlot->GetLUT()[128], 128);
-  EXPECT_EQ(mPlot->GetSelectedPointCount(), 0u);
-  EXPECT_EQ(changes.back(), qelui::controls::InteractiveChange::kCancel);
+  EXPECT_EQ(Xs(), (std::vector<float>{0, 128, 255}));
+  EXPECT_EQ(mPlot->GetLUT()[128], 200);
+  EXPECT_EQ(changes.size(), sent);
 }
 
 TEST_F(CurvePlot, EditsByKeys) {

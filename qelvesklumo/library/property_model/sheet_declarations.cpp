@@ -1,6 +1,7 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <qelvesklumo/library/expression/stream_error.hpp>
+#include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/property_model/detail/errors.hpp>
 #include <qelvesklumo/library/property_model/detail/sheet_implementation.hpp>
 
@@ -18,6 +19,36 @@ using enum access_specifier_t;
 
 cell_t make_cell(access_specifier_t kind, name_t name, formula_t formula = {}) {
   return {.kind_m = kind, .formula_m = std::move(formula), .name_m = name};
+}
+
+// Adds the cells that the variables of `tokens`, and of the code in them, name to `variables`.
+void resolve_variables(const cell_store_t& cells, const array_t& tokens,
+                       std::vector<resolved_variable_t>& variables) {
+  for (std::size_t i = 0; i != tokens.size(); ++i) {
+    if (const array_t* code = tokens[i].get_if<array_t>()) {
+      resolve_variables(cells, *code, variables);
+      continue;
+    }
+    const name_t* name = tokens[i].get_if<name_t>();
+    const name_t* next = i + 1 != tokens.size() ? tokens[i + 1].get_if<name_t>() : nullptr;
+    if (!name || !next || *next != variable_k) continue;
+    cell_t* cell = cells.find(*name);
+    const auto known = [name](const resolved_variable_t& variable) {
+      return variable.name_m.c_str() == name->c_str();
+    };
+    if (cell && std::none_of(variables.begin(), variables.end(), known)) {
+      variables.push_back({*name, cell});
+    }
+  }
+}
+
+// An expression that a sheet calculates, whose variables are found by name here, once, rather than
+// at each read. A cell declared later is still found by name.
+formula_t compile(const cell_store_t& cells, const array_t& expression,
+                  const line_position_t& position) {
+  formula_t formula{expression, position};
+  resolve_variables(cells, formula.expression_m, formula.variables_m);
+  return formula;
 }
 
 // `position` is null for a declaration that comes from no script.
@@ -64,7 +95,7 @@ void sheet_t::add_input(name_t name, const line_position_t& position, const arra
 }
 
 void sheet_t::add_output(name_t name, const line_position_t& position, const array_t& expression) {
-  declare(impl_m->cells_m, make_cell(output, name, {expression, position}));
+  declare(impl_m->cells_m, make_cell(output, name, compile(impl_m->cells_m, expression, position)));
 }
 
 void sheet_t::add_constant(name_t name, const line_position_t& position,
@@ -80,12 +111,13 @@ void sheet_t::add_constant(name_t name, any_regular_t value) {
 }
 
 void sheet_t::add_logic(name_t name, const line_position_t& position, const array_t& expression) {
-  declare(impl_m->cells_m, make_cell(logic, name, {expression, position}));
+  declare(impl_m->cells_m, make_cell(logic, name, compile(impl_m->cells_m, expression, position)));
 }
 
 void sheet_t::add_invariant(name_t name, const line_position_t& position,
                             const array_t& expression) {
-  declare(impl_m->cells_m, make_cell(invariant, name, {expression, position}));
+  declare(impl_m->cells_m,
+          make_cell(invariant, name, compile(impl_m->cells_m, expression, position)));
 }
 
 void sheet_t::add_interface(name_t name, bool linked, const line_position_t& initializer_position,
@@ -98,7 +130,8 @@ void sheet_t::add_interface(name_t name, bool linked, const line_position_t& ini
   if (!initializer.empty()) impl_m->calculator_m.initialize_one(input_half);
 
   require_free_name(cells, name, expression.empty() ? &initializer_position : &expression_position);
-  cell_t& stored = store_interface(cells, std::move(input_half), {expression, expression_position});
+  cell_t& stored = store_interface(cells, std::move(input_half),
+                                   compile(cells, expression, expression_position));
   if (!initializer.empty()) impl_m->rank_highest(stored);
 }
 
@@ -124,9 +157,11 @@ void sheet_t::add_relation(const line_position_t& position, const array_t& condi
     for (name_t name : term.name_set_m) {
       targets.push_back(impl_m->cells_m.find(name));
     }
-    linked_terms.push_back({std::move(targets), {term.expression_m, term.position_m}});
+    linked_terms.push_back(
+        {std::move(targets), compile(impl_m->cells_m, term.expression_m, term.position_m)});
   }
-  impl_m->relations_m.add_clause({conditional, position}, std::move(linked_terms));
+  impl_m->relations_m.add_clause(compile(impl_m->cells_m, conditional, position),
+                                 std::move(linked_terms));
 }
 
 }  // namespace tamrel

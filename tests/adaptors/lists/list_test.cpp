@@ -146,6 +146,7 @@ TEST(List, ItsSizeComesFromItsItems) {
 }
 
 TEST(List, OddSizesAndItemsAreHarmless) {
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   const std::string items = "items: [{name: 'a', value: 1}, {name: '', value: 2}]";
   for (const std::string parameters :
        {"lines: -3", "characters: -1000000000", "lines: 100000000", "width: -5, height: -5",

@@ -126,6 +126,21 @@ TEST(SheetEvaluation, ALookupMayAnswerForACellThatFails) {
   EXPECT_EQ(sheet.contributing(), (dictionary_t{{"x"_name, 10}}));
 }
 
+// A formula knows the cells of its variables from its declaration on; what the lookup answers for a
+// name still decides, and a cell declared after the formula is found too.
+TEST(SheetEvaluation, TheLookupStillAnswersForTheVariablesOfAFormula) {
+  test_sheet_t sheet;
+  sheet.declare("interface: x : 1; output: out <== x + later;");
+  sheet.declare("logic: later <== x * 10;");
+  sheet.update();
+  EXPECT_EQ(sheet.get("out"_name), 11);
+
+  sheet.vm_m.set_variable_lookup(
+      [&](name_t name) { return name == "x"_name ? any_regular_t(5) : sheet.get(name); });
+  sheet.update();
+  EXPECT_EQ(sheet.get("out"_name), 55);
+}
+
 TEST(SheetEvaluation, SurvivesAHookThatDeclaresAndUpdates) {
   test_sheet_t sheet;
   bool done = false;

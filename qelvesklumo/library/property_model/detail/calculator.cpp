@@ -14,7 +14,7 @@ namespace tamrel::implementation {
 any_regular_t calculator_t::get(name_t name) {
   if (initializing_m) return get_initial(name);
 
-  cell_t* cell = cells_m.find(name);
+  cell_t* cell = find(name);
   if (!cell) throw_about_cell("variable ", name, " not found.");
 
   // Without a cycle, no chain of reads is longer than there are cells.
@@ -27,6 +27,17 @@ any_regular_t calculator_t::get(name_t name) {
   collect(cell->contributing_m);
   if (!cell->is_source()) cell->contributing_m |= condition_contributing_m;
   return cell->value_m;
+}
+
+// The host's lookup passes a variable's name on as the formula holds it, so a variable of the
+// formula under evaluation is known by the address of its text.
+cell_t* calculator_t::find(name_t name) {
+  if (evaluating_m) {
+    for (const resolved_variable_t& variable : evaluating_m->variables_m) {
+      if (variable.name_m.c_str() == name.c_str()) return variable.cell_m;
+    }
+  }
+  return cells_m.find(name);
 }
 
 any_regular_t calculator_t::get_initial(name_t name) {
@@ -117,6 +128,7 @@ any_regular_t calculator_t::calculate_indexed(const formula_t& formula, std::siz
 }
 
 any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
+  const scoped_value_t evaluating(evaluating_m, &formula);
   try {
     any_regular_t value = machine_m.value_of(formula.expression_m);
     require_shallow(value);  // A host's function may have wrapped its argument once more.

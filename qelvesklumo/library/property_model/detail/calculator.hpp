@@ -42,6 +42,7 @@ class calculator_t {
     bool term_used_m = false;
   };
 
+  cell_t* find(name_t name);
   any_regular_t get_initial(name_t name);
   any_regular_t get_own(const cell_t& cell);
   void calculate(cell_t& cell);
@@ -53,6 +54,7 @@ class calculator_t {
   cell_store_t& cells_m;
   virtual_machine_t& machine_m;
   const cell_t* initializing_m = nullptr;
+  const formula_t* evaluating_m = nullptr;  // The innermost formula that the machine evaluates.
   open_interface_t open_interface_m;
   std::size_t get_depth_m = 0;
   cell_set_t* collected_contributing_m =

@@ -28,10 +28,19 @@ enum class access_specifier_t {
 
 using priority_t = std::int64_t;
 
+// A cell that a variable of an expression names.
+struct resolved_variable_t {
+  name_t name_m;
+  cell_t* cell_m;
+};
+
 // An expression, and the place to which its errors are attributed.
 struct formula_t {
   array_t expression_m;
   line_position_t position_m;
+  // The cells that its variables named when it was declared. Cells are never removed or renamed, so
+  // an entry stays true; any other name is looked up at each read.
+  std::vector<resolved_variable_t> variables_m{};
 
   bool empty() const noexcept { return expression_m.empty(); }
 };
