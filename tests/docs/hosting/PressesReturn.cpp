@@ -23,3 +23,7 @@ void PressReturnOnceOpen() {
 const qelcore::config::InitializerRegistrar kUser("the user", PressReturnOnceOpen);
 
 }  // namespace
+
+// The page's host never destroys the application that the library made for it, and fontconfig
+// keeps memory until then. Read only under the leak sanitizer.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
