@@ -7,6 +7,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -123,6 +124,12 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
 }
 
 UI_MultiColumnTree::~UI_MultiColumnTree() { Detach(*mRoot); }
+
+float UI_MultiColumnTree::GetCellTextWidth(const paint::FontP& font, std::u16string_view text) {
+  return static_cast<float>(
+      QFontMetricsF(font.GetQFont())
+          .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
+}
 
 float UI_MultiColumnTree::GetCellTextFontSize() { return DefaultTextSize(); }
 

@@ -115,8 +115,8 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
       }
       // The name first, so that a row and its value come and go together.
       const any_regular_t* name = find_value(item, "name"_name);
-      qelcore::UTF16String text = Localized(
-          qelcore::string::UTF8to16((name ? *name : any_regular_t()).cast<std::string>()));
+      qelcore::UTF16String text =
+          Localized((name ? *name : any_regular_t()).cast<string_t>().view());
       QEL_ASSERT_MESSAGE(mItemsList.empty() || mItemsList.front().type_info() == value->type_info(),
                          "Types of all item values must be same");
       mItemsList.push_back(*value);

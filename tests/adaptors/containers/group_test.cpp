@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_OutlineBox.h>
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 
 #include <boost/algorithm/string/replace.hpp>
@@ -149,6 +150,7 @@ TEST(GroupHeader, AWideOneWidensTheGroup) {
 TEST(GroupHeader, ACheckboxSetsItsCellUnlessBindViewIsPresent) {
   TestView view("interface: on: false;",
                 Group("header: \"checkbox(identifier: 'header', name: 'Duplex', bind: @on)\""));
+  SaveScreenshot(view.Window(), "group_checkbox_header");
   view.Click("header");
   EXPECT_EQ(view.Cell("on"), true);
 
