@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -133,6 +134,11 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   // Lays the view out again, at its present height, if the toolkit's font has changed.
   void HandleThemeChange();
 
+  // Sets a cell as a user's edit does, and updates its sheet. While the model cannot be calculated,
+  // each edit fails the update in the same way: such a failure is thrown by the first edit only,
+  // and the edits that repeat it answer false. Answers whether the update went through.
+  bool SetAndUpdate(tamrel::sheet_t& sheet, name_t cell, const any_regular_t& value);
+
  private:
   friend class UI_LumoManager;
 
@@ -179,6 +185,7 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   Font mFont = Font::Current();
   std::shared_ptr<std::function<void()>> mThemeChangeCallback;
   bool mReleased = false;
+  std::string mLastUpdateFailure;
 };
 
 }  // namespace qelvesklumo
