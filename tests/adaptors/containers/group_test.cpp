@@ -131,13 +131,11 @@ TEST(GroupHeader, OlderSkinsAlignItAlongTheTop) {
   }
 }
 
-// They draw the title themselves: the header widget keeps its room and is not placed.
-TEST(GroupHeader, NewerSkinsMeasureItAndLeaveItUnplaced) {
+TEST(GroupHeader, NewerSkinsLeaveItInTheCorner) {
   const TestView view("", AlignedHeader("align_right"));
-  const TestView classic("", AlignedHeader("align_right"), kClassic);
-  EXPECT_EQ(InGroup(view, "header").width, 0);
-  EXPECT_GT(InGroup(classic, "header").width, 0);
-  EXPECT_EQ(InGroup(view, "content").y, InGroup(classic, "header").height + kThemeMargin);
+  const RectI32 header = InGroup(view, "header");
+  EXPECT_EQ(header.Origin(), (qelui::PointI32{0, 0}));
+  EXPECT_EQ(InGroup(view, "content").y, header.height + kThemeMargin);
 }
 
 TEST(GroupHeader, AWideOneWidensTheGroup) {
@@ -170,12 +168,8 @@ TEST(GroupHeader, TheOtherChoicesSetTheirCellAndStayClearOfTheContent) {
                           "(identifier: 'header', name: 'Size', bind: @size, value: 5,"
                           " items: [{name: 'A4', value: 4}, {name: 'A5', value: 5}])\""),
                     {.skinGeneration = generation});
-      if (generation < 7) {
-        EXPECT_GT(InGroup(view, "header").width, 30) << widget;
-        EXPECT_LE(InGroup(view, "header").Bottom(), InGroup(view, "content").y) << widget;
-      } else {
-        EXPECT_EQ(InGroup(view, "header").Origin(), (qelui::PointI32{0, 0})) << widget;
-      }
+      EXPECT_GT(InGroup(view, "header").width, 30) << widget;
+      EXPECT_LE(InGroup(view, "header").Bottom(), InGroup(view, "content").y) << widget;
 
       view.Control("header").UI_GainKeyboardFocus(qelui::ui::FocusReason::kTabForward);
       view.Press(key);
