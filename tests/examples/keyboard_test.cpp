@@ -17,16 +17,16 @@
 namespace test_support {
 namespace {
 
-const char* const kExamples[] = {"backup",  "dinner_bill", "export_settings", "layer_palette",
-                                 "light_source", "people", "preferences", "resize_image",
-                                 "tone_curve", "trip", "view_modes"};
+const char* const kExamples[] = {"backup",       "dinner_bill", "export_settings", "layer_palette",
+                                 "light_source", "people",      "preferences",     "resize_image",
+                                 "tone_curve",   "trip",        "view_modes"};
 
-// A field shows its caret; any other control, its focus ring, once the keyboard has moved the focus.
+// A field shows its caret; any other control, its focus ring, once the keyboard has moved the
+// focus.
 bool ShowsFocus(const QWidget& focus) {
-  const bool field = qobject_cast<const QLineEdit*>(&focus) ||
-                     qobject_cast<const QAbstractSpinBox*>(&focus) ||
-                     qobject_cast<const QTextEdit*>(&focus) ||
-                     qobject_cast<const QPlainTextEdit*>(&focus);
+  const bool field =
+      qobject_cast<const QLineEdit*>(&focus) || qobject_cast<const QAbstractSpinBox*>(&focus) ||
+      qobject_cast<const QTextEdit*>(&focus) || qobject_cast<const QPlainTextEdit*>(&focus);
   return field || focus.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
