@@ -92,7 +92,7 @@ TEST_F(PresetCommands, DecliningToReplaceAndClosingStoresNothing) {
       EXPECT_EQ(box.windowTitle(), "Preset already exists");
       EXPECT_TRUE(
           Shows(TextsIn(box), "Preset 'Dinner' already exists. Do you want to replace it?"));
-      ClickButton("&&Cancel")(box);
+      ClickButton("&Cancel")(box);
     }));
     SaveAs("Dinner")(dialog);
     ASSERT_TRUE(dialog.isVisible());
@@ -105,7 +105,7 @@ TEST_F(PresetCommands, DecliningToReplaceAndClosingStoresNothing) {
 TEST_F(PresetCommands, ReplacingKeepsThePlaceOfTheOldPreset) {
   const PresetWidgetState widget = Widget(kDinner);
   const WhenModal user(InDialog([](QWidget& dialog) {
-    const WhenModal question(ClickButton("&&Replace"));
+    const WhenModal question(ClickButton("&Replace"));
     SaveAs("Dinner")(dialog);
   }));
   EXPECT_TRUE(DoAddPreset(widget, widget.snapshot()).stored);
