@@ -91,7 +91,7 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoPopupWindowAdapter::BuildContent(
   std::istringstream script(std::string(bytes.begin(), bytes.end()));
   UI_Lumo host(GetDrawSupplier());
   host.SetActionHandler(request.token.mActionHandler);
-  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(script, request.token);
+  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(script, request.token, source);
   ScopedView view(host.GetViewHandle());
 
   // A view of another kind, a dialog for one, is no content for a window that is not its own.
