@@ -42,6 +42,7 @@ TEST(Examples, EachDialogOpensWithTheFocusOnAControlAndTabGoesRoundThemAll) {
     const TestView view(ReadExample(name + ".vsk"), ReadExample(name + ".lumo"));
     const QWidget* first = QApplication::focusWidget();
     ASSERT_TRUE(first && view.Window().isAncestorOf(first)) << Describe(first);
+    EXPECT_TRUE(ShowsFocus(*first)) << Describe(first);
 
     std::set<const QWidget*> visited{first};
     for (int step = 0; step < 60; ++step) {

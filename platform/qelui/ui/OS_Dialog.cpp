@@ -24,8 +24,9 @@ std::int32_t CenterWithin(std::int32_t length, std::int32_t center, std::int32_t
 }
 
 // As a desktop dialog does, gives the focus to the first control in the Tab order when no control
-// has claimed it.
+// has claimed it. The focus shows from the start, for one who comes with the keyboard.
 void FocusFirstControlUnlessOneHasIt(QWidget& window) {
+  window.setAttribute(Qt::WA_KeyboardFocusChange);
   if (QWidget* focus = window.focusWidget(); focus && focus != &window) return;
   qt::ApplyTabWeights(window);
   for (QWidget* next = window.nextInFocusChain(); next != &window;
