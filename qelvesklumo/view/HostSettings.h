@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -92,6 +93,8 @@ struct ParserParams {
   // widgets up to date once it is made. Other views run every view's root behavior, which a list
   // of many such rows would otherwise run once for each of them.
   bool mSettlesOnlyItself = false;
+  // What the places in the layout's errors name as its file; "layout description" if empty.
+  std::string mSourceName;
 };
 
 }  // namespace qelvesklumo

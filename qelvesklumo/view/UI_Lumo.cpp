@@ -158,13 +158,16 @@ UI_QELLumoRoot* UI_Lumo::ParseLumoScript(std::istream& stream, SheetSharedPtr ve
                                   .mUseVantorPolicy = GetUseVantorPolicy()});
 }
 
-UI_QELLumoRoot* UI_Lumo::ParseSubviewLumoScript(std::istream& stream, const FactoryToken& token) {
+UI_QELLumoRoot* UI_Lumo::ParseSubviewLumoScript(std::istream& stream, const FactoryToken& token,
+                                                std::string sourceName) {
   SetResourceProvider(token.mResourceProvider);
   SetResourceManager(token.mResourceManager);
   SetResourceDirectory(token.mViewHolder->GetResourceDir().FullPath());
   SetClientWidgetAdpaterFactory(BelowTheRoot(token.mClientWidgetAdapterFactory));
 
-  ParserParams params{.mVeskSheet = token.mVeskSheet, .mExtraSheets = token.mExtraSheets};
+  ParserParams params{.mVeskSheet = token.mVeskSheet,
+                      .mExtraSheets = token.mExtraSheets,
+                      .mSourceName = std::move(sourceName)};
   params.mExtraSheets.push_back(token.mLayoutSheet);
   params.mEnclosingLayoutSheets.push_back(token.mLayoutSheet);
   std::ranges::copy(token.mEnclosingLayoutSheets,

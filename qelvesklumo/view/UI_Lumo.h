@@ -85,8 +85,10 @@ class UI_Lumo {
 
   // Builds a view for a widget of the view that `token` belongs to. It has that view's property
   // model, resources and client widgets, and its other sheets as extra sheets; its bindings also
-  // reach the interface cells of the layouts around it.
-  UI_QELLumoRoot* ParseSubviewLumoScript(std::istream& stream, const FactoryToken& token);
+  // reach the interface cells of the layouts around it. The places in its errors name
+  // `sourceName` as their file, if it is given.
+  UI_QELLumoRoot* ParseSubviewLumoScript(std::istream& stream, const FactoryToken& token,
+                                         std::string sourceName = {});
 
   // The view that has this host's identifier now, with or without a root.
   ViewHandle GetViewHandle() const;

@@ -64,11 +64,15 @@ FactoryToken MakeToken(UI_LumoViewHolder& view, const ParserParams& params,
   return token;
 }
 
-void ParseLayout(std::istream& layout, const FactoryToken& token,
+std::string_view SourceName(const ParserParams& params) {
+  return params.mSourceName.empty() ? kLayoutSource : std::string_view(params.mSourceName);
+}
+
+void ParseLayout(std::istream& layout, std::string_view name, const FactoryToken& token,
                  tamrel::virtual_machine_t& machine) {
   const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - tamrel::parse()",
                            kProfileStage);
-  ParseWidgets(layout, kLayoutSource, WidgetNode(), token, machine);
+  ParseWidgets(layout, name, WidgetNode(), token, machine);
 }
 
 // A widget's error carries the widget's position already; one of the layout engine's own, such as
@@ -85,8 +89,8 @@ void EvaluateLayout(UI_LumoViewHolder& view) {
 }
 
 // Shows the first line of the script that would have gone one level too deep.
-[[noreturn]] void ThrowNestingTooDeep(std::istream& layout) {
-  tamrel::line_position_t start = make_stream_error_formatter(layout, kLayoutSource);
+[[noreturn]] void ThrowNestingTooDeep(std::istream& layout, std::string_view name) {
+  tamrel::line_position_t start = make_stream_error_formatter(layout, name);
   start.offset_m = 0;
   ThrowFormatted(tamrel::stream_error_t("View nesting too deep.", start));
 }
@@ -170,7 +174,7 @@ void UI_LumoManager::TerminateInstance() {
 
 UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::istream& layout,
                                               ParserParams params, const HostSettings& host) {
-  if (mViewsUnderConstruction >= kMaxViewNesting) ThrowNestingTooDeep(layout);
+  if (mViewsUnderConstruction >= kMaxViewNesting) ThrowNestingTooDeep(layout, SourceName(params));
   const CodeProfiler profile("qelvesklumo::UI_LumoManager::CreateView", kProfileWhole);
 
   MakeMissingSheets(params);
@@ -186,7 +190,7 @@ UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::is
 
   const ConstructionScope construction(*this, params.mLayoutSheet);
   try {
-    ParseLayout(layout, MakeToken(*view, params, host), mLayoutEngineVM);
+    ParseLayout(layout, SourceName(params), MakeToken(*view, params, host), mLayoutEngineVM);
     ForgetWaitingLayout(*view);
     EvaluateLayout(*view);
     InitializeView(view->GetHandle(), params.mUseVantorPolicy);

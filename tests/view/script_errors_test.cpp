@@ -38,6 +38,21 @@ TEST(ScriptErrors, ANestedViewsErrorHasNoEmptyLinesAndEachPlaceOnce) {
   EXPECT_EQ(ViewCount(), 0U);
 }
 
+TEST(ScriptErrors, APlaceInANestedViewNamesTheFileThatItStandsIn) {
+  const std::string self =
+      "layout self\n{\n view subview() {\n  popup_window(lumo_source: 'self.lumo');\n }\n}\n";
+  const std::string error = ErrorOfOpening(
+      "", "layout l {\n view dialog() {\n\n  popup_window(lumo_source: 'self.lumo');\n }\n}",
+      {.resources = {{"self.lumo", self}}});
+  EXPECT_EQ(
+      error,
+      "popup_window: recursive lumo_source self.lumo\n"
+      "File: self.lumo\nLine 00004: popup_window(lumo_source: 'self.lumo');\nchar 00000: ^^^\n"
+      "File: layout description\n"
+      "Line 00004: popup_window(lumo_source: 'self.lumo');\nchar 00000: ^^^\n");
+  EXPECT_EQ(ViewCount(), 0U);
+}
+
 TEST(ScriptErrors, TheCaretLineCutsNoCharacterInTwo) {
   for (const std::string_view layout : {
            "\xEF\xBB\xBFlayout l { view dialog() { checkbox(); } }",

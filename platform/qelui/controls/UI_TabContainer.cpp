@@ -87,6 +87,40 @@ std::optional<std::size_t> UI_TabContainerBase::GetSelectedIndex() const {
   return mPages.empty() ? std::nullopt : std::optional(mSelected);
 }
 
+namespace {
+
+// How many pages a key moves on, or 0.
+int PageStep(const ui::KeyboardEvent& event) {
+  using ui::KeyboardCode;
+  constexpr utility::ModKeys kCtrl = utility::kCommandKey;
+  constexpr utility::ModKeys kCtrlShift = kCtrl | utility::kShiftKey;
+  if (!event.IsKeyDown()) return 0;
+  if (event.CompareShortcut(KeyboardCode::kTab, kCtrl) ||
+      event.CompareShortcut(KeyboardCode::kPageDown, kCtrl)) {
+    return 1;
+  }
+  if (event.CompareShortcut(KeyboardCode::kTab, kCtrlShift) ||
+      event.CompareShortcut(KeyboardCode::kPageUp, kCtrl)) {
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool UI_TabContainerBase::UI_DoKeyboardEvent(ui::UI_Node* target, const ui::KeyboardEvent& event) {
+  const int step = PageStep(event);
+  if (step == 0 || mPages.empty()) return UI_ControlView::UI_DoKeyboardEvent(target, event);
+
+  const auto self = UI_Retain();
+  const std::size_t count = mPages.size();
+  SelectPage(step > 0 ? (mSelected + 1) % count : (mSelected + count - 1) % count,
+             Notify::kAsTheUser);
+  // The focus does not stay behind on a page that has gone.
+  if (!UI_HasKeyboardFocus()) GetTabBar().setFocus(Qt::TabFocusReason);
+  return true;
+}
+
 // The new page comes first, so that the focus can pass to it from the old one.
 void UI_TabContainerBase::ShowSelectedPage() {
   UI_TabView& selected = *mPages.at(mSelected);

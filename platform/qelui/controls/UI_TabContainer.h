@@ -45,6 +45,10 @@ class UI_TabContainerBase : public UI_ControlView {
   PointF32 UI_GetPreferredSize(const paint::SupplierInterface* supplier = nullptr) const override;
   void UI_Draw(paint::Painter* painter) const override;
 
+  // Wherever the focus is inside, Ctrl+Tab and Ctrl+Page Down choose the next page and
+  // Ctrl+Shift+Tab and Ctrl+Page Up the one before, round the ends, as the user.
+  bool UI_DoKeyboardEvent(ui::UI_Node* target, const ui::KeyboardEvent& event) override;
+
  protected:
   UI_TabContainerBase();
 

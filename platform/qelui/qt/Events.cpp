@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace qelui::qt {
 namespace {
@@ -66,8 +67,10 @@ ui::MouseButton ToMouseButton(Qt::MouseButton button) {
   }
 }
 
-ui::PointerEvent ToPointerEvent(const QSinglePointEvent& event) {
-  const QPointF global = event.globalPosition();
+ui::PointerEvent ToPointerEvent(const QSinglePointEvent& event, const QWidget& receiver) {
+  // The position in the receiver keeps the fractions that a global one may have lost.
+  const QPoint origin = receiver.mapToGlobal(QPoint());
+  const QPointF global = event.position() + QPointF(origin);
   ui::PointerEvent result{
       .globalPosition = {static_cast<float>(global.x()), static_cast<float>(global.y())},
       .modKeys = ToModKeys(event.modifiers()),

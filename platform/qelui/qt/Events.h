@@ -7,6 +7,7 @@
 
 class QKeyEvent;
 class QSinglePointEvent;
+class QWidget;
 
 // From Qt's input events to the toolkit's.
 namespace qelui::qt {
@@ -14,8 +15,9 @@ namespace qelui::qt {
 utility::ModKeys ToModKeys(Qt::KeyboardModifiers modifiers);
 ui::MouseButton ToMouseButton(Qt::MouseButton button);
 
-// Leaves the position to be filled in for each node.
-ui::PointerEvent ToPointerEvent(const QSinglePointEvent& event);
+// Leaves the position to be filled in for each node. The global position is taken from the one in
+// `receiver`, the widget that the event went to, which keeps its fractions.
+ui::PointerEvent ToPointerEvent(const QSinglePointEvent& event, const QWidget& receiver);
 
 ui::KeyboardEvent ToKeyboardEvent(const QKeyEvent& event);
 bool IsModifierKey(const QKeyEvent& event);

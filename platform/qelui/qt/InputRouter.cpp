@@ -141,7 +141,7 @@ bool InputRouter::RouteInput(QWidget& receiver, QInputEvent& event) {
 bool InputRouter::RoutePointer(QWidget& receiver, const QSinglePointEvent& event) {
   UI_NodeManager& manager = UI_NodeManager::Get();
   const auto target = NodeOf(&receiver);
-  ui::PointerEvent pointer = ToPointerEvent(event);
+  ui::PointerEvent pointer = ToPointerEvent(event, receiver);
   const auto relativeTo = [&](const UI_Node* node) -> const ui::PointerEvent& {
     pointer.position = node ? node->UI_GlobalToLocalF(pointer.globalPosition) : PointF32();
     return pointer;

@@ -92,7 +92,7 @@ bool PeerBase::Route(UI_Node& node, QEvent& event) {
   const bool handled = WidgetEvent(event);
   switch (event.type()) {
     case QEvent::Enter: {
-      ui::PointerEvent enter = ToPointerEvent(static_cast<QSinglePointEvent&>(event));
+      ui::PointerEvent enter = ToPointerEvent(static_cast<QSinglePointEvent&>(event), mWidget);
       enter.position = node.UI_GlobalToLocalF(enter.globalPosition);
       node.UI_DoHoverEvent(enter);
       break;
@@ -123,7 +123,7 @@ bool PeerBase::Deliver(QEvent& event, Hook hook) {
 bool PeerBase::DeliverPointer(UI_Node& node, QSinglePointEvent& event) {
   return Deliver(event, [&] {
     if (!mWidget.isEnabled()) return false;
-    ui::PointerEvent pointer = ToPointerEvent(event);
+    ui::PointerEvent pointer = ToPointerEvent(event, mWidget);
     pointer.position = node.UI_GlobalToLocalF(pointer.globalPosition);
     if (pointer.IsAction(ui::PointerAction::kPress) && !node.UI_HitTest(pointer.position)) {
       return false;

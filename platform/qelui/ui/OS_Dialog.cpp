@@ -3,11 +3,13 @@
 #include <qelcore/debug/Assert.h>
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/Peer.h>
+#include <qelui/qt/TabOrder.h>
 #include <qelui/ui/UI_NodeManager.h>
 #include <qelui/utility/MonitorInfo.h>
 
 #include <QEventLoop>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -19,6 +21,21 @@ namespace {
 std::int32_t CenterWithin(std::int32_t length, std::int32_t center, std::int32_t low,
                           std::int32_t high) {
   return std::max(std::min(center - length / 2, high - length), low);
+}
+
+// As a desktop dialog does, gives the focus to the first control in the Tab order when no control
+// has claimed it. The focus shows from the start, for one who comes with the keyboard.
+void FocusFirstControlUnlessOneHasIt(QWidget& window) {
+  window.setAttribute(Qt::WA_KeyboardFocusChange);
+  if (QWidget* focus = window.focusWidget(); focus && focus != &window) return;
+  qt::ApplyTabWeights(window);
+  for (QWidget* next = window.nextInFocusChain(); next != &window;
+       next = next->nextInFocusChain()) {
+    if ((next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() && next->isEnabled() &&
+        next->isVisibleTo(&window) && window.isAncestorOf(next)) {
+      return next->setFocus(Qt::TabFocusReason);
+    }
+  }
 }
 
 }  // namespace
@@ -98,6 +115,7 @@ DialogResponse OS_Dialog::RunModal() {
 void OS_Dialog::UI_Show(bool show) {
   if (!show && mModalLoop) mModalLoop->exit();
   OS_Window::UI_Show(show);
+  if (show && UI_IsShown()) FocusFirstControlUnlessOneHasIt(qt::PeerOf(*this));
 }
 
 void OS_Dialog::Close(DialogResponse response) {

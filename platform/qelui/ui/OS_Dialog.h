@@ -18,7 +18,8 @@ struct DialogOptions {
   const UI_Node* parentNode = nullptr;
 };
 
-// A window with a title, which can be run modally. UI_Show(true) shows it without blocking.
+// A window with a title, which can be run modally. UI_Show(true) shows it without blocking, and
+// gives the focus to the first control in the Tab order if no control has it.
 class OS_Dialog : public OS_Window {
  public:
   // Sizes the window so that its content is `size`.

@@ -32,13 +32,14 @@ UI_LumoFlyoutSubViewAdapter::UI_LumoFlyoutSubViewAdapter(const WidgetRequest& re
 qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
     const WidgetRequest& request) {
   const ResourceProvider& provider = request.token.mResourceProvider;
-  const auto bytes = ProvisionResource(kLumoSource(request.params), provider ? &provider : nullptr,
-                                       &request.View().GetResourceDir());
+  const std::string source = kLumoSource(request.params);
+  const auto bytes =
+      ProvisionResource(source, provider ? &provider : nullptr, &request.View().GetResourceDir());
   if (bytes.empty()) return nullptr;
 
   std::istringstream script(std::string(bytes.begin(), bytes.end()));
   UI_Lumo host(GetDrawSupplier());
-  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(script, request.token);
+  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(script, request.token, source);
   ScopedView view(host.GetViewHandle());
 
   const auto content_view =

@@ -110,7 +110,7 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoPopupWindowAdapter::BuildContent(
   std::istringstream stream(script);
   UI_Lumo host(GetDrawSupplier());
   host.SetActionHandler(request.token.mActionHandler);
-  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(stream, token);
+  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(stream, token, source);
   ScopedView view(host.GetViewHandle());
 
   // A view of another kind, a dialog for one, is no content for a window that is not its own.

@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_Divider.h>
 #include <qelui/controls/UI_OutlineBox.h>
 #include <qelui/controls/UI_TabContainer.h>
+#include <qelui/controls/UI_TextEdit.h>
 #include <qelui/qt/TabBar.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
@@ -117,6 +118,29 @@ TEST(TabContainer, TakesNoAmpersandForAMnemonic) {
   Focus(tabs);
   PressKey(Qt::Key_F, utility::kOptionKey);
   EXPECT_EQ(tabs->GetSelectedIndex(), 0U);
+}
+
+TEST(TabContainer, CtrlTabAndCtrlPageKeysGoRoundThePagesFromAnywhereInside) {
+  using utility::kCommandKey;
+  using utility::kShiftKey;
+  HostWindow window;
+  const auto tabs = window.Add(WithPages(MakeRef<UI_TabContainer>()), {0, 0, 300, 200});
+  const auto field = MakeRef<UI_TextEdit>();
+  field->UI_SetLocalRectF({10, 40, 100, 20});
+  field->UI_Show(true);
+  tabs->GetPages()[0]->ChildPushBack(field);
+  std::vector<std::size_t> chosen;
+  tabs->NotifyWhenChanged([&](const auto&) { chosen.push_back(*tabs->GetSelectedIndex()); });
+
+  Focus(field);
+  PressKey(Qt::Key_Tab, kCommandKey);
+  EXPECT_TRUE(tabs->UI_HasKeyboardFocus());
+  PressKey(Qt::Key_Tab, kCommandKey);
+  PressKey(Qt::Key_Tab, kCommandKey);
+  PressKey(Qt::Key_Backtab, utility::ModKeys(kCommandKey) | kShiftKey);
+  PressKey(Qt::Key_PageUp, kCommandKey);
+  PressKey(Qt::Key_PageDown, kCommandKey);
+  EXPECT_EQ(chosen, (std::vector<std::size_t>{1, 2, 0, 2, 1, 2}));
 }
 
 TEST(VerticalTabContainer, ArrowsStopAtTheEndsOfTheList) {

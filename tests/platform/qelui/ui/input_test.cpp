@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include <stdexcept>
 
@@ -91,6 +92,26 @@ TEST_F(Input, AParentSeesAPressFirstAndAgainIfItsChildDeclines) {
   LogPresses(*parent, true);
   Click(child);
   EXPECT_EQ(log, Log{"parent for child 25,25"});
+}
+
+TEST_F(Input, APointerPositionKeepsItsFractions) {
+  std::vector<PointF32> positions;
+  child->onMouse = [&](UI_Node*, const MouseEvent& event) {
+    positions.push_back(event.GetPosition());
+    return true;
+  };
+  QWidget& peer = *child->UI_GetPlatformView();
+  const QPointF local(3.25, 4.75);
+  // A system may give the global position in whole pixels only.
+  QMouseEvent press(QEvent::MouseButtonPress, local, peer.mapToGlobal(local.toPoint()).toPointF(),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&peer, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local,
+                      peer.mapToGlobal(local.toPoint()).toPointF(), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(&peer, &release);
+  ASSERT_FALSE(positions.empty());
+  EXPECT_EQ(positions.front(), (PointF32{3.25F, 4.75F}));
 }
 
 TEST_F(Input, AParentAlsoSeesWhatGoesToAPartOfAStockWidget) {

@@ -69,6 +69,19 @@ TEST_F(Dialog, ReturnCommitsTheFieldAndThenPressesANestedButtonOnce) {
   EXPECT_TRUE(dialog->UI_IsOnScreen());
 }
 
+TEST_F(Dialog, GivesTheFocusToTheFirstControlInTheTabOrderUnlessOneHasIt) {
+  const auto first = AddLogged<Field>("first", 0);
+  const auto second = AddLogged<Field>("second", 30);
+  // Before any window manager has activated the window.
+  dialog->UI_Show(true);
+  EXPECT_EQ(dialog->UI_GetPlatformView()->focusWidget(), first->UI_GetPlatformView());
+  dialog->UI_Show(false);
+
+  second->UI_GainKeyboardFocus(FocusReason::kProgram);
+  dialog->UI_Show(true);
+  EXPECT_EQ(dialog->UI_GetPlatformView()->focusWidget(), second->UI_GetPlatformView());
+}
+
 TEST_F(Dialog, EscapePressesTheCancelButtonOrElseClosesWithoutCommitting) {
   const auto field = AddLogged<Field>("field", 0);
   dialog->SetCancelButton(AddLogged<Probe>("cancel", 30));
