@@ -1,4 +1,5 @@
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/StandardColorManagement.h>
 #include <tests/support/HeapUsage.h>
 #include <qelvesklumo/library/binding/assemblage.hpp>
 #include <qelvesklumo/library/binding/sequence_multiplexer.hpp>
@@ -9,8 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,13 +48,13 @@ array_t ListItems(int rows) {
 // A "list" whose rows come from an array cell, on the screen for as long as it lives.
 class ScriptedList {
  public:
-  explicit ScriptedList(const array_t& items) {
+  explicit ScriptedList(const any_regular_t& items) {
     std::istringstream model("sheet list { interface: items: []; pick: 0; }");
     std::istringstream layout(
         "layout list { view dialog(name: 'List') {"
         "  list(bind: @pick, items: @items, width: 240, height: 300); } }");
     const auto sheet = mLumo.ParseVeskScript(model, nullptr, "list.vsk");
-    sheet->set("items"_name, any_regular_t(items));
+    sheet->set("items"_name, items);
     sheet->update();
     mLumo.ParseLumoScript(layout, sheet, nullptr)->GetRootContainer()->UI_Show(true);
   }
@@ -62,27 +64,37 @@ class ScriptedList {
   qelvesklumo::UI_Lumo mLumo{nullptr};
 };
 
-class StockList {
+// Qt's own view of the same texts: a QTreeView over a QStandardItemModel, its first row current,
+// on the screen for as long as it lives.
+class StockView {
  public:
-  explicit StockList(const array_t& items) {
-    QStringList texts;
+  explicit StockView(const any_regular_t& value) {
+    const auto& items = value.cast<array_t>();
+    mModel.setColumnCount(1);
+    QList<QStandardItem*> rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
     for (const any_regular_t& item : items) {
-      texts << QString::fromStdString(
-          find_value(item.cast<dictionary_t>(), "name"_name)->cast<std::string>());
+      rows << new QStandardItem(QString::fromStdString(
+          find_value(item.cast<dictionary_t>(), "name"_name)->cast<std::string>()));
     }
-    mList.addItems(texts);
-    mList.setCurrentRow(0);
-    mList.resize(240, 300);
-    mList.show();
+    mModel.invisibleRootItem()->appendRows(rows);
+    mView.setHeaderHidden(true);
+    mView.setRootIsDecorated(false);
+    mView.setUniformRowHeights(true);
+    mView.setModel(&mModel);
+    mView.setCurrentIndex(mModel.index(0, 0));
+    mView.resize(240, 300);
+    mView.show();
   }
 
  private:
-  QListWidget mList;
+  QStandardItemModel mModel;
+  QTreeView mView;
 };
 
 template <typename List>
 void Open(benchmark::State& state) {
-  const array_t items = ListItems(static_cast<int>(state.range(0)));
+  const any_regular_t items(ListItems(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     {
       const List list(items);
@@ -93,15 +105,101 @@ void Open(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// Both sides make a list of rows of these texts from an array of items, select or make current the
+// first, show it at 240 by 300 and draw it once; then they close it.
 void ListOpen(benchmark::State& state) { Open<ScriptedList>(state); }
 BENCHMARK(ListOpen)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-void ListOpen_QListWidget(benchmark::State& state) { Open<StockList>(state); }
-BENCHMARK(ListOpen_QListWidget)->Arg(10'000)->Unit(benchmark::kMillisecond);
+void ListOpen_QTreeView(benchmark::State& state) { Open<StockView>(state); }
+BENCHMARK(ListOpen_QTreeView)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 // The same at other sizes, which should cost in proportion.
 void ListGrowth(benchmark::State& state) { Open<ScriptedList>(state); }
 BENCHMARK(ListGrowth)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A "multicolumn_tree" of top rows with these texts as their names, 240 by 300 on the screen; its
+// items are a constant of the layout's sheet, so that no script text of them is parsed.
+class ScriptedTree {
+ public:
+  explicit ScriptedTree(const any_regular_t& items) {
+    std::istringstream layout(
+        "layout tree { view dialog(name: 'Tree') {"
+        "  multicolumn_tree(items: rows, width: 240, height: 300); } }");
+    const auto cells = std::make_shared<sheet_t>();
+    cells->add_constant("rows"_name, items);
+    cells->update();
+    qelvesklumo::ParserParams params{.mLayoutSheet = cells};
+    mLumo.ParseLumoScript(layout, params)->GetRootContainer()->UI_Show(true);
+  }
+  ~ScriptedTree() { mLumo.ReleaseLumoResources(); }
+
+ private:
+  qelvesklumo::UI_Lumo mLumo{nullptr};
+};
+
+// Both sides make a tree of top rows of these texts, show it at 240 by 300 and draw it once; then
+// they close it. Qt's side is the same view as for the list.
+void TreeOpen(benchmark::State& state) {
+  array_t rows;
+  for (int row = 0; row != state.range(0); ++row) {
+    rows.push_back(any_regular_t(dictionary_t{{"name"_name, any_regular_t(RowText(row))}}));
+  }
+  const any_regular_t items(std::move(rows));
+  for (auto _ : state) {
+    {
+      const ScriptedTree tree(items);
+      ProcessEvents();
+    }
+    ProcessEvents();
+  }
+}
+BENCHMARK(TreeOpen)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void TreeOpen_QTreeView(benchmark::State& state) { Open<StockView>(state); }
+BENCHMARK(TreeOpen_QTreeView)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+any_regular_t Colors(int count) {
+  array_t colors;
+  colors.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index != count; ++index) {
+    const double part = double(index) / count;
+    colors.push_back(any_regular_t(dictionary_t{{"r"_name, any_regular_t(part)},
+                                                {"g"_name, any_regular_t(1 - part)},
+                                                {"b"_name, any_regular_t(0.5)}}));
+  }
+  return any_regular_t(std::move(colors));
+}
+
+// A "color_ramp" whose strip shows a cell of so many colours, opened, drawn once and closed: the
+// cost should grow in proportion to the colours.
+void ColorRampOpen(benchmark::State& state) {
+  const auto previous = qelvesklumo::InstallStandardColorManagement();
+  const any_regular_t colors = Colors(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    {
+      qelvesklumo::UI_Lumo lumo(nullptr);
+      std::istringstream model("sheet ramp { interface: hue: 0; colors: []; }");
+      std::istringstream layout(
+          "layout ramp { view dialog(name: 'Ramp') {"
+          "  color_ramp(bind: @hue, ramp: @colors, minLength: 300); } }");
+      const auto sheet = lumo.ParseVeskScript(model, nullptr, "ramp.vsk");
+      sheet->set("colors"_name, colors);
+      sheet->update();
+      lumo.ParseLumoScript(layout, sheet, nullptr)->GetRootContainer()->UI_Show(true);
+      ProcessEvents();
+      lumo.ReleaseLumoResources();
+    }
+    ProcessEvents();
+  }
+  qelui::paint::SetColorManagementCallback(previous);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ColorRampOpen)
     ->Arg(1'000)
     ->Arg(10'000)
     ->Arg(100'000)

@@ -1,7 +1,9 @@
 // A program that draws its own canvas and shows a view of the library above it. It does not link
 // the library: it loads it at run time and reaches it through get_widget_set alone.
 //
-//   canvas_host [--self-test] [--brightness 0..1] [--screenshot FILE] [Qt options]
+//   canvas_host [--self-test] [--brightness 0..1] [--screenshot FILE] [--library FILE] [Qt options]
+//
+// It says why and exits with 1 when the library cannot be loaded or gives no widget set.
 
 #include <qelvesklumo/widgetset/ICanvasWidgetSet.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -153,28 +155,52 @@ int SelfTest(wyx::ICanvasWidgetSet& set, const dictionary_t& monitors, const std
   return failures == 0 ? 0 : 1;
 }
 
+// The library's widget set, or null after telling why there is none.
+wyx::ICanvasWidgetSet* LoadWidgetSet(const std::string& path) {
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    std::fprintf(stderr, "Cannot load the library: %s\n", dlerror());
+    return nullptr;
+  }
+  dlerror();
+  const auto getWidgetSet =
+      reinterpret_cast<wyx::get_widget_set_t>(dlsym(library, "get_widget_set"));
+  if (!getWidgetSet) {
+    const char* error = dlerror();
+    std::fprintf(stderr, "The library %s has no get_widget_set: %s\n", path.c_str(),
+                 error ? error : "the symbol is null");
+    return nullptr;
+  }
+  wyx::ICanvasWidgetSet* set = getWidgetSet();
+  if (!set) std::fprintf(stderr, "The library %s gave no widget set.\n", path.c_str());
+  return set;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QStringList arguments = QApplication::arguments();
 
-  void* library = dlopen(LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-  const auto getWidgetSet =
-      library ? reinterpret_cast<wyx::get_widget_set_t>(dlsym(library, "get_widget_set")) : nullptr;
-  if (!getWidgetSet) {
-    std::fprintf(stderr, "Cannot load the library: %s\n", dlerror());
-    return 1;
+  std::string libraryPath = LIBRARY_PATH;
+  if (const auto at = arguments.indexOf("--library"); at >= 0 && at + 1 < arguments.size()) {
+    libraryPath = arguments[at + 1].toStdString();
   }
+  const std::unique_ptr<wyx::ICanvasWidgetSet> set(LoadWidgetSet(libraryPath));
+  if (!set) return 1;
 
   Host host;
   gHost = &host;
-  const std::unique_ptr<wyx::ICanvasWidgetSet> set(getWidgetSet());
-  set->Initialize(
+  const bool initialized = set->Initialize(
       {{"layout_cleanup_proc"_name, any_regular_t(wyx::layout_cleanup_proc{&ForgetView})},
        {"localization_proc"_name, any_regular_t(wyx::localization_proc{&Localize})},
        {"color_management_proc"_name, any_regular_t(wyx::color_management_proc{&ManageColor})}});
-  const dictionary_t monitors = *set->GetMonitorProcs();
+  const dictionary_t* monitorProcs = set->GetMonitorProcs();
+  if (!initialized || !monitorProcs) {
+    std::fprintf(stderr, "The widget set did not start.\n");
+    return 1;
+  }
+  const dictionary_t monitors = *monitorProcs;
   // The canvas is dark unless asked otherwise, and the view's background a little bluer.
   double brightness = 0.3;
   if (const auto at = arguments.indexOf("--brightness"); at >= 0 && at + 1 < arguments.size()) {

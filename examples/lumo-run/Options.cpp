@@ -4,6 +4,7 @@
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -46,6 +47,11 @@ qelvesklumo::display_options_t ParseShow(const std::string& text) {
 }  // namespace
 
 Options::Options(std::span<char*> arguments) {
+  help = std::ranges::any_of(arguments, [](std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+  });
+  if (help) return;
+
   std::vector<std::string> files;
   for (auto next = arguments.begin(); next != arguments.end();) {
     const std::string argument = *next++;

@@ -10,7 +10,6 @@
 #include <qelvesklumo/ModuleInfo.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/utility/StandardFunctionPack.h>
-#include <qelvesklumo/view/StandardColorManagement.h>
 #include <qelvesklumo/library/expression/located_error.hpp>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
 
@@ -31,6 +30,7 @@ using qelcore::string::UTF8to16;
 enum ExitStatus { kAccepted = 0, kCancelled = 1, kFailed = 2 };
 
 // Writes every error to the standard error stream, also those that arise while the dialog is open.
+// Those leave the dialog usable, and so do not decide the exit status.
 class ErrorLog : public qelcore::config::ErrorManager {
  public:
   void ReportError(std::string_view message) override {
@@ -41,12 +41,10 @@ class ErrorLog : public qelcore::config::ErrorManager {
     boost::replace_all(text, "File: layout description", "File: " + layout);
 
     std::cerr << "lumo-run: " << text << (text.ends_with('\n') ? "" : "\n");
-    failed = true;
   }
 
   std::string model;
   std::string layout;
-  bool failed = false;
 
  private:
   static std::string DescribeCurrentException(std::string_view fallback) {
@@ -60,6 +58,14 @@ class ErrorLog : public qelcore::config::ErrorManager {
     return std::string(fallback);
   }
 };
+
+// Set when lumo-run could not do what it was asked, although the dialog may have come and gone.
+bool gGaveUp = false;
+
+void GiveUp(const std::string& reason) {
+  gGaveUp = true;
+  qelcore::config::ReportError(reason);
+}
 
 std::istringstream OpenScript(const std::string& path) {
   const auto text = qelcore::filesupport::File(UTF8to16(path)).Read();
@@ -76,7 +82,7 @@ void ScheduleScreenshot(const std::string& path) {
     if (!window) return;
     QApplication::processEvents();
     if (!window->grab().save(QString::fromStdString(path), "PNG")) {
-      qelcore::config::ReportError("Cannot write " + path + '.');
+      GiveUp("Cannot write " + path + '.');
     }
     window->close();
   });
@@ -91,9 +97,9 @@ std::optional<qelcore::config::InitializerRegistrar> RefuseInvisibleDialogs() {
     QTimer::singleShot(0, [platform] {
       QWidget* window = QApplication::activeModalWidget();
       if (!window) return;
-      qelcore::config::ReportError(
-          "There is no display to show the dialog on, as QT_QPA_PLATFORM is " +
-          platform.toStdString() + ". Give --screenshot FILE.png to save a picture of it instead.");
+      GiveUp("There is no display to show the dialog on, as QT_QPA_PLATFORM is " +
+             platform.toStdString() +
+             ". Give --screenshot FILE.png to save a picture of it instead.");
       window->close();
     });
   });
@@ -137,20 +143,23 @@ int main(int argc, char* argv[]) {
               << (failure.message.empty() ? failure.condition : failure.message) << '\n';
   });
 
-  // Colours and pictures that a script hands to the colour management are its dictionaries.
-  qelvesklumo::InstallStandardColorManagement();
-
   // The library's controls draw with its own skins, as in any host that loads it.
   qelvesklumo::ModuleInfo::S_instanceP = new qelvesklumo::ModuleInfo;
   qelvesklumo::ModuleInfo::S_instanceP->Initialize();
 
+  // What is thrown before a result comes back is reported, and leaves the status at kFailed.
   ExitStatus status = kFailed;
   qelcore::config::ExecuteTopLevelFunction([&] {
     const Options options({argv + 1, argv + argc});
+    if (options.help) {
+      std::cout << kUsage << "\n\n" << kHelp << std::endl;
+      status = kAccepted;
+      return;
+    }
     errors->model = options.model;
     errors->layout = options.layout;
     status = Run(options);
   });
   qelui::ui::StopApplication();
-  return errors->failed ? kFailed : status;
+  return gGaveUp ? kFailed : status;
 }

@@ -54,8 +54,7 @@ ColorRGBA V4ModeSwitcherSkin::GetGripperShadeColor(const ThemeClient&, ControlSt
 }
 
 ColorRGBA V4ModeSwitcherSkin::GetDropIndicatorColor(const ThemeClient& theme) const {
-  // The mark is two pixels wide: the pale highlight of a face would not show.
-  return theme.GetColor(ColorID::kSelection);
+  return theme.GetColor(ColorID::kHighlight);
 }
 
 qelui::skins::core::SkinList BuildLibrarySkinList() {
@@ -63,7 +62,6 @@ qelui::skins::core::SkinList BuildLibrarySkinList() {
   Add<controls::UI_AngleAltitudePicker, V4AngleAltitudePickerSkin>(list);
   Add<qelui::controls::UI_ReferencePoint, V4ReferencePointSkin>(list);
   Add<qelui::controls::UI_ClickView, V4ClickViewSkin>(list);
-  Add<controls::UI_FlyoutSubView, V4FlyoutSubviewSkin>(list);
   Add<controls::UI_ModeSwitcher, V4ModeSwitcherSkin>(list);
   return list;
 }

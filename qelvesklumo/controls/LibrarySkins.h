@@ -51,7 +51,8 @@ class V4ClickViewSkin final : public SkinInterface<qelui::controls::UI_ClickView
   ColorRGBA GetHighlightColor(const ThemeClient& theme) const override;
 };
 
-// A window with a one-pixel border, and an arrow in the colour of text.
+// A window with a one-pixel border, and an arrow in the colour of text. Not in the library's list:
+// a host that wants it puts it in a set of its own.
 class V4FlyoutSubviewSkin final : public SkinInterface<controls::UI_FlyoutSubView> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4FlyoutSubviewSkin"; }
@@ -61,7 +62,7 @@ class V4FlyoutSubviewSkin final : public SkinInterface<controls::UI_FlyoutSubVie
   qelui::ui::ColorID GetShadowColor(ControlState state) const override;
 };
 
-// The gripper has no shade; the drop mark is in the colour of selections.
+// The gripper has no shade; the drop mark is in the colour of highlights.
 class V4ModeSwitcherSkin final : public SkinInterface<controls::UI_ModeSwitcher> {
  public:
   std::string GetName() const override { return "qelvesklumo::V4ModeSwitcherSkin"; }

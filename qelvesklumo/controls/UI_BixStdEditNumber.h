@@ -44,7 +44,8 @@ class UI_BixStdEditNumber : public qelui::controls::UI_InteractiveControlView {
   // There is no such state: an empty field stands for it.
   void SetValueUnknown() override {}
 
-  // The slider takes the bounds as its range once both have been set.
+  // The slider takes the bounds as its range once both have been set, and always from
+  // SetMinMaxAndValue.
   void SetMinValue(double minimum);
   void SetMaxValue(double maximum);
   double GetMaxValue() const { return mMaximum; }
@@ -162,7 +163,7 @@ class UI_BixStdEditNumber : public qelui::controls::UI_InteractiveControlView {
   void ShowValue();
   void ShowInPopup(double shown);
   void KeepAsOtherItem();
-  void ShowBounds();
+  void ShowSliderRange();
   void OnSliderChanged(const ChangeMessage& message);
   void OnNumberEditChanged(const ChangeMessage& message);
   void PassOn(const ChangeMessage& message);

@@ -91,7 +91,6 @@ bool UI_BixStdEditNumber::CanScrubOn(const UI_Node* target, ModKeys modKeys) con
 bool UI_BixStdEditNumber::UI_DoMouseEvent(UI_Node* target, const MouseEvent& event) {
   if (!event.IsPrimaryPress() || !CanScrubOn(target, event.modKeys)) return false;
 
-  mField->UI_CommitEdit();
   UI_GainKeyboardFocus(FocusReason::kClick);
   UI_NodeManager::Get().BeginInputCapture(
       qelcore::utility::MakeRef<BixStdEditNumberCapture>(*this, event));

@@ -28,7 +28,6 @@ void UI_BixStdEditNumber::InsertUnit(qelcore::UTF16String name, tamrel::number_u
 void UI_BixStdEditNumber::ShowOnlyUnit() {
   mCurrentUnit = mUnits.front();
   UseUnitFormat();
-  SetMinMaxAndValue(mMinimum, mMaximum, mValue);
 
   if (mUnitPopup) mUnitPopup->SetValue(0);
   if (mUnitLabel) {

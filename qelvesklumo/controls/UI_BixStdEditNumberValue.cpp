@@ -69,27 +69,31 @@ void UI_BixStdEditNumber::KeepAsOtherItem() {
   mEditPopup->SetValue(kOtherItem);
 }
 
+// The slider takes the bounds as its range once the other one is known too.
 void UI_BixStdEditNumber::SetMinValue(double minimum) {
   mMinimum = minimum;
-  ShowBounds();
+  mField->SetMinValue(ToShown(mMinimum));
+  if (mSlider && mMaximum != std::numeric_limits<double>::max()) ShowSliderRange();
 }
 
 void UI_BixStdEditNumber::SetMaxValue(double maximum) {
   mMaximum = maximum;
-  ShowBounds();
+  mField->SetMaxValue(ToShown(mMaximum));
+  if (mSlider && mMinimum != std::numeric_limits<double>::lowest()) ShowSliderRange();
 }
 
+// Both bounds are given here, and the slider takes them whatever they are.
 void UI_BixStdEditNumber::SetMinMaxAndValue(double minimum, double maximum, double value) {
   mMinimum = minimum;
   mMaximum = maximum;
-  ShowBounds();
+  mField->SetMinValue(ToShown(mMinimum));
+  mField->SetMaxValue(ToShown(mMaximum));
+  if (mSlider) ShowSliderRange();
   SetValue(value);
 }
 
-void UI_BixStdEditNumber::ShowBounds() {
-  mField->SetMinValue(ToShown(mMinimum));
-  mField->SetMaxValue(ToShown(mMaximum));
-  RefreshSlider();
+void UI_BixStdEditNumber::ShowSliderRange() {
+  mSlider->SetRange(ToShown(mMinimum), ToShown(mMaximum));
 }
 
 void UI_BixStdEditNumber::RefreshSlider() {
@@ -145,17 +149,25 @@ void UI_BixStdEditNumber::ScrubBy(double delta, qelui::utility::ModKeys modKeys)
 void UI_BixStdEditNumber::OnSliderChanged(const ChangeMessage& message) {
   const auto self = UI_Retain();
   const InteractiveChange change = message.GetChangeMessage();
-  if (change != InteractiveChange::kBegin) CommitSliderValue();
-  PassOn(message);
-  if (change == InteractiveChange::kFinish && mSlider->IsDragging()) SelectEntry();
+  CommitSliderValue();
+  // The slider's begin stays with it. A cancel goes on, so that a listener puts the value back
+  // as the slider has.
+  if (change == InteractiveChange::kContinue) {
+    ContinueInteractiveChange();
+  } else if (change == InteractiveChange::kFinish) {
+    FinishInteractiveChange();
+    if (mSlider->IsDragging()) SelectEntry();
+  } else if (change == InteractiveChange::kCancel) {
+    CancelInteractiveChange();
+  }
 }
 
 void UI_BixStdEditNumber::OnNumberEditChanged(const ChangeMessage& message) {
   if (message.GetChangeMessage() == InteractiveChange::kContinue) {
     const double typed = FromShown(mField->GetValue());
     if (typed == mValue) return;
+    // The slider follows once the typing is done.
     mValue = typed;
-    if (mSlider) mSlider->SetValue(mField->GetValue());
   } else if (message.GetChangeMessage() == InteractiveChange::kFinish) {
     CommitNumberEditValue();
     if (mEditPopup) KeepAsOtherItem();

@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/UI_ColorManagedImage.h>
 
+#include <qelui/controls/ControlDrawing.h>
 #include <qelui/paint/ColorManagedPainting.h>
 
 #include <cmath>
@@ -41,7 +42,10 @@ void UI_ColorManagedImage::UI_Draw(paint::Painter* painter) const {
   const paint::SurfaceStateScope state(surface);
   RectF32 rect = UI_GetLocalRectF(/*inParent=*/false);
   if (mDisplayBorder) {
-    surface.StrokeRect(Outward(rect), paint::kBlack);
+    // Black would vanish on a dark palette, which gives its outline instead.
+    const bool light = !paint::IsDark(GetColor(ui::ColorID::kContentBackground));
+    surface.StrokeRect(Outward(rect),
+                       light ? paint::kBlack : qelui::controls::GetOutlineColor(*this));
     rect = Shrunk(rect);
     if (mDisplayInset) {
       surface.StrokeRect(Outward(rect), paint::kWhite);

@@ -51,12 +51,14 @@ void UI_ControlLink::UI_Draw(qelui::paint::Painter* painter) const {
   const auto* icon = GetPicture();
   DrawButtonParameters parameters = GetDrawParameters();
   parameters.rect = GetIconRect(*icon);
+  RectF32 picture = parameters.rect;
   if (mLinkFlag) {
-    if (IsOn()) parameters.rect = parameters.rect.Translated({1, 1});
     DrawButtonPanel(parameters, *painter);
+    // Pressed in while linked.
+    picture = picture.Inset(2);
+    if (IsOn()) picture = picture.Translated({1, 1});
   }
-  painter->GetSurface().DrawImage(*icon, parameters.rect.Inset(mLinkFlag ? 2 : 0),
-                                  GetImageOpacity(parameters.state));
+  painter->GetSurface().DrawImage(*icon, picture, GetImageOpacity(parameters.state));
 }
 
 void UI_ControlLink::DrawBracket(qelui::paint::Painter& painter) const {
@@ -68,7 +70,10 @@ void UI_ControlLink::DrawBracket(qelui::paint::Painter& painter) const {
   }
   path.MoveTo({kBracketWidth, static_cast<float>(mLinkPositions.front())})
       .LineTo({kBracketWidth, static_cast<float>(mLinkPositions.back())});
-  painter.GetSurface().Stroke(path, qelui::paint::PenP{GetLabelColor(*this), kLineWidth});
+  // Black in the light palette; a dark one gives the colour of its labels.
+  const bool light = !qelui::paint::IsDark(GetColor(qelui::ui::ColorID::kContentBackground));
+  painter.GetSurface().Stroke(
+      path, qelui::paint::PenP{light ? qelui::paint::kBlack : GetLabelColor(*this), kLineWidth});
 }
 
 RectF32 UI_ControlLink::GetIconRect(const qelui::paint::ImageInterface& icon) const {

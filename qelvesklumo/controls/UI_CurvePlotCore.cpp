@@ -38,6 +38,7 @@ void UI_CurvePlotCore::SetLUT(const LUT& table) {
 void UI_CurvePlotCore::SetCurve(std::vector<CurvePoint> points) {
   if (points.size() != mPoints.size()) mSelectedPoints.clear();
   mPoints = std::move(points);
+  ReplacedPoints();
   mPlotMode = kCurveMode;
   RecomputeLUT();
 }
@@ -105,6 +106,7 @@ void UI_CurvePlotCore::SetCurveConstraints(std::vector<std::int32_t> levels) {
   if (!mConstraints.empty()) {
     mPlotMode = kCurveMode;
     mPoints.assign(mConstraints.size(), CurvePoint{});
+    ReplacedPoints();
     for (std::size_t j = 0; j < mConstraints.size(); ++j)
       mPoints[j] = {static_cast<float>(mConstraints[j]), -1, false};
     mPoints.front().y = 0;
@@ -148,6 +150,7 @@ void UI_CurvePlotCore::RecomputeLUT() {
 
 void UI_CurvePlotCore::DeletePoint(std::int32_t index) {
   mPoints.erase(mPoints.begin() + index);
+  ++mPointsRevision;
   for (std::int32_t& selected : mSelectedPoints) {
     if (selected > index) --selected;
   }
@@ -163,6 +166,7 @@ void UI_CurvePlotCore::DeletePoint(std::int32_t index) {
 
 void UI_CurvePlotCore::ConvertLUTToCurve() {
   mPoints.resize(std::size(kSampleLevels));
+  ReplacedPoints();
   for (std::size_t j = 0; j < mPoints.size(); ++j) {
     mPoints[j].x = static_cast<float>(kSampleLevels[j]);
     mPoints[j].y = static_cast<float>(mLUT[kSampleLevels[j]]);

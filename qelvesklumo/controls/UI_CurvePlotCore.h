@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qelvesklumo::controls {
@@ -18,8 +19,8 @@ namespace qelvesklumo::controls {
 // In curve mode the table is the spline through the points. A press on a point selects it (Shift
 // adds it to the selection, Command deletes an inner point); a press near the curve adds a point
 // there; a drag moves the selected points, and one dragged to within 3 levels of a neighbour is
-// deleted. In discrete mode a drag paints the table itself. Escape during a drag brings back what
-// was there before the press. Keys reach it through its frame (see UI_CurvePlot).
+// deleted. In discrete mode a drag paints the table itself. Escape during a drag ends it where it
+// is, and no finish is reported. Keys reach it through its frame (see UI_CurvePlot).
 //
 // Every edit by the user is reported as an interactive change; nothing that the program sets is.
 // The plot keeps the points as they are given, however odd: whatever indexes the table is limited
@@ -101,16 +102,16 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
  private:
   class CurvePlotCapture;
 
-  // What a drag may have to bring back.
-  struct Snapshot {
-    std::vector<CurvePoint> points;
-    LUT table;
-    std::vector<std::int32_t> selection;
-  };
-  Snapshot TakeSnapshot() const { return {mPoints, mLUT, mSelectedPoints}; }
-  void Restore(Snapshot snapshot);
-
   bool IsUsable() const { return mScale > 0; }
+  // Whether each point's x is a number no smaller than the one before. The edits of the user keep
+  // that, so only the program's setting of points makes it to be found out again.
+  bool ArePointsInOrder() const;
+  // After the points were given anew, in any order.
+  void ReplacedPoints() {
+    ++mPointsRevision;
+    mPointsInOrder.reset();
+  }
+  const std::vector<qelui::PointF32>& GetOutlineCentres() const;
   void PressInCurveMode(qelui::PointF32 plot, qelui::utility::ModKeys modKeys);
   void AddPointAt(qelui::PointF32 plot, bool extend);
   void PaintTable(qelui::PointF32 from, qelui::PointF32 to);
@@ -137,6 +138,18 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
   std::int32_t mPlotMode = kCurveMode;
   UI_HistogramSharedPtr mHistogram;
   tamrel::dictionary_t mDisplayCurves;
+  // Counts the changes of the points other than the moves of the selected ones.
+  std::uint64_t mPointsRevision = 0;
+  mutable std::optional<bool> mPointsInOrder;
+  // The squares of the points that are not selected, one to a pixel, as they were last drawn: a
+  // drag moves only the selected points, so that a long curve is not walked again at each step.
+  struct Outlines {
+    std::uint64_t revision = 0;
+    std::vector<std::int32_t> selection;
+    qelui::RectF32 area;
+    std::vector<qelui::PointF32> centres;
+  };
+  mutable std::optional<Outlines> mOutlines;
   float mScale = 0;
   float mInverseScale = 0;
 };

@@ -40,6 +40,12 @@ std::optional<UI_CurvePlotCore::LUT> ReadDisplayCurve(const tamrel::any_regular_
   return levels;
 }
 
+// False outside the plot, and for a point that is not a number.
+bool IsOnThePlot(PointF32 centre, const qelui::RectF32& area) {
+  return centre.x > -kPointHalfSide && centre.x < area.width + kPointHalfSide &&
+         centre.y > -kPointHalfSide && centre.y < area.height + kPointHalfSide;
+}
+
 // Black shows as the text's colour on a dark field.
 ColorRGBA OnField(const qelui::ui::ThemeClient& client, const ColorRGBA& color) {
   const bool dark = qelui::paint::IsDark(client.GetColor(qelui::ui::ColorID::kPlainFaceTop));
@@ -118,19 +124,20 @@ void UI_CurvePlotCore::DrawLUT(qelui::paint::SurfaceInterface& surface, const Pe
 
 // Hidden points of a constrained curve are not drawn, nor twice a square where one is drawn
 // already, so that a curve of very many points still draws quickly.
-void UI_CurvePlotCore::DrawPoints(qelui::paint::SurfaceInterface& surface, const PenP& pen) const {
+const std::vector<PointF32>& UI_CurvePlotCore::GetOutlineCentres() const {
   const qelui::RectF32 area = UI_GetLocalRectF(false);
+  if (mOutlines && mOutlines->revision == mPointsRevision && mOutlines->area == area &&
+      mOutlines->selection == mSelectedPoints) {
+    return mOutlines->centres;
+  }
+  mOutlines.emplace(Outlines{mPointsRevision, mSelectedPoints, area, {}});
   const int width = static_cast<int>(area.width) + 1, height = static_cast<int>(area.height) + 1;
   std::vector<bool> drawn(std::size_t(width) * height);
-  PathP outlines, fills;
   for (std::size_t i = 0; i < mPoints.size(); ++i) {
     const CurvePoint& point = mPoints[i];
     if (HasConstraints() && point.y < 0) continue;
     const PointF32 centre = PlotToView(point.x, point.y);
-    if (!(centre.x > -kPointHalfSide && centre.x < area.width + kPointHalfSide &&
-          centre.y > -kPointHalfSide && centre.y < area.height + kPointHalfSide)) {
-      continue;  // outside, or not a number
-    }
+    if (!IsOnThePlot(centre, area)) continue;
     const bool selected =
         std::ranges::find(mSelectedPoints, static_cast<std::int32_t>(i)) != mSelectedPoints.end();
     const int column = std::clamp(static_cast<int>(std::lround(centre.x)), 0, width - 1);
@@ -138,7 +145,23 @@ void UI_CurvePlotCore::DrawPoints(qelui::paint::SurfaceInterface& surface, const
     const auto cell = std::size_t(row) * width + column;
     if (drawn[cell] && !selected) continue;
     drawn[cell] = true;
-    AddSquare(selected ? fills : outlines, centre);
+    if (!selected) mOutlines->centres.push_back(centre);
+  }
+  return mOutlines->centres;
+}
+
+// The selected points are drawn where they are now, filled, over the others.
+void UI_CurvePlotCore::DrawPoints(qelui::paint::SurfaceInterface& surface, const PenP& pen) const {
+  const qelui::RectF32 area = UI_GetLocalRectF(false);
+  PathP outlines, fills;
+  for (const PointF32 centre : GetOutlineCentres())
+    AddSquare(outlines, centre);
+  for (const std::int32_t index : mSelectedPoints) {
+    if (index < 0 || static_cast<std::size_t>(index) >= mPoints.size()) continue;
+    const CurvePoint& point = mPoints[index];
+    if (HasConstraints() && point.y < 0) continue;
+    const PointF32 centre = PlotToView(point.x, point.y);
+    if (IsOnThePlot(centre, area)) AddSquare(fills, centre);
   }
   surface.Stroke(outlines, pen);
   surface.Stroke(fills, pen);

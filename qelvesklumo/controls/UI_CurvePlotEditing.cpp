@@ -36,15 +36,12 @@ std::int32_t ToLevel(float value) {
 
 }  // namespace
 
-// Follows one press, drag and release. A cancelled drag brings back what was there before the
-// press.
+// Follows one press, drag and release. A cancelled drag keeps what it did and sends nothing more.
 class UI_CurvePlotCore::CurvePlotCapture final
     : public qelui::ui::InputCaptureOf<UI_CurvePlotCore> {
  public:
-  CurvePlotCapture(UI_CurvePlotCore& core, const qelui::ui::MouseEvent& press, Snapshot before)
-      : InputCaptureOf(core, press),
-        mLastPosition(core.MouseToPlot(press.position)),
-        mBefore(std::move(before)) {}
+  CurvePlotCapture(UI_CurvePlotCore& core, const qelui::ui::MouseEvent& press)
+      : InputCaptureOf(core, press), mLastPosition(core.MouseToPlot(press.position)) {}
 
  private:
   void OnBegin() override { GetControl().BeginInteractiveChange(); }
@@ -70,29 +67,17 @@ class UI_CurvePlotCore::CurvePlotCapture final
   }
 
   void OnEnd() override {
+    if (IsCancelled()) return;
     UI_CurvePlotCore& core = GetControl();
     const auto self = core.UI_Retain();
-    if (IsCancelled()) {
-      core.Restore(std::move(mBefore));
-      core.CancelInteractiveChange();
-    } else {
-      core.FinishInteractiveChange();
-      core.FinishedUserChange();
-    }
+    core.FinishInteractiveChange();
+    core.FinishedUserChange();
   }
 
   bool OnCursor(PointF32, qelui::utility::ModKeys) override { return true; }
 
   PointF32 mLastPosition;
-  Snapshot mBefore;
 };
-
-void UI_CurvePlotCore::Restore(Snapshot snapshot) {
-  mPoints = std::move(snapshot.points);
-  mLUT = std::move(snapshot.table);
-  mSelectedPoints = std::move(snapshot.selection);
-  UI_Invalidate();
-}
 
 PointF32 UI_CurvePlotCore::MouseToPlot(PointF32 position) const {
   const qelui::RectF32 area = UI_GetLocalRectF(false);
@@ -100,13 +85,29 @@ PointF32 UI_CurvePlotCore::MouseToPlot(PointF32 position) const {
                      std::clamp(position.y, area.y, area.y + area.height)});
 }
 
+bool UI_CurvePlotCore::ArePointsInOrder() const {
+  if (!mPointsInOrder) {
+    mPointsInOrder = std::ranges::all_of(
+                         mPoints, [](const CurvePoint& point) { return !std::isnan(point.x); }) &&
+                     std::ranges::is_sorted(mPoints, {}, &CurvePoint::x);
+  }
+  return *mPointsInOrder;
+}
+
+// Points in order are searched only where they can be within reach, so that a long curve costs
+// little more than a short one.
 std::int32_t UI_CurvePlotCore::NearestPoint(PointF32 plot) const {
   QEL_ASSERT(mPlotMode == UI_CurvePlot::kCurveMode);
   const float width = std::trunc(ScaleTolerance(kPickWidth));
   const float height = std::trunc(ScaleTolerance(kPickHeight));
+  std::size_t first = 0, last = mPoints.size();
+  if (ArePointsInOrder()) {
+    first = std::ranges::lower_bound(mPoints, plot.x - width, {}, &CurvePoint::x) - mPoints.begin();
+    last = std::ranges::upper_bound(mPoints, plot.x + width, {}, &CurvePoint::x) - mPoints.begin();
+  }
   std::int32_t nearest = -1;
   float nearestDistance = 0;
-  for (std::size_t i = 0; i < mPoints.size(); ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     const float dx = mPoints[i].x - plot.x, dy = mPoints[i].y - plot.y;
     if (!(std::fabs(dx) < width && std::fabs(dy) < height)) continue;
     const float distance = std::hypot(dx, dy);
@@ -145,7 +146,6 @@ bool UI_CurvePlotCore::UI_DoMouseEvent(qelui::ui::UI_Node*, const qelui::ui::Mou
   if (!mDisplayCurves.empty() || !mEnabled) return true;
   if (!press) return false;
 
-  Snapshot before = TakeSnapshot();
   if (mPlotMode == kDiscreteMode) {
     mLUT[ToTableIndex(plot.x)] = ToLevel(plot.y);
   } else {
@@ -153,7 +153,7 @@ bool UI_CurvePlotCore::UI_DoMouseEvent(qelui::ui::UI_Node*, const qelui::ui::Mou
   }
   UI_Invalidate();
   qelui::ui::UI_NodeManager::Get().BeginInputCapture(
-      qelcore::utility::MakeRef<CurvePlotCapture>(*this, event, std::move(before)));
+      qelcore::utility::MakeRef<CurvePlotCapture>(*this, event));
   return true;
 }
 
@@ -186,6 +186,7 @@ void UI_CurvePlotCore::AddPointAt(PointF32 plot, bool extend) {
       std::ranges::find_if(mPoints, [&](const CurvePoint& point) { return point.x >= plot.x; });
   const auto index = static_cast<std::int32_t>(at - mPoints.begin());
   mPoints.insert(at, CurvePoint{plot.x, plot.y, false});
+  ++mPointsRevision;
   if (extend) {
     for (std::int32_t& selected : mSelectedPoints) {
       if (selected >= index) ++selected;

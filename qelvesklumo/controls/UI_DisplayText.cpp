@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/view/widget/LayoutConversion.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
 
@@ -21,7 +22,6 @@ tamrel::extents_t Measure(UI_StaticText& text) {
 UI_DisplayText::UI_DisplayText(int spacing)
     : mLabel(new UI_StaticText), mValue(new UI_StaticText), mSpacing(spacing) {
   UI_SetAccessibleRole(qelui::ui::AccessibleRole::kGrouping);
-  mLabel->SetAlignment(qelui::controls::ControlAlignment::kRight);
   for (const auto& text : {mLabel, mValue}) {
     ChildPushBack(text);
     text->UI_Show(true);
@@ -48,9 +48,16 @@ void UI_DisplayText::measure(tamrel::extents_t& extents) {
   const tamrel::extents_t label = Measure(*mLabel);
   mLabelSize = {label.width(), label.height()};
 
-  extents = Measure(*mValue);
   if (mCharacterCount > 0) {
-    extents.width() = CeilToPixels(GetSampleWidth(mValue->GetFont(), mCharacterCount));
+    // Measured as a sample of twice as many zeros, whatever it shows.
+    const qelcore::UTF16String shown = mValue->GetValue();
+    const auto count =
+        static_cast<std::size_t>(std::min(mCharacterCount, tamrel::max_sample_count));
+    mValue->SetValue(qelcore::UTF16String(2 * count, u'0'));
+    extents = Measure(*mValue);
+    mValue->SetValue(shown);
+  } else {
+    extents = Measure(*mValue);
   }
   extents.width() += GetValueOffset(label.width());
   extents.height() = std::max(label.height(), extents.height()) + 1;

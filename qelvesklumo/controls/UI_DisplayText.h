@@ -20,8 +20,8 @@ class UI_DisplayText : public qelui::controls::UI_ControlView {
   qelui::controls::UI_StaticText& GetNameText() const { return *mLabel; }
   qelui::controls::UI_StaticText& GetValueText() const { return *mValue; }
 
-  // Has measure() reserve room for `count` characters whatever the value is, so that a changing
-  // value does not move the layout. See GetSampleWidth. A count below 1 measures the value itself.
+  // Has measure() reserve the room of twice `count` zeros whatever the value is, so that a changing
+  // value does not move the layout. A count below 1 measures the value itself.
   void SetCharacterCount(int count) { mCharacterCount = count; }
 
   // The other two use the size of the name that measure() found.

@@ -78,12 +78,12 @@ void FillColumn(qelui::paint::SurfaceInterface& surface, int x, int from, int to
 
 }  // namespace
 
-// Follows one drag: the range runs from the press to the pointer. Escape brings the range back.
+// Follows one drag: the range runs from the press to the pointer, and the release leaves it at the
+// bin where the pointer is let go. A cancelled drag keeps the range where it was last put.
 class UI_Histogram::HistogramCapture final : public qelui::ui::InputCaptureOf<UI_Histogram> {
  public:
   HistogramCapture(UI_Histogram& histogram, const qelui::ui::MouseEvent& press)
-      : InputCaptureOf(histogram, press),
-        mRangeBefore{histogram.mRangeStart, histogram.mRangeEnd} {}
+      : InputCaptureOf(histogram, press) {}
 
  private:
   void OnBegin() override { GetControl().BeginInteractiveChange(); }
@@ -93,10 +93,13 @@ class UI_Histogram::HistogramCapture final : public qelui::ui::InputCaptureOf<UI
     UI_Histogram& histogram = GetControl();
     const std::int32_t bin = histogram.GetBinAt(event.position.x);
     switch (event.action) {
-      case kRelease:
+      case kRelease: {
+        const auto self = histogram.UI_Retain();
         histogram.mAnchor = bin;
         histogram.SetRange(bin, bin);
+        histogram.FinishedUserChange();
         return true;
+      }
       case kPress:
         histogram.mAnchor = bin;
         histogram.SetRange(bin, bin);
@@ -111,17 +114,8 @@ class UI_Histogram::HistogramCapture final : public qelui::ui::InputCaptureOf<UI
   }
 
   void OnEnd() override {
-    UI_Histogram& histogram = GetControl();
-    const auto self = histogram.UI_Retain();
-    if (IsCancelled()) {
-      histogram.SetRange(mRangeBefore.first, mRangeBefore.second);
-      histogram.CancelInteractiveChange();
-    } else {
-      histogram.FinishEdit();
-    }
+    if (!IsCancelled()) GetControl().FinishEdit();
   }
-
-  std::pair<std::int32_t, std::int32_t> mRangeBefore;
 };
 
 UI_Histogram::UI_Histogram() {
@@ -306,7 +300,13 @@ void UI_Histogram::DrawSingleChannel(qelui::paint::SurfaceInterface& surface) co
   ColorRGBA color = mChannelName == kBlack && brightness < 0.5F
                         ? GetColor(qelui::ui::ColorID::kText)
                         : GetChannelColor();
-  if (mFaded) color = qelui::paint::Mix(color, GetColor(qelui::ui::ColorID::kPlainFaceTop), 0.8F);
+  if (mFaded) {
+    // Toward white, or toward the face of a dark palette.
+    const ColorRGBA face = qelui::paint::IsDark(GetColor(qelui::ui::ColorID::kContentBackground))
+                               ? GetColor(qelui::ui::ColorID::kPlainFaceTop)
+                               : qelui::paint::kWhite;
+    color = qelui::paint::Mix(color, face, 0.8F);
+  }
   const ColorRGBA grey{brightness, brightness, brightness, 1};
   const ColorRGBA previewColor = qelui::paint::Mix(color, grey, 0.7F);
   const ColorRGBA markColor = qelui::paint::Mix(color, grey, 0.5F);
@@ -399,11 +399,10 @@ bool UI_Histogram::UI_DoMouseEvent(qelui::ui::UI_Node*, const qelui::ui::MouseEv
   }
   if (event.IsAction(qelui::ui::PointerAction::kMove) &&
       !qelui::ui::UI_NodeManager::Get().HasInputCapture()) {
+    // The pointer passing over the histogram marks the bin under it.
     mAnchor = bin;
-    if (bin != mRangeStart || bin != mRangeEnd) {
-      SetRange(bin, bin);
-      FinishEdit();
-    }
+    SetRange(bin, bin);
+    FinishEdit();
   }
   return false;
 }

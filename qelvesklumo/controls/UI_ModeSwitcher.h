@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace qelvesklumo::controls {
@@ -72,9 +73,9 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   // The menu of the glyph: every item, checked if chosen, and the actions. `point` is in the bar's
   // coordinates.
   void DoExtendedOptionsMenu(qelui::PointF32 point);
-  // The menu of the item at `index`: its actions, the contextual ones, and the other items to
-  // insert before it.
-  void DoItemContextMenu(qelui::PointF32 point, std::int32_t index);
+  // The menu of the item at `item_index`: its actions, the contextual ones, and the other items to
+  // insert before it. An index of no item is reported, and shows nothing.
+  void DoItemContextMenu(qelui::PointF32 point, std::int32_t item_index);
 
   void SetUseUppercase(bool uppercase);
   bool GetUseUppercase() const { return mUppercase; }
@@ -117,6 +118,9 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   qelui::PointF32 UI_GetPreferredSize(
       const qelui::paint::SupplierInterface* supplier = nullptr) const override;
   void UI_Draw(qelui::paint::Painter* painter) const override;
+  // Only the gripper, the glyph and the shown items take a press; one in a gap between items or
+  // in the frame beside the bar falls to what lies beneath.
+  bool UI_HitTest(qelui::PointF32 point) const override;
   bool UI_DoMouseEvent(qelui::ui::UI_Node* target, const qelui::ui::MouseEvent& event) override;
   bool UI_DoKeyboardEvent(qelui::ui::UI_Node* target,
                           const qelui::ui::KeyboardEvent& event) override;
@@ -192,7 +196,7 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   // meanwhile.
   void RunMenu(qelui::PointF32 point, const qelui::controls::ItemModel& rows,
                const std::vector<std::function<void()>>& choices,
-               const qelui::controls::ItemPath& checked);
+               std::span<const qelui::controls::ItemPath> checked);
   // Throws tamrel::bad_cast for an action that is not a dictionary with a string "name".
   void AddActionsToMenu(qelui::controls::ItemModel& rows,
                         std::vector<std::function<void()>>& choices, const tamrel::array_t& actions,

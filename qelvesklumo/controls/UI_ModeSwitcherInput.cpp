@@ -117,6 +117,13 @@ void UI_ModeSwitcher::ChooseItem(std::int32_t index, qelui::utility::ModKeys mod
   SendValueChangedMessage(modKeys);
 }
 
+bool UI_ModeSwitcher::UI_HitTest(qelui::PointF32 point) const {
+  if (!UI_InteractiveControlView::UI_HitTest(point)) return false;
+  const Geometry geometry = GetGeometry();
+  if (mUserResizable && geometry.gripper.Contains(point)) return true;
+  return geometry.glyph.Contains(point) || GetItemAt(point) >= 0;
+}
+
 bool UI_ModeSwitcher::UI_DoMouseEvent(qelui::ui::UI_Node* target,
                                       const qelui::ui::MouseEvent& event) {
   if (IsDisabled()) return false;

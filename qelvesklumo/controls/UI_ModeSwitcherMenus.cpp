@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 
+#include <qelcore/debug/Assert.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/dialogs/ContextMenu.h>
 
@@ -33,14 +34,15 @@ bool IsEnabled(const tamrel::dictionary_t& action) {
 void UI_ModeSwitcher::DoExtendedOptionsMenu(qelui::PointF32 point) {
   ItemModel rows;
   std::vector<std::function<void()>> choices;
-  ItemPath checked;
+  std::vector<ItemPath> checked;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(mItemSet.size()); ++i) {
     // The items that the bar cannot show stand apart.
     if (i >= 1 && i - 1 == mLastVisibleIndex) {
       rows.Append({});
       choices.emplace_back();
     }
-    if (checked.empty() && IsSelected(i)) checked = {rows.GetRowCount()};
+    // Every item whose value is the bar's is checked; an item without a value has no place here.
+    if (GetItemValue(i) == mValue) checked.push_back({rows.GetRowCount()});
     rows.Append({.text = NameOf(mItemSet[i].cast<tamrel::dictionary_t>())});
     choices.emplace_back([this, i] { ChooseItem(i, qelui::utility::GetCurrentModKeys()); });
   }
@@ -56,8 +58,10 @@ void UI_ModeSwitcher::DoExtendedOptionsMenu(qelui::PointF32 point) {
   mExtendedOptionsToolTipView->SetDownState(false);
 }
 
-void UI_ModeSwitcher::DoItemContextMenu(qelui::PointF32 point, std::int32_t index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= mItemSet.size()) return;
+void UI_ModeSwitcher::DoItemContextMenu(qelui::PointF32 point, std::int32_t item_index) {
+  QEL_ASSERT((item_index >= 0) && (item_index < (std::int32_t)mItemSet.size()));
+  if (item_index < 0 || static_cast<std::size_t>(item_index) >= mItemSet.size()) return;
+  const std::int32_t index = item_index;
   const auto& item = mItemSet[index].cast<tamrel::dictionary_t>();
   const ValueType* value = tamrel::find_value(item, "value"_name);
   const auto* own = tamrel::find_value(item, "actions"_name);
@@ -89,7 +93,7 @@ void UI_ModeSwitcher::DoItemContextMenu(qelui::PointF32 point, std::int32_t inde
       choices.emplace_back([this, j, index] { MoveItem(j, index); });
     }
   }
-  if (rows.GetRowCount() != 0) RunMenu(point, rows, choices, {});
+  if (rows.GetRowCount() != 0) RunMenu(point, rows, choices, std::span<const ItemPath>{});
 }
 
 void UI_ModeSwitcher::AddActionsToMenu(ItemModel& rows, std::vector<std::function<void()>>& choices,
@@ -106,7 +110,7 @@ void UI_ModeSwitcher::AddActionsToMenu(ItemModel& rows, std::vector<std::functio
 
 void UI_ModeSwitcher::RunMenu(qelui::PointF32 point, const ItemModel& rows,
                               const std::vector<std::function<void()>>& choices,
-                              const ItemPath& checked) {
+                              std::span<const ItemPath> checked) {
   const auto self = UI_Retain();
   const std::uint32_t version = mArraysVersion;
   const ItemPath chosen =

@@ -12,10 +12,10 @@ class UI_PicturePopupListboxWindow;
 // A picture popup whose list shows a picture beside the name of each row, in a window of its own
 // below the control (or above it, where the monitor has no room below), and whose face shows the
 // picture of the current row. While the user browses the list with the arrow keys, the face shows
-// the row under the selection; Return, Enter or a click on a row chooses it, as one interactive
-// change that ends with the change message, and Escape, a click outside or the activation of
-// another window brings back the row that was current at opening. The popup's value is the index
-// of the current row.
+// the row under the selection. Return, Enter, a click on a row, a press or a turn of the wheel
+// outside the list and the activation of another window choose the row browsed to, as one
+// interactive change that ends with the change message; Escape alone brings back the row that was
+// current at opening. The popup's value is the index of the current row.
 class UI_PicturePopupListBox : public qelui::controls::UI_PicturePopup {
  public:
   // Gives the picture of a row from its image name, or null. It is called while the control and

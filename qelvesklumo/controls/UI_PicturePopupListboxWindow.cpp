@@ -37,7 +37,7 @@ void UI_PicturePopupListboxWindow::Close(bool cancel) {
 }
 
 void UI_PicturePopupListboxWindow::UI_ActivationChanged(Activation activation) {
-  if (activation == Activation::kDeactivated && !mOpening && UI_IsShown()) Close(/*cancel=*/true);
+  if (activation == Activation::kDeactivated && !mOpening && UI_IsShown()) Close(/*cancel=*/false);
 }
 
 bool UI_PicturePopupListboxWindow::UI_DoPreMouseEvent(UI_Node* target, const MouseEvent& event) {
@@ -46,8 +46,9 @@ bool UI_PicturePopupListboxWindow::UI_DoPreMouseEvent(UI_Node* target, const Mou
   if (!event.IsAction(PointerAction::kPress) && !event.IsAction(PointerAction::kWheel)) {
     return false;
   }
-  Close(/*cancel=*/true);
-  // A press on the control only closes the list; any other still reaches what it pressed.
+  // The row browsed to is taken. A press on the control only closes the list; any other still
+  // reaches what it pressed.
+  Close(/*cancel=*/false);
   const UI_PicturePopupListBox* owner = mOwner.Get();
   return owner && event.IsAction(PointerAction::kPress) &&
          owner->UI_LocalToGlobalF(owner->UI_GetLocalRectF(/*inParent=*/false))

@@ -117,7 +117,9 @@ void UI_PreviewPreview::UI_Draw(qelui::paint::Painter* painter) const {
   surface.DrawImage(*mSurface, qelui::PointF32{0, 0});
   const qelui::RectF32 area =
       qelcore::geom::ToFloat(qelcore::geom::RoundOutward(UI_GetLocalRectF(false)));
-  surface.StrokeRect(area, qelui::controls::GetOutlineColor(*this));
+  // Black in the light palette; a dark one gives its outline.
+  const bool light = !qelui::paint::IsDark(GetColor(qelui::ui::ColorID::kContentBackground));
+  surface.StrokeRect(area, light ? qelui::paint::kBlack : qelui::controls::GetOutlineColor(*this));
   if (ShouldDrawFocus()) {
     qelui::controls::DrawFocusRing(surface, area, GetColor(qelui::ui::ColorID::kPlainSelection));
   }

@@ -242,8 +242,6 @@ void UI_ToolStack::SelectionChanged() {
 
 void UI_ToolStack::SendButtonChangedMessage(ModKeys modKeys) {
   const auto self = UI_Retain();
-  mOn = true;
-  UI_Invalidate();
   SendValueChangedMessage(modKeys);
   if (HasStack() && mCurrentPress && UI_IsOnScreen()) {
     qelui::ui::UI_NodeManager::Get().BeginInputCapture(
@@ -253,7 +251,13 @@ void UI_ToolStack::SendButtonChangedMessage(ModKeys modKeys) {
 
 void UI_ToolStack::Trigger(ModKeys modKeys) {
   if (mSubTools.empty()) return;
+  TurnOn();
   SendButtonChangedMessage(modKeys);
+}
+
+void UI_ToolStack::TurnOn() {
+  mOn = true;
+  UI_Invalidate();
 }
 
 void UI_ToolStack::RunSelectedAction() {
@@ -265,17 +269,23 @@ void UI_ToolStack::RunSelectedAction() {
   handler(action, *tool->GetActionValue());
 }
 
-void UI_ToolStack::DoFlyoutMenu() {
-  if (!HasStack()) return;
+bool UI_ToolStack::BuildFlyoutMenu() {
   const bool hasManager =
       CheckSet(mResourceManager, "mResourceManager!=NULL", "NULL mResourceManager");
   const bool hasCache = CheckSet(mImageCache, "mImageCache!=NULL", kNoImageCache);
+  if (!hasManager || !hasCache || !HasStack()) return false;
+  mFlyoutTools = mSubTools;
+  return true;
+}
+
+void UI_ToolStack::DoFlyoutMenu() {
+  if (mFlyoutTools.empty() && !BuildFlyoutMenu()) return;
   // The host may have taken the button away while it was held.
-  if (!hasManager || !hasCache || !UI_IsOnScreen() || IsDisabled()) return;
+  if (!UI_IsOnScreen() || IsDisabled()) return;
 
   const auto self = UI_Retain();
   ItemModel rows;
-  for (const SubToolP& tool : mSubTools) {
+  for (const SubToolP& tool : mFlyoutTools) {
     rows.Append({.text = tool->GetName(),
                  .iconName = qelcore::string::UTF8to16(tool->GetImageName(
                      /*rollover=*/false, /*dark=*/false))});
@@ -284,7 +294,7 @@ void UI_ToolStack::DoFlyoutMenu() {
       UI_PictureSupplyMessage(*this, {}).GetIconType() == qelui::ui::IconType::kForDarkTheme;
   const auto icon = [this, dark](std::u16string_view name) {
     // The row names the light picture; a dark theme shows the tool's dark one.
-    for (const SubToolP& tool : mSubTools) {
+    for (const SubToolP& tool : mFlyoutTools) {
       if (qelcore::string::UTF8to16(tool->GetImageName(false, false)) == name) {
         return FindImage(tool->GetImageName(false, dark));
       }
@@ -397,6 +407,7 @@ bool UI_ToolStack::UI_DoMouseEvent(qelui::ui::UI_Node* target, const qelui::ui::
     }
     UI_GainKeyboardFocus(qelui::ui::FocusReason::kClick);
     SetDownState(true);
+    TurnOn();
     mCurrentPress = &event;
     SendButtonChangedMessage(modKeys);
     mCurrentPress = nullptr;

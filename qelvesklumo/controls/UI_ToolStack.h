@@ -126,8 +126,8 @@ class UI_ToolStack : public qelui::controls::UI_ControlView {
   void SetNextToolSelected(char16_t letter);
   bool IsOn() const { return mOn; }
 
-  // Opens the flyout of all tools beside the button, if there are two or more and the button is
-  // showing and enabled, and runs it.
+  // Opens the flyout beside the button, if it is showing and enabled, and runs it. The flyout
+  // lists the tools that there were when it first opened, if there were two or more.
   void DoFlyoutMenu();
 
   // The picture that the button shows in `state`, or null.
@@ -146,8 +146,13 @@ class UI_ToolStack : public qelui::controls::UI_ControlView {
 
  private:
   bool ExtractSubtoolsFromItems(const tamrel::array_t& items);
-  // Turns the button on, tells the listeners, and with a press under way starts the delay.
+  // Tells the listeners, and with a press under way starts the delay. Only a press or the keyboard
+  // turns the button on; a letter or the flyout leaves that to the host's Update.
   void SendButtonChangedMessage(qelui::utility::ModKeys modKeys);
+  void TurnOn();
+  // Takes the tools of the flyout, once: tools added later are not in it. False without a
+  // resource manager, an image cache or two tools.
+  bool BuildFlyoutMenu();
   void FlyoutMenuChanged(int index);
   void RunSelectedAction();
   void SelectionChanged();
@@ -158,6 +163,8 @@ class UI_ToolStack : public qelui::controls::UI_ControlView {
   tamrel::array_t mMenuItems;
   std::string mCurrentToolName;
   std::vector<SubToolP> mSubTools;
+  // The tools that the flyout lists, once it has opened.
+  std::vector<SubToolP> mFlyoutTools;
   ToolIndex mSubToolIndex = 0;
   std::set<char16_t> mShortcutKeys;
   const qelui::utility::ResourceManager* mResourceManager;

@@ -1,5 +1,6 @@
 #include <qelvesklumo/presets/PresetCommands.h>
 
+#include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/presets/PresetDialogs.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetMerge.h>

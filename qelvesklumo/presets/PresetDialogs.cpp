@@ -1,5 +1,6 @@
 #include <qelvesklumo/presets/PresetDialogs.h>
 
+#include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetScriptText.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>

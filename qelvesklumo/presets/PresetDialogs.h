@@ -1,6 +1,5 @@
 #pragma once
 
-#include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/presets/PresetCommands.h>
 
 #include <cstdint>
@@ -9,6 +8,10 @@
 // The save and the delete dialogs of a preset widget. Their scripts are written anew for each
 // run; every text in them, the widget's own and the preset names included, is written so that it
 // reads back as exactly that string.
+namespace qelvesklumo {
+struct dialog_result_t;
+}  // namespace qelvesklumo
+
 namespace qelvesklumo::presets {
 
 struct DialogScripts {

@@ -8,12 +8,7 @@
 #include <qelcore/string/Strings.h>
 #include <qelui/dialogs/MessageBoxes.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <vector>
 
 namespace qelvesklumo::presets {
@@ -51,16 +46,23 @@ std::string NextBackupPath(const std::string& path, PresetFileSystem& fileSystem
   return backup;
 }
 
-// Keeps a file that holds something but no preset set, so that saving does not destroy it, and
-// tells where. A second link keeps the file in place until the new one is renamed over it.
-bool BackUpIllFormedFile(const std::string& path, PresetFileSystem& fileSystem,
-                         std::optional<std::string>& backup) {
-  const std::optional<std::string> old = File(qelcore::string::UTF8to16(path)).Read();
-  if (!old || old->empty() || ParsePresetText(*old)) return true;
-  std::string next = NextBackupPath(path, fileSystem);
-  if (!fileSystem.Link(path, next)) return false;
-  backup = std::move(next);
-  return true;
+// What a save finds in the file that it replaces.
+struct OldFile {
+  bool unreadable = false;
+  // The set that it gives, if it gives one.
+  std::optional<array_t> set;
+  // Whether it holds something but no set, which a save keeps as a backup.
+  bool keep = false;
+};
+
+OldFile Examine(const std::string& path, PresetFileSystem& fileSystem) {
+  using State = File::Contents::State;
+  const File::Contents contents = fileSystem.Read(path);
+  OldFile old{.unreadable = contents.state == State::kUnreadable};
+  if (contents.state != State::kRead) return old;
+  old.set = ParsePresetText(contents.bytes);
+  old.keep = !old.set && !contents.bytes.empty();
+  return old;
 }
 
 bool WriteAll(int file, std::string_view text, PresetFileSystem& fileSystem) {
@@ -70,7 +72,13 @@ bool WriteAll(int file, std::string_view text, PresetFileSystem& fileSystem) {
   return true;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view text, PresetFileSystem& fileSystem) {
+// Writes `set` beside the file and renames it over the file; keeps the old file first when asked.
+// A second link keeps the old file in place until the new one is renamed over it.
+bool ReplaceFile(const std::string& path, const array_t& set, bool keepOld,
+                 PresetFileSystem& fileSystem) {
+  // A value that does not read back (NaN, say) would leave a file that loads as nothing.
+  const std::string text = tamrel::to_bix_cel(set);
+  if (!ParsePresetText(text)) return false;
   std::string temporary;
   const int file = fileSystem.CreateTemporary(path, temporary);
   if (file < 0) return false;
@@ -78,14 +86,45 @@ bool ReplaceFile(const std::string& path, std::string_view text, PresetFileSyste
   const bool closed = fileSystem.Close(file);
   if (written && closed) {
     std::optional<std::string> backup;
-    if (BackUpIllFormedFile(path, fileSystem, backup) && fileSystem.Rename(temporary, path)) {
-      return true;
+    if (keepOld) {
+      backup = NextBackupPath(path, fileSystem);
+      if (!fileSystem.Link(path, *backup)) backup.reset();
     }
+    if ((!keepOld || backup) && fileSystem.Rename(temporary, path)) return true;
     if (backup) fileSystem.Remove(*backup);
   }
   fileSystem.Remove(temporary);
   return false;
 }
+
+// Removes what saves of the file that were killed left beside it. Only run under the file's lock,
+// when no save of it is under way.
+void RemoveLeftoverTemporaries(const std::string& path, PresetFileSystem& fileSystem) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return;
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  const std::string_view name = std::string_view(path).substr(slash + 1);
+  for (const std::string& entry : fileSystem.List(folder)) {
+    if (IsTemporaryOf(entry, name)) fileSystem.Remove(path.substr(0, slash + 1) + entry);
+  }
+}
+
+class FileLock {
+ public:
+  FileLock(PresetFileSystem& fileSystem, const std::string& path)
+      : mFileSystem(fileSystem), mLock(fileSystem.Lock(path + std::string(kLockSuffix))) {}
+  ~FileLock() {
+    if (mLock >= 0) mFileSystem.Unlock(mLock);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool Held() const { return mLock >= 0; }
+
+ private:
+  PresetFileSystem& mFileSystem;
+  int mLock;
+};
 
 }  // namespace
 
@@ -153,58 +192,50 @@ array_t LoadUserPresetSet(const std::u16string& path, const string_t& categoryNa
   return set.empty() ? EmptyUserPresetSet(categoryName) : set;
 }
 
-int PresetFileSystem::CreateTemporary(const std::string& target, std::string& path) {
-  std::vector<char> name(target.begin(), target.end());
-  for (char c : std::string_view(".XXXXXX"))
-    name.push_back(c);
-  name.push_back('\0');
-  const int file = mkstemp(name.data());
-  if (file >= 0) path = name.data();
-  return file;
-}
-
-bool PresetFileSystem::Write(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(file, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool PresetFileSystem::Flush(int file) { return ::fsync(file) == 0; }
-bool PresetFileSystem::Close(int file) { return ::close(file) == 0; }
-
-bool PresetFileSystem::Rename(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-bool PresetFileSystem::Link(const std::string& from, const std::string& to) {
-  return ::link(from.c_str(), to.c_str()) == 0;
-}
-
-bool PresetFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
-bool PresetFileSystem::Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
-
-PresetFileSystem& DefaultPresetFileSystem() {
-  static PresetFileSystem fileSystem;
-  return fileSystem;
-}
-
 bool WritePresetFile(const std::u16string& path, const array_t& set,
                      const std::function<void()>& reportFailure, PresetFileSystem& fileSystem) {
   bool written = false;
   try {
-    // A value that does not read back (NaN, say) would leave a file that loads as nothing.
-    const std::string text = tamrel::to_bix_cel(set);
-    written =
-        ParsePresetText(text) && ReplaceFile(qelcore::string::UTF16to8(path), text, fileSystem);
+    const std::string target = qelcore::string::UTF16to8(path);
+    const OldFile old = Examine(target, fileSystem);
+    written = !old.unreadable && ReplaceFile(target, set, old.keep, fileSystem);
   } catch (const std::exception&) {
     written = false;
   }
   if (!written && reportFailure) reportFailure();
   return written;
+}
+
+array_t UpdatePresetFile(const std::u16string& path, const array_t& emptySet,
+                         const std::function<void(array_t&)>& change,
+                         const std::function<void()>& reportFailure, PresetFileSystem& fileSystem) {
+  const std::string target = qelcore::string::UTF16to8(path);
+  std::optional<array_t> now;
+  {
+    const FileLock lock(fileSystem, target);
+    if (lock.Held()) {
+      RemoveLeftoverTemporaries(target, fileSystem);
+      const OldFile old = Examine(target, fileSystem);
+      if (!old.unreadable) {
+        const array_t before = old.set && !old.set->empty() ? *old.set : emptySet;
+        array_t after = before;
+        change(after);
+        if (after == before) return after;
+        bool written = false;
+        try {
+          written = ReplaceFile(target, after, old.keep, fileSystem);
+        } catch (const std::exception&) {
+          written = false;
+        }
+        if (written) return after;
+        now = before;
+      }
+    }
+  }
+  if (reportFailure) reportFailure();
+  if (now) return *now;
+  array_t set = ReadPresetFile(path);
+  return set.empty() ? emptySet : set;
 }
 
 void ShowPresetError(std::string_view title, std::string_view message, std::string_view buttonText,

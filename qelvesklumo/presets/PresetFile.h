@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/presets/PresetFileSystem.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/HostSettings.h>
 
@@ -18,6 +19,8 @@ class UI_Node;
 namespace qelvesklumo::presets {
 
 inline constexpr std::string_view kBackupSuffix = ".bak";
+// The lock of a file is the file of its name followed by this, beside it.
+inline constexpr std::string_view kLockSuffix = ".lock";
 
 // Where a user preset file lives: <preferences>/<topFolder>/<domain>/<fileName>. Each is made one
 // path component by PresetPathComponent; an empty domain means the top folder itself.
@@ -55,33 +58,27 @@ array_t UserPresetItems(const array_t& set);
 // The user's set: the file's, or the empty one when the file gives nothing.
 array_t LoadUserPresetSet(const std::u16string& path, const string_t& categoryName);
 
-// The steps of a write, where a test can make one fail. Paths are UTF-8. Failures are answers.
-class PresetFileSystem {
- public:
-  virtual ~PresetFileSystem() = default;
-
-  // Creates a new, empty file beside `target`; gives its descriptor and sets `path`, or -1.
-  virtual int CreateTemporary(const std::string& target, std::string& path);
-  virtual bool Write(int file, std::string_view bytes);
-  virtual bool Flush(int file);
-  virtual bool Close(int file);
-  virtual bool Rename(const std::string& from, const std::string& to);
-  // A second name for the file `from`.
-  virtual bool Link(const std::string& from, const std::string& to);
-  virtual bool Remove(const std::string& path);
-  virtual bool Exists(const std::string& path);
-};
-
-PresetFileSystem& DefaultPresetFileSystem();
-
 // Replaces the file at `path` with `set`, as a whole or not at all: the text is checked to read
 // back as a set, then written beside the file and renamed over it. An ill-formed file already
-// there is first kept as `path` + ".bak" (or ".bak2", ".bak3", … when taken). On failure the old
-// file stays as it was, no temporary file is left and `reportFailure` is called once. Answers
-// whether the set was written. Never throws.
+// there is first kept as `path` + ".bak" (or ".bak2", ".bak3", … when taken); a file there that
+// cannot be read is never replaced. On failure the old file stays as it was, no temporary file is
+// left and `reportFailure` is called once. Answers whether the set was written. Never throws.
 bool WritePresetFile(const std::u16string& path, const array_t& set,
                      const std::function<void()>& reportFailure,
                      PresetFileSystem& fileSystem = DefaultPresetFileSystem());
+
+// Changes the file at `path` as one step among the changes that all processes make to it: under
+// the lock of `path` + ".lock", it removes the temporaries that killed saves left beside the file,
+// reads the file, lets `change` edit its set (`emptySet` when the file is missing or gives no
+// set) and, if the set changed, writes it as WritePresetFile does. A file that cannot be read is
+// left as it is, and so is every file when the lock is not had within the file system's timeout:
+// both are failures, and a failed write is one too; each calls `reportFailure` once. Gives the set
+// that is now in the file: the changed one, or on failure the file's as far as it can be read
+// (`emptySet` if not at all). What `change` throws is passed on, and nothing is written then.
+array_t UpdatePresetFile(const std::u16string& path, const array_t& emptySet,
+                         const std::function<void(array_t&)>& change,
+                         const std::function<void()>& reportFailure,
+                         PresetFileSystem& fileSystem = DefaultPresetFileSystem());
 
 // The box through which a failed save reaches the user: modal over the window of `parent`, with
 // one button. Texts are UTF-8.

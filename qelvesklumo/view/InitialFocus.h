@@ -9,15 +9,15 @@ namespace qelvesklumo {
 // Decides which of a view's controls has the keyboard focus when the view appears.
 class InitialFocus {
  public:
-  // The first claim takes the focus, wherever it stands among the offers; later claims are ignored.
+  // The first claim takes the focus from whatever holds it, and later claims are ignored. A claim
+  // leaves a default offer's standing as it was.
   void Claim(qelui::ui::UI_NodeSharedPtr node) {
     if (!std::exchange(mFocusIsSet, true)) mFocusedNode = std::move(node);
   }
 
-  // Until a claim is made, an offer is taken while no node has the focus, and once a default offer
-  // has been taken, the next offer that is not a default is taken too.
+  // An offer is taken while no node has the focus, whether or not a claim was made; once a default
+  // offer has been taken, the next offer that is not a default takes its place.
   void Offer(qelui::ui::UI_NodeSharedPtr node, bool isDefault) {
-    if (mFocusIsSet) return;
     if (!mFocusedNode) {
       mFocusIsDefault = mFocusIsDefault || isDefault;
       mFocusedNode = std::move(node);

@@ -38,8 +38,10 @@ tamrel::line_position_t make_stream_error_formatter(std::istream& stream, std::s
 }
 
 void ThrowFormatted(const tamrel::stream_error_t& error) {
-  // The message of an error that a nested view restates shows that view's places already.
-  std::string text = std::string(error.what()) + '\n';
+  // The message of an error that a nested view restates shows that view's places already, and ends
+  // its last line.
+  std::string text = error.what();
+  if (!text.ends_with('\n')) text += '\n';
   for (const tamrel::line_position_t& position : error.positions()) {
     std::ostringstream place;
     tamrel::format_stream_error_text(place, position);

@@ -1,5 +1,6 @@
 #include <qelvesklumo/view/StandardColorManagement.h>
 
+#include <qelcore/config/InitializerRegistrar.h>
 #include <qelui/paint/ColorManagedPainting.h>
 #include <qelvesklumo/view/RegularVisual.h>
 
@@ -38,6 +39,12 @@ std::vector<ColorRGBA> ReadColors(const any_regular_t& value) {
   }
   return colors;
 }
+
+// A host that has no colour management of its own gets this one, as the toolkit starts.
+const qelcore::config::InitializerRegistrar kDefaultColorManagement(
+    "qelvesklumo::StandardColorManagement", [] {
+      if (!HasColorManagementCallback()) InstallStandardColorManagement();
+    });
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace qelvesklumo {
 void StandardColorManagement(const qelui::paint::ColorDestinationProfile& profile,
                              const qelui::paint::OpaqueApplicationData& data, void* output);
 
-// Installs StandardColorManagement, and returns the colour management that was in place.
+// Installs StandardColorManagement, and returns the colour management that was in place. The
+// library does this itself when the toolkit starts, unless the host has installed one of its own
+// by then; a host that installs one later replaces it.
 qelui::paint::ColorManagementCallback InstallStandardColorManagement();
 
 }  // namespace qelvesklumo

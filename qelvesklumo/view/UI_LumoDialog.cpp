@@ -11,6 +11,7 @@ namespace qelvesklumo {
 
 using qelui::PointF32;
 using qelui::RectF32;
+using qelui::ui::KeyboardCode;
 using qelui::ui::KeyboardEvent;
 
 UI_LumoDialog::UI_LumoDialog(const qelui::ui::DialogOptions& options)
@@ -44,9 +45,12 @@ bool UI_LumoDialog::UI_DoKeyboardEvent(qelui::ui::UI_Node* target, const Keyboar
   return UI_Dialog::UI_DoKeyboardEvent(target, event);
 }
 
-// A key that is held down is offered once.
+// A held key is offered again with each repeat, except that a held Return, Enter or Escape presses
+// its button once.
 bool UI_LumoDialog::OfferToKeyHandlers(const KeyboardEvent& event) {
-  if (event.IsRepeat()) return false;
+  if (event.IsRepeat() && (event.IsReturnOrEnter() || event.code == KeyboardCode::kEscape)) {
+    return false;
+  }
   const auto lock = mView.Lock();
   return lock && tamrel::keyboard_t::get().dispatch(event.GetOSCode(), event.IsKeyDown(),
                                                     ConvertKeyModifiers(event.GetModKey()),
@@ -68,19 +72,25 @@ void UI_LumoDialog::OnEscapeKey() {
 void UI_LumoDialog::UI_SizeChanged(const RectF32& area) {
   // A layout sizes the content first and the window second, and must not set off another.
   const bool followsLayout = GetViewContainer()->UI_GetLocalRectF(false) == area;
-  NotifySizeChanged(area);
+  const auto inverse = GetViewContainer()->UI_GetInverseScaleMatrix();
   if (mBypassLumoAdjustOnResize) {
-    if (mResizeChildren) ResizeChildren(area);
-  } else if (UI_QELLumoRoot* root = GetQELLumoRoot(); root && !followsLayout) {
-    root->AdjustTo(area);
+    NotifySizeChanged(area, inverse);
+    if (mResizeChildren) ResizeChildren(inverse.Map(area));
+  } else {
+    NotifySizeChanged(area, qelui::ScaleMatrixT<float>());
+    if (UI_QELLumoRoot* root = GetQELLumoRoot(); root && !followsLayout) {
+      root->AdjustTo(inverse.Map(area));
+    }
   }
 }
 
-void UI_LumoDialog::NotifySizeChanged(const RectF32& area) {
+// Tells how far the container's far corner moved.
+void UI_LumoDialog::NotifySizeChanged(const RectF32& area,
+                                      const qelui::ScaleMatrixT<float>& mapping) {
   if (const auto notify = mSizeChangedNotify) {
-    const PointF32 oldSize = GetViewContainer()->UI_GetLocalRectF(false).Size();
+    const RectF32 old = GetViewContainer()->UI_GetLocalRectF(false);
     GetViewContainer()->UI_SetLocalRectF(area);
-    notify(area.Size() - oldSize);
+    notify(mapping.Map(PointF32{area.Right() - old.Right(), area.Bottom() - old.Bottom()}));
   }
 }
 

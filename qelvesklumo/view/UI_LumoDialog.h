@@ -39,7 +39,7 @@ class UI_LumoDialog : public qelui::lumocontracts::UI_LumoDialogBase {
 
  private:
   bool OfferToKeyHandlers(const qelui::ui::KeyboardEvent& event);
-  void NotifySizeChanged(const qelui::RectF32& area);
+  void NotifySizeChanged(const qelui::RectF32& area, const qelui::ScaleMatrixT<float>& mapping);
   void ResizeChildren(const qelui::RectF32& area);
 
   SizeChangedNotify mSizeChangedNotify;

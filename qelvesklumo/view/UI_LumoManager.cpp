@@ -113,7 +113,7 @@ class UI_LumoManager::ConstructionScope {
       const SheetSharedPtr sheet = manager.mCurrentLayoutSheet;
       return manager.variables_callback(sheet.get(), name);
     });
-    ++manager.mViewsUnderConstruction;
+    if (manager.mViewsUnderConstruction++ == 0) manager.mLayoutsSpent = 0;
   }
   ConstructionScope(const ConstructionScope&) = delete;
   ConstructionScope& operator=(const ConstructionScope&) = delete;
@@ -187,16 +187,44 @@ UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::is
   const ConstructionScope construction(*this, params.mLayoutSheet);
   try {
     ParseLayout(layout, MakeToken(*view, params, host), mLayoutEngineVM);
+    ForgetWaitingLayout(*view);
     EvaluateLayout(*view);
     InitializeView(view->GetHandle(), params.mUseVantorPolicy);
   } catch (const tamrel::stream_error_t& error) {
+    ForgetWaitingLayout(*view);
     Release(view.get());
     ThrowFormatted(error);
   } catch (...) {
+    ForgetWaitingLayout(*view);
     Release(view.get());
     throw;
   }
   return view->IsReleased() ? nullptr : view.get();
+}
+
+void UI_LumoManager::EvaluateAfterInclusion(UI_LumoViewHolder& view) {
+  if (mViewsUnderConstruction == 0) {
+    view.Evaluate();
+    return;
+  }
+  const auto waiting = std::ranges::find_if(
+      mWaitingLayouts, [&](const auto& held) { return held.lock().get() == &view; });
+  if (waiting == mWaitingLayouts.end()) mWaitingLayouts.push_back(view.weak_from_this());
+}
+
+void UI_LumoManager::EvaluateWaitingLayouts() {
+  while (!mWaitingLayouts.empty()) {
+    const std::shared_ptr<UI_LumoViewHolder> view = mWaitingLayouts.front().lock();
+    mWaitingLayouts.erase(mWaitingLayouts.begin());
+    if (view) view->Evaluate();
+  }
+}
+
+void UI_LumoManager::ForgetWaitingLayout(const UI_LumoViewHolder& view) {
+  std::erase_if(mWaitingLayouts, [&](const auto& held) {
+    const auto locked = held.lock();
+    return !locked || locked.get() == &view;
+  });
 }
 
 // Under the Vantor policy the host's hooks have the last word on the focus; otherwise the script
@@ -275,7 +303,8 @@ void UI_LumoManager::AddStandardConstantsToSheet(tamrel::sheet_t& sheet) {
                      qelappsupport::feature::AreRegulatedServicesEnabled());
 }
 
-any_regular_t UI_LumoManager::variables_callback(tamrel::sheet_t* sheet, name_t name) const {
+any_regular_t UI_LumoManager::variables_callback(tamrel::sheet_t* sheet, name_t name) {
+  EvaluateWaitingLayouts();
   if (const auto callback = mCustomVariablesCallback) return (*callback)(name, sheet);
   return tamrel::lumo_variable_lookup(*sheet, name);
 }

@@ -66,6 +66,19 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
                                          const qelcore::UTF16String& identifier,
                                          bool inAssertIfNotPresentB) const;
 
+  // Counts one more layout that the view under construction includes or shows in a popup window,
+  // and returns false once that passes 1,000. The views built for another while it is under
+  // construction, a popup window's among them, spend from the outermost view's budget.
+  bool SpendLayoutBudget() { return ++mLayoutsSpent <= kLayoutBudget; }
+
+  // Lays `view` out again after a layout was included into it. While it is under construction that
+  // waits until an expression is about to read a cell, or until the view is laid out at the end of
+  // its construction: only the cells that a layout writes can tell when it ran, so a run of
+  // inclusions costs one layout and not one each.
+  void EvaluateAfterInclusion(UI_LumoViewHolder& view);
+  // Runs the layouts that wait, oldest first. What a layout throws passes through.
+  void EvaluateWaitingLayouts();
+
   // Adds the constant cells "os", "architecture", "kaldrup_build" and "regulated_service".
   static void AddStandardConstantsToSheet(tamrel::sheet_t& sheet);
 
@@ -76,7 +89,8 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
   const WidgetFactoryFunction& GetDefaultWidgetFactory() const { return mWidgetFactory; }
 
   // The variables and the positional functions of layout scripts.
-  any_regular_t variables_callback(tamrel::sheet_t* sheet, name_t name) const;
+  // A layout waiting after an inclusion runs first.
+  any_regular_t variables_callback(tamrel::sheet_t* sheet, name_t name);
   any_regular_t array_function_callback(name_t name, const array_t& arguments) const;
 
   // Lends the manager a host's callbacks for one parse. Afterwards the suite is always the earlier
@@ -107,6 +121,7 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
   UI_LumoManager();
 
   void InitializeView(const ViewHandle& view, bool useVantorPolicy) const;
+  void ForgetWaitingLayout(const UI_LumoViewHolder& view);
 
   std::vector<std::shared_ptr<UI_LumoViewHolder>> mViewHolders;  // Oldest first.
   // The same by identifier, which a new view takes from any view that had it.
@@ -120,6 +135,9 @@ class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
 
   SheetSharedPtr mCurrentLayoutSheet;  // Where the machine finds its variables.
   int mViewsUnderConstruction = 0;
+  static constexpr int kLayoutBudget = 1000;
+  int mLayoutsSpent = 0;
+  std::vector<std::weak_ptr<UI_LumoViewHolder>> mWaitingLayouts;
 };
 
 }  // namespace qelvesklumo

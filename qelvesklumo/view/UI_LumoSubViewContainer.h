@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/ui/UI_SubView.h>
-#include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_Lumo.h>
 
 #include <string_view>
 

@@ -7,7 +7,9 @@
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/view/widget/WidgetNode.h>
+#include <qelvesklumo/library/binding/cell_attachment.hpp>
 
+#include <exception>
 #include <utility>
 
 namespace qelvesklumo {
@@ -145,6 +147,19 @@ void UI_LumoViewHolder::HandleThemeChange() {
 
   const UI_NodeSharedPtr container = GetRootContainer();
   Evaluate(container ? qelcore::geom::ToPixels(container->UI_GetLocalRectF(false).height) : 0);
+}
+
+bool UI_LumoViewHolder::SetAndUpdate(tamrel::sheet_t& sheet, name_t cell,
+                                     const any_regular_t& value) {
+  try {
+    tamrel::sheet_set_and_update(sheet, cell, value);
+  } catch (const std::exception& error) {
+    if (error.what() == mLastUpdateFailure) return false;
+    mLastUpdateFailure = error.what();
+    throw;
+  }
+  mLastUpdateFailure.clear();
+  return true;
 }
 
 }  // namespace qelvesklumo

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -89,9 +90,6 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
     return mChildrenLayoutIdentifiers.back();
   }
 
-  // Counts one more layout included into the view, and returns how many that makes.
-  int CountInclusion() { return ++mInclusionCount; }
-
   // Where the widget that is being made stands in its script.
   const tamrel::line_position_t& GetWidgetPosition() const { return mWidgetPosition; }
   void SetWidgetPosition(const tamrel::line_position_t& position) {
@@ -136,6 +134,11 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   // Lays the view out again, at its present height, if the toolkit's font has changed.
   void HandleThemeChange();
 
+  // Sets a cell as a user's edit does, and updates its sheet. While the model cannot be calculated,
+  // each edit fails the update in the same way: such a failure is thrown by the first edit only,
+  // and the edits that repeat it answer false. Answers whether the update went through.
+  bool SetAndUpdate(tamrel::sheet_t& sheet, name_t cell, const any_regular_t& value);
+
  private:
   friend class UI_LumoManager;
 
@@ -166,7 +169,6 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   UI_QELLumoRoot* mQELLumoRoot = nullptr;
   std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
-  int mInclusionCount = 0;
   tamrel::line_position_t mWidgetPosition;
   std::optional<tamrel::line_position_t> mViewPosition;
   InitialFocus mFocus;
@@ -183,6 +185,7 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   Font mFont = Font::Current();
   std::shared_ptr<std::function<void()>> mThemeChangeCallback;
   bool mReleased = false;
+  std::string mLastUpdateFailure;
 };
 
 }  // namespace qelvesklumo

@@ -4,6 +4,7 @@
 #include <qelvesklumo/view/widget/FactoryToken.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qelvesklumo {
 namespace {
@@ -57,8 +58,12 @@ std::pair<std::int32_t, std::int32_t> UI_QELLumoRoot::LUMOAdjust(
 }
 
 void UI_QELLumoRoot::AdjustTo(const qelui::RectF32& area) {
-  const qelui::RectI32 pixels = qelcore::geom::RoundOutward(area);
-  LUMOAdjust(tamrel::lumo_t::evaluate_relative, pixels.width, pixels.height, /*full=*/false);
+  // The size is rounded up first, and then the far edge that it reaches from the origin.
+  const auto length = [](float origin, float size) {
+    return static_cast<std::int32_t>(std::ceil(origin + std::ceil(size)) - std::floor(origin));
+  };
+  LUMOAdjust(tamrel::lumo_t::evaluate_relative, length(area.x, area.width),
+             length(area.y, area.height), /*full=*/false);
 }
 
 }  // namespace qelvesklumo

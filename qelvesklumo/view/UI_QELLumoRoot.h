@@ -48,7 +48,8 @@ class UI_QELLumoRoot {
                                                    std::int32_t width, std::int32_t height,
                                                    bool full);
 
-  // Lays the view out at the size of the whole pixels that `area` touches, without measuring again.
+  // Lays the view out, without measuring again, at the size that reaches from the whole pixel of
+  // `area`'s origin to the whole pixel past its origin and its size rounded up.
   void AdjustTo(const qelui::RectF32& area);
 
   // A minimum of 0 is none.

@@ -10,6 +10,7 @@
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace test_support {
 namespace {
@@ -27,7 +29,8 @@ using qelui::controls::UI_ControlView;
 using qelui::controls::UI_InteractiveControlView;
 using qelvesklumo::GetWidgetFactoryTable;
 
-// What a sample's widget can be held to.
+// What a sample's widget can be held to. A declared widget is held to what its declaration implies;
+// the sample of a widget that has yet to be declared names its checks itself.
 enum Checks : unsigned {
   kTooltip = 1 << 0,     // "alt" is the tooltip of its control, "identifier" 'w'.
   kHover = 1 << 1,       // "value_hover" sets the cell hover while the pointer is over it.
@@ -39,12 +42,28 @@ enum Checks : unsigned {
   kValue = kControl | kFocus | kDisables | kSilent | kReleasable,
 };
 
+constexpr std::pair<Checks, qelvesklumo::WidgetCheck> kDeclaredChecks[] = {
+    {kTooltip, qelvesklumo::WidgetCheck::kTooltip},
+    {kHover, qelvesklumo::WidgetCheck::kHover},
+    {kFocus, qelvesklumo::WidgetCheck::kFocus},
+    {kDisables, qelvesklumo::WidgetCheck::kDisables},
+    {kSilent, qelvesklumo::WidgetCheck::kSilent},
+    {kReleasable, qelvesklumo::WidgetCheck::kReleasable},
+};
+
+const qelvesklumo::WidgetDeclaration* FindDeclaration(std::string_view widget) {
+  for (const auto& entry : GetWidgetFactoryTable()) {
+    if (entry.mWidget.view() == widget) return entry.mDeclaration ? &entry.mDeclaration() : nullptr;
+  }
+  return nullptr;
+}
+
 struct Sample {
   // The widget, "$" standing for the parameters under test. It is called 'w' and binds @v.
   std::string layout;
   std::string value = "0";  // The first value of v, and another one.
   std::string other = "1";
-  unsigned checks = 0;
+  unsigned checks = 0;                       // Only for a widget without a declaration.
   std::function<void(TestView& view)> edit;  // As a user would, for kReleasable.
   ViewOptions options;
   // Where the widget disables a part of its control rather than the whole.
@@ -76,6 +95,10 @@ const std::string kItems = "items: [{name: 'A', value: 1}, {name: 'B', value: 2}
 const std::string kPages =
     "{ panel(bind: @v, value: 1) { static_text(name: 'a'); }"
     "  panel(bind: @v, value: 2) { static_text(name: 'b'); } }";
+// A scroll bar's cell holds a pair of numbers, which only a host can give it.
+const ViewOptions kSpans = {.prepare = [](tamrel::sheet_t& model) {
+  model.set(tamrel::name_t("v"), tamrel::any_regular_t(std::pair<float, float>{0, 20}));
+}};
 const ViewOptions kServing = {
     .resources = {{"part", "layout part { view static_text(name: 'Included'); }"},
                   {"more.lumo", "layout more { view subview() { static_text(name: 'More'); } }"}}};
@@ -122,7 +145,7 @@ const std::map<std::string, Sample>& Samples() {
         "0", "1", kTooltip}},
       {"cancel_row", {"cancel_row($);"}},
       {"checkbox",
-       {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", kValue, ClickIt}},
+       {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", 0, ClickIt}},
       {"color_ramp",
        {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", kValue,
         StepIt}},
@@ -247,13 +270,13 @@ const std::map<std::string, Sample>& Samples() {
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
       {"qel_lock_button", {"qel_lock_button(identifier: 'w', $);", "0", "1", kControl}},
       {"qel_scroll_bar",
-       {"qel_scroll_bar(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
-        kControl | kFocus | kReleasable, StepIt}},
+       {"qel_scroll_bar(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1",
+        0, StepIt, kSpans}},
       {"qel_text_crawl",
        {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);", "0", "1",
         kControl}},
       {"radio_button",
-       {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", kValue,
+       {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", 0,
         ClickIt}},
       {"radiogroup",
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
@@ -264,16 +287,15 @@ const std::map<std::string, Sample>& Samples() {
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
         ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
-      {"search_box",
-       {"search_box(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
+      {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"slider",
        {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
       {"spin_button",
-       {"spin_button(identifier: 'w', minLength: 100, minThickness: 16, $);", "0", "1",
-        kControl | kFocus | kReleasable, StepIt}},
+       {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,
+        StepIt, kSpans}},
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
@@ -295,8 +317,8 @@ const std::map<std::string, Sample>& Samples() {
        {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
         "1", kValue, ClickIt}},
       {"toggler",
-       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1",
-        kControl | kFocus | kDisables | kReleasable, ClickIt}},
+       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1", 0,
+        ClickIt}},
       {"unit_edit_number",
        {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
   };
@@ -328,7 +350,14 @@ bool HasFocusWithin(const TestView& view, std::string_view identifier) {
 class EveryWidget : public testing::TestWithParam<std::string> {
  protected:
   const Sample& GetSample() const { return Samples().at(GetParam()); }
-  bool Holds(unsigned check) const { return (GetSample().checks & check) != 0; }
+  bool Holds(unsigned check) const {
+    const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
+    if (!declaration) return (GetSample().checks & check) != 0;
+    for (const auto& [bit, declared] : kDeclaredChecks) {
+      if ((bit & check) != 0 && declaration->Holds(declared)) return true;
+    }
+    return false;
+  }
 
   std::unique_ptr<TestView> Open(const std::string& parameters, const std::string& before = "",
                                  const std::string& after = "") const {
@@ -351,6 +380,45 @@ TEST_P(EveryWidget, OpensWithTheCommonParameters) {
     EXPECT_EQ(view->Cell("hover"), 7);
     MoveAway(view->Window());
     EXPECT_EQ(view->Cell("hover"), "");
+  }
+}
+
+// A declared widget's sample names no checks: they follow from the declaration, and a waiver says
+// why one does not apply.
+TEST_P(EveryWidget, ADeclaredWidgetTakesItsChecksFromItsDeclaration) {
+  const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
+  if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
+  EXPECT_EQ(GetSample().checks, 0U) << "The sample names checks of its own.";
+  for (const qelvesklumo::CheckWaiver& waiver : declaration->mWaivers) {
+    EXPECT_FALSE(waiver.mReason.empty()) << "A waiver without a reason.";
+  }
+  if (Holds(kReleasable)) {
+    EXPECT_TRUE(GetSample().edit) << "It needs an edit to release the view.";
+  }
+}
+
+// A plain label keeps its look when the control is disabled and gives no focus on a click; a
+// control's own label dims with it and hands the click on.
+TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
+  const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
+  if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
+  using qelvesklumo::LabelKind;
+  const bool named = declaration->mLabel == LabelKind::kPlainName;
+  const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
+                         "edit_text(identifier: 'before', bind: @t);");
+  if (declaration->mLabel == LabelKind::kNone) {
+    EXPECT_FALSE(view->HasControl("w_label"));
+    return;
+  }
+  ASSERT_TRUE(view->HasControl("w_label"));
+  Focus(view->Control("before"));
+  view->Click("w_label");
+  const bool controlLabel =
+      declaration->mLabel == LabelKind::kControl || declaration->mLabel == LabelKind::kName;
+  EXPECT_EQ(HasFocusWithin(*view, "w"), controlLabel);
+  if (Holds(kDisables)) {
+    view->Set("on", false);
+    EXPECT_EQ(view->IsEnabled("w_label"), !controlLabel);
   }
 }
 

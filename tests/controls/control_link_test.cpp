@@ -8,10 +8,12 @@
 #include <tests/support/view/MemoryResources.h>
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QScopeGuard>
+#include <vector>
 
 namespace qelvesklumo::controls {
 namespace {
@@ -73,6 +75,24 @@ TEST_F(ControlLinks, DrawABracketToEachRowFromTwoRowsOn) {
   EXPECT_FALSE(IsInk(three, 10, 55));
 }
 
+TEST(ControlLink, DrawsTheBracketBlackInTheLightPaletteAndInTheLabelsColourInTheDark) {
+  InLightAndDark([](bool dark) {
+    HostWindow window;
+    const auto link = window.Add(MakeRef<UI_ControlLink>(), {0, 0, 40, 60});
+    link->SetLinkFlag(false);
+    link->SetLinkPositions({10, 30, 50});
+    SaveScreenshot(window.Widget(), dark ? "control-link-dark" : "control-link-light");
+    const QImage shown = Screenshot(link);
+    const int scale = shown.width() / 40;
+    const QColor line = shown.pixelColor(5 * scale, 30 * scale);
+    if (dark) {
+      EXPECT_GT(line.lightness(), 128);
+    } else {
+      EXPECT_EQ(line, QColor(Qt::black));
+    }
+  });
+}
+
 TEST_F(ControlLinks, AnIndicatorShowsOnlyWhileLinkedAndIgnoresThePointer) {
   const auto link = Show(/*interactive=*/false);
   link->SetLinkPositions({10, 30});
@@ -107,6 +127,18 @@ TEST_F(ControlLinks, AButtonTakesClicksAndKeepsItsTooltip) {
   PressKey(Qt::Key_Space);
   EXPECT_EQ(link->GetValue(), kOn);
   EXPECT_EQ(mClicks, 2);
+}
+
+// The panel stands where it is in either state; only the picture on it is pressed in while linked.
+TEST_F(ControlLinks, AButtonPressesItsPictureInWhileLinked) {
+  const auto link = Show(/*interactive=*/true);
+  link->SetLinkPositions({1, 59});
+  MoveAway(link);
+  const QImage linked = Screenshot(link);
+  const int panelLeft = link->GetPicture()->GetWidth() / 5;
+  EXPECT_NE(linked.pixel(panelLeft, 30), linked.pixel(1, 30));
+  link->SetValue(kOff);
+  EXPECT_NE(Screenshot(link), linked);
 }
 
 TEST(ControlLinkIcon, ComesFromTheResourcesForTheThemeOrIsDrawn) {

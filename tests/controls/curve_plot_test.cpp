@@ -262,19 +262,19 @@ TEST_F(CurvePlot, KeepsTwoPointsWhenADragDeletesOne) {
   }
 }
 
-TEST_F(CurvePlot, EscapeBringsBackTheCurveFromBeforeThePress) {
+TEST_F(CurvePlot, EscapeEndsADragWhereItIsAndSendsNothingMore) {
   std::vector<qelui::controls::InteractiveChange> changes;
   const auto connection = Core().NotifyWhenChangedInteractively(
       [&](const auto& message) { changes.push_back(message.GetChangeMessage()); });
   Press(Core(), {.at = At(128, 128)});
   MoveToLevel(128, 200);
   ASSERT_EQ(Core().GetPoints().size(), 3u);
+  const std::size_t sent = changes.size();
   PressKey(Qt::Key_Escape);
   Release(Core(), {.at = At(128, 200)});
-  EXPECT_EQ(Xs(), (std::vector<float>{0, 255}));
-  EXPECT_EQ(mPlot->GetLUT()[128], 128);
-  EXPECT_EQ(mPlot->GetSelectedPointCount(), 0u);
-  EXPECT_EQ(changes.back(), qelui::controls::InteractiveChange::kCancel);
+  EXPECT_EQ(Xs(), (std::vector<float>{0, 128, 255}));
+  EXPECT_EQ(mPlot->GetLUT()[128], 200);
+  EXPECT_EQ(changes.size(), sent);
 }
 
 TEST_F(CurvePlot, EditsByKeys) {
@@ -336,6 +336,38 @@ TEST_F(CurvePlot, StaysUsableWithAbsurdNumbers) {
                            {"blue"_name, tamrel::any_regular_t(tamrel::string_t("no levels"))},
                            {"green"_name, Levels(100'000, -1e308)}});
   Screenshot(*mPlot);
+}
+
+// A drag redraws only the points that it moves; what it shows is what a plot given the moved curve
+// shows. A curve of a thousand points per level has as many hits as it has points under the
+// pointer.
+TEST_F(CurvePlot, ADraggedPointIsDrawnWhereItIsAmongTheOthers) {
+  const Points curve{{0, 0}, {64, 64}, {128, 128}, {192, 192}, {255, 255}};
+  mPlot->SetCurve(curve);
+  Drag(Core(), At(128, 128), At(140, 170));
+  const Points moved = Core().GetPoints();
+  ASSERT_EQ(moved.size(), 5u);
+  EXPECT_EQ(moved[2].x, 140);
+  const QImage dragged = Screenshot(*mPlot);
+
+  mPlot->SetCurve(curve);
+  mPlot->SetCurve(moved);
+  ClickAt(140, 170);
+  EXPECT_EQ(mPlot->GetSelectedPointIndex(), 2);
+  EXPECT_EQ(Screenshot(*mPlot), dragged);
+
+  Points dense;
+  for (int i = 0; i <= 255'000; ++i) {
+    const float level = static_cast<float>(i) / 1000;
+    dense.push_back({level, level});
+  }
+  const ExpectedReports tooManyForTheSpline{"kMaxSplinePoints"};
+  mPlot->SetCurve(dense);
+  EXPECT_EQ(Core().NearestPoint({100, 100}), 100'000);
+  EXPECT_EQ(Core().NearestPoint({100, 120}), -1);
+  dense.push_back({50.5F, 250});  // out of order: the search looks at every point
+  mPlot->SetCurve(dense);
+  EXPECT_EQ(Core().NearestPoint({50.5F, 250}), 255'001);
 }
 
 // The field, the grid, the curve and a selected point, in light and in dark palettes.

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace qelvesklumo::controls {
@@ -50,9 +52,10 @@ const bool kHistogramContract = JoinControlContract<UI_Histogram>({
     .name = "Histogram",
     .make = [] { return MakeHistogram(); },
     .set = [](UI_Histogram& histogram) { histogram.SetSelectedRange(10, 60); },
+    // The pointer passing over it marks a level; a drag also tells of its release.
     .edit =
         [](UI_Histogram& histogram) {
-          Drag(histogram, {0, 40}, {120, 40});
+          MoveTo(histogram, {.at = qelui::PointF32{120, 40}});
         },
     .editByKeyboard = [] { PressKey(Qt::Key_Right, qelui::utility::kShiftKey); },
     .size = qelui::PointF32{256, 84},
@@ -241,6 +244,77 @@ TEST(Histogram, SelectsARangeByDraggingAndByKeys) {
   PressKey(Qt::Key_Home);
   EXPECT_EQ(histogram->GetSelectedRange(), std::pair(0, 0));
   EXPECT_EQ(seen.back(), std::pair(0, 0));
+}
+
+// What a listener hears: "b", "c", "f" and "x" for the steps of an edit, "=" for the change
+// message.
+class HeardSteps {
+ public:
+  explicit HeardSteps(UI_Histogram& histogram)
+      : mSteps(histogram.NotifyWhenChangedInteractively(
+            [this](const qelui::controls::UI_InteractiveControlChangedMessage& message) {
+              using enum qelui::controls::InteractiveChange;
+              const auto change = message.GetChangeMessage();
+              mHeard += change == kBegin      ? 'b'
+                        : change == kContinue ? 'c'
+                        : change == kFinish   ? 'f'
+                                              : 'x';
+            })),
+        mChanges(histogram.NotifyWhenChanged(
+            [this](const qelui::controls::UI_ControlMessage&) { mHeard += '='; })) {}
+
+  std::string Take() { return std::exchange(mHeard, {}); }
+
+ private:
+  std::string mHeard;
+  qelui::ui::Connection mSteps;
+  qelui::ui::Connection mChanges;
+};
+
+TEST(Histogram, TellsOfADragAndOfThePointerPassingOverIt) {
+  HostWindow window;
+  auto histogram = window.Add(MakeHistogram(), RectF32{0, 0, 256, 84});
+  HeardSteps heard(*histogram);
+
+  // The release leaves the range at its bin and tells, and so does the end of the drag. (The
+  // pointer comes to the press by a move, which marks its bin.)
+  Press(*histogram, {.at = qelui::PointF32{200, 40}});
+  MoveTo(*histogram, {.at = qelui::PointF32{50, 40}});
+  Release(*histogram, {.at = qelui::PointF32{50, 40}});
+  EXPECT_EQ(heard.Take(), "f=bc=f=");
+  EXPECT_EQ(histogram->GetSelectedRange(), std::pair(50, 50));
+
+  // A cancelled drag keeps what it had selected, and tells nothing more.
+  Press(*histogram, {.at = qelui::PointF32{100, 40}});
+  MoveTo(*histogram, {.at = qelui::PointF32{140, 40}});
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(heard.Take(), "f=bc");
+  EXPECT_EQ(histogram->GetSelectedRange(), std::pair(100, 140));
+  Release(*histogram, {.at = qelui::PointF32{140, 40}});
+
+  // Every move of the pointer over it marks the bin beneath, even the same bin again.
+  MoveTo(*histogram, {.at = qelui::PointF32{30, 40}});
+  MoveTo(*histogram, {.at = qelui::PointF32{30, 41}});
+  EXPECT_EQ(histogram->GetSelectedRange(), std::pair(30, 30));
+  EXPECT_EQ(heard.Take(), "f=f=");
+}
+
+TEST(Histogram, FadesTowardWhiteInTheLightPaletteAndTowardTheFaceInTheDark) {
+  InLightAndDark([&](bool dark) {
+    HostWindow window;
+    auto histogram = window.Add(MakeHistogram({{"red"_name, tamrel::any_regular_t(Ramp())}}),
+                                RectF32{0, 0, 256, 84});
+    histogram->SetFaded(true);
+    const QColor bar = Screenshot(*histogram).pixelColor(250, 83);
+    if (!dark) {
+      // 0.886, 0.18, 0.067 taken 80% of the way to white.
+      EXPECT_NEAR(bar.red(), 249, 2);
+      EXPECT_NEAR(bar.green(), 213, 2);
+      EXPECT_NEAR(bar.blue(), 207, 2);
+    } else {
+      EXPECT_LT(qGray(bar.rgb()), 128);
+    }
+  });
 }
 
 // The column above a selected bar is marked in a grey that stands out from the background.

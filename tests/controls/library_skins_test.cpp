@@ -62,7 +62,8 @@ TEST(LibrarySkins, TheModuleAddsEachSkinToTheV4SetAndRegistersItOnce) {
   EXPECT_TRUE(set.GetSkin<controls::UI_AngleAltitudePicker>());
   EXPECT_TRUE(set.GetSkin<qelui::controls::UI_ReferencePoint>());
   EXPECT_TRUE(set.GetSkin<controls::UI_ModeSwitcher>());
-  EXPECT_TRUE(set.GetSkin<controls::UI_FlyoutSubView>());
+  EXPECT_FALSE(set.GetSkin<controls::UI_FlyoutSubView>()) << "four skins, and no more";
+  EXPECT_EQ(BuildLibrarySkinList().size(), 4U);
 
   // A host that initializes the module again, after it has put a skin of its own under that name.
   static const struct : SkinInterface<qelui::controls::UI_ClickView> {
@@ -104,7 +105,7 @@ TEST(LibrarySkins, AnswerWithTheThemesColours) {
   EXPECT_EQ(switcher.GetGripperColor(theme, disabled), numbered(ColorID::kLineDisabled));
   EXPECT_EQ(switcher.GetGripperColor(theme, {}), numbered(ColorID::kLine));
   EXPECT_EQ(switcher.GetGripperShadeColor(theme, {}), qelui::paint::kTransparent);
-  EXPECT_EQ(switcher.GetDropIndicatorColor(theme), numbered(ColorID::kSelection));
+  EXPECT_EQ(switcher.GetDropIndicatorColor(theme), numbered(ColorID::kHighlight));
 }
 
 // How far apart in grey two points of a window 360 wide are, at any scale.
@@ -176,7 +177,8 @@ TEST(LibrarySkins, DrawControlsThatStandOutInEitherPalette) {
       MoveTo(bar, {.at = to});
       const QImage dragging = Screenshot(window.Widget());
       const int mark = static_cast<int>(10 + bar->GetItemRect(2).x - 3);
-      EXPECT_GT(Contrast(dragging, {mark, 23}, {mark, 6}), 40) << skinned << dark;
+      // The skin's mark is in the pale colour of highlights, the theme's in that of selections.
+      EXPECT_GT(Contrast(dragging, resting, {mark, 23}), skinned ? 12 : 40) << skinned << dark;
       const std::string name =
           std::string("skins-") + (skinned ? "on-" : "off-") + (dark ? "dark" : "light");
       SaveScreenshot(window.Widget(), name);

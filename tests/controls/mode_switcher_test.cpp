@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/LibrarySkins.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <numeric>
@@ -185,6 +187,24 @@ TEST_F(ModeSwitchers, ChooseTheClickedItem) {
   const WhenModal dismiss([] { PressKey(Qt::Key_Escape); });
   Click(bar, {.at = qelui::PointF32{378, 15}});
   EXPECT_EQ(mChanges, 2);
+}
+
+TEST_F(ModeSwitchers, TakeOnlyPressesOnTheirGripperGlyphAndShownItems) {
+  const auto bar = Show(/*resizable=*/true, 580);
+  bar->SetUserPreferredWidth(5 + 5 + WidthOfItems(*bar, 2) + 5 + 25 + 20);
+  ASSERT_EQ(bar->GetLastVisibleIndex(), 1);
+  const qelui::RectF32 first = bar->GetItemRect(0);
+  const qelui::RectF32 second = bar->GetItemRect(1);
+  const float y = first.Center().y;
+  const float barLeft = bar->UI_GetLocalRectF(false).width - bar->GetBarWidth();
+  EXPECT_TRUE(bar->UI_HitTest({barLeft + 2, y}));  // the gripper
+  EXPECT_TRUE(bar->UI_HitTest(first.Center()));
+  EXPECT_TRUE(bar->UI_HitTest({second.x, y}));
+  EXPECT_TRUE(bar->UI_HitTest({bar->UI_GetLocalRectF(false).width - 2, y}));  // the glyph
+  EXPECT_FALSE(bar->UI_HitTest({first.Right() + 2, y}));  // the gap between items
+  EXPECT_FALSE(bar->UI_HitTest({barLeft - 20, y}));       // the frame beside the bar
+  Click(bar, {.at = qelui::PointF32{first.Right() + 2, y}});
+  EXPECT_EQ(mChanges, 0);
 }
 
 TEST_F(ModeSwitchers, StepThroughTheShownItemsWithTheArrowKeys) {
@@ -365,6 +385,32 @@ TEST_F(ModeSwitcherMenus, TheGlyphListsEveryItemTheHiddenApartAndThenTheActions)
   EXPECT_EQ(mChanges, 1);
   InGlyphMenu([] { PressKey(Qt::Key_Escape); });
   EXPECT_EQ(mChanges, 1);
+}
+
+TEST_F(ModeSwitcherMenus, TheGlyphChecksEveryItemOfTheBarsValueAndFailsOnAnItemWithoutOne) {
+  array_t items = Items({"Grid", "List", "Columns"});
+  items[2] = Item("Columns", 1.0);
+  mBar->SetItems(items);
+  mBar->SetValue(any_regular_t(1.0));
+  std::vector<std::string> rows;
+  InGlyphMenu([&] {
+    rows = MenuRows();
+    PressKey(Qt::Key_Escape);
+  });
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "*List"), 1);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "*Columns"), 1);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Grid"), 1);
+
+  items[1] = dictionary_t{{"name"_name, tamrel::string_t("Loose")}};
+  mBar->SetItems(items);
+  EXPECT_ANY_THROW(mBar->DoExtendedOptionsMenu({190, 15}));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(ModeSwitcherMenus, ReportTheMenuOfNoItemAndShowNothing) {
+  const ExpectedReports expected{"item_index < (std::int32_t)mItemSet.size()"};
+  mBar->DoItemContextMenu({10, 10}, 4);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(ModeSwitcherMenus, AnItemsMenuRunsActionsForItAndInsertsAnotherItemBeforeIt) {

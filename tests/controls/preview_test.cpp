@@ -417,6 +417,10 @@ TEST(PreviewArea, FramesThePictureInEitherPalette) {
     // The frame stands out from the window around it.
     const int background = qGray(QApplication::palette().color(QPalette::Window).rgb());
     EXPECT_GT(std::abs(qGray(image.pixel(200, 0)) - background), 20);
+    // In the light palette, it is black.
+    if (!dark) {
+      EXPECT_EQ(image.pixel(200, 0), 0xff000000u);
+    }
   }
 }
 

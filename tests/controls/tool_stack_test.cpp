@@ -183,6 +183,9 @@ TEST_F(ToolStacks, SelectByLetterFromAnywhere) {
   const auto stack = Show();
   PressKey(Qt::Key_B);
   EXPECT_EQ(stack->GetSelectedToolIndex(), 0);
+  // The letter tells the host, which turns the button on as the application takes the tool.
+  EXPECT_FALSE(stack->IsOn());
+  stack->Update("Brush");
   EXPECT_TRUE(stack->IsOn());
   PressKey(Qt::Key_B, kShiftKey);
   EXPECT_EQ(stack->GetSelectedToolIndex(), 1);
@@ -248,12 +251,33 @@ TEST_F(ToolStacks, OpenTheFlyoutOnlyWhenHeld) {
   EXPECT_EQ(rows, (std::vector<std::string>{"*Brush", "Smudge"}));
   EXPECT_EQ(stack->GetSelectedToolIndex(), 1);
   EXPECT_EQ(mChanges.size(), 3U);
+  // The press turned the button on; the choice leaves it to the host.
+  EXPECT_TRUE(stack->IsOn());
+  stack->Update("Brush");
+  EXPECT_FALSE(stack->IsOn());
   // Choosing the selected one, or nothing, sends nothing.
   HoldForFlyout(stack, [] { ChooseRow(1); });
   const WhenModal dismiss([] { PressKey(Qt::Key_Escape); });
   Click(stack, {.button = qelui::ui::MouseButton::kSecondary});
   EXPECT_EQ(stack->GetSelectedToolIndex(), 1);
   EXPECT_EQ(mChanges.size(), 5U);
+}
+
+TEST_F(ToolStacks, KeepTheFlyoutOfTheToolsThatThereWereWhenItFirstOpened) {
+  const auto stack = Show();
+  const auto rowsOfFlyout = [&] {
+    std::vector<std::string> rows;
+    const WhenModal dismiss([&] {
+      rows = MenuRows();
+      PressKey(Qt::Key_Escape);
+    });
+    Click(stack, {.button = qelui::ui::MouseButton::kSecondary});
+    return rows;
+  };
+  EXPECT_EQ(rowsOfFlyout(), (std::vector<std::string>{"*Brush", "Smudge"}));
+  stack->AddSubTool(MakeRef<SubTool>(7, u"Blur", SubTool::Images{.normal = "link"}));
+  EXPECT_EQ(rowsOfFlyout(), (std::vector<std::string>{"*Brush", "Smudge"}));
+  EXPECT_EQ(stack->GetSubToolSize(), 3);
 }
 
 TEST_F(ToolStacks, WithOneToolHaveNoFlyout) {

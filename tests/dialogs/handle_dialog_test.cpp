@@ -179,6 +179,8 @@ TEST(HandleDialog, OffersNoResultWhileTheModelCannotBeCalculated) {
     enter(window, "guests", "");
     enter(window, "total", "90");
     okEnabled = window.findChild<QWidget*>("okButton")->isEnabled();
+    // Each key typed fails the update again, in the same way.
+    EXPECT_EQ(failures.Count(), 1);
     ClickIn(window, "okButton");
     ClickIn(window, "cancelButton");
   });

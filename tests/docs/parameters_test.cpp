@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,8 @@ QRegularExpression Pattern(const char* text) {
 struct DocumentedKey {
   std::string type;
   std::string fallback;  // Empty where the table has no column for it.
+  std::string meaning;
+  bool sharesRow = false;  // With other keys.
 };
 
 using DocumentedKeys = std::map<std::string, DocumentedKey>;
@@ -59,11 +62,13 @@ DocumentedKeys ReadTables(const QString& page) {
       names << match.captured(1);
     }
     const QStringList defaults = hasDefaults ? cells.value(3).split(", ") : QStringList();
+    const std::string meaning = cells.value(hasDefaults ? 4 : 3).trimmed().toStdString();
     for (qsizetype i = 0; i < names.size(); ++i) {
       const QString fallback = defaults.size() == names.size() ? defaults[i]
                                : hasDefaults                   ? cells.value(3)
                                                                : "";
-      keys[names[i].toStdString()] = {cells.value(2).trimmed().toStdString(), Unquoted(fallback)};
+      keys[names[i].toStdString()] = {cells.value(2).trimmed().toStdString(), Unquoted(fallback),
+                                      meaning, names.size() > 1};
     }
   }
   return keys;
@@ -91,12 +96,61 @@ void ExpectDocumented(const ParameterInfo& parameter, const DocumentedKey& row,
       << fallback << "'";
 }
 
+// A declared widget's page gives each parameter a row of its own, with the declared type, default
+// and meaning.
+void ExpectDeclared(const ParameterInfo& parameter, const DocumentedKey& row,
+                    const std::string& where) {
+  const std::string key(parameter.mName.view());
+  EXPECT_FALSE(row.sharesRow) << where << ": `" << key << "` shares its row.";
+  EXPECT_TRUE(TypeFits(parameter.mType, row.type))
+      << where << ": `" << key << "` is documented as " << row.type << ", declared as "
+      << GetParameterTypeName(parameter.mType);
+  EXPECT_EQ(row.fallback,
+            Unquoted(QString::fromStdString(FormatParameterDefault(parameter.mDefault))))
+      << where << ": the default of `" << key << "`";
+  EXPECT_EQ(row.meaning, parameter.mMeaning) << where << ": the meaning of `" << key << "`";
+}
+
 std::map<std::string, const ParameterInfo*> ByName(ParameterList parameters) {
   std::map<std::string, const ParameterInfo*> byName;
   for (const ParameterInfo& parameter : parameters) {
     byName[std::string(parameter.mName.view())] = &parameter;
   }
   return byName;
+}
+
+// Whether the grammar's value is meant as one of `type`. `$value` and `$scalar` stand for any
+// value, which the grammar gives on purpose to reach the errors; a rule that it does not know is
+// not judged.
+bool GrammarFits(ParameterType type, const std::string& value) {
+  using enum ParameterType;
+  static const std::map<std::string, std::set<ParameterType>> kRules = {
+      {"$flag", {kBoolean}},
+      {"$bool", {kBoolean}},
+      {"true", {kBoolean}},
+      {"false", {kBoolean}},
+      {"$size", {kNumber, kPixels}},
+      {"$number", {kNumber, kPixels}},
+      {"$small", {kNumber, kPixels}},
+      {"$extreme", {kNumber, kPixels}},
+      {"$label", {kString, kText}},
+      {"$string", {kString, kText}},
+      {"$cell", {kName, kText, kCells, kArray, kDictionary}},
+      {"$number_cell", {kName, kText, kCells}},
+      {"$text_cell", {kName, kText, kCells}},
+      {"$image", {kImage}},
+      {"$items", {kArray}},
+  };
+  if (type == kAny || value == "$value" || value == "$scalar" || value == "empty") return true;
+  if (value.starts_with('@')) {
+    return type == kName || type == kText || type == kCells || type == kArray ||
+           type == kDictionary;
+  }
+  if (!value.empty() && (std::isdigit(static_cast<unsigned char>(value[0])) || value[0] == '-')) {
+    return type == kNumber || type == kPixels;
+  }
+  const auto rule = kRules.find(value);
+  return rule == kRules.end() || rule->second.contains(type);
 }
 
 // Each page of the reference, by the widgets that its heading names.
@@ -130,8 +184,12 @@ class GrammarKeys {
     }
   }
 
-  std::set<std::string> For(const std::string& widget) const {
-    std::set<std::string> keys;
+  // Each key, with the values that the grammar writes for it: a rule such as `$flag`, a literal, or
+  // nothing where it writes a string, an array or a dictionary.
+  using Keys = std::map<std::string, std::set<std::string>>;
+
+  Keys For(const std::string& widget) const {
+    Keys keys;
     const auto call = QRegularExpression(R"((?:\$\(([\w ]+)\)|\b(\w+))\(([^()]*)\))");
     for (const auto& [name, body] : mRules) {
       for (const auto& match : call.globalMatch(body)) {
@@ -145,15 +203,16 @@ class GrammarKeys {
   }
 
  private:
-  void AddKeys(QString body, std::set<std::string>& keys, int depth = 0) const {
+  void AddKeys(QString body, Keys& keys, int depth = 0) const {
     if (depth > 8) return;
     body.remove(QRegularExpression(R"(\{[^{}]*\}|\[[^\[\]]*\]|'[^']*'|"[^"]*")"));
-    const auto key = QRegularExpression(R"((\w*)(?:\$\(([\w ]+)\))?(\w*): )");
+    const auto key = QRegularExpression(R"((\w*)(?:\$\(([\w ]+)\))?(\w*): ([^,|) ]*))");
     for (const auto& match : key.globalMatch(body)) {
       const QStringList middles =
           match.captured(2).isEmpty() ? QStringList{""} : match.captured(2).split(' ');
       for (const QString& middle : middles) {
-        keys.insert((match.captured(1) + middle + match.captured(3)).toStdString());
+        auto& values = keys[(match.captured(1) + middle + match.captured(3)).toStdString()];
+        if (!match.captured(4).isEmpty()) values.insert(match.captured(4).toStdString());
       }
     }
     for (const auto& match : QRegularExpression(R"(\$(\w+)\+?)").globalMatch(body)) {
@@ -188,20 +247,33 @@ TEST(WidgetReference, EachWidgetsPageAndGrammarMatchItsDeclarations) {
     SCOPED_TRACE(widget);
     ASSERT_TRUE(entry.mParameters) << "The widget table gives no parameters.";
     const auto own = ByName(entry.mParameters());
+    if (entry.mDeclaration) {
+      EXPECT_EQ(entry.mParameters().data(), entry.mDeclaration().mParameters.data())
+          << "The table's parameters are not those of the declaration.";
+    }
     const QString& page = pages.at(widget);
     const DocumentedKeys documented = ReadTables(Read(page));
-    const std::set<std::string> fuzzed = grammar.For(widget);
+    const GrammarKeys::Keys fuzzed = grammar.For(widget);
 
     for (const auto& [key, parameter] : own) {
       const auto row = documented.find(key);
       if (row == documented.end()) {
         ADD_FAILURE() << qPrintable(page) << " does not document `" << key << "`.";
+      } else if (entry.mDeclaration) {
+        ExpectDeclared(*parameter, row->second, page.toStdString());
       } else {
         ExpectDocumented(*parameter, row->second, page.toStdString());
       }
       EXPECT_TRUE(fuzzed.contains(key)) << "The fuzzing grammar never gives `" << key << "`.";
+      if (entry.mDeclaration && fuzzed.contains(key)) {
+        for (const std::string& value : fuzzed.at(key)) {
+          EXPECT_TRUE(GrammarFits(parameter->mType, value))
+              << "The fuzzing grammar gives `" << key << "` as " << value << ", declared as "
+              << GetParameterTypeName(parameter->mType);
+        }
+      }
     }
-    for (const std::string& key : fuzzed) {
+    for (const auto& [key, values] : fuzzed) {
       EXPECT_TRUE(own.contains(key) || common.contains(key) || layout.contains(key))
           << "The fuzzing grammar gives `" << key << "`, which is not declared.";
     }

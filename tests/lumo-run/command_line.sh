@@ -58,3 +58,8 @@ run --input '[1]' "${backup[@]}"
 expect '2 *takes a dictionary*usage:*'
 run "$scratch/absent.vsk" "${backup[1]}"
 expect '2 *Cannot read*'
+
+run --help
+expect '0 usage: lumo-run *--help*Exit status:*'
+run --input '{}' --help --show sometimes
+expect '0 usage: *'

@@ -84,3 +84,12 @@ enter d 400
 enter t 2
 enter s $'100\r'
 outcome '0 { action: @ok, command: {*distance: 200, speed: 100, time: 2 }, *'
+
+# An error while the dialog is open is reported, and the dialog stays usable: OK still accepts it.
+printf 'sheet area {\ninterface:\n  width: 4;\noutput:\n  result <== { area: width > 3 ? width * width : width + @none };\n}\n' >"$scratch/area.vsk"
+echo 'layout area { view dialog(name: "Area") { qel_edit_number(name: "&Width:", bind: @width, width: 70); ok_cancel_row(bind_ok: @result); } }' >"$scratch/area.lumo"
+open "Area" "$scratch/area."{vsk,lumo}
+enter w 2
+press Tab
+enter w $'5\r'
+outcome '0 *bad_cast*File: */area.vsk*{ action: @ok, command: { area: 25 }, *'

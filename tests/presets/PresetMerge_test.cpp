@@ -29,12 +29,49 @@ TEST(MergePresetItems, RenamesClashesAndSkipsWhatIsThere) {
        "{t: 7}}]"},
       {"[{name: 'Warm', value: {t: '5'}}]",
        "[{name: 'Warm', value: {t: 5}}, {name: 'Warm 1', value: {t: '5'}}]"},
+      // A numbered name that the source brings itself is taken, with its value.
+      {"[{name: 'Warm 1', value: {t: 9}}, {name: 'Warm', value: {t: 9}}, {name: 'Warm', value: "
+       "{t: 8}}, {name: 'Warm', value: {t: 8}}]",
+       "[{name: 'Warm', value: {t: 5}}, {name: 'Warm 1', value: {t: 9}}, {name: 'Warm 2', value: "
+       "{t: 8}}]"},
+      // Values are equal whatever the order of their cells, and 0 equals -0.
+      {"[{name: 'Warm', value: {t: 6, u: 1}}, {name: 'Warm', value: {u: 1, t: 6}}, {name: "
+       "'Warm', value: {t: 0}}, {name: 'Warm', value: {t: -0}}]",
+       "[{name: 'Warm', value: {t: 5}}, {name: 'Warm 1', value: {t: 6, u: 1}}, {name: 'Warm 2', "
+       "value: {t: 0}}]"},
   };
   for (const auto& [source, merged] : cases) {
     array_t target = Set("[{name: 'Warm', value: {t: 5}}]");
     MergePresetItems(target, Set(source));
     EXPECT_EQ(target, Set(merged)) << source;
   }
+}
+
+TEST(MergePresetItems, ThousandsOfPresetsOfOneNameMergeInOnePass) {
+  // A shared file whose presets all have one name: each clash is numbered without trying the
+  // numbers before it one by one, which would take minutes.
+  constexpr int kCount = 4000;
+  array_t source;
+  for (int i = 0; i < kCount; ++i) {
+    source.push_back(dictionary_t{{"name"_name, string_t("Dinner")},
+                                  {"value"_name, dictionary_t{{"tip"_name, double(i)}}}});
+  }
+  array_t merged;
+  MergePresetItems(merged, source);
+  ASSERT_EQ(merged.size(), std::size_t{kCount});
+  for (int i : {0, 1, 2, kCount / 2, kCount - 1}) {
+    const auto& item = merged[i].cast<dictionary_t>();
+    EXPECT_EQ(dictionary_get(item, "name"_name),
+              any_regular_t(i == 0 ? std::string("Dinner") : "Dinner " + std::to_string(i)));
+    EXPECT_EQ(dictionary_get(dictionary_get(item, "value"_name).cast<dictionary_t>(), "tip"_name),
+              any_regular_t(double(i)));
+  }
+
+  // Every value is there already, under one numbered name or another.
+  array_t again = merged;
+  MergePresetItems(again, source);
+  MergePresetItems(again, merged);
+  EXPECT_EQ(again, merged);
 }
 
 TEST(MergePresetCategories, ReplacesOnlyTheItemsOfTheMatchingCategory) {

@@ -1,13 +1,16 @@
 #include <qelvesklumo/view/UI_LumoDialog.h>
 
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/WhenModal.h>
 #include <tests/support/view/TestView.h>
 #include <tests/view/Probe.h>
+#include <qelvesklumo/library/binding/keyboard.hpp>
 
 #include <QWidget>
 
+#include <optional>
 #include <sstream>
 
 namespace qelvesklumo {
@@ -89,6 +92,29 @@ TEST(Dialog, HasItsTitleAndALeastSize) {
   EXPECT_EQ(view.Size(), (PointI32{400, 50}));
 }
 
+TEST(Dialog, IsNeverLargerThanAWindowCanBe) {
+  const struct {
+    const char* layout;
+    PointI32 size;
+  } cases[] = {
+      {"placeholder(width: 1 / 0, height: 1 / 0);", {6324, 6324}},
+      {"placeholder(width: 7960, height: 4960);", {8000, 5000}},
+      {"placeholder(width: 8000, height: 8000);", {6324, 6324}},
+  };
+  for (const auto& [layout, size] : cases) {
+    SCOPED_TRACE(layout);
+    const bool fits = size.x * size.y == 40'000'000;
+    std::optional<ExpectedReports> expected;
+    if (!fits)
+      expected.emplace(std::initializer_list<std::string_view>{"larger than a window can be"});
+    TestView view("", layout);
+    EXPECT_EQ(view.Size(), size);
+    if (expected) {
+      EXPECT_EQ(expected->Count(), 1);
+    }
+  }
+}
+
 TEST(Dialog, AResizeStretchesTheLayoutButNeverBelowItsNaturalSize) {
   TestView view("", R"(view dialog(grow: true) {
                          probe(identifier: "box", horizontal: align_fill, vertical: align_fill);
@@ -106,6 +132,29 @@ TEST(Dialog, AResizeStretchesTheLayoutButNeverBelowItsNaturalSize) {
   view.Resize({10, 10});
   EXPECT_EQ(view.Size(), natural);
   EXPECT_EQ((PointI32{view.Window().x(), view.Window().y()}), position);
+}
+
+TEST(Dialog, AResizeLaysOutToTheWholePixelPastItsRoundedUpSizeAndTellsHowFarTheCornerMoved) {
+  TestView view("", R"(view dialog(grow: true) {
+                         probe(identifier: "box", horizontal: align_fill, vertical: align_fill);
+                       })",
+                WithProbes());
+  const qelui::PointF32 natural = ToFloat(view.Size());
+  std::vector<qelui::PointF32> moved;
+  view.Dialog().SetSizeChangedNotify([&](qelui::PointF32 delta) { moved.push_back(delta); });
+
+  // A host may hand the dialog a frame anywhere, as the toolkit does not.
+  struct Caller : UI_LumoDialog {
+    static void SizeChanged(UI_LumoDialog& dialog, const qelui::RectF32& area) {
+      (dialog.*&Caller::UI_SizeChanged)(area);
+    }
+  };
+  Caller::SizeChanged(view.Dialog(), {0.5, 2, natural.x + 99.2F, natural.y + 10});
+  // From 0 to the pixel past 0.5 + 100 + the natural width; from 2 to 2 + 10 + the natural height.
+  EXPECT_EQ(view.Frame("box").width, static_cast<int>(natural.x) + 101 - 40);
+  EXPECT_EQ(view.Frame("box").height, static_cast<int>(natural.y) + 10 - 40);
+  ASSERT_FALSE(moved.empty());
+  EXPECT_EQ(moved.front(), (qelui::PointF32{0.5F + 99.2F, 12}));
 }
 
 TEST(Dialog, UnderTheVantorPolicyAResizeRunsNoLayout) {
@@ -156,6 +205,36 @@ TEST(Dialog, AHeldKeyRunsItsButtonOnce) {
   EXPECT_EQ(view.ActionNames(), Names{"yes"});
 }
 
+TEST(Dialog, AHeldKeyIsOfferedToTheLayoutsKeyHandlersWithEachRepeat) {
+  struct CountingHandler {
+    bool handle_key(tamrel::key_code_t, bool pressed, tamrel::modifiers_t) {
+      *mPresses += pressed ? 1 : 0;
+      return false;
+    }
+    any_regular_t handler_target() const { return any_regular_t(); }
+    int* mPresses;
+  };
+  int presses = 0;
+  const auto configure = [&](UI_Lumo& host) {
+    host.SetClientWidgetAdpaterFactory(
+        [&](name_t widget, const dictionary_t&, const WidgetNode& parent,
+            const FactoryToken& token) -> UI_QELClientWidgetLumoAdapter* {
+          if (widget == "checkbox"_name) {
+            tamrel::attach_key_handler(token.mViewHolder->GetAssemblage(), parent.mKeyboardPosition,
+                                       tamrel::poly_key_handler_t(CountingHandler{&presses}));
+          }
+          return nullptr;
+        });
+  };
+  TestView view("", R"(checkbox(name: "Keys"); button(name: "Yes", action: @yes, default: true);)",
+                {.configure = configure});
+  KeyDown(Qt::Key_A);
+  KeyRepeat(Qt::Key_A);
+  KeyRepeat(Qt::Key_A);
+  KeyUp(Qt::Key_A);
+  EXPECT_EQ(presses, 3);
+}
+
 TEST(Dialog, BelongsToTheHostsWindowAndStartsWithTheFocusThatTheScriptAsksFor) {
   const HostWindow window;
   UI_Lumo host(nullptr, &window.Widget());
@@ -173,27 +252,36 @@ TEST(Dialog, BelongsToTheHostsWindowAndStartsWithTheFocusThatTheScriptAsksFor) {
   root->Show();
 }
 
-TEST(Dialog, AControlThatAsksForTheFocusHasItWhereverTheDefaultButtonStands) {
+// The default button's standing as a default outlives a claim, so that an edit after both takes the
+// focus from a claim that is no edit itself.
+TEST(Dialog, AControlThatAsksForTheFocusHasItUnlessTheDefaultButtonAndThenAnEditCameFirst) {
   constexpr std::string_view kModel = R"(
       interface: flag: false; amount: 10; text: ""; other: "";
       output: result <== {flag: flag, amount: amount, text: text, other: other};)";
   const std::string ok = R"(button(name: "OK", action: @ok, bind: @result, default: true);)";
   const std::string other = R"(edit_text(identifier: "other", bind: @other);)";
-  for (
-      const std::string_view claim : {
-          R"(checkbox(identifier: "claim", bind: @flag, set_default_focus: true);)",
-          R"(slider(identifier: "claim", bind: @amount, min_value: 0, max_value: 10,
-                     set_default_focus: true);)",
-          R"(popup(identifier: "claim", bind: @amount, items: [{name: "Ten", value: 10}],
-                    set_default_focus: true);)",
-          R"(radio_button(identifier: "claim", bind: @amount, value: 10, set_default_focus: true);)",
-          R"(edit_number(identifier: "claim", bind: @amount, set_default_focus: true);)",
-          R"(edit_text(identifier: "claim", bind: @text, set_default_focus: true);)",
-      }) {
-    for (const std::string& layout :
-         {ok + std::string(claim) + other, std::string(claim) + ok + other}) {
+  const std::pair<std::string_view, std::string_view> claims[] = {
+      {R"(checkbox(identifier: "claim", bind: @flag, set_default_focus: true);)", "other"},
+      {R"(slider(identifier: "claim", bind: @amount, min_value: 0, max_value: 10,
+                 set_default_focus: true);)",
+       "other"},
+      {R"(popup(identifier: "claim", bind: @amount, items: [{name: "Ten", value: 10}],
+                set_default_focus: true);)",
+       "other"},
+      {R"(radio_button(identifier: "claim", bind: @amount, value: 10, set_default_focus: true);)",
+       "other"},
+      {R"(edit_number(identifier: "claim", bind: @amount, set_default_focus: true);)", "claim"},
+      {R"(edit_text(identifier: "claim", bind: @text, set_default_focus: true);)", "claim"},
+  };
+  for (const auto& [claim, afterTheDefault] : claims) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {std::string(claim) + ok + other, "claim"},
+        {ok + std::string(claim), "claim"},
+        {ok + std::string(claim) + other, afterTheDefault},
+    };
+    for (const auto& [layout, focused] : cases) {
       const TestView view(kModel, layout);
-      EXPECT_TRUE(view.HasFocus("claim")) << layout;
+      EXPECT_TRUE(view.HasFocus(focused)) << layout;
     }
   }
 }

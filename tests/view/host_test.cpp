@@ -8,8 +8,10 @@
 #include <qelvesklumo/library/layout/lumo_callback_suite.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
+#include <functional>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace qelvesklumo {
 namespace {
@@ -272,29 +274,40 @@ TEST(ViewHolder, OnlyANewFontLaysTheViewOutAgain) {
   qelui::ui::Theme::Terminate();
 }
 
-TEST(ViewHolder, OnlyADefaultOfferOfTheFocusGivesWayAndAClaimNever) {
+TEST(ViewHolder, AClaimOfTheFocusWinsOnceAndADefaultOfferGivesWayToTheNextOffer) {
   const auto node = [] { return qelui::ui::UI_NodeSharedPtr(new qelui::ui::UI_SubView); };
   const auto a = node();
   const auto b = node();
   const auto c = node();
+  const auto claim = [](InitialFocus& focus, const auto& n) { focus.Claim(n); };
+  const auto offer = [](bool isDefault) {
+    return [isDefault](InitialFocus& focus, const auto& n) { focus.Offer(n, isDefault); };
+  };
+  using Step = std::function<void(InitialFocus&, const qelui::ui::UI_NodeSharedPtr&)>;
+  const struct {
+    std::vector<Step> steps;
+    qelui::ui::UI_NodeSharedPtr focused;
+  } cases[] = {
+      {{claim, claim, offer(false)}, a},
+      {{offer(true), offer(false), offer(false)}, b},
+      {{offer(false), offer(true), offer(false)}, a},
+      // A claim does not take a default offer's standing, and an empty claim leaves room.
+      {{offer(true), claim, offer(false)}, c},
+      {{offer(false), claim, offer(false)}, b},
+  };
+  const qelui::ui::UI_NodeSharedPtr nodes[] = {a, b, c};
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    InitialFocus focus;
+    for (std::size_t i = 0; i < cases[n].steps.size(); ++i)
+      cases[n].steps[i](focus, nodes[i]);
+    EXPECT_EQ(focus.GetNode(), cases[n].focused) << "case " << n;
+  }
 
-  InitialFocus claimed;
-  claimed.Claim(a);
-  claimed.Claim(b);
-  claimed.Offer(c, false);
-  EXPECT_EQ(claimed.GetNode(), a);
-
-  InitialFocus offered;
-  offered.Offer(a, true);
-  offered.Offer(b, false);
-  offered.Offer(c, false);
-  EXPECT_EQ(offered.GetNode(), b);
-
-  InitialFocus claimedAfterADefault;
-  claimedAfterADefault.Offer(a, true);
-  claimedAfterADefault.Claim(b);
-  claimedAfterADefault.Offer(c, false);
-  EXPECT_EQ(claimedAfterADefault.GetNode(), b);
+  InitialFocus claimedEmpty;
+  claimedEmpty.Claim(nullptr);
+  claimedEmpty.Claim(a);
+  claimedEmpty.Offer(b, false);
+  EXPECT_EQ(claimedEmpty.GetNode(), b);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <qelcore/config/InitializerRegistrar.h>
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/StandardColorManagement.h>
 #include <tests/support/ui/ScopedColorManagement.h>
@@ -119,6 +120,29 @@ TEST(StandardColorManagement, ReadsColoursAndGradientsOfDictionaries) {
   EXPECT_EQ(output.pixelColor(0, 0), QColor(255, 128, 0));
   RegularImage(any_regular_t("unknown"_name)).Convert(profile, &output);
   EXPECT_TRUE(output.isNull());
+}
+
+// As the toolkit stops and starts again.
+void RestartModules() {
+  qelcore::config::InitializerRegistrar::TerminateAll();
+  qelcore::config::InitializerRegistrar::InitializeAll();
+}
+
+TEST(StandardColorManagement, IsInPlaceAsTheToolkitStartsUnlessTheHostHasItsOwn) {
+  EXPECT_EQ(RegularColor(kOrange).Convert({}), (ColorRGBA{1, 128 / 255.0F, 0, 1}))
+      << "the test program installs none";
+
+  Recorder host({255, 0, 0, 255});
+  const ScopedColorManagement own(host.Callback());
+  RestartModules();
+  EXPECT_EQ(RegularColor(kOrange).Convert({}), (ColorRGBA{0, 0, 1, 1}));
+  EXPECT_EQ(host.mCalls.size(), 1U);
+
+  SetColorManagementCallback(nullptr);
+  RestartModules();
+  EXPECT_TRUE(HasColorManagementCallback());
+  EXPECT_EQ(RegularColor(kOrange).Convert({}), (ColorRGBA{1, 128 / 255.0F, 0, 1}));
+  EXPECT_EQ(host.mCalls.size(), 1U);
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ class File {
   // In bytes; 0 if the file does not exist.
   std::uint64_t Size() const;
 
+  // What reading a whole file found. A file that is not there is absent; one that is there but
+  // cannot be read (no permission, a folder in its place, an I/O error) is unreadable, with the
+  // system's error number.
+  struct Contents {
+    enum class State { kRead, kAbsent, kUnreadable };
+    State state = State::kAbsent;
+    std::string bytes;
+    int error = 0;
+  };
+  Contents Load() const;
+
   // All of the file's bytes, or nothing if it does not exist or cannot be read.
   std::optional<std::string> Read() const;
 

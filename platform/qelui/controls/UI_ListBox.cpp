@@ -131,6 +131,15 @@ void UI_ListBox::AppendItemSet(std::vector<UI_ListBoxItemSharedPtr> items) {
   InsertItemSet(mItems.size(), std::move(items));
 }
 
+void UI_ListBox::AppendItems(std::vector<qelcore::UTF16String> texts) {
+  std::vector<UI_ListBoxItemSharedPtr> items;
+  items.reserve(texts.size());
+  for (qelcore::UTF16String& text : texts) {
+    items.emplace_back(new UI_ListBoxItem(std::move(text)));
+  }
+  AppendItemSet(std::move(items));
+}
+
 void UI_ListBox::InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item) {
   std::vector<UI_ListBoxItemSharedPtr> items;
   items.push_back(std::move(item));
@@ -212,12 +221,13 @@ void UI_ListBox::RemoveAllItems() {
   if (changed && mCallback) mCallback(utility::GetCurrentModKeys());
 }
 
-void UI_ListBox::SelectItem(std::size_t index, bool exclusive, bool reveal) {
+void UI_ListBox::SelectItem(std::size_t index, bool exclusive, bool reveal, Notify notify) {
   if (index >= mItems.size()) return;
   Selection selection = exclusive ? Selection() : mSelection;
   selection.insert(index);
   mAnchor = index;
-  ChangeSelection(std::move(selection), reveal, index, utility::GetCurrentModKeys());
+  ChangeSelection(std::move(selection), reveal, index, utility::GetCurrentModKeys(),
+                  notify == Notify::kAsTheUser);
 }
 
 void UI_ListBox::DeselectItem(std::size_t index) {
@@ -265,7 +275,14 @@ float UI_ListBox::GetTextWidth(std::size_t index) const {
 
 float UI_ListBox::GetTextRoom() const {
   const float box = mCheckboxes ? kCheckboxSize + kTextInset : 0;
-  return 2 * kTextInset + box + 2 * static_cast<float>(Scroller().frameWidth());
+  return 2 * kTextInset + box + GetFrameRoom();
+}
+
+float UI_ListBox::GetFrameRoom() const { return 2 * static_cast<float>(Scroller().frameWidth()); }
+
+float UI_ListBox::GetRowsLength() const {
+  Arrange();
+  return (mStarts.empty() ? 0 : mStarts.back()) + GetFrameRoom();
 }
 
 // A list may have a great many rows, each measured once: by their advance alone, which spares
@@ -338,10 +355,12 @@ void UI_ListBox::Arrange() const {
 
   mStarts.resize(mItems.size() + 1);
   float start = 0;
+  // The font is asked once, not for each row.
+  const float rowHeight = GetRowHeight();
   for (std::size_t index = 0; index < mItems.size(); ++index) {
     mStarts[index] = start;
     const UI_ListBoxItem& item = *mItems[index];
-    const float length = RowLength(item);
+    const float length = item.mContent || mHorizontal ? RowLength(item) : rowHeight;
     if (item.mContent) {
       const RectF32 frame =
           mHorizontal ? RectF32{start, 0, length, across} : RectF32{0, start, across, length};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelcore/string/Strings.h>
+#include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/controls/UI_TextControlBase.h>
 
@@ -95,6 +96,8 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   std::size_t AppendItem(const qelcore::UTF16String& text);
   void AppendItem(UI_ListBoxItemSharedPtr item);
   void AppendItemSet(std::vector<UI_ListBoxItemSharedPtr> items);
+  // Text rows, one for each text.
+  void AppendItems(std::vector<qelcore::UTF16String> texts);
   // An index past the end appends.
   void InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item);
   void InsertItemSet(std::size_t index, std::vector<UI_ListBoxItemSharedPtr> items);
@@ -104,7 +107,8 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
 
   // With `exclusive` the other rows are deselected. With `reveal` the row is scrolled into view.
   // Ignores an index that has no row.
-  void SelectItem(std::size_t index, bool exclusive, bool reveal);
+  void SelectItem(std::size_t index, bool exclusive, bool reveal,
+                  Notify notify = Notify::kSilently);
   void DeselectItem(std::size_t index);
   void DeselectAllItems();
   const Selection& GetSelectedItems() const { return mSelection; }
@@ -133,6 +137,11 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   float GetTextWidth(std::size_t index) const;
   // What a text row takes across beside its text: its insets, its check box and the list's frame.
   float GetTextRoom() const;
+  // What the list's frame takes, across and along alike: both of its sides.
+  float GetFrameRoom() const;
+  // The length along the list of all rows and the frame: GetMaxSize's height for a vertical list,
+  // its width for a horizontal one; this measures no text of a vertical list.
+  float GetRowsLength() const;
   // The frame of a row in the list's coordinates, scrolled as it is shown.
   RectF32 GetItemRect(std::size_t index) const;
   // The row under a point of the list, or GetItemCount().

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -124,6 +125,12 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
 
 UI_MultiColumnTree::~UI_MultiColumnTree() { Detach(*mRoot); }
 
+float UI_MultiColumnTree::GetCellTextWidth(const paint::FontP& font, std::u16string_view text) {
+  return static_cast<float>(
+      QFontMetricsF(font.GetQFont())
+          .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
 float UI_MultiColumnTree::GetCellTextFontSize() { return DefaultTextSize(); }
 
 QTreeView& UI_MultiColumnTree::View() const { return qt::PeerOf<QTreeView>(*this); }
@@ -133,12 +140,23 @@ void UI_MultiColumnTree::SetShowBorder(bool show) {
   View().setFrameShape(show ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+namespace {
+
+// From the end: rows are most often added there, and asked about as they are, so that a tree
+// filled from first row to last costs in proportion to its rows.
+template <typename Rows, typename Row>
+std::ptrdiff_t PlaceFromTheEnd(const Rows& siblings, const Row* row) {
+  const auto found = std::find(siblings.rbegin(), siblings.rend(), row);
+  return found == siblings.rend() ? static_cast<std::ptrdiff_t>(siblings.size())
+                                  : siblings.rend() - found - 1;
+}
+
+}  // namespace
+
 ItemPath UI_MultiColumnTree::PathOf(const UI_MultiColumnTreeRow& row) const {
   ItemPath path;
   for (const UI_MultiColumnTreeRow* at = &row; at->mParent; at = at->mParent) {
-    const auto& siblings = at->mParent->mChildren;
-    const auto place = std::find(siblings.begin(), siblings.end(), at);
-    path.push_back(static_cast<int>(place - siblings.begin()));
+    path.push_back(static_cast<int>(PlaceFromTheEnd(at->mParent->mChildren, at)));
   }
   std::reverse(path.begin(), path.end());
   return path;
@@ -165,7 +183,8 @@ UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::CreateAndInsertRow(
   if (!under.mInTree || (parent && RowAt(PathOf(under)) != parent.get())) return nullptr;
 
   auto& siblings = under.mChildren;
-  const auto previous = after ? std::find(siblings.begin(), siblings.end(), after) : siblings.end();
+  const auto previous =
+      after ? siblings.begin() + PlaceFromTheEnd(siblings, after.get()) : siblings.end();
   const auto place = previous == siblings.end() ? siblings.begin() : previous + 1;
   UI_MultiColumnTreeRowSharedPtr row(new UI_MultiColumnTreeRow);
   row->mParent = &under;

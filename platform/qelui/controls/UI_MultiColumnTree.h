@@ -58,6 +58,9 @@ class UI_MultiColumnTree : public UI_ControlView {
   static float GetCellTextFontSize();
   // The room before a cell's text.
   static constexpr float GetCellTextLeftInset() { return 4; }
+  // The width of a row's `text` in `font`, by its advance alone: a tree may have a great many rows,
+  // each measured once, which are spared the shapes that the font keeps of the texts that it draws.
+  static float GetCellTextWidth(const paint::FontP& font, std::u16string_view text);
 
   void SetShowBorder(bool show);
   bool GetShowBorder() const { return mShowBorder; }

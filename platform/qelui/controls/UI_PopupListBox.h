@@ -8,7 +8,8 @@ namespace qelui::controls {
 // high; a longer list scrolls. Whoever makes it fills it and reads its value.
 class UI_PopupListBox : public UI_Popup {
  public:
-  UI_PopupListBox(int listWidth, int listHeight) {
+  UI_PopupListBox(int listWidth, int listHeight, PopupType type = PopupType::kMenu)
+      : UI_Popup(type) {
     SetMinFlyoutMenuWidth(listWidth);
     SetMaxFlyoutMenuHeight(listHeight);
   }

@@ -91,12 +91,20 @@ void UI_ReferencePoint::UI_Draw(paint::Painter* painter) const {
   const ControlState state = GetControlState();
   const paint::ColorRGBA selection =
       skin ? skin->GetColor(Skin::kSelection, *this, state) : GetColor(ColorID::kPlainSelection);
-  const paint::ColorRGBA fill =
-      skin ? skin->GetColor(Skin::kFill, *this, state)
-           : GetColor(disabled ? ColorID::kContentBackground : ColorID::kPlainFaceTop);
-  const paint::ColorRGBA line =
-      skin ? skin->GetColor(Skin::kPen, *this, state)
-           : GetColor(disabled ? ColorID::kPlainLineDisabled : ColorID::kLine);
+  // Without a skin: black on white, or greys while disabled, in the light palette; a dark one
+  // gives its own face and lines.
+  const bool light = !paint::IsDark(GetColor(ColorID::kContentBackground));
+  paint::ColorRGBA fill, line;
+  if (skin) {
+    fill = skin->GetColor(Skin::kFill, *this, state);
+    line = skin->GetColor(Skin::kPen, *this, state);
+  } else if (light) {
+    fill = disabled ? paint::ColorRGBA{0.5F, 0.5F, 0.5F, 1} : paint::kWhite;
+    line = disabled ? paint::ColorRGBA{0.3F, 0.3F, 0.3F, 1} : paint::kBlack;
+  } else {
+    fill = GetColor(disabled ? ColorID::kContentBackground : ColorID::kPlainFaceTop);
+    line = GetColor(disabled ? ColorID::kPlainLineDisabled : ColorID::kLine);
+  }
   // With the focus, the squares are outlined in the colour of the selection.
   const paint::ColorRGBA squareLine = ShouldDrawFocus() ? selection : line;
 

@@ -22,8 +22,7 @@ QPointer<QMessageBox> MakeBox(QMessageBox::Icon icon, std::u16string_view title,
 }
 
 QPushButton* AddButton(QMessageBox& box, std::u16string_view text, QMessageBox::ButtonRole role) {
-  // An ampersand is no mnemonic.
-  return box.addButton(qt::EscapeAmpersands(qt::ToQt(text)), role);
+  return box.addButton(qt::ToQt(text), role);
 }
 
 }  // namespace

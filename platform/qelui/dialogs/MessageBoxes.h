@@ -7,9 +7,10 @@ class UI_Node;
 }
 
 // Boxes with a message and a button or two. Each is modal over the window of `parent` (see
-// GetDialogParent), runs a nested event loop until the user answers, and shows its texts as plain
-// text. Any callback may run meanwhile, also one that destroys `parent`; the box then goes too, as
-// if it had been cancelled.
+// GetDialogParent), runs a nested event loop until the user answers, and shows its title and
+// message as plain text. Any callback may run meanwhile, also one that destroys `parent`; the box
+// then goes too, as if it had been cancelled. A button's text marks its mnemonic with "&", as in
+// "&Replace", and shows an ampersand as "&&".
 namespace qelui::dialogs {
 
 // Tells of a failure. Return, Escape and the button all dismiss it.

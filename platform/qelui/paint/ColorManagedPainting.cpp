@@ -67,12 +67,34 @@ void WriteGradientImage(const ImageDestinationProfile& profile, std::span<const 
   const QPointF start = across ? QPointF(0.5, 0) : QPointF(0, height - 0.5);
   const QPointF end = across ? QPointF(width - 0.5, 0) : QPointF(0, 0.5);
   QLinearGradient gradient(start, end);
-  const auto last = static_cast<qreal>(std::max<std::size_t>(colors.size() - 1, 1));
-  for (std::size_t index = 0; index < colors.size(); ++index) {
-    gradient.setColorAt(colors.size() == 1 ? 0 : static_cast<qreal>(index) / last,
-                        qt::ToQt(colors[index]));
+  // A stop for each colour; or, where the colours outnumber the pixels, one for each pixel with the
+  // colour that the even gradient has at its centre, which is all that the pixels can show. Qt
+  // takes stops one at a time, each at a cost of those before it.
+  const int side = across ? width : height;
+  const std::size_t stops = std::min(colors.size(), static_cast<std::size_t>(side));
+  QGradientStops positions;
+  positions.reserve(static_cast<qsizetype>(std::max<std::size_t>(stops, 2)));
+  const auto last = static_cast<double>(std::max<std::size_t>(stops - 1, 1));
+  const auto lastColor = static_cast<double>(colors.size() - 1);
+  for (std::size_t stop = 0; stop < stops; ++stop) {
+    const double at = static_cast<double>(stop) / last;
+    if (stops == colors.size()) {
+      positions.append({at, qt::ToQt(colors[stop])});
+      continue;
+    }
+    const double place = at * lastColor;
+    const auto below = std::min(static_cast<std::size_t>(place), colors.size() - 2);
+    const auto part = static_cast<float>(place - static_cast<double>(below));
+    const ColorRGBA& from = colors[below];
+    const ColorRGBA& to = colors[below + 1];
+    const auto mix = [part](float a, float b) { return a + (b - a) * part; };
+    positions.append({at, qt::ToQt(ColorRGBA{mix(from.red, to.red), mix(from.green, to.green),
+                                             mix(from.blue, to.blue), mix(from.alpha, to.alpha)})});
   }
-  if (colors.size() == 1) gradient.setColorAt(1, qt::ToQt(colors.front()));
+  if (stops == 1) positions.append({1.0, positions.front().second});
+  for (const QGradientStop& stop : positions) {
+    gradient.setColorAt(stop.first, stop.second);
+  }
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.fillRect(image.rect(), gradient);

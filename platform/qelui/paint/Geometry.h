@@ -65,6 +65,11 @@ struct ScaleMatrixT {
     return {origin.x, origin.y, std::max(a.x, b.x) - origin.x, std::max(a.y, b.y) - origin.y};
   }
 
+  // The matrix that undoes this one.
+  constexpr ScaleMatrixT Inverse() const {
+    return {{-offset.x / scale.x, -offset.y / scale.y}, {1 / scale.x, 1 / scale.y}};
+  }
+
   // The matrix that applies this one and then `outer`.
   constexpr ScaleMatrixT Then(const ScaleMatrixT& outer) const {
     return {outer.Map(offset), {scale.x * outer.scale.x, scale.y * outer.scale.y}};

@@ -16,6 +16,8 @@ ColorManagementCallback SetColorManagementCallback(ColorManagementCallback callb
   return std::exchange(Callback(), std::move(callback));
 }
 
+bool HasColorManagementCallback() { return static_cast<bool>(Callback()); }
+
 void AbstractVisual::Manage(const ColorDestinationProfile& profile,
                             const OpaqueApplicationData& data, void* output) const {
   // A copy, so that the callback may replace itself.

@@ -57,6 +57,9 @@ using ColorManagementCallback = std::function<void(
 // function removes it, and colours that need it are then converted to nothing.
 ColorManagementCallback SetColorManagementCallback(ColorManagementCallback callback);
 
+// Whether a colour management is in place.
+bool HasColorManagementCallback();
+
 // A colour or picture that may need the colour management to become pixels. Reference counted;
 // the first holder takes the first reference. UI thread only.
 class AbstractVisual : public virtual qelcore::utility::RefCountedObject {

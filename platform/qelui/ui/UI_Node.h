@@ -121,6 +121,8 @@ class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, pub
 
   // Magnifies the node and its children about its origin, and shifts it. Frames stay as they are.
   void UI_SetMatrix(const ScaleMatrixT<float>& matrix);
+  // From the coordinates that the node's matrix magnifies back to those of its frame.
+  ScaleMatrixT<float> UI_GetInverseScaleMatrix() const { return mMatrix.Inverse(); }
   // From this node's coordinates to those of `ancestor`, or else to those of the root's parent.
   ScaleMatrixT<float> UI_GetSelfToSpecificParentMatrix(const UI_Node* ancestor) const;
   PointF32 UI_LocalToGlobalF(PointF32 point) const;

@@ -3,34 +3,51 @@
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<std::string> kOrientation{"orientation"_name, "horizontal",
-                                              "Or 'vertical'; only as a string."};
-constexpr Parameter<float> kMinValue{"min_value"_name, 0, "Where the thumb starts, at first."};
-constexpr Parameter<float> kMaxValue{"max_value"_name, 0, "Where it ends, at first."};
-constexpr PixelParameter<float> kMinLength{"minLength"_name, 0,
-                                           "The length; the thumb runs from 0 to one less."};
-constexpr PixelParameter<float> kMinThickness{"minThickness"_name, 0, "The thickness."};
-constexpr Parameter<float> kPageSize{"pageSize"_name, 10, "The step of a click on the track."};
-constexpr Parameter<float> kLineSize{"lineSize"_name, 1, "The step of an arrow."};
+constexpr Parameter<std::string> kOrientation{
+    "orientation"_name, "horizontal", "Or `'vertical'`. Any other string makes a bar of no size."};
+constexpr auto kMinValue = shared::kMinValue.WithDefault(0, "Where the thumb starts, at first.");
+constexpr auto kMaxValue = shared::kMaxValue.WithDefault(0, "Where it ends, at first.");
+constexpr PixelParameter<float> kMinLength{
+    "minLength"_name, 0, "The length in pixels; the thumb runs from 0 to one less."};
+constexpr PixelParameter<float> kMinThickness{"minThickness"_name, 0, "The thickness in pixels."};
+constexpr Parameter<float> kPageSize{"pageSize"_name, 10,
+                                     "The step of a click on the track, and of the page keys."};
+constexpr Parameter<float> kLineSize{"lineSize"_name, 1,
+                                     "The step of the arrows, and of the arrow keys."};
 constexpr Parameter<std::string> kClickBehaviorPage{
     "clickBehavior_page"_name, kNoDefault,
-    "'true': a click on the track moves by a page, and not to the pointer."};
+    "`'true'`: a click on the track moves by a page, repeating while held. Otherwise the thumb "
+    "jumps to the pointer."};
 
 constexpr ParameterInfo kParameters[] = {kOrientation,  kMinValue, kMaxValue, kMinLength,
                                          kMinThickness, kPageSize, kLineSize, kClickBehaviorPage};
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kFocus, "It reads neither \"wants_focus\" nor \"set_default_focus\"."},
+    {WidgetCheck::kSilent, "No script can write the pair of numbers that its cell holds."},
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mMeasure = MeasureRule::kLocalRect,
+    .mWaivers = kWaivers,
+};
 
 struct Shape {
   ScrollBarFlags flags;
   qelui::RectF32 frame;
 };
 
-Shape ReadShape(const dictionary_t& params) {
+Shape ReadShape(const ParsedParameters& params) {
   const std::string orientation = kOrientation(params);
   const float length = kMinLength(params);
   const float thickness = kMinThickness(params);
@@ -41,16 +58,17 @@ Shape ReadShape(const dictionary_t& params) {
 
 }  // namespace
 
-UI_LumoScrollBarAdapter::UI_LumoScrollBarAdapter(const WidgetRequest& request)
+UI_LumoScrollBarAdapter::UI_LumoScrollBarAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   const Shape shape = ReadShape(params);
 
   // A host's bar keeps its own value and range.
   mScrollBar = Adopt<UI_ScrollBar>(request);
   if (!mScrollBar) {
     mScrollBar = new UI_ScrollBar(shape.flags);
-    mScrollBar->SetValue({kMinValue(params), kMaxValue(params)});
+    mScrollBar->SetValue(
+        {static_cast<float>(kMinValue(params)), static_cast<float>(kMaxValue(params))});
     mScrollBar->SetRange({0, kMinLength(params) - 1});
   }
   ApplyLook(*mScrollBar);
@@ -60,17 +78,23 @@ UI_LumoScrollBarAdapter::UI_LumoScrollBarAdapter(const WidgetRequest& request)
       kClickBehaviorPage(params) == "true" ? BackgroundClick::kPage : BackgroundClick::kJump);
   mScrollBar->UI_SetLocalRectF(shape.frame);
 
-  ListenInteractively(*mScrollBar, &UI_LumoScrollBarAdapter::ChangeNotifier);
+  ListenInteractively(*mScrollBar, &UI_LumoScrollBarAdapter::FollowChange);
+  Listen(*mScrollBar, &UI_LumoScrollBarAdapter::ChangeNotifier);
   Install(request, *mScrollBar);
 }
 
-void UI_LumoScrollBarAdapter::ChangeNotifier(const UI_InteractiveControlChangedMessage& message) {
-  const UI_ScrollBarSharedPtr scrollbar = &message.GetControlAs<UI_ScrollBar>();
-  QEL_ASSERT(scrollbar.get() == mScrollBar.get());
+// A drag sets the cell as it goes.
+void UI_LumoScrollBarAdapter::FollowChange(const UI_InteractiveControlChangedMessage& message) {
   const InteractiveChange change = message.GetChangeMessage();
   if (change == InteractiveChange::kContinue || change == InteractiveChange::kCancel) {
-    Send(scrollbar->GetValue());
+    Send(mScrollBar->GetValue());
   }
+}
+
+void UI_LumoScrollBarAdapter::ChangeNotifier(const UI_ControlMessage& message) {
+  const UI_ScrollBarSharedPtr scrollbar = &message.GetControlAs<UI_ScrollBar>();
+  QEL_ASSERT(scrollbar.get() == mScrollBar.get());
+  Send(scrollbar->GetValue());
 }
 
 // From the frame, which the layout may have stretched.
@@ -78,10 +102,12 @@ void UI_LumoScrollBarAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mScrollBar->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
+const WidgetDeclaration& UI_LumoScrollBarAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ScrollBarParameters() { return kParameters; }
 
 WidgetNode QEL_ScrollBarAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoScrollBarAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoScrollBarAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -3,6 +3,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
@@ -11,16 +12,30 @@ using namespace qelui::controls;
 
 constexpr Parameter<qelcore::UTF16String> kPlaceholder{"placeholder"_name, kNoDefault,
                                                        "Shown while the field is empty."};
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "A line under the text, and no box."};
+constexpr auto kIsQuiet = shared::kIsQuiet.WithMeaning("A line under the text, and no box.");
 constexpr Parameter<qelcore::UTF16String> kValue{"value"_name, kNoDefault, "The text at first."};
 
 constexpr ParameterInfo kParameters[] = {kPlaceholder, kIsQuiet, kValue};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kSilent, "Its cell only enables it: the field never shows the cell's value."},
+    {WidgetCheck::kReleasable, "It sets no cell, and so sends the view nothing."},
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kFocus, CommonStep::kSizeVariation,
+               CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kPlainName,
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = kWaivers,
+};
+
 }  // namespace
 
-UI_LumoSearchBoxAdapter::UI_LumoSearchBoxAdapter(const WidgetRequest& request)
+UI_LumoSearchBoxAdapter::UI_LumoSearchBoxAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request), mSearchBox(AdoptOrCreate<UI_SearchBox>(request)) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   const bool quiet = kIsQuiet(params);
   mSearchBox->SetIsQuiet(quiet);
   if (const qelcore::UTF16String placeholder = Localized(kPlaceholder(params));
@@ -31,10 +46,11 @@ UI_LumoSearchBoxAdapter::UI_LumoSearchBoxAdapter(const WidgetRequest& request)
   mSearchBox->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
   mSearchBox->SetValue(kValue(params));
 
-  InitNameLabel(request, *mSearchBox);
+  CreateDeclaredLabel(request, *mSearchBox);
   Install(request, *mSearchBox);
 }
 
+// From the size that it was made with: its frame loses "leftSpace" and "topSpace" when placed.
 void UI_LumoSearchBoxAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, mSize, mSearchBox->GetFontSize());
 }
@@ -51,10 +67,12 @@ void UI_LumoSearchBoxAdapter::place(const tamrel::place_data_t& place) {
                                 static_cast<float>(place.height()) - top});
 }
 
+const WidgetDeclaration& UI_LumoSearchBoxAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_SearchBoxParameters() { return kParameters; }
 
 WidgetNode QEL_SearchBoxAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoSearchBoxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoSearchBoxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

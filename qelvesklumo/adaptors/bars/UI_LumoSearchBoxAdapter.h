@@ -12,7 +12,8 @@ class UI_LumoSearchBoxAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;
 
-  explicit UI_LumoSearchBoxAdapter(const WidgetRequest& request);
+  explicit UI_LumoSearchBoxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void display(const any_regular_t&) {}
   void monitor(tamrel::setter_t<>) {}

@@ -3,6 +3,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <cmath>
 
@@ -13,26 +14,35 @@ using namespace qelui::controls;
 
 constexpr float kHeight = 28;
 
-constexpr Parameter<bool> kValueOn{"value_on"_name, false, "Starts on; as without either."};
+constexpr Parameter<bool> kValueOn{"value_on"_name, false, "Starts on, as without either."};
 constexpr Parameter<bool> kValueOff{"value_off"_name, false,
-                                    "Starts off, unless value_on is true too."};
-constexpr Parameter<std::string> kOnText{"on_text"_name, kNoDefault, "The text while it is on."};
-constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault, "The text while it is off."};
+                                    "Starts off, unless `value_on` is true too."};
+constexpr auto kOnText = shared::kOnText.WithMeaning("The text while it is on.");
+constexpr auto kOffText = shared::kOffText.WithMeaning("The text while it is off.");
 
 constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff, kOnText, kOffText};
 
+// It reads none of the common parameters beside "name" and "identifier".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {},
+    .mLabel = LabelKind::kPlainName,
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = {},
+};
+
 }  // namespace
 
-UI_LumoToggleAdapter::UI_LumoToggleAdapter(const WidgetRequest& request)
+UI_LumoToggleAdapter::UI_LumoToggleAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mToggle(AdoptOrCreate<UI_Toggle>(request, nullptr, nullptr, ToggleMode::kOn,
                                        /*swapsOnClick=*/true)) {
-  const dictionary_t& params = request.params;
-  InitNameLabel(request, *mToggle);
+  const ParsedParameters& params = request.arguments;
+  CreateDeclaredLabel(request, *mToggle);
   mToggle->SetCommitAppearance(false);
 
-  mOnText = MakeTextView(params, kOnText.mName);
-  mOffText = MakeTextView(params, kOffText.mName);
+  mOnText = MakeTextView(params, kOnText);
+  mOffText = MakeTextView(params, kOffText);
   if (mOnText) mToggle->AddView(ToggleMode::kOn, mOnText);
   if (mOffText) mToggle->AddView(ToggleMode::kOff, mOffText);
   const bool startsOff = kValueOff(params) && !kValueOn(params);
@@ -40,12 +50,12 @@ UI_LumoToggleAdapter::UI_LumoToggleAdapter(const WidgetRequest& request)
   Install(request, *mToggle);
 }
 
-boost::intrusive_ptr<UI_StaticText> UI_LumoToggleAdapter::MakeTextView(const dictionary_t& params,
-                                                                       name_t key) {
-  std::string text;
-  if (!get_value_strictly(params, key, text)) return nullptr;
+boost::intrusive_ptr<UI_StaticText> UI_LumoToggleAdapter::MakeTextView(
+    const ParsedParameters& params, const Parameter<std::string>& parameter) {
+  const std::optional<std::string> text = parameter.Find(params);
+  if (!text) return nullptr;
   boost::intrusive_ptr<UI_StaticText> view = new UI_StaticText;
-  view->SetValue(Localized(text));
+  view->SetValue(Localized(*text));
   ApplyLook(*view);
   return view;
 }
@@ -76,10 +86,12 @@ void UI_LumoToggleAdapter::place(const tamrel::place_data_t& place) {
                              static_cast<float>(place.height())});
 }
 
+const WidgetDeclaration& UI_LumoToggleAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ToggleParameters() { return kParameters; }
 
 WidgetNode QEL_ToggleAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoToggleAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoToggleAdapter>(request);
 }
 
 }  // namespace qelvesklumo

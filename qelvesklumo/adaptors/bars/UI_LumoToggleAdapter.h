@@ -15,7 +15,8 @@ class UI_LumoToggleAdapter final : public UI_LumoNodeAdapterBase {
   using model_type = any_regular_t;
 
   // Throws bad_cast if "on_text" or "off_text" is not a string.
-  explicit UI_LumoToggleAdapter(const WidgetRequest& request);
+  explicit UI_LumoToggleAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void display(const any_regular_t&) {}
   void monitor(tamrel::setter_t<>) {}
@@ -25,8 +26,8 @@ class UI_LumoToggleAdapter final : public UI_LumoNodeAdapterBase {
 
  private:
   // A view of the text, or null for none.
-  boost::intrusive_ptr<qelui::controls::UI_StaticText> MakeTextView(const dictionary_t& params,
-                                                                    name_t key);
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> MakeTextView(
+      const ParsedParameters& params, const Parameter<std::string>& parameter);
   // Makes the view as wide as its text, and one font size high.
   void SizeTextView(qelui::controls::UI_StaticText& view) const;
 

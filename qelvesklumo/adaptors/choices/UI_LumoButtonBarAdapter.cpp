@@ -7,6 +7,7 @@
 #include <qelvesklumo/view/widget/Localization.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qelvesklumo {
 namespace {
@@ -110,7 +111,8 @@ void UI_LumoButtonBarAdapter::Show(const any_regular_t& value) {
 
   QEL_ASSERT(false && "Invalid value. No match found in model");
   mButtonBar->SetValueUnknown();
-  throw std::exception();
+  throw std::invalid_argument(
+      "The cell holds a value that none of the buttons has as its \"value\".");
 }
 
 void UI_LumoButtonBarAdapter::ChangeNotifier() {

@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/skins/SkinGeneration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 
@@ -19,31 +20,46 @@ constexpr double kMixedValue = 2;
 
 using Indicator = UI_LumoIndicatorAdapter;
 
-constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, true, "What the cell holds when on."};
-constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, false, "And when off."};
+constexpr auto kValueOn =
+    shared::kValueOn.WithMeaning("What the cell holds when on. Any other value shows as neither.");
+constexpr auto kValueOff = shared::kValueOff;
 constexpr Parameter<bool> kTriState{"tri_state"_name, false, "Clicks go from off to on to mixed."};
 constexpr Parameter<bool> kIsSwitch{"is_switch"_name, false, "A switch in place of the box."};
 
 constexpr ParameterInfo kParameters[] = {
-    kValueOn, kValueOff, kTriState, kIsSwitch, Indicator::kState, Indicator::kButtonStyle,
+    kValueOn,
+    kValueOff,
+    kTriState,
+    kIsSwitch,
+    Indicator::kState.WithMeaning("`'checked'` ticks a box that has no cell."),
+    Indicator::kButtonStyle.WithMeaning(
+        "Puts the picture on a button of 40 by 20 pixels. Without, it has 18 by 18."),
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kControlSteps,
+    .mLabel = LabelKind::kPlain,
+    .mMeasure = MeasureRule::kOwn,
 };
 
 }  // namespace
 
-UI_LumoCheckboxAdapter::UI_LumoCheckboxAdapter(const WidgetRequest& request)
+UI_LumoCheckboxAdapter::UI_LumoCheckboxAdapter(const DeclaredRequest& request)
     : UI_LumoIndicatorAdapter(request),
-      mValueOn(kValueOn(request.params)),
-      mValueOff(kValueOff(request.params)),
-      mTriState(kTriState(request.params)) {
+      mValueOn(kValueOn(request.arguments)),
+      mValueOff(kValueOff(request.arguments)),
+      mTriState(kTriState(request.arguments)) {
   if (mHasImage) {
     mCheckbox = MakeImageButton<UI_ImageCheckbox>(request.As("image_checkbox"_name));
   } else {
     mCheckbox = AdoptOrCreate<UI_Checkbox>(request);
   }
-  mCheckbox->SetValue(StartsChecked(request.params) ? CheckboxValue::kOn : CheckboxValue::kOff);
+  mCheckbox->SetValue(StartsChecked(request.arguments) ? CheckboxValue::kOn : CheckboxValue::kOff);
   mCheckbox->SetIsTriState(mTriState);
-  mCheckbox->SetIsOnOffToggle(kIsSwitch(request.params));
-  InstallButton(request, *mCheckbox, mHasImage ? GetImageButtonSize(request.params) : GetBoxSize());
+  mCheckbox->SetIsOnOffToggle(kIsSwitch(request.arguments));
+  InstallButton(request, *mCheckbox,
+                mHasImage ? GetImageButtonSize(request.arguments) : GetBoxSize());
 }
 
 PointF32 UI_LumoCheckboxAdapter::GetBoxSize() const {
@@ -89,8 +105,10 @@ any_regular_t UI_LumoCheckboxAdapter::GetControlValue() const {
 
 ParameterList QEL_CheckboxParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoCheckboxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_CheckboxAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoCheckboxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoCheckboxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -9,7 +9,8 @@ namespace qelvesklumo {
 // it holds "value_off". Any other value looks mixed.
 class UI_LumoCheckboxAdapter final : public UI_LumoIndicatorAdapter {
  public:
-  explicit UI_LumoCheckboxAdapter(const WidgetRequest& request);
+  explicit UI_LumoCheckboxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
  private:
   qelui::PointF32 GetBoxSize() const;

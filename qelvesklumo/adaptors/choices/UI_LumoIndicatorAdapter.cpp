@@ -10,15 +10,15 @@ constexpr qelui::PointF32 kImageOnPanelSize{40, 20};
 
 }  // namespace
 
-bool UI_LumoIndicatorAdapter::StartsChecked(const dictionary_t& params) {
+bool UI_LumoIndicatorAdapter::StartsChecked(const ParsedParameters& params) {
   return kState(params) == "checked";
 }
 
-qelui::PointF32 UI_LumoIndicatorAdapter::GetImageButtonSize(const dictionary_t& params) {
+qelui::PointF32 UI_LumoIndicatorAdapter::GetImageButtonSize(const ParsedParameters& params) {
   return kButtonStyle(params) ? kImageOnPanelSize : kImageSize;
 }
 
-void UI_LumoIndicatorAdapter::InstallButton(const WidgetRequest& request,
+void UI_LumoIndicatorAdapter::InstallButton(const DeclaredRequest& request,
                                             qelui::controls::UI_IndicatorButton& button,
                                             qelui::PointF32 size) {
   mButton = &button;
@@ -26,7 +26,7 @@ void UI_LumoIndicatorAdapter::InstallButton(const WidgetRequest& request,
   ShowName();
 
   Listen(button, &UI_LumoIndicatorAdapter::ChangeNotifier);
-  CreateLocalizedLabel(request, mLabelString);
+  CreateDeclaredLabel(request, button);
   Install(request, button);
 }
 

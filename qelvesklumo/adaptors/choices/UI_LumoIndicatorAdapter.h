@@ -21,20 +21,20 @@ class UI_LumoIndicatorAdapter : public UI_LumoValueAdapter<any_regular_t> {
  protected:
   using UI_LumoValueAdapter::UI_LumoValueAdapter;
 
-  static bool StartsChecked(const dictionary_t& params);
-  static qelui::PointF32 GetImageButtonSize(const dictionary_t& params);
+  static bool StartsChecked(const ParsedParameters& params);
+  static qelui::PointF32 GetImageButtonSize(const ParsedParameters& params);
 
   template <typename ImageButton>
-  boost::intrusive_ptr<ImageButton> MakeImageButton(const WidgetRequest& request) {
+  boost::intrusive_ptr<ImageButton> MakeImageButton(const DeclaredRequest& request) {
     auto button = AdoptOrCreate<ImageButton>(request);
-    button->SetDrawsLikeAButton(kButtonStyle(request.params));
+    button->SetDrawsLikeAButton(kButtonStyle(request.arguments));
     button->SetFitImageSize(mFitImageSize);
     SupplyImages(*button);
     return button;
   }
 
   // Ends a derived constructor.
-  void InstallButton(const WidgetRequest& request, qelui::controls::UI_IndicatorButton& button,
+  void InstallButton(const DeclaredRequest& request, qelui::controls::UI_IndicatorButton& button,
                      qelui::PointF32 size);
 
   virtual qelui::PointF32 GetMeasuredSize() const = 0;

@@ -5,6 +5,7 @@
 #include <qelui/controls/UI_RadioGroup.h>
 #include <qelui/skins/SkinGeneration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 
@@ -17,28 +18,39 @@ namespace {
 
 using Indicator = UI_LumoIndicatorAdapter;
 
-constexpr Parameter<any_regular_t> kValue{"value"_name, kNoDefault,
-                                          "The button is on while the cell holds this."};
-constexpr Parameter<bool> kIsEmphasized{"is_emphasized"_name, false, "In the accent colour."};
-constexpr Parameter<bool> kIsError{"is_error"_name, false, "Drawn as a mistake."};
+constexpr auto kValue =
+    shared::kValue.WithMeaning("The button is on while the cell holds this, and a click sets it.");
+constexpr auto kIsEmphasized = shared::kIsEmphasized;
+constexpr Parameter<bool> kIsError{"is_error"_name, false, "Draws it as a mistake."};
 
 constexpr ParameterInfo kParameters[] = {
-    kValue, Indicator::kState, kIsEmphasized, kIsError, Indicator::kButtonStyle,
+    kValue,
+    Indicator::kState.WithMeaning("`'checked'` selects a button that has no cell."),
+    kIsEmphasized,
+    kIsError,
+    Indicator::kButtonStyle.WithMeaning("Puts the picture on a button, as for a `checkbox`."),
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kControlSteps,
+    .mLabel = LabelKind::kPlain,
+    .mMeasure = MeasureRule::kOwn,
 };
 
 }  // namespace
 
-UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& request)
-    : UI_LumoIndicatorAdapter(request), mButtonValue(kValue(request.params)) {
+UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const DeclaredRequest& request)
+    : UI_LumoIndicatorAdapter(request), mButtonValue(kValue(request.arguments)) {
   PointF32 size = GetSizeOr({});
   if (mHasImage) {
     mRadioButton = MakeImageButton<UI_ImageRadioButton>(request.As("image_radio_button"_name));
-    if (qelui::skins::IsRunningV7OrBeyond()) size = GetImageButtonSize(request.params);
+    if (qelui::skins::IsRunningV7OrBeyond()) size = GetImageButtonSize(request.arguments);
   } else {
     mRadioButton = MakeTextButton(request);
   }
-  mRadioButton->SetIsEmphasized(kIsEmphasized(request.params));
-  mRadioButton->SetError(kIsError(request.params));
+  mRadioButton->SetIsEmphasized(kIsEmphasized(request.arguments));
+  mRadioButton->SetError(kIsError(request.arguments));
 
   InstallButton(request, *mRadioButton, size);
   JoinGroup();
@@ -46,10 +58,10 @@ UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const WidgetRequest& reques
 
 // "state" leaves a host's button as it is.
 boost::intrusive_ptr<UI_RadioButton> UI_LumoRadioButtonAdapter::MakeTextButton(
-    const WidgetRequest& request) {
+    const DeclaredRequest& request) {
   if (auto adopted = Adopt<UI_RadioButton>(request)) return adopted;
   boost::intrusive_ptr button = new UI_RadioButton;
-  button->SetValue(StartsChecked(request.params) ? RadioValue::kOn : RadioValue::kOff);
+  button->SetValue(StartsChecked(request.arguments) ? RadioValue::kOn : RadioValue::kOff);
   return button;
 }
 
@@ -81,8 +93,10 @@ void UI_LumoRadioButtonAdapter::ChangeNotifier() {
 
 ParameterList QEL_RadioButtonParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoRadioButtonAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_RadioButtonAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoRadioButtonAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoRadioButtonAdapter>(request);
 }
 
 }  // namespace qelvesklumo

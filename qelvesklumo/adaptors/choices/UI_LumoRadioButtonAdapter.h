@@ -9,11 +9,12 @@ namespace qelvesklumo {
 // chosen. It joins the nearest "radiogroup" around it.
 class UI_LumoRadioButtonAdapter final : public UI_LumoIndicatorAdapter {
  public:
-  explicit UI_LumoRadioButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoRadioButtonAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
  private:
   static boost::intrusive_ptr<qelui::controls::UI_RadioButton> MakeTextButton(
-      const WidgetRequest& request);
+      const DeclaredRequest& request);
   void JoinGroup() const;
   qelui::PointF32 GetMeasuredSize() const override;
   void Show(const any_regular_t& value) override;

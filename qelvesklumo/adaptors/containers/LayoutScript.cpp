@@ -22,9 +22,6 @@ constexpr Parameter<int> kLayoutId{"layoutId"_name, kNoDefault, "Tells several u
 constexpr ParameterInfo kParameters[] = {kIdentifier, kLayoutId};
 
 constexpr int kMaxNesting = 64;
-// Each inclusion lays the whole view out again, and a layout that includes itself twice doubles
-// the work at each level.
-constexpr int kMaxInclusions = 1000;
 constexpr int kProfilingLevel = 8;
 
 // One level of inclusion, during which the view prefixes new identifiers with `name`.
@@ -72,8 +69,9 @@ void ParseInPlace(const char* layout, const WidgetRequest& request) {
 
   tamrel::virtual_machine_t machine;
   machine.set_variable_lookup([&](name_t name) {
-    const any_regular_t* parameter = find_value(request.params, name);
-    return parameter ? *parameter : tamrel::lumo_variable_lookup(sheet, name);
+    if (const any_regular_t* parameter = find_value(request.params, name)) return *parameter;
+    UI_LumoManager::Instance()->EvaluateWaitingLayouts();
+    return tamrel::lumo_variable_lookup(sheet, name);
   });
 
   std::istringstream script(layout);
@@ -93,11 +91,11 @@ WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
   const qelcore::UTF16String name = ReadText(request.params, kIdentifier.mName);
   const Inclusion inclusion(request.View(), name + ReadLayoutId(request.params));
   if (const auto layout = FetchLayout(name)) {
-    if (request.View().CountInclusion() > kMaxInclusions) {
+    if (!UI_LumoManager::Instance()->SpendLayoutBudget()) {
       throw std::runtime_error("layout_script: too many inclusions.");
     }
     ParseInPlace(layout.get(), request);
-    request.View().Evaluate();
+    UI_LumoManager::Instance()->EvaluateAfterInclusion(request.View());
   }
   return {};
 }

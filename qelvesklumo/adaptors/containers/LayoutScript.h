@@ -11,7 +11,7 @@ namespace qelvesklumo {
 //
 // Makes nothing if the host has no such layout. Throws std::bad_function_call if it serves no
 // layouts at all, and std::runtime_error beyond 64 layouts included in one another, below 256
-// widgets, or beyond 1,000 layouts included into the view in all.
+// widgets, or beyond 1,000 layouts included into the view or shown in its popup windows in all.
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request);
 ParameterList QEL_LayoutScriptParameters();
 

@@ -89,13 +89,15 @@ void UI_LumoDialogAdapter::place(const tamrel::place_data_t& place) {
       qelui::RectI32{place.left(), place.top(), std::max(place.width(), mMinWidth),
                      std::max(place.height(), kMinHeight)});
   mQelDialog->GetViewContainer()->UI_SetLocalRectF(content);
+  const qelui::PointF32 size = mSizeLimit.Fit(content.Size());
 
   if (GetUseVantorPolicy()) {
-    mQelDialog->SetMinimumSize(content.Size());
-  } else if (mQelDialog->UI_GetLocalRectF(false) == content) {
+    mQelDialog->SetMinimumSize(size);
+  } else if (mQelDialog->UI_GetLocalRectF(false) ==
+             qelui::RectF32{content.x, content.y, size.x, size.y}) {
     return;
   }
-  mQelDialog->SetContentSize(content.Size());
+  mQelDialog->SetContentSize(size);
   if (!std::exchange(mPositioned, true) || GetUseVantorPolicy()) mQelDialog->Position();
 }
 

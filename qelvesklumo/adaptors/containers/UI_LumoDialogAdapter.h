@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/view/UI_LumoDialog.h>
+#include <qelvesklumo/view/WindowSize.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/library/binding/key_handler.hpp>
@@ -27,6 +28,7 @@ class UI_LumoDialogAdapter final : public UI_LumoNodeAdapterBase {
   int mMinWidth;
   boost::intrusive_ptr<UI_LumoDialog> mQelDialog;
   bool mPositioned = false;
+  WindowSizeLimit mSizeLimit;
 };
 
 WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request);

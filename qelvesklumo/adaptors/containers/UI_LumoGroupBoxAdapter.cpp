@@ -137,7 +137,7 @@ int UI_LumoGroupBoxAdapter::GetHeaderPosition(const tamrel::place_data_t& group)
   return LimitPixels(outer.front()) - own.front();
 }
 
-// With the newer skins the header stays in the box's corner.
+// Only the older skins place the header; the newer ones measure it, for its room, and leave it.
 void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
   tamrel::place_data_t header;
   for (const auto slice : {tamrel::horizontal_slice, tamrel::vertical_slice}) {
@@ -146,12 +146,10 @@ void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
   }
 
   auto& across = header.horizontal();
-  if (!IsRunningV7OrBeyond()) {
-    across.position_m = GetHeaderPosition(group);
-    if (mHeaderAlignment == "align_fill"_name) {
-      const int end = LimitPixels(group.width()) - mHeaderMargins.second;
-      across.length_m = std::max(across.length_m, end - across.position_m);
-    }
+  across.position_m = GetHeaderPosition(group);
+  if (mHeaderAlignment == "align_fill"_name) {
+    const int end = LimitPixels(group.width()) - mHeaderMargins.second;
+    across.length_m = std::max(across.length_m, end - across.position_m);
   }
 
   const qelui::RectI32 frame{header.left(), 0, header.width(), header.height()};
@@ -160,7 +158,7 @@ void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
 }
 
 void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
-  if (mHeader && !(mHeaderIsTitle && IsRunningV7OrBeyond())) PlaceHeader(place);
+  if (mHeader && !IsRunningV7OrBeyond()) PlaceHeader(place);
   mGroupBox->SetInsets(mInsets);
   UI_LumoNodeAdapterBase::place(place);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace qelvesklumo {
 namespace {
@@ -31,6 +32,9 @@ constexpr Parameter<array_t> kItems{
 constexpr Parameter<double> kCharacters{"characters"_name, kNoDefault,
                                         "The width, in average characters of the rows."};
 constexpr Parameter<double> kLines{"lines"_name, kNoDefault, "The height, in rows."};
+// The common "width" and "height", read as they stand: a fraction of a pixel goes up.
+constexpr PixelParameter<double> kListWidth{"width"_name, kNoDefault, "The width."};
+constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The height."};
 
 constexpr ParameterInfo kParameters[] = {
     kOrientation, kUseCheckboxes, kWrapItems,  kRowHeight, kShowBorder,
@@ -92,44 +96,64 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
     mRebuilding = wasRebuilding;
   }
 
+  // The rows' texts are measured only where the width comes from them: a list of many rows at a
+  // given size measures none but those that it draws.
+  const bool measured = mWidth <= 0;
   float widest = 0;
   std::size_t longest = 0;
-  for (const any_regular_t& element : items) {
-    const auto& item = element.cast<dictionary_t>();
-    const any_regular_t* value = find_value(item, "value"_name);
-    if (!value) {
-      QEL_ASSERT_MESSAGE(value, "Every item must have a value");
-      continue;
+  std::vector<qelcore::UTF16String> texts;
+  texts.reserve(items.size());
+  mItemsList.reserve(items.size());
+  // An item that throws keeps the rows before it.
+  try {
+    for (const any_regular_t& element : items) {
+      const auto& item = element.cast<dictionary_t>();
+      const any_regular_t* value = find_value(item, "value"_name);
+      if (!value) {
+        QEL_ASSERT_MESSAGE(value, "Every item must have a value");
+        continue;
+      }
+      // The name first, so that a row and its value come and go together.
+      const any_regular_t* name = find_value(item, "name"_name);
+      qelcore::UTF16String text =
+          Localized((name ? *name : any_regular_t()).cast<string_t>().view());
+      QEL_ASSERT_MESSAGE(mItemsList.empty() || mItemsList.front().type_info() == value->type_info(),
+                         "Types of all item values must be same");
+      mItemsList.push_back(*value);
+      longest = std::max(longest, text.size());
+      texts.push_back(std::move(text));
     }
-    // The name first, so that a row and its value come and go together.
-    const any_regular_t* name = find_value(item, "name"_name);
-    const qelcore::UTF16String text =
-        Localized(qelcore::string::UTF8to16((name ? *name : any_regular_t()).cast<std::string>()));
-    QEL_ASSERT_MESSAGE(mItemsList.empty() || mItemsList.front().type_info() == value->type_info(),
-                       "Types of all item values must be same");
-    mItemsList.push_back(*value);
-    const std::size_t row = mListBox->AppendItem(text);
-    widest = std::max(widest, mListBox->GetTextWidth(row));
-    longest = std::max(longest, text.size());
+  } catch (...) {
+    mListBox->AppendItems(std::move(texts));
+    throw;
+  }
+  mListBox->AppendItems(std::move(texts));
+  if (measured) {
+    for (std::size_t row = 0; row != mItemsList.size(); ++row) {
+      widest = std::max(widest, mListBox->GetTextWidth(row));
+    }
   }
 
-  // Beside the text, a row has its insets, perhaps a check box, and the list's frame.
-  const float room = kTextRoom + mListBox->GetTextRoom();
-  float width = widest + room;
-  if (mWidth > 0) {
-    width = static_cast<float>(mWidth);
+  // Beside the text, a row has its insets, and the list its frame.
+  const float frame = mListBox->GetFrameRoom();
+  float width = widest + kTextRoom + frame;
+  if (const auto given = kListWidth.Find(params); given && mWidth > 0) {
+    width = static_cast<float>(*given);
   } else if (const int characters = Truncated(kCharacters.Find(params).value_or(0));
              characters != 0) {
-    width = longest == 0 ? room : widest / static_cast<float>(longest) * characters + room;
+    width =
+        (longest == 0 ? 0 : widest / static_cast<float>(longest) * characters) + kTextRoom + frame;
   }
 
-  const qelui::RectF32 all = mListBox->GetMaxSize();
-  float height = mListBox->IsHorizontal() ? all.width : all.height;
-  if (mHeight > 0) {
-    height = static_cast<float>(mHeight);
-  } else if (const int lines = Truncated(kLines.Find(params).value_or(0));
-             lines != 0 && !mItemsList.empty()) {
-    height = height / static_cast<float>(mItemsList.size()) * lines;
+  float height = 0;
+  if (const auto given = kListHeight.Find(params); given && mHeight > 0) {
+    height = static_cast<float>(*given);
+  } else {
+    height = mListBox->GetRowsLength();
+    if (const int lines = Truncated(kLines.Find(params).value_or(0));
+        lines != 0 && !mItemsList.empty()) {
+      height = height / static_cast<float>(mItemsList.size()) * lines;
+    }
   }
 
   mListWidth = std::max(0, Truncated(std::ceil(width)));
@@ -149,10 +173,10 @@ bool UI_LumoListBoxAdapter::Select(const any_regular_t& value) {
   return found;
 }
 
+// A value that no row has leaves the selection as it is.
 void UI_LumoListBoxAdapter::Show(const any_regular_t& value) {
-  if (!Select(value)) {
-    QEL_ASSERT_MESSAGE(false, "Invalid Value, not a valid item value in the list");
-  }
+  const bool found = Select(value);
+  QEL_ASSERT_MESSAGE(found, "Invalid Value, not a valid item value in the list");
 }
 
 void UI_LumoListBoxAdapter::ChangeNotifier() {

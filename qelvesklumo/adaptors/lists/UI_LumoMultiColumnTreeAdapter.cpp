@@ -55,6 +55,12 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
       mOffText(Localized(kFalseString(request.params))) {
   mMultiColumnTree->UI_SetLocalRectF({0, 0, static_cast<float>(kWidth(request.params)),
                                       static_cast<float>(kHeight(request.params))});
+  // The rows are drawn and measured in the size that "theme_font_size" names.
+  if (const auto textSize = ReadControlLook(request.params).mThemeFontSize) {
+    mCellTextSize = mMultiColumnTree->UI_GetCurrentTheme().GetFontSize(*textSize);
+    mCellFont =
+        qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {}, mCellTextSize);
+  }
   mMultiColumnTree->SetShowBorder(kShowBorder(request.params));
 
   if (const auto items = kItems.Find(request.params)) {
@@ -74,6 +80,8 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
     mRowsCreated = true;
     UpdateNameColumnWidth();
   }
+  // The name stands in for a missing label.
+  CreateLocalizedLabel(request, mLabelString.empty() ? mName : mLabelString);
   Install(request, *mMultiColumnTree);
 }
 
@@ -176,8 +184,8 @@ void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::U
 float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(RowIndex index, const TreeRow& row) const {
   qelcore::UTF16String text;
   JoinRowTexts(mRows[static_cast<std::size_t>(index)], text);
-  return mCellFont.GetWidth(text) + UI_MultiColumnTree::GetCellTextLeftInset() +
-         mMultiColumnTree->GetRowHierarchyIndent(row);
+  return UI_MultiColumnTree::GetCellTextWidth(mCellFont, text) +
+         UI_MultiColumnTree::GetCellTextLeftInset() + mMultiColumnTree->GetRowHierarchyIndent(row);
 }
 
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {

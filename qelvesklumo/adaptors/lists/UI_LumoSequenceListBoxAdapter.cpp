@@ -200,9 +200,9 @@ void UI_LumoSequenceListBoxAdapter::refresh(key_type key, tamrel::sequence_value
   UI_ListBoxItemLayoutView* row = RowOf(key);
   QEL_ASSERT_MESSAGE(row, "node");
   if (!row) return;
+  // The cell of the selected element is the selection's and the row's edits': the host's own
+  // change does not write it.
   row->display(value->cast<dictionary_t>());
-  // The cell of the selected element follows it, whoever changed it.
-  if (mSelection.size() == 1 && RowAt(*mSelection.begin()) == row) ReportSingleSelection();
 }
 
 void UI_LumoSequenceListBoxAdapter::extend(key_type before, key_type key,

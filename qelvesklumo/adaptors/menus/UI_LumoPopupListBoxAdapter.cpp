@@ -20,9 +20,11 @@ constexpr ParameterInfo kParameters[] = {kListWidth, kListHeight};
 
 UI_LumoPopupListBoxAdapter::UI_LumoPopupListBoxAdapter(const WidgetRequest& request)
     : UI_LumoNodeAdapterBase(request),
+      // The list has a field that narrows it down.
       mPopupListBox(
           new qelui::controls::UI_PopupListBox(tamrel::to_integer(kListWidth(request.params)),
-                                               tamrel::to_integer(kListHeight(request.params)))),
+                                               tamrel::to_integer(kListHeight(request.params)),
+                                               qelui::controls::PopupType::kSearchable)),
       mSize(GetSizeOr(kDefaultSize)) {
   ApplyLook(*mPopupListBox);
   mPopupListBox->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});

@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoSubView.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
@@ -43,6 +44,18 @@ class BuildingSource {
   }
 };
 
+// From the host's resource supplier where it has one, and from the resource folder only without.
+std::string ReadContentScript(const std::string& source, const WidgetRequest& request) {
+  if (const ResourceProvider& provider = request.token.mResourceProvider) {
+    const std::vector<std::uint8_t> bytes = provider(name_t(source));
+    return std::string(bytes.begin(), bytes.end());
+  }
+  const qelcore::filesupport::Dir& folder = request.View().GetResourceDir();
+  if (!folder.Exists()) return {};
+  const auto text = qelcore::filesupport::File(folder, qelcore::string::UTF8to16(source)).Read();
+  return text ? std::string(text->begin(), text->end()) : std::string();
+}
+
 qelui::ui::UI_SubViewSharedPtr MakeEmptyContent() {
   auto empty = qelcore::utility::MakeRef<qelui::ui::UI_SubView>();
   empty->UI_SetLocalRectF({0, 0, 0, 0});
@@ -78,20 +91,26 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoPopupWindowAdapter::BuildContent(
   if (source.empty()) return MakeEmptyContent();
   const BuildingSource building(source);
 
-  std::vector<std::uint8_t> bytes;
+  std::string script;
   try {
-    const ResourceProvider& provider = request.token.mResourceProvider;
-    bytes =
-        ProvisionResource(source, provider ? &provider : nullptr, &request.View().GetResourceDir());
+    script = ReadContentScript(source, request);
   } catch (const std::exception&) {
     return MakeEmptyContent();
   }
-  if (bytes.empty()) return MakeEmptyContent();
+  if (script.empty()) return MakeEmptyContent();
+  // Each window may hold two more, which would double the work at each level.
+  if (!UI_LumoManager::Instance()->SpendLayoutBudget()) {
+    throw std::runtime_error("popup_window: too many inclusions.");
+  }
 
-  std::istringstream script(std::string(bytes.begin(), bytes.end()));
+  // The window's layout is the host's, not the host's clients': they see none of its widgets.
+  FactoryToken token = request.token;
+  token.mClientWidgetAdapterFactory = nullptr;
+  token.mClientWidgetNodeFactory = nullptr;
+  std::istringstream stream(script);
   UI_Lumo host(GetDrawSupplier());
   host.SetActionHandler(request.token.mActionHandler);
-  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(script, request.token);
+  UI_QELLumoRoot* root = host.ParseSubviewLumoScript(stream, token);
   ScopedView view(host.GetViewHandle());
 
   // A view of another kind, a dialog for one, is no content for a window that is not its own.

@@ -17,7 +17,8 @@ class UI_LumoPopupWindowAdapter final : public UI_LumoNodeAdapterBase {
   using model_type = any_regular_t;
 
   // Throws what parsing the nested layout throws, and std::runtime_error for a layout that is
-  // already being built further out, which would include itself for ever.
+  // already being built further out, which would include itself for ever, or for one more than the
+  // view's budget of layouts (see UI_LumoManager::SpendLayoutBudget).
   explicit UI_LumoPopupWindowAdapter(const WidgetRequest& request);
 
   void measure(tamrel::extents_t& extents);

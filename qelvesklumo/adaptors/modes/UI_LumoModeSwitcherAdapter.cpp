@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +105,8 @@ float UI_LumoModeSwitcherAdapter::GetMinimumWidth(const dictionary_t& params) co
   const double characters = kCharacters(params);
   if (characters == 0) return collapsed;
   if (characters < 0) throw std::length_error("\"characters\" must not be negative");
-  const auto count = static_cast<std::size_t>(std::min<double>(characters, kMaxCharacters));
+  const auto count =
+      static_cast<std::size_t>(std::min(tamrel::to_integer(characters), kMaxCharacters));
   const qelcore::UTF16String digits(2 * count, u'0');
   return std::max(collapsed, std::floor(mSwitcher->GetFont().GetWidth(digits)));
 }

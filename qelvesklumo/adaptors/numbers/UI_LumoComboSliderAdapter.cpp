@@ -180,7 +180,10 @@ void UI_LumoComboSliderAdapter::CreateSuffix(const WidgetRequest& request) {
   }
   mSuffix->SetValue(text);
   mSuffix->UI_SetDisabled(mCombo->IsDisabled());
-  AddToView(request, *mSuffix, GetIdentifier() + u"_suffix");
+  // Under its parent only: it is no control of the view, so it takes no other widget's identifier.
+  GetViewHolder().AddToParent(request.parent, mSuffix.get());
+  mSuffix->UI_Show(true);
+  mSuffix->UI_SetNodeID(std::u16string_view(GetIdentifier() + u"_suffix"));
 }
 
 int UI_LumoComboSliderAdapter::GetSuffixWidth() const {

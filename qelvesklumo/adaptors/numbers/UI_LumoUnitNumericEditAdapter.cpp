@@ -47,8 +47,34 @@ constexpr float kRoomAroundDigits = 6;
 // A unit's symbol and its blank.
 constexpr int kUnitCharacters = 2;
 
+// The names that a script may give, and no others: a symbol such as "mm" is not one of them.
 NumberEditUnit ReadUnit(const dictionary_t& params) {
-  return UnitHandlerRegistry::Get().GetNativeUnitFromString(UTF8to16(kUnit(params)));
+  using enum NumberEditUnit;
+  static constexpr std::pair<std::string_view, NumberEditUnit> kUnits[] = {
+      {"NumberEditUnit_NoUnit", kNoUnit}, {"NumberEditUnit_Point", kPoint},
+      {"NumberEditUnit_Inch", kInch},     {"NumberEditUnit_Foot", kFoot},
+      {"NumberEditUnit_MM", kMM},         {"NumberEditUnit_CM", kCM},
+      {"NumberEditUnit_Pica", kPica},     {"NumberEditUnit_Percent", kPercent},
+      {"NumberEditUnit_Degree", kDegree}, {"NumberEditUnit_Q", kQ},
+      {"NumberEditUnit_Base16", kBase16}, {"NumberEditUnit_Pixel", kPixel},
+      {"NumberEditUnit_Ha", kHa},         {"NumberEditUnit_Time", kTime},
+      {"NumberEditUnit_M", kM},
+  };
+  const std::string name = kUnit(params);
+  const auto* found = std::ranges::find(kUnits, std::string_view(name),
+                                        &std::pair<std::string_view, NumberEditUnit>::first);
+  return found != std::end(kUnits) ? found->second : kNoUnit;
+}
+
+// The room for the buttons that the options ask for.
+float ButtonsWidth(UnitNumberEditOptions options) {
+  float width = options.Test(kUnitNumberEditStepper) ? UI_UnitNumberEdit::StepperWidth() : 0;
+  if (options.Test(kUnitNumberEditSliderButton)) {
+    width += UI_UnitNumberEdit::SliderButtonWidth();
+  } else if (options.Test(kUnitNumberEditPopupList)) {
+    width += UI_UnitNumberEdit::ListButtonWidth();
+  }
+  return width;
 }
 
 }  // namespace
@@ -96,8 +122,7 @@ void UI_LumoUnitNumericEditAdapter::SetupSize(const dictionary_t& params) {
   int digits = std::clamp(given.value_or(GetUseVantorPolicy() ? 0 : kDigits.Default()), 0,
                           tamrel::max_sample_count);
   mUnitNumberEdit->SetUnits(ReadUnit(params));
-  // The room for the buttons, among them the menu of lengths that a unit of length brings.
-  const float extra = given ? mUnitNumberEdit->GetButtonsWidth() : 0;
+  const float extra = given ? ButtonsWidth(ReadOptions(params)) : 0;
   if (digits != 0) {
     if (mUnitNumberEdit->GetUnits() != NumberEditUnit::kNoUnit) digits += kUnitCharacters;
     const float width = mUnitNumberEdit->GetFont().GetWidth(qelcore::UTF16String(digits, u'0'));

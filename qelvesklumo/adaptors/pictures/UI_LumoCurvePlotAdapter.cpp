@@ -172,8 +172,10 @@ void UI_LumoCurvePlotAdapter::DisplayCornerPoint(bool corner) {
 }
 
 void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
+  // Read where it stands: a curve may be long, and each copy of it costs as much again.
+  static const any_regular_t kNoCurve;
   const any_regular_t* data = tamrel::find_value(model, kCurveData);
-  const array_t curve = (data ? *data : any_regular_t()).cast<array_t>();
+  const array_t& curve = (data ? *data : kNoCurve).cast<array_t>();
   if (curve.size() == std::size_t{UI_CurvePlotCore::kLevels}) {
     mCurvePlot->SetLUT(ReadLevels(curve));
     return;
@@ -209,6 +211,7 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
   double input = -1, output = -1;
   if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) {
     const std::vector<CurvePoint> points = mCurvePlot->GetCurve();
+    curve.reserve(points.size());
     for (const CurvePoint& point : points)
       curve.push_back(any_regular_t(WritePoint(point)));
     if (const std::int32_t selected = mCurvePlot->GetSelectedPointIndex(); selected >= 0) {

@@ -2,7 +2,7 @@
 
 #include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
 namespace qelvesklumo {
@@ -45,21 +45,33 @@ UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const WidgetRequest& request)
   NameControl(*mHistogram, mName);
 
   AdapterTies& ties = GetTies();
+  tamrel::sheet_t& sheet = SheetOfTheCounts(request);
   if (const name_t cell = kPreviewActive(request.params)) {
-    FollowCell<bool>(ties, request, CellSheet::kLayoutFirst, cell,
-                     [this](bool active) { mHistogram->SetPreviewActive(active); });
+    ties.AttachView(sheet, cell,
+                    MakeView<bool>([this](bool active) { mHistogram->SetPreviewActive(active); }));
   }
   if (const name_t cell = kReverseDisplay(request.params)) {
-    FollowCell<bool>(ties, request, CellSheet::kLayoutFirst, cell,
-                     [this](bool reverse) { mHistogram->SetReverseDisplay(reverse); });
+    ties.AttachView(sheet, cell, MakeView<bool>([this](bool reverse) {
+                      mHistogram->SetReverseDisplay(reverse);
+                    }));
   }
   mSelectedRange = MakeRange(mHistogram->GetSelectedRange());
-  if (const name_t cell = kSelectedRange(request.params)) BindSelectedRange(request, cell);
+  if (const name_t cell = kSelectedRange(request.params)) BindSelectedRange(sheet, cell);
   ListenInteractively(*mHistogram, &UI_LumoHistogramAdapter::ChangeNotifier);
 }
 
-void UI_LumoHistogramAdapter::BindSelectedRange(const WidgetRequest& request, name_t cell) {
-  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kLayoutFirst, cell);
+// The cells that go with the counts are in the counts' sheet; without a bound cell, in the
+// property model.
+tamrel::sheet_t& UI_LumoHistogramAdapter::SheetOfTheCounts(const WidgetRequest& request) {
+  for (const name_t key : {"bind"_name, "bind_view"_name}) {
+    if (const auto cell = value_or<name_t>(request.params, key)) {
+      return *request.token.SheetFor(CellSheet::kLayoutFirst, cell);
+    }
+  }
+  return *request.token.mVeskSheet;
+}
+
+void UI_LumoHistogramAdapter::BindSelectedRange(tamrel::sheet_t& sheet, name_t cell) {
   GetTies().AttachView(sheet, cell, MakeView<dictionary_t>([this](const dictionary_t& range) {
                          DisplaySelectedRange(range);
                        }));
@@ -92,7 +104,7 @@ void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) {
 ParameterList QEL_HistogramParameters() { return kParameters; }
 
 WidgetNode QEL_HistogramAdapterFactory(const WidgetRequest& request) {
-  return MakeDisplayWidget<UI_LumoHistogramAdapter>(request);
+  return MakeBoundWidget<UI_LumoHistogramAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -9,7 +9,7 @@ namespace qelvesklumo {
 // "histogram": shows the bound cell's dictionary of level counts. The cell of "selected_range"
 // holds {range_start, range_end}, which the widget shows and which a selection by the user sets;
 // those of "preview_active" and "reverse_display" switch the preview's copy and the reversed order.
-// The bound cell is only shown.
+// The bound cell is only shown, whichever binding key names it, and its state changes nothing.
 class UI_LumoHistogramAdapter : public UI_LumoNodeAdapterBase {
  public:
   using model_type = dictionary_t;
@@ -18,11 +18,14 @@ class UI_LumoHistogramAdapter : public UI_LumoNodeAdapterBase {
 
   void measure(tamrel::extents_t& extents);
   void display(const dictionary_t& histogram) { mHistogram->SetHistogram(histogram); }
+  void monitor(tamrel::setter_t<dictionary_t> /*setter*/) {}
+  void enable(bool /*enabled*/) {}
 
   controls::UI_Histogram& GetHistogram() const { return *mHistogram; }
 
  private:
-  void BindSelectedRange(const WidgetRequest& request, name_t cell);
+  static tamrel::sheet_t& SheetOfTheCounts(const WidgetRequest& request);
+  void BindSelectedRange(tamrel::sheet_t& sheet, name_t cell);
   // Both entries are read before anything changes, so a bad dictionary leaves all as it was.
   void DisplaySelectedRange(const dictionary_t& range);
   void ChangeNotifier();

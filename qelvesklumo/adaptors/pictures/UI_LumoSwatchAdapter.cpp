@@ -130,11 +130,11 @@ ParameterList QEL_SwatchParameters() { return kParameters; }
 
 WidgetNode QEL_SwatchAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoSwatchAdapter>(request);
-  // A cell of the layout sheet has no invariants; one that both sheets share is the model's.
+  // Only a cell that the binding finds in the property model has invariants: not one of this
+  // layout's sheet, nor of an enclosing view's.
   const FactoryToken& token = request.token;
   if (const auto cell = value_or<name_t>(request.params, "bind"_name);
-      cell && (token.SheetFor(CellSheet::kLayoutFirst, cell) != token.mLayoutSheet ||
-               token.mLayoutSheet == token.mVeskSheet)) {
+      cell && token.SheetFor(CellSheet::kLayoutFirst, cell) == token.mVeskSheet) {
     AdapterTies& ties = adapter.GetTies();
     ties.Keep(token.mVeskSheet->monitor_invariant_dependent(
         cell, ties.Guard([&adapter](bool satisfied) { adapter.enable(satisfied); })));

@@ -3,6 +3,8 @@
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/poly.hpp>
 
+#include <boost/function/function_base.hpp>
+
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -23,7 +25,11 @@ struct poly_controller_instance : poly_state<T, poly_controller_interface> {
   using poly_controller_instance::poly_state::poly_state;
   using model_type = typename poly_target_t<T>::model_type;
 
+  // A setter that sets no cell fails when it is called, as an empty function does.
   static setter_t<model_type> wrap_setter(setter_t<> setter) {
+    if (!setter) {
+      return [](const model_type&) { throw boost::bad_function_call(); };
+    }
     if constexpr (std::is_same_v<model_type, any_regular_t>) {
       return setter;
     } else {

@@ -3,6 +3,7 @@
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -16,6 +17,11 @@ bool same_value(const any_regular_t& a, const any_regular_t& b) {
   const auto* x = a.get_if<double>();
   const auto* y = b.get_if<double>();
   if (x && y) return std::isnan(*x) && std::isnan(*y);
+  const auto* r = a.get_if<array_t>();
+  const auto* s = b.get_if<array_t>();
+  if (r && s) {
+    return r->size() == s->size() && std::equal(r->begin(), r->end(), s->begin(), same_value);
+  }
   const auto* u = a.get_if<dictionary_t>();
   const auto* v = b.get_if<dictionary_t>();
   if (!u || !v || u->size() != v->size()) return false;

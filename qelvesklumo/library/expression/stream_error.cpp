@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <ostream>
+#include <string_view>
 
 namespace tamrel {
 namespace {
@@ -11,6 +12,15 @@ std::string zero_filled(std::streamoff number) {
   constexpr std::size_t width = 5;
   const std::string digits = std::to_string(number);
   return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
+// The line up to `column`, less the first bytes of a character that the column cuts through.
+std::string_view whole_characters_before(std::string_view line, std::streamoff column) {
+  std::size_t end = std::min(static_cast<std::size_t>(column), line.size());
+  const auto continues = [&](std::size_t at) { return (line[at] & 0xC0) == 0x80; };
+  while (end > 0 && end < line.size() && continues(end))
+    --end;
+  return line.substr(0, end);
 }
 
 std::string position_text(const line_position_t& position) {
@@ -34,7 +44,8 @@ std::string position_text(const line_position_t& position) {
   std::string text;
   if (position.file_path_m) text += "File: " + std::string(position.file_path_m.c_str()) + "\n";
   text += "Line " + zero_filled(position.line_number_m) + ": " + line + "\n";
-  text += "char " + zero_filled(column) + ": " + line.substr(0, column) + "^^^\n";
+  text += "char " + zero_filled(column) + ": " +
+          std::string(whole_characters_before(line, column)) + "^^^\n";
   return text;
 }
 

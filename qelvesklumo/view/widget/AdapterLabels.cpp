@@ -36,7 +36,9 @@ bool UI_LumoNodeAdapterBase::CreateLabel(const WidgetRequest& request, const UTF
   mLabel.FitContent();
 
   UI_ControlView& node = *mLabel.GetNode();
-  if (!mTooltip.empty()) node.UI_SetToolTip(Localized(mTooltip));
+  if (!mTooltip.empty() && mSteps.Has(CommonStep::kTooltip)) {
+    node.UI_SetToolTip(Localized(mTooltip));
+  }
   SetupHover(node);
   AddToView(request, node, UTF8to16(utility::generate_label_identifier(UTF16to8(mIdentifier))));
   return true;
@@ -64,6 +66,18 @@ void UI_LumoNodeAdapterBase::InitControlLabel(const WidgetRequest& request, UTF1
   label->RegisterMnemonicForDisplay(control.GetMnemonicLocation());
   Listen(*label, &UI_LumoNodeAdapterBase::OnLabelClick);
   SetupDisabledHandler();
+}
+
+bool UI_LumoNodeAdapterBase::CreateDeclaredLabel(const DeclaredRequest& request,
+                                                 UI_ControlView& control) {
+  switch (request.declaration.mLabel) {
+    case LabelKind::kNone: return false;
+    case LabelKind::kPlain: return CreateLocalizedLabel(request, mLabelString);
+    case LabelKind::kPlainName: return CreateLabel(request, mName);
+    case LabelKind::kControl: InitControlLabel(request, mLabelString, control); break;
+    case LabelKind::kName: InitNameLabel(request, control); break;
+  }
+  return HasLabel();
 }
 
 void UI_LumoNodeAdapterBase::SetupDisabledHandler() {

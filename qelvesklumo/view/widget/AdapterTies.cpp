@@ -1,5 +1,6 @@
 #include <qelvesklumo/view/widget/AdapterTies.h>
 
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -21,8 +22,12 @@ void AdapterTies::AttachView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_v
 
 void AdapterTies::AttachController(tamrel::sheet_t& sheet, name_t cell,
                                    tamrel::poly_controller_t controller) {
-  controller.monitor([&sheet, cell](const any_regular_t& value) {
-    tamrel::sheet_set_and_update(sheet, cell, value);
+  controller.monitor([&sheet, cell, view = mView](const any_regular_t& value) {
+    if (const auto lock = view.Lock()) {
+      lock->SetAndUpdate(sheet, cell, value);
+    } else {
+      tamrel::sheet_set_and_update(sheet, cell, value);
+    }
   });
   Keep(sheet.monitor_enabled(cell, {},
                              Guard([controller = std::move(controller)](bool enabled) mutable {

@@ -8,11 +8,10 @@
 namespace qelvesklumo {
 namespace {
 
-void touch_and_set(tamrel::sheet_t& sheet, name_t cell, const any_regular_t& value,
-                   std::span<const name_t> touched, tamrel::behavior_t& rootBehavior) {
+void touch_and_set(UI_LumoViewHolder& view, tamrel::sheet_t& sheet, name_t cell,
+                   const any_regular_t& value, std::span<const name_t> touched) {
   if (!touched.empty()) sheet.touch(touched);
-  tamrel::sheet_set_and_update(sheet, cell, value);
-  rootBehavior();
+  if (view.SetAndUpdate(sheet, cell, value)) view.GetRootBehavior()();
 }
 
 }  // namespace
@@ -25,9 +24,10 @@ void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellShee
   const auto enable = [controller](bool enabled) mutable { controller.enable(enabled); };
   ties.Keep(sheet.monitor_enabled(cell, touched, ties.Guard(enable)));
 
-  tamrel::behavior_t& rootBehavior = request.View().GetRootBehavior();
-  controller.monitor(ties.Guard([&sheet, cell, touched, &rootBehavior](const any_regular_t& value) {
-    touch_and_set(sheet, cell, value, touched, rootBehavior);
+  // The guard holds the view for the call.
+  UI_LumoViewHolder& view = request.View();
+  controller.monitor(ties.Guard([&view, &sheet, cell, touched](const any_regular_t& value) {
+    touch_and_set(view, sheet, cell, value, touched);
   }));
 }
 

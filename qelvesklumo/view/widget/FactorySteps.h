@@ -8,16 +8,37 @@
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/placeable.hpp>
 
+#include <concepts>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 // The steps that widget factories are made of: create the adapter, add it to the layout, bind it.
 
 namespace qelvesklumo {
 
-// A new adapter, which the view owns.
+// An adapter whose widget has a declaration: its constructor takes a DeclaredRequest.
+template <typename Adapter>
+concept DeclaredAdapter = requires {
+  { Adapter::Declaration() } -> std::same_as<const WidgetDeclaration&>;
+};
+
+// A new adapter, which the view owns. One of a declared widget gets the parameters checked against
+// its declaration, and std::invalid_argument for one of the wrong type.
 template <typename Adapter, typename... Arguments>
 Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
+  if constexpr (DeclaredAdapter<Adapter>) {
+    const DeclaredRequest declared(request, Adapter::Declaration());
+    return request.View().InsertAdapter(
+        std::make_unique<Adapter>(declared, std::forward<Arguments>(arguments)...));
+  } else {
+    return request.View().InsertAdapter(
+        std::make_unique<Adapter>(request, std::forward<Arguments>(arguments)...));
+  }
+}
+template <typename Adapter, typename... Arguments>
+  requires DeclaredAdapter<Adapter>
+Adapter& CreateAdapter(const DeclaredRequest& request, Arguments&&... arguments) {
   return request.View().InsertAdapter(
       std::make_unique<Adapter>(request, std::forward<Arguments>(arguments)...));
 }
@@ -95,6 +116,36 @@ WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_n
   auto& adapter = CreateAdapter<Adapter>(request);
   WidgetNode node = AddLeaf(request, adapter);
   BindViewCell(adapter, request, key);
+  return node;
+}
+
+// The whole factory of a leaf with a declaration: checks its parameters, makes its adapter, adds
+// it to the layout and binds the cells that the declaration names. Throws std::invalid_argument
+// for a parameter of the wrong type, which the parser places at the widget.
+template <typename Adapter>
+  requires DeclaredAdapter<Adapter>
+WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {
+  const WidgetDeclaration& declaration = Adapter::Declaration();
+  const DeclaredRequest declared(request, declaration);
+  auto& adapter = CreateAdapter<Adapter>(declared);
+  WidgetNode node = AddLeaf(declared, adapter);
+  switch (declaration.mBinding) {
+    case WidgetBinding::kNone: break;
+    case WidgetBinding::kViewOnly:
+      if constexpr (CellDisplay<Adapter>) {
+        BindViewCell(adapter, declared, "bind"_name);
+      } else {
+        throw std::logic_error("The widget's adapter shows no cell.");
+      }
+      break;
+    case WidgetBinding::kFull:
+      if constexpr (CellDisplay<Adapter> && CellControl<Adapter>) {
+        BindWidgetCells(adapter, declared);
+      } else {
+        throw std::logic_error("The widget's adapter neither shows nor sets a cell.");
+      }
+      break;
+  }
   return node;
 }
 

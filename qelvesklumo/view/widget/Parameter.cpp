@@ -1,7 +1,9 @@
 #include <qelvesklumo/view/widget/Parameter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace qelvesklumo {
 namespace {
@@ -22,7 +24,61 @@ constexpr ParameterInfo kLayoutParameters[] = {
     {"guide_balance"_name, kArray, kNoDefault, "Masks these guides, and spreads them evenly."},
 };
 
+// The type of `value`, in the words of an error.
+std::string_view DescribeValue(const any_regular_t& value) {
+  if (value.holds<bool>()) return "a boolean";
+  if (value.holds<double>()) return "a number";
+  if (value.holds<string_t>()) return "a string";
+  if (value.holds<name_t>()) return "a name";
+  if (value.holds<array_t>()) return "an array";
+  if (value.holds<dictionary_t>()) return "a dictionary";
+  return "a value of the host's";
+}
+
+bool IsArrayOfNames(const any_regular_t& value) {
+  const auto* array = value.get_if<array_t>();
+  return array && std::ranges::all_of(
+                      *array, [](const any_regular_t& element) { return element.holds<name_t>(); });
+}
+
 }  // namespace
+
+bool FitsParameterType(ParameterType type, const any_regular_t& value) {
+  if (value.empty()) return true;
+  switch (type) {
+    case kBoolean: return value.holds<bool>();
+    case kNumber:
+    case kPixels: return value.holds<double>();
+    case kString: return value.holds<string_t>();
+    case kName: return value.holds<name_t>();
+    case kText: return value.holds<string_t>() || value.holds<name_t>();
+    case kCells: return value.holds<name_t>() || IsArrayOfNames(value);
+    case kArray: return value.holds<array_t>() || value.holds<name_t>();
+    case kDictionary: return value.holds<dictionary_t>() || value.holds<name_t>();
+    case kImage: return value.holds<string_t>() || value.holds<dictionary_t>();
+    case kAny: return true;
+  }
+  return true;
+}
+
+ParsedParameters::ParsedParameters(const dictionary_t& params, ParameterList declared)
+    : mParams(params) {
+  for (const ParameterInfo& parameter : declared) {
+    const any_regular_t* value = tamrel::find_value(params, parameter.mName);
+    if (!value) continue;
+    const std::string key = '"' + std::string(parameter.mName.view()) + '"';
+    if (!FitsParameterType(parameter.mType, *value)) {
+      const std::string_view wanted = GetParameterTypeName(parameter.mType);
+      const std::string_view article =
+          std::string_view("aeiou").find(wanted.front()) != std::string_view::npos ? "an " : "a ";
+      throw std::invalid_argument(key + " takes " + std::string(article) + std::string(wanted) +
+                                  ", not " + std::string(DescribeValue(*value)) + ".");
+    }
+    if (const auto* number = value->get_if<double>(); number && std::isnan(*number)) {
+      throw std::invalid_argument(key + " takes a number, and was given one that is not.");
+    }
+  }
+}
 
 std::string FormatParameterDefault(const ParameterDefault& fallback) {
   struct Format {

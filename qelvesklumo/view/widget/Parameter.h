@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 // The parameters that a widget reads from its script, each declared once, with its name, type,
@@ -63,6 +64,27 @@ ParameterList GetCommonParameters();
 // The keys by which a widget is arranged, which the layout engine reads.
 ParameterList GetLayoutParameters();
 
+// A widget's parameters, checked against its declared ones: what its adapter reads them from.
+class ParsedParameters {
+ public:
+  // Throws std::invalid_argument, in words, where a declared parameter holds a value of another
+  // type than it takes, or a NaN where it takes a number. An empty value counts as absent. The
+  // dictionary must outlive this.
+  ParsedParameters(const dictionary_t& params, ParameterList declared);
+
+  bool Contains(name_t key) const { return mParams.contains(key); }
+
+  // For the base and the factory steps, which read the common parameters and pass the whole on to
+  // the host's node factory.
+  const dictionary_t& GetDictionary() const { return mParams; }
+
+ private:
+  const dictionary_t& mParams;
+};
+
+// Whether `value` is of a type that `type` takes.
+bool FitsParameterType(ParameterType type, const any_regular_t& value);
+
 namespace detail {
 
 template <typename D>
@@ -108,6 +130,28 @@ struct Parameter : ParameterInfo {
 
   // The script's value, or else the default.
   T operator()(const dictionary_t& params) const { return Find(params).value_or(Default()); }
+  T operator()(const ParsedParameters& params) const { return (*this)(params.GetDictionary()); }
+  std::optional<T> Find(const ParsedParameters& params) const {
+    return Find(params.GetDictionary());
+  }
+  bool IsIn(const ParsedParameters& params) const { return params.Contains(mName); }
+  T operator()(const ParsedParameters& params, T fallback) const {
+    return (*this)(params.GetDictionary(), std::move(fallback));
+  }
+
+  // The same parameter, with another default or meaning for one widget.
+  template <typename D>
+  constexpr Parameter WithDefault(D fallback, std::string_view meaning = {}) const {
+    Parameter other = *this;
+    other.mDefault = detail::MakeDefault(fallback);
+    if (!meaning.empty()) other.mMeaning = meaning;
+    return other;
+  }
+  constexpr Parameter WithMeaning(std::string_view meaning) const {
+    Parameter other = *this;
+    other.mMeaning = meaning;
+    return other;
+  }
 
   // The script's value; none if it left the parameter out or gave another type.
   std::optional<T> Find(const dictionary_t& params) const {

@@ -49,6 +49,11 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
   mHoldsTextsBack = true;
 }
 
+UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const DeclaredRequest& request, bool fitImageSize)
+    : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {
+  mSteps = request.declaration.mSteps;
+}
+
 UI_LumoNodeAdapterBase::~UI_LumoNodeAdapterBase() = default;
 
 bool UI_LumoNodeAdapterBase::FollowText(const dictionary_t& params, name_t key,
@@ -110,14 +115,17 @@ void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI
 
 void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   mInstalled = &control;
-  if (!mTooltip.empty()) control.UI_SetToolTip(Localized(mTooltip));
+  if (!mTooltip.empty() && mSteps.Has(CommonStep::kTooltip)) {
+    control.UI_SetToolTip(Localized(mTooltip));
+  }
   if (!mValueHover.empty()) {
     if (auto* view = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*view);
   }
-  SetupFocus(control);
-  ApplyLook(mLook, control);
-  ApplyCommonLayoutRules(control);
-  if (mScalesControl && !mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
+  if (mSteps.Has(CommonStep::kFocus)) SetupFocus(control);
+  ApplyLook(mLook, control, mSteps);
+  if (mSteps.Has(CommonStep::kLayoutRules)) ApplyCommonLayoutRules(control);
+  const bool scales = mScalesControl && mSteps.Has(CommonStep::kScale);
+  if (scales && !mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
 }
 
 void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const {
@@ -136,7 +144,7 @@ void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::
 }
 
 void UI_LumoNodeAdapterBase::SetupHover(UI_ControlView& control) {
-  if (mValueHover.empty()) return;
+  if (mValueHover.empty() || !mSteps.Has(CommonStep::kHover)) return;
   mTies.Keep(control.NotifyHover(MakeListener(&UI_LumoNodeAdapterBase::SetHover)));
 }
 
@@ -150,17 +158,24 @@ void UI_LumoNodeAdapterBase::SetupFocus(qelui::ui::UI_SubView& control) const {
   if (mSetDefaultFocus) mViewHolder.SetFocusedNode(&control);
 }
 
-void UI_LumoNodeAdapterBase::ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control) {
+void UI_LumoNodeAdapterBase::ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control,
+                                       CommonSteps steps) {
   // What every control has already; the casts below are not free.
   if (look.IsDefault()) return;
-  if (auto* text = dynamic_cast<qelui::controls::UI_TextControlBase*>(&control)) {
-    if (look.mThemeFontSize) text->SetFontSizeId(*look.mThemeFontSize);
-    if (look.mFontSize) text->SetFontSize(*look.mFontSize);
+  if (steps.Has(CommonStep::kFont)) {
+    if (auto* text = dynamic_cast<qelui::controls::UI_TextControlBase*>(&control)) {
+      if (look.mThemeFontSize) text->SetFontSizeId(*look.mThemeFontSize);
+      if (look.mFontSize) text->SetFontSize(*look.mFontSize);
+    }
   }
-  if (auto* sized = dynamic_cast<qelui::controls::SizedComponent*>(&control)) {
-    sized->SetDesiredSizeVariation(look.mComponentSize);
+  if (steps.Has(CommonStep::kSizeVariation)) {
+    if (auto* sized = dynamic_cast<qelui::controls::SizedComponent*>(&control)) {
+      sized->SetDesiredSizeVariation(look.mComponentSize);
+    }
   }
-  if (!look.mThemeName.empty()) control.SetThemeName(qelui::ui::ThemeName(look.mThemeName));
+  if (!look.mThemeName.empty() && steps.Has(CommonStep::kTheme)) {
+    control.SetThemeName(qelui::ui::ThemeName(look.mThemeName));
+  }
 }
 
 }  // namespace qelvesklumo

@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/widget/AdapterTies.h>
 #include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/ImageLookup.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/view/widget/WidgetLabel.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
@@ -31,6 +32,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
                          bool fitImageSize = true);
   explicit UI_LumoNodeAdapterBase(const WidgetRequest& request, bool fitImageSize = true)
       : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {}
+  // For a widget with a declaration: the base applies only the common steps that it names.
+  explicit UI_LumoNodeAdapterBase(const DeclaredRequest& request, bool fitImageSize = true);
 
   UI_LumoNodeAdapterBase(const UI_LumoNodeAdapterBase&) = delete;
   UI_LumoNodeAdapterBase& operator=(const UI_LumoNodeAdapterBase&) = delete;
@@ -74,7 +77,16 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
                                                      Arguments&&... arguments) {
     boost::intrusive_ptr<Control> control = Adopt<Control>(request);
     if (!control) control = new Control(std::forward<Arguments>(arguments)...);
-    ApplyLook(ReadControlLook(request.params), *control);
+    ApplyLook(ReadControlLook(request.params), *control, CommonSteps::All());
+    return control;
+  }
+  // The same, with the look of the steps that the widget's declaration names.
+  template <typename Control, typename... Arguments>
+  static boost::intrusive_ptr<Control> AdoptOrCreate(const DeclaredRequest& request,
+                                                     Arguments&&... arguments) {
+    boost::intrusive_ptr<Control> control = Adopt<Control>(request);
+    if (!control) control = new Control(std::forward<Arguments>(arguments)...);
+    ApplyLook(ReadControlLook(request.params), *control, request.declaration.mSteps);
     return control;
   }
 
@@ -96,7 +108,10 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
 
   // TakeControl gives the control its look, as AdoptOrCreate does; a control that is made otherwise
   // and measured before it is installed gets it here first.
-  void ApplyLook(qelui::ui::UI_Node& control) const { ApplyLook(mLook, control); }
+  void ApplyLook(qelui::ui::UI_Node& control) const { ApplyLook(mLook, control, mSteps); }
+
+  // Whether the base applies `step` to this widget's control.
+  bool TakesStep(CommonStep step) const { return mSteps.Has(step); }
 
   // Call these before TakeControl. The first shows `text` as the tooltip in place of "alt" (not
   // yet localized); the second is for a widget whose "scale" means something else.
@@ -139,6 +154,10 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // the label, unless there is none or it is a picture.
   qelui::controls::UI_StaticText* InitNameLabel(const WidgetRequest& request,
                                                 qelui::controls::UI_ControlView& control);
+  // The label that the widget's declaration names, for `control`. Answers whether there is one.
+  bool CreateDeclaredLabel(const DeclaredRequest& request,
+                           qelui::controls::UI_ControlView& control);
+
   // Ignores an empty text. Does not lay the view out.
   void UpdateLabel(qelcore::UTF16String text);
   bool HasLabel() const { return mLabel.GetNode() != nullptr; }
@@ -213,7 +232,7 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
 
   void SetHover(const qelui::controls::UI_HoverMessage& message);
   void SetupFocus(qelui::ui::UI_SubView& control) const;
-  static void ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control);
+  static void ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control, CommonSteps steps);
   void ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const;
 
   WidgetLabel MakeTextLabel(const qelcore::UTF16String& text) const;
@@ -228,6 +247,7 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   qelcore::UTF16String mIdentifier;
   qelcore::UTF16String mTooltip;  // Not yet localized.
   bool mScalesControl = true;
+  CommonSteps mSteps = CommonSteps::All();
   qelui::ui::UI_SubViewSharedPtr mInstalled;
   qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
   tamrel::setter_t<> mHoverMonitor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 
 #include <span>
@@ -22,6 +23,9 @@ struct WidgetTableEntry {
   name_t mWidget;
   WidgetFactory mFactory;
   ParameterList (*mParameters)();  // The widget's own, beside the common ones.
+  // What the widget is; none for a widget that has yet to be declared, which takes every common
+  // step.
+  const WidgetDeclaration& (*mDeclaration)() = nullptr;
 };
 
 // The library's own widgets, sorted by name. Defined with the adapters.

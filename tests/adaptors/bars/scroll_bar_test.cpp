@@ -71,13 +71,28 @@ TEST(ScrollBarWidget, FollowsADragAsItHappens) {
   EXPECT_EQ(PanOf(view), Span(179, 199));
 }
 
+// A press and release on the thumb that moves nothing still ends in a change message, and the bar
+// sets its cell to what it shows: here over another value, as the bar only sets the cell.
+TEST(ScrollBarWidget, PassesOnEveryChangeMessageEvenOfTheSameValue) {
+  TestView view(kModel,
+                "qel_scroll_bar(identifier: 'bar', bind_controller: @pan, minLength: 200, "
+                "minThickness: 16, min_value: 0, max_value: 20);");
+  auto& bar = view.Control<UI_ScrollBar>("bar");
+  view.Set("pan", any_regular_t(Span{40, 60}));
+  const qelui::RectF32 frame = bar.UI_GetLocalRectF(false);
+  const PointF32 thumb{frame.width / 20, frame.height / 2};
+  Press(bar, {.at = thumb});
+  Release(bar, {.at = thumb});
+  EXPECT_EQ(bar.GetValue(), Span(0, 20));
+  EXPECT_EQ(PanOf(view), Span(0, 20));
+}
+
 TEST(ScrollBarWidget, ATrackClickPagesOrJumps) {
   const struct {
     std::string parameters;
     BackgroundClick behavior;
   } cases[] = {{", clickBehavior_page: 'true'", BackgroundClick::kPage},
                {", clickBehavior_page: 'yes'", BackgroundClick::kJump},
-               {", clickBehavior_page: true", BackgroundClick::kJump},
                {"", BackgroundClick::kJump}};
   for (const auto& [parameters, behavior] : cases) {
     TestView view(kModel, Layout("pageSize: 30" + parameters), kSpans);
@@ -100,7 +115,6 @@ TEST(ScrollBarWidget, TakesItsShapeFromTheOrientation) {
     bool horizontal;
   } cases[] = {{"'vertical'", {15, 200}, false},
                {"'horizontal'", {200, 15}, true},
-               {"@vertical", {200, 15}, true},
                {"'diagonal'", {0, 0}, true}};
   for (const auto& [orientation, size, horizontal] : cases) {
     for (const std::string widget : {"qel_scroll_bar", "spin_button"}) {
@@ -112,6 +126,14 @@ TEST(ScrollBarWidget, TakesItsShapeFromTheOrientation) {
   }
   TestView view("", "qel_scroll_bar(identifier: 'bar');");
   EXPECT_EQ(view.Control<UI_ScrollBar>("bar").GetRange(), Span(0, -1));
+}
+
+// Its page says which type each parameter takes; another fails the view in words.
+TEST(ScrollBarWidget, AParameterOfAnotherTypeFailsTheView) {
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"orientation\" takes a string, not a name.",
+                      ErrorOfOpening("", "qel_scroll_bar(orientation: @vertical);"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"clickBehavior_page\" takes a string",
+                      ErrorOfOpening("", "spin_button(clickBehavior_page: true);"));
 }
 
 TEST(ScrollBarWidget, StaysPutWhenLaidOutAgain) {

@@ -1,4 +1,5 @@
 #include <qelui/controls/UI_SearchBox.h>
+#include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/view/TestView.h>
 
@@ -10,6 +11,7 @@ namespace {
 using namespace test_support;
 using qelui::controls::SizeVariation;
 using qelui::controls::UI_SearchBox;
+using qelui::controls::UI_StaticText;
 
 // v matters only while `on` is true.
 constexpr std::string_view kModel = "interface: on: true; v: 'x'; output: result <== on ? v : '';";
@@ -26,14 +28,15 @@ TEST(SearchBoxWidget, IsAFieldThatTheHostReads) {
   EXPECT_EQ(view.Peer<QLineEdit>("find").placeholderText(), "Name or tag");
   EXPECT_EQ(ToolTipOf(field), "Finds presets");
 
-  view.Press(Qt::Key_F, qelui::utility::kOptionKey);
-  EXPECT_TRUE(view.HasFocus("find"));
+  // Its label is a plain one: the name as written, which leads nowhere and is never dimmed.
+  EXPECT_EQ(view.Control<UI_StaticText>("find_label").GetValue(), u"&Find:");
   view.Type("find", "moon");
   EXPECT_EQ(field.GetValue(), u"moon");
   EXPECT_EQ(view.Cell("v"), "x");
 
   view.Set("on", false);
   EXPECT_FALSE(view.IsEnabled("find"));
+  EXPECT_TRUE(view.IsEnabled("find_label"));
   EXPECT_EQ(field.GetValue(), u"moon");
 }
 

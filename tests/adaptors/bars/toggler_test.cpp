@@ -32,12 +32,13 @@ TEST(TogglerWidget, StartsOnUnlessOnlyValueOffIsTrue) {
   } cases[] = {{"", ToggleMode::kOn},
                {", value_off: true", ToggleMode::kOff},
                {", value_on: true, value_off: true", ToggleMode::kOn},
-               {", value_on: 1, value_off: true", ToggleMode::kOff},
-               {", value_off: 'true'", ToggleMode::kOn}};
+               {", value_on: false, value_off: true", ToggleMode::kOff}};
   for (const auto& [parameters, mode] : cases) {
     TestView view(kModel, Toggler(parameters));
     EXPECT_EQ(view.Control<UI_Toggle>("order").GetToggleMode(), mode) << parameters;
   }
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"value_off\" takes a boolean, not a string.",
+                      ErrorOfOpening(kModel, Toggler(", value_off: 'true'")));
 }
 
 TEST(TogglerWidget, SwapsItsTextsWhenClickedOrPressed) {
@@ -63,7 +64,8 @@ TEST(TogglerWidget, IsAsWideAsItsWiderTextAndTwentyEightHigh) {
   EXPECT_GT(view.Frame("order").width, wider);
   EXPECT_EQ(view.Frame("order").height, 28);
 
-  EXPECT_NE(ErrorOfOpening(kModel, "toggler(on_text: @name);").find(" -> "), std::string::npos);
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"on_text\" takes a string, not a name.",
+                      ErrorOfOpening(kModel, "toggler(on_text: @name);"));
   TestView one(kModel, "toggler(identifier: 'order', off_text: 'Off');");
   EXPECT_EQ(one.Control<UI_Toggle>("order").GetView(ToggleMode::kOn), nullptr);
 }

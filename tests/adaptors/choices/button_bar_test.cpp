@@ -2,6 +2,8 @@
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace test_support;
@@ -45,6 +47,16 @@ TEST(ButtonBar, AValueWithoutAButtonIsAnErrorThatItRecoversFrom) {
   EXPECT_THROW(view.Set("pick", 2), std::exception);
   Click(*bar.ChildGet(0));
   EXPECT_EQ(view.Cell("pick"), 1) << "The button of the earlier value must send it again.";
+}
+
+TEST(ButtonBar, AFirstValueWithoutAButtonFailsTheViewAtTheWidgetInWords) {
+  const ExpectedReports expected{"Every button must have a value", "No match found in model"};
+  const std::string error = ErrorOfOpening("interface: v: 0;",
+                                           "static_text(name: 'x'); button_bar(bind: @v, "
+                                           "items: [{name: 'A'}]);");
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "none of the buttons has as its \"value\"", error);
+  EXPECT_THAT(error,
+              testing::ContainsRegex(R"(char [0-9]+: .*static_text\(name: 'x'\); .?\^\^\^)"));
 }
 
 TEST(ButtonBar, NewItemsReplaceTheButtonsAndKeepTheChoice) {

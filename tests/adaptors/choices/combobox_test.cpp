@@ -5,6 +5,7 @@
 #include <qelui/controls/UI_TextEdit.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
@@ -127,8 +128,11 @@ TEST(ComboBox, KeepsItsWidthWithinBounds) {
       TestView("interface: v: '';", Combo("bind: @v")).Control<UI_Popup>("c").GetFontSize();
   EXPECT_EQ(widthOf("popup_minimum_width_chars: 8"),
             qelvesklumo::ConvertCharWidthToPixelWidth(8, fontSize) + 30);
-  EXPECT_EQ(widthOf("popup_minimum_width_chars: 20000"),
-            widthOf("popup_minimum_width_chars: 10000"));
+  {
+    const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
+    EXPECT_EQ(widthOf("popup_minimum_width_chars: 20000"),
+              widthOf("popup_minimum_width_chars: 10000"));
+  }
   EXPECT_LE(widthOf("popup_maximum_width_chars: 3, items: [{name: '" + std::string(80, 'x') +
                     "', value: 'x'}]"),
             qelvesklumo::ConvertCharWidthToPixelWidth(3, fontSize) + 30);

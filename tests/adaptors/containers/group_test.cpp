@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_OutlineBox.h>
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
 
 #include <boost/algorithm/string/replace.hpp>
@@ -130,11 +131,13 @@ TEST(GroupHeader, OlderSkinsAlignItAlongTheTop) {
   }
 }
 
-TEST(GroupHeader, NewerSkinsLeaveItInTheCorner) {
+// They draw the title themselves: the header widget keeps its room and is not placed.
+TEST(GroupHeader, NewerSkinsMeasureItAndLeaveItUnplaced) {
   const TestView view("", AlignedHeader("align_right"));
-  const RectI32 header = InGroup(view, "header");
-  EXPECT_EQ(header.Origin(), (qelui::PointI32{0, 0}));
-  EXPECT_EQ(InGroup(view, "content").y, header.height + kThemeMargin);
+  const TestView classic("", AlignedHeader("align_right"), kClassic);
+  EXPECT_EQ(InGroup(view, "header").width, 0);
+  EXPECT_GT(InGroup(classic, "header").width, 0);
+  EXPECT_EQ(InGroup(view, "content").y, InGroup(classic, "header").height + kThemeMargin);
 }
 
 TEST(GroupHeader, AWideOneWidensTheGroup) {
@@ -147,6 +150,7 @@ TEST(GroupHeader, AWideOneWidensTheGroup) {
 TEST(GroupHeader, ACheckboxSetsItsCellUnlessBindViewIsPresent) {
   TestView view("interface: on: false;",
                 Group("header: \"checkbox(identifier: 'header', name: 'Duplex', bind: @on)\""));
+  SaveScreenshot(view.Window(), "group_checkbox_header");
   view.Click("header");
   EXPECT_EQ(view.Cell("on"), true);
 
@@ -166,8 +170,12 @@ TEST(GroupHeader, TheOtherChoicesSetTheirCellAndStayClearOfTheContent) {
                           "(identifier: 'header', name: 'Size', bind: @size, value: 5,"
                           " items: [{name: 'A4', value: 4}, {name: 'A5', value: 5}])\""),
                     {.skinGeneration = generation});
-      EXPECT_GT(InGroup(view, "header").width, 30) << widget;
-      EXPECT_LE(InGroup(view, "header").Bottom(), InGroup(view, "content").y) << widget;
+      if (generation < 7) {
+        EXPECT_GT(InGroup(view, "header").width, 30) << widget;
+        EXPECT_LE(InGroup(view, "header").Bottom(), InGroup(view, "content").y) << widget;
+      } else {
+        EXPECT_EQ(InGroup(view, "header").Origin(), (qelui::PointI32{0, 0})) << widget;
+      }
 
       view.Control("header").UI_GainKeyboardFocus(qelui::ui::FocusReason::kTabForward);
       view.Press(key);

@@ -1,7 +1,10 @@
+#include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <tests/support/ErrorText.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
+#include <tests/view/Probe.h>
 
 #include <functional>
 #include <sstream>
@@ -81,6 +84,37 @@ TEST(LayoutScript, AViewIncludesAThousandLayoutsInAll) {
     EXPECT_TRUE(Contains(including(layout), "layout_script: too many inclusions.\n")) << layout;
     EXPECT_EQ(qelvesklumo::UI_LumoManager::Instance()->GetViewCount(), 0U);
   }
+}
+
+TEST(LayoutScript, NineHundredAndNinetyNineInclusionsOpenWithoutLayingTheViewOutForEach) {
+  std::string part;
+  for (int box = 0; box < 20; ++box) {
+    part += "checkbox(identifier: 'box" + std::to_string(box) + "', name: 'Box');";
+  }
+  std::string layout = "probe();";
+  for (int inclusion = 0; inclusion < 999; ++inclusion) {
+    layout += "layout_script(identifier: 'part', layoutId: " + std::to_string(inclusion) + ");";
+  }
+  ViewOptions options = Serving("view column() {" + part + "}");
+  int measured = 0;
+  options.configure = [&](qelvesklumo::UI_Lumo& host) {
+    qelvesklumo::Probe::Install(host,
+                                [&](std::string_view moment) { measured += moment == "measure"; });
+  };
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
+  TestView view("", layout, options);
+  EXPECT_LT(view.Frame("part0_box0").y, view.Frame("part998_box19").y);
+  EXPECT_LE(measured, 3);
+}
+
+TEST(LayoutScript, ALayoutThatIncludesIsLaidOutBeforeAnExpressionReadsACell) {
+  // A mode switcher that is laid out writes how much room it lacks into the layout sheet.
+  TestView view("", R"(layout_script(identifier: 'part');
+                       checkbox(identifier: 'after', name: short != 0 ? 'Written' : 'Unwritten');)",
+                Serving("interface: short: 0; view mode_switcher(items: [{name: 'A', value: 0}], "
+                        "bind_user_preferred_width_shortage: @short);"));
+  EXPECT_NE(view.Cell("short").cast<double>(), 0);
+  EXPECT_EQ(view.Control<qelui::controls::UI_Checkbox>("after").GetText(), u"Written");
 }
 
 TEST(LayoutScript, WithoutAHostThereIsNoOneToAskForTheLayout) {

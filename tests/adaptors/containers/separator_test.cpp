@@ -1,8 +1,12 @@
 #include <qelui/controls/UI_Divider.h>
 #include <qelvesklumo/controls/UI_PlaceHolder.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/view/TestView.h>
+
+#include <optional>
+#include <string_view>
 
 namespace qelvesklumo {
 namespace {
@@ -11,6 +15,9 @@ using namespace test_support;
 using qelui::PointI32;
 using qelui::controls::UI_Divider;
 using qelui::controls::UI_PlaceHolder;
+
+// What the error manager hears of a dialog that would be larger than a window can be.
+constexpr std::string_view kTooLargeForAWindow = "larger than a window can be";
 
 TEST(Separator, FillsAcrossItsContainer) {
   const std::tuple<const char*, const char*, PointI32> cases[] = {
@@ -22,6 +29,9 @@ TEST(Separator, FillsAcrossItsContainer) {
       {"row", "orientation: 'vertical', minLength: 70", {2, 70}},
   };
   for (const auto& [container, parameters, size] : cases) {
+    std::optional<ExpectedReports> tooLarge;
+    if (size.y == kMaxPixelLength)
+      tooLarge.emplace(std::initializer_list<std::string_view>{kTooLargeForAWindow});
     const TestView view("", std::string(container) + "() { placeholder(width: 120, height: 50);" +
                                 "separator(identifier: 'line', " + parameters + "); }");
     EXPECT_EQ(view.Frame("line").Size(), size) << parameters;
@@ -57,6 +67,7 @@ TEST(Placeholder, KeepsItsRoomAndCoversWhatItIsGiven) {
 }
 
 TEST(Placeholder, SizeFromAScriptIsLimited) {
+  const ExpectedReports tooLarge{kTooLargeForAWindow};
   const TestView view("", R"(panel(identifier: 'panel', margin: 0) {
     placeholder(width: 1 / 0, height: 1 / 0);
   })");

@@ -1,9 +1,13 @@
 #include <qelui/controls/UI_ListBox.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/ui/Screenshot.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +49,26 @@ TEST(List, TheCellSelectsARowAndChoosingARowSetsTheCell) {
     view.Set("pick", 7);
   }
   EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{0});
+}
+
+// Each value that no row has, the empty one among them, is one report of the same text, and the
+// row stays selected.
+TEST(List, AValueThatNoRowHasIsReportedOnceAndKeepsTheSelection) {
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  for (int round = 0; round != 10; ++round) {
+    SCOPED_TRACE(round);
+    {
+      const ExpectedReports expected{"Invalid Value, not a valid item value in the list"};
+      view.Set("pick", tamrel::any_regular_t());
+      EXPECT_EQ(expected.Count(), 1);
+      for (const std::string& report : expected.Reports()) {
+        EXPECT_EQ(report.find("\"false\""), std::string::npos) << report;
+      }
+    }
+    EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{round % 2 == 0 ? 1u : 2u});
+    EXPECT_TRUE(view.Cell("pick").empty());
+    view.Set("pick", round % 2 == 0 ? 3 : 2);
+  }
 }
 
 TEST(List, NewItemsKeepTheValueShownLastWithoutSettingTheCell) {
@@ -99,7 +123,17 @@ TEST(List, ItsSizeComesFromItsItems) {
   TestView across("",
                   "list(identifier: 'list', orientation: 'horizontal', width: 90, " + items + ");");
   const qelui::RectI32 frame = natural.Frame("list");
-  EXPECT_GT(frame.width, 8);
+  // The widest text and 8, and the frame that the list draws: no more.
+  const auto& list = natural.Control<UI_ListBox>("list");
+  float widest = 0;
+  for (std::size_t row = 0; row != list.GetItemCount(); ++row) {
+    widest = std::max(widest, list.GetTextWidth(row));
+  }
+  EXPECT_EQ(frame.width, static_cast<int>(std::ceil(widest + 8 + list.GetFrameRoom())));
+  SaveScreenshot(natural.Window(), "list");
+  TestView fractional("", "list(identifier: 'list', width: 90.25, height: 40.5, " + items + ");");
+  EXPECT_EQ(fractional.Frame("list").width, 91);
+  EXPECT_EQ(fractional.Frame("list").height, 41);
   EXPECT_EQ(lines.Frame("list").height, (frame.height + 1) / 2);
   EXPECT_EQ(given.Frame("list").width, 90);
   EXPECT_EQ(given.Frame("list").height, 33);
@@ -112,6 +146,7 @@ TEST(List, ItsSizeComesFromItsItems) {
 }
 
 TEST(List, OddSizesAndItemsAreHarmless) {
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   const std::string items = "items: [{name: 'a', value: 1}, {name: '', value: 2}]";
   for (const std::string parameters :
        {"lines: -3", "characters: -1000000000", "lines: 100000000", "width: -5, height: -5",

@@ -1,4 +1,5 @@
 #include <qelui/controls/UI_MultiColumnTree.h>
+#include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
@@ -139,6 +140,32 @@ column() {
   view.Holder().Evaluate();
   view.Holder().Evaluate();
   EXPECT_EQ(view.Frame("tree"), frame);
+}
+
+// The name stands in for a missing label; a label goes before it.
+TEST(MultiColumnTreeWidget, ItsNameOrItsLabelIsShownBesideIt) {
+  const std::pair<std::string_view, std::u16string_view> cases[] = {
+      {"name: 'Values:'", u"Values:"},
+      {"name: 'Values:', label: 'Sizes:'", u"Sizes:"},
+  };
+  for (const auto& [parameters, shown] : cases) {
+    const TestView view(
+        "",
+        "multicolumn_tree(identifier: 'tree', width: 160, height: 60, items: [{name: 'Row'}], " +
+            std::string(parameters) + ");");
+    EXPECT_EQ(view.First<qelui::controls::UI_StaticText>().GetValue(), shown) << parameters;
+    EXPECT_GT(view.Frame("tree").x, 40) << parameters;
+    SaveScreenshot(view.Window(), "multicolumn_tree_label");
+  }
+}
+
+// The rows are drawn, and measured, in the size of "theme_font_size".
+TEST(MultiColumnTreeWidget, ItsRowsTakeItsThemeFontSize) {
+  const std::string items = "items: [{name: 'A row with a long name'}]";
+  const TestView plain("", "multicolumn_tree(identifier: 'tree', " + items + ");");
+  const TestView titled(
+      "", "multicolumn_tree(identifier: 'tree', theme_font_size: @title, " + items + ");");
+  EXPECT_GT(Tree(titled).GetColumnWidth(0), Tree(plain).GetColumnWidth(0));
 }
 
 // The lightness of the palest and of the darkest pixel.

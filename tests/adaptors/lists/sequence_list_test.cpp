@@ -211,6 +211,13 @@ TEST_F(SequenceList, EditingARowSetsThatElementOnly) {
   PressKey(Qt::Key_Tab);
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "bee", "c"}));
   EXPECT_EQ(mView->Cell("chosen"), Named("bee"));
+
+  // The host's change of the chosen element reaches the row, and leaves the cell alone.
+  mView->Set("chosen", Named("kept"));
+  mModel.set(Row(1)->GetKey(), Named("host"));
+  ProcessEvents();
+  EXPECT_EQ(FieldText(1), "host");
+  EXPECT_EQ(mView->Cell("chosen"), Named("kept"));
 }
 
 // Random edits of the host, the list, the rows and the rows' nested sequences, against a plain
@@ -249,6 +256,8 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
     return expected.begin() + static_cast<std::ptrdiff_t>(index);
   };
 
+  // The chosen cell follows the selection and the rows' own edits, not the host's.
+  bool chosenFollows = true;
   for (int step = 0; step < 1000; ++step) {
     const bool released = step >= 500;
     if (step == 500) mView->Release();
@@ -305,6 +314,7 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
           if (pick(2) == 0) {
             mModel.set(keyAt(place), tagged(name));
             expected[place] = name + "+0";
+            chosenFollows = false;
           } else {
             sheet_t& row = *Row(place)->GetPropertyModel();
             row.set("name"_name, any_regular_t(name));
@@ -317,6 +327,7 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
         if (count == 0) break;
         Command("{command: @select, value: [" + std::to_string(pick(count)) + "]}");
         Command("{}");
+        chosenFollows = true;
         break;
       case 7:  // A tag added through the row's own list.
         if (count == 0) break;
@@ -345,7 +356,7 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
     }
     const UI_ListBox::Selection& selection = List().GetSelectedItems();
     ASSERT_TRUE(selection.empty() || *selection.rbegin() < expected.size());
-    if (selection.size() == 1) {
+    if (selection.size() == 1 && chosenFollows) {
       ASSERT_EQ(describe(mView->Cell("chosen")), expected[*selection.begin()]) << "step " << step;
     }
   }

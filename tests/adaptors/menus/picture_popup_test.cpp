@@ -10,6 +10,7 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -159,17 +160,31 @@ TEST_F(PatternPictures, TheFaceFollowsTheArrowsReturnChoosesAndEscapeRestores) {
   EXPECT_EQ(steps, "bcxbcf");
 }
 
-TEST_F(PatternPictures, AClickOutsideClosesTheListWithoutAChoice) {
+TEST_F(PatternPictures, AClickOutsideOrAnotherWindowTakesTheRowBrowsedTo) {
   Open("interface: fill: 2; other: false;",
        std::string(kPatterns) + "checkbox(identifier: 'other', name: 'Other', bind: @other);");
+  std::string steps;
+  const auto listener = Popup().NotifyWhenChangedInteractively(
+      [&](const auto& message) { steps += "bcfx"[int(message.GetChangeMessage())]; });
   ClickArrow(Popup());
   ASSERT_NE(OpenList(Popup()), nullptr);
   PressKey(Qt::Key_Up);
   mView->Click("other");
   EXPECT_EQ(OpenList(Popup()), nullptr);
-  EXPECT_EQ(mView->Cell("fill"), 2.0);
-  EXPECT_EQ(Popup().GetValue(), 1);
+  EXPECT_EQ(mView->Cell("fill"), 1.0);
+  EXPECT_EQ(Popup().GetValue(), 0);
   EXPECT_EQ(mView->Cell("other"), true) << "the click still reaches what was clicked";
+  EXPECT_EQ(steps, "bcf");
+
+  ClickArrow(Popup());
+  ASSERT_NE(OpenList(Popup()), nullptr);
+  PressKey(Qt::Key_Down);
+  QWidget elsewhere;
+  elsewhere.show();
+  Activate(elsewhere);
+  EXPECT_TRUE(WaitUntil([&] { return OpenList(Popup()) == nullptr; }));
+  EXPECT_EQ(mView->Cell("fill"), 2.0);
+  EXPECT_EQ(steps, "bcfbcf");
 }
 
 TEST_F(PatternPictures, AClickOnTheControlWhileTheListIsOpenOnlyClosesIt) {
@@ -179,7 +194,7 @@ TEST_F(PatternPictures, AClickOnTheControlWhileTheListIsOpenOnlyClosesIt) {
   PressKey(Qt::Key_Down);
   ClickArrow(Popup());
   EXPECT_EQ(OpenList(Popup()), nullptr);
-  EXPECT_EQ(Popup().GetValue(), 1);
+  EXPECT_EQ(Popup().GetValue(), 2) << "and takes the row browsed to";
   ClickArrow(Popup());
   EXPECT_NE(OpenList(Popup()), nullptr) << "the next click opens it again";
   PressKey(Qt::Key_Escape);
@@ -231,6 +246,13 @@ TEST(PopupListBox, IsFilledAndReadByTheHost) {
   ClickArrow(list);
   ASSERT_NE(OpenPopupMenu(), nullptr);
   EXPECT_GE(OpenPopupMenu()->width(), 120);
+  // The list has a field that narrows it down.
+  EXPECT_NE(OpenPopupMenu()->findChild<QLineEdit*>(), nullptr);
+  Type("squ");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(list.GetValue(), 1);
+  ClickArrow(list);
+  ASSERT_NE(OpenPopupMenu(), nullptr);
   PressKey(Qt::Key_Escape);
   EXPECT_TRUE(ChooseFrom(list, "Square"));
   EXPECT_EQ(list.GetValue(), 1);

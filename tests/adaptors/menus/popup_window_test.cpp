@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
@@ -299,6 +301,33 @@ TEST(PopupWindow, WithoutALayoutToShowItOpensAnEmptyWindow) {
   }
 }
 
+TEST(PopupWindow, ItsLayoutComesFromTheSupplierFirstAndIsNoneOfTheClientsBusiness) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath("layer.lumo"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("layout layer { view subview() { checkbox(identifier: 'from_folder'); } }");
+  file.close();
+
+  for (const bool supplied : {true, false}) {
+    SCOPED_TRACE(supplied);
+    std::vector<std::string> offered;
+    ViewOptions options = Serving("subview() { checkbox(identifier: 'supplied'); }");
+    if (!supplied) options.resources.clear();
+    options.configure = [&](qelvesklumo::UI_Lumo& host) {
+      host.SetResourceDirectory(folder.path().toStdU16String());
+      host.SetClientWidgetAdpaterFactory([&](tamrel::name_t widget, auto&&...) {
+        offered.emplace_back(widget.c_str());
+        return nullptr;
+      });
+    };
+    TestView view("", "popup_window(identifier: 'layer', lumo_source: 'layer.lumo');", options);
+    EXPECT_EQ(offered, (std::vector<std::string>{"dialog", "popup_window"}));
+    view.Click("layer");
+    EXPECT_NO_THROW(InActiveWindow(supplied ? "supplied" : "from_folder"));
+    PressKey(Qt::Key_Escape);
+  }
+}
+
 TEST(PopupWindow, ALayoutThatShowsItselfFailsAndLeavesNoView) {
   const ViewOptions options = {
       .resources = {
@@ -307,6 +336,39 @@ TEST(PopupWindow, ALayoutThatShowsItselfFailsAndLeavesNoView) {
   EXPECT_NE(ErrorOfOpening("", "popup_window(lumo_source: 'a.lumo');", options)
                 .find("popup_window: recursive lumo_source a.lumo"),
             std::string::npos);
+  EXPECT_EQ(ViewCount(), 0U);
+}
+
+TEST(PopupWindow, ItsLayoutsCountTowardTheViewsThousand) {
+  // Each layout shows the next in two windows, so that the last of fourteen is built 2^13 times.
+  const auto layouts = [](int count, const std::string& last) {
+    ViewOptions options;
+    for (int level = 0; level < count; ++level) {
+      const std::string next = "'l" + std::to_string(level + 1) + "'";
+      options.resources["l" + std::to_string(level)] =
+          "layout l { view subview() { " +
+          (level + 1 < count
+               ? "popup_window(lumo_source: " + next + "); popup_window(lumo_source: " + next + ");"
+               : last) +
+          " } }";
+    }
+    return options;
+  };
+  const std::string opening = "popup_window(lumo_source: 'l0');";
+  EXPECT_EQ(ErrorOfOpening("", opening, layouts(9, "checkbox();")), "");  // 511 layouts
+  const std::string error = ErrorOfOpening("", opening, layouts(14, "checkbox();"));
+  EXPECT_NE(error.find("popup_window: too many inclusions."), std::string::npos) << error;
+  EXPECT_EQ(ViewCount(), 0U);
+
+  // Inclusions spend from the same budget: 511 of them and 511 windows are too many.
+  const std::string twice =
+      "layout_script(identifier: 'part', left: left - 1, condition: left > 0);";
+  ViewOptions both = layouts(9, "checkbox();");
+  both.resources["part"] = "layout part { view column() {" + twice + twice + "} }";
+  EXPECT_EQ(ErrorOfOpening("", "layout_script(identifier: 'part', left: 8);", both), "");
+  const std::string mixed =
+      ErrorOfOpening("", "layout_script(identifier: 'part', left: 8);" + opening, both);
+  EXPECT_NE(mixed.find("too many inclusions."), std::string::npos) << mixed;
   EXPECT_EQ(ViewCount(), 0U);
 }
 

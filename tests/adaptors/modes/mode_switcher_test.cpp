@@ -72,7 +72,10 @@ TEST(ModeSwitcherWidget, MeasuresTheCollapsedWidthOrTwiceTheCharacters) {
   EXPECT_EQ(width("characters: 20"),
             std::floor(probe.GetFont().GetWidth(std::u16string(40, u'0'))));
   // A huge count is cut down, a negative one is refused.
-  EXPECT_GT(width("characters: 1000000000"), width("characters: 20"));
+  {
+    const ExpectedReports tooWide{"larger than a window can be"};
+    EXPECT_GT(width("characters: 1000000000"), width("characters: 20"));
+  }
   EXPECT_THROW(TestView(kModel, layout + "characters: -3); } }"), std::exception);
 }
 

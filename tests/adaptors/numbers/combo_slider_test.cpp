@@ -140,15 +140,31 @@ TEST_F(ComboSliderAdapter, PutsItsSuffixAfterTheControlAndLaysOutTheSameAgain) {
       Combo("max_value: 100, unit: @unit, suffix: '%', suffix_width: '0000'") +
           "edit_text(identifier: 'e', name: 'Note:', bind: @unit);");
   const auto control = mView->Frame("c");
-  const auto suffix = mView->Frame("c_suffix");
-  EXPECT_EQ(mView->Control<UI_StaticText>("c_suffix").GetValue(), u"%");
+  const auto& text = mView->NodeWithID<UI_StaticText>("c_suffix");
+  const auto frameOf = [&] {
+    const QWidget& peer = *text.UI_GetPlatformView();
+    const QPoint origin = peer.mapTo(peer.window(), QPoint());
+    return qelui::RectI32{origin.x(), origin.y(), peer.width(), peer.height()};
+  };
+  const auto suffix = frameOf();
+  EXPECT_EQ(text.GetValue(), u"%");
+  EXPECT_FALSE(mView->HasControl("c_suffix")) << "the suffix is no control of the view";
   EXPECT_EQ(suffix.x, control.x + control.width + 1);
   EXPECT_EQ(control.x, mView->Frame("e").x);
   EXPECT_THAT(qelcore::string::UTF16to8(Control().GetField().GetText()), testing::EndsWith("px"));
   mView->Holder().Evaluate();
   EXPECT_EQ(mView->Frame("c"), control);
-  EXPECT_EQ(mView->Frame("c_suffix"), suffix);
+  EXPECT_EQ(frameOf(), suffix);
   SaveScreenshot(mView->Window(), "combo_slider");
+}
+
+// A widget that names its identifier as another's suffix keeps it: the suffix takes none.
+TEST_F(ComboSliderAdapter, ItsSuffixTakesNoIdentifierOfAnotherWidget) {
+  mView = std::make_unique<TestView>(
+      "interface: v: 40; note: '';",
+      Combo("max_value: 100, suffix: '%'") + "edit_text(identifier: 'c_suffix', bind: @note);");
+  EXPECT_EQ(dynamic_cast<UI_StaticText*>(&mView->Control<qelui::ui::UI_Node>("c_suffix")), nullptr);
+  EXPECT_EQ(mView->NodeWithID<UI_StaticText>("c_suffix").GetValue(), u"%");
 }
 
 // The field is a unit number edit: a length typed in another unit converts, and the unit follows

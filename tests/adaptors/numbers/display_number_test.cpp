@@ -1,4 +1,5 @@
 #include <qelvesklumo/controls/UI_DisplayText.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
 
 namespace qelvesklumo {
@@ -42,6 +43,7 @@ TEST(DisplayNumber, ReadsItsOneUnitFromTheWidget) {
 }
 
 TEST(DisplayNumber, ReservesRoomForItsDigitsAndRefusesText) {
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   const auto width = [](std::string_view parameters) {
     return TestView(kModel, Display(parameters)).Frame("size").width;
   };

@@ -5,6 +5,7 @@
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
@@ -129,6 +130,7 @@ TEST(EditNumber, SliderAndFieldKeepInStep) {
 }
 
 TEST(EditNumber, SliderLengthFromAScriptIsLimited) {
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   NumberView view(
       kBounded, "bind: @a, use_slider: true, min_max_filter: @range, min_slider_width: 100000000");
   EXPECT_GT(view->GetSlider()->UI_GetLocalRect(true).width, 100);
@@ -307,6 +309,7 @@ TEST(EditNumber, FieldsLineUpWithOtherControlsAndStayPut) {
 }
 
 TEST(EditNumber, BadParametersFailTheView) {
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   const std::string model = R"(interface: a: 1; text: 'x'; half: {min_value: 0};
                                backward: {min_value: 10, max_value: 0};)";
   const std::pair<std::string, std::string> cases[] = {

@@ -9,6 +9,7 @@
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -133,6 +134,23 @@ TEST(HotTextURLWidget, OpensItsAddressAndShowsTheCellsText) {
 
   view.Set("topic", std::string("Resizing"));
   EXPECT_EQ(link.GetText(), u"Resizing");
+}
+
+TEST(HotTextURLWidget, TakesTheHostsOwnControl) {
+  const boost::intrusive_ptr own = new UI_HotTextURL;
+  std::vector<std::string> asked;
+  const auto factory = [&](tamrel::name_t kind, const auto&...) -> qelui::ui::UI_Node* {
+    asked.emplace_back(kind.view());
+    return kind == "hot_text_url"_name ? own.get() : nullptr;
+  };
+  TestView view("interface: topic: '';",
+                "hot_text_url(identifier: 'u', name: 'Help', bind: @topic, url: 'https://x.org');",
+                {.configure = [&](auto& host) { host.SetClientWidgetNodeFactory(factory); }});
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "hot_text_url"), 1);
+  EXPECT_EQ(&view.Control("u"), own.get());
+  EXPECT_EQ(own->GetText(), u"Help");
+  view.Set("topic", std::string("Resizing"));
+  EXPECT_EQ(own->GetText(), u"Resizing");
 }
 
 TEST(UnitEditNumberWidget, ShowsTheCellInItsUnitAndConvertsInTheMenu) {

@@ -1,3 +1,4 @@
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
 
@@ -21,6 +22,7 @@ std::string Shown(const TestView& view) {
 QWidget& UnitPopup(const TestView& view) { return *view.Peer("field").nextInFocusChain(); }
 
 TEST(NumericEdit, ShowsTheFirstValueThroughItsUnit) {
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   ExpectEachShown(
       {
           {"scale: [2, 10]", "10"},

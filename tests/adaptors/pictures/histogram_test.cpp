@@ -4,6 +4,7 @@
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
+#include <boost/algorithm/string/replace.hpp>
 
 namespace qelvesklumo::controls {
 namespace {
@@ -72,6 +73,32 @@ TEST(HistogramWidget, ABadRangeLeavesTheWidgetAsItWas) {
   MoveTo(histogram, {.at = PointF32{30, 40}});
   EXPECT_EQ(RangeCell(view), std::pair(20.0, 30.0));
   Release(histogram, {.at = PointF32{30, 40}});
+}
+
+// Either binding key shows the counts.
+TEST(HistogramWidget, EitherBindingKeyShowsTheCounts) {
+  for (const std::string_view key : {"bind", "bind_view"}) {
+    TestView view(kModel, "histogram(identifier: 'h', " + std::string(key) + ": @colours);");
+    EXPECT_EQ(view.Control<UI_Histogram>("h").GetChannels().size(), 3u) << key;
+    view.Set("colours", Value("{black: [1]}"));
+    EXPECT_EQ(view.Control<UI_Histogram>("h").GetChannels().size(), 1u) << key;
+  }
+}
+
+// The cells of the range and the flags are in the sheet of the counts, though the other sheet has
+// cells of those names too.
+TEST(HistogramWidget, ItsOtherCellsAreInTheSheetOfTheCounts) {
+  const std::string layout = R"(layout test {
+      interface: shown: {black: [1, 2]}; range: {range_start: 5, range_end: 9}; reversed: true;
+      view dialog(name: "Test") {
+        histogram(identifier: 'h', bind: @CELL, selected_range: @range, reverse_display: @reversed);
+      } })";
+  const TestView inModel(kModel, boost::replace_all_copy(layout, "CELL", "counts"));
+  EXPECT_EQ(inModel.Control<UI_Histogram>("h").GetSelectedRange(), std::pair(10, 40));
+  EXPECT_FALSE(inModel.Control<UI_Histogram>("h").IsReverseDisplay());
+  const TestView inLayout(kModel, boost::replace_all_copy(layout, "CELL", "shown"));
+  EXPECT_EQ(inLayout.Control<UI_Histogram>("h").GetSelectedRange(), std::pair(5, 9));
+  EXPECT_TRUE(inLayout.Control<UI_Histogram>("h").IsReverseDisplay());
 }
 
 TEST(HistogramWidget, TakesAbsurdCountsAndKeepsItsPlace) {

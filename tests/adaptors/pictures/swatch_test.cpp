@@ -58,6 +58,16 @@ TEST(SwatchWidget, ABindingInTheLayoutSheetNeedsNoInvariants) {
   EXPECT_TRUE(view.IsEnabled("s"));
 }
 
+// Inside a flyout, a cell of the outer layout is no cell of the property model either.
+TEST(SwatchWidget, ABindingInAnOuterLayoutSheetNeedsNoInvariants) {
+  const TestView view(
+      "", R"(layout test {
+      interface: tint: {r: 0, g: 1, b: 0};
+      view dialog(name: "Test") { flyout_subview(identifier: 'more', lumo_source: 'more.lumo'); } })",
+      {.resources = {{"more.lumo", "layout more { view subview() { swatch(bind: @tint); } }"}}});
+  EXPECT_TRUE(view.IsEnabled("more"));
+}
+
 TEST(SwatchWidget, IsEnabledWhileTheInvariantsOfItsCellHold) {
   TestView view(
       "interface: ink: {r: 0, g: 0, b: 0}; limit: 1;"

@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/view/TestView.h>
 
@@ -56,6 +57,7 @@ TEST(DisplayText, BreaksLinesAtCaretR) {
 }
 
 TEST(DisplayText, CharactersFixTheWidthWithinLimits) {
+  const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   TestView view(kModel, Widget("value: 'Some value'"));
   const int own = view.Frame("text").width;
   const float size = ValueOf(view).GetFontSize();

@@ -3,8 +3,10 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
+#include <boost/function/function_base.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -71,6 +73,23 @@ TEST(View, RefusesAValueThatIsNotOfItsModelType) {
   EXPECT_THROW(view.display("name"_name), bad_cast);
   EXPECT_THROW(view.display({}), bad_cast);
   EXPECT_EQ(field.shown_m, std::vector<std::string>{"text"});
+}
+
+// A controller given an empty setter fails as an empty function does, whatever its model type.
+TEST(Controller, AnEmptySetterFailsWhenItIsCalled) {
+  field_t<double> number;
+  field_t<any_regular_t> value;
+  poly_controller_t(std::ref(number)).monitor({});
+  poly_controller_t(std::ref(value)).monitor({});
+  for (const auto& call : std::vector<std::function<void()>>{
+           [&] { number.setter_m(1.5); }, [&] { value.setter_m(any_regular_t(2.0)); }}) {
+    try {
+      call();
+      ADD_FAILURE() << "nothing thrown";
+    } catch (const boost::bad_function_call& error) {
+      EXPECT_STREQ(error.what(), "call to empty boost::function");
+    }
+  }
 }
 
 class CellAttachment : public testing::Test {

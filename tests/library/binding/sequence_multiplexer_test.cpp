@@ -69,19 +69,27 @@ class SequenceLines : public testing::Test {
   }
 
   std::vector<double> numbers() {
+    std::vector<double> result;
+    for (const any_regular_t& value : values()) {
+      result.push_back(value.cast<double>());
+    }
+    return result;
+  }
+
+  std::vector<any_regular_t> values() {
     struct collect_t {
       void refresh(sequence_key, sequence_value_t) {}
       void extend(sequence_key, sequence_key, sequence_value_t) {}
       void extend_set(sequence_key, const sequence_keys_t& keys) {
         for (const sequence_key& key : keys) {
-          values_m->push_back(key.value()->cast<double>());
+          values_m->push_back(*key.value());
         }
       }
       void erase(const sequence_keys_t&) {}
       void clear() {}
-      std::vector<double>* values_m;
+      std::vector<any_regular_t>* values_m;
     };
-    std::vector<double> result;
+    std::vector<any_regular_t> result;
     collect_t collect{&result};
     poly<sequence_view> holder(&collect);
     model_m.add_view(holder);
@@ -128,13 +136,20 @@ TEST_F(SequenceLines, AnEditorsModelWritesCommandsThatAnotherSheetCarriesOut) {
   EXPECT_EQ(numbers(), std::vector<double>{});
 }
 
-TEST_F(SequenceLines, ANumberThatIsNotANumberIsAddedOnce) {
+TEST_F(SequenceLines, AValueThatHoldsANumberThatIsNotANumberIsAddedOnce) {
   connect_both();
-  write({{"command"_name, any_regular_t("push_back"_name)},
-         {"value"_name, any_regular_t(std::numeric_limits<double>::quiet_NaN())}});
-  const std::vector<double> now = numbers();
-  ASSERT_EQ(now.size(), 3u);
-  EXPECT_TRUE(std::isnan(now[2]));
+  const any_regular_t nan(std::numeric_limits<double>::quiet_NaN());
+  const any_regular_t cases[] = {
+      nan,
+      any_regular_t(array_t{nan}),
+      any_regular_t(dictionary_t{{"x"_name, any_regular_t(array_t{any_regular_t(1.0), nan})}}),
+      any_regular_t(array_t{any_regular_t(dictionary_t{{"x"_name, nan}})}),
+  };
+  std::size_t count = values().size();
+  for (const any_regular_t& value : cases) {
+    write({{"command"_name, any_regular_t("push_back"_name)}, {"value"_name, value}});
+    EXPECT_EQ(values().size(), ++count);
+  }
 }
 
 TEST_F(SequenceLines, BadCommandsAreReported) {

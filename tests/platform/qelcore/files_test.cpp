@@ -39,6 +39,14 @@ TEST(File, ReadsOnlyRegularFiles) {
   EXPECT_FALSE(File(folder.FullPath()).Read());
   EXPECT_FALSE(File(u"/dev/zero").Read());
 
+  // What is missing is absent; what is there but gives no bytes is unreadable.
+  using State = File::Contents::State;
+  EXPECT_EQ(file.Load().state, State::kRead);
+  EXPECT_EQ(File(folder, u"b.presets").Load().state, State::kAbsent);
+  EXPECT_EQ(File(Dir(file.FullPath()), u"b.presets").Load().state, State::kAbsent);
+  EXPECT_EQ(File(folder.FullPath()).Load().state, State::kUnreadable);
+  EXPECT_EQ(File(u"/dev/zero").Load().state, State::kUnreadable);
+
   std::filesystem::remove_all(string::UTF16to8(scratch.FullPath()));
 }
 

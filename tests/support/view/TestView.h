@@ -85,6 +85,13 @@ class TestView {
     return qelcore::utility::StrictCast<Node>(&FindFirst(
         [](const qelui::ui::UI_Node& node) { return dynamic_cast<const Node*>(&node); }));
   }
+  // The first node of the view with this node identifier, for a node that is no control of the
+  // view. Throws if there is none.
+  template <typename Node>
+  Node& NodeWithID(std::string_view id) const {
+    return qelcore::utility::StrictCast<Node>(
+        &FindFirst([id](const qelui::ui::UI_Node& node) { return node.UI_GetNodeID() == id; }));
+  }
   // The Qt widget behind a control.
   template <typename Widget = QWidget>
   Widget& Peer(std::string_view identifier) const {

@@ -131,6 +131,18 @@ TEST_F(ListBox, TheSelectionStaysOnItsRowsAsOthersComeAndGo) {
   EXPECT_EQ(mList->GetItemCount(), 0u);
 }
 
+TEST_F(ListBox, ASelectionAsTheUserSendsTheChangeMessage) {
+  int messages = 0;
+  const auto connection = mList->NotifyWhenChanged([&](const auto&) { ++messages; });
+  mList->SelectItem(1, true, false);
+  EXPECT_EQ(messages, 0);
+  mList->SelectItem(2, true, false, Notify::kAsTheUser);
+  EXPECT_EQ(messages, 1);
+  mList->SelectItem(2, true, false, Notify::kAsTheUser);
+  EXPECT_EQ(messages, 1) << "no change, no message";
+  EXPECT_EQ(Reports(), "1 2");
+}
+
 TEST_F(ListBox, RowsWithContentFollowTheirHeight) {
   mList->RemoveAllItems();
   const float frame = mList->GetMaxSize().height;

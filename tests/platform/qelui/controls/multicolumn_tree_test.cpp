@@ -1,4 +1,6 @@
 #include <qelui/controls/UI_MultiColumnTree.h>
+#include <qelui/paint/Font.h>
+#include <qelui/ui/Theme.h>
 
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
@@ -74,6 +76,18 @@ std::vector<std::u16string> Texts(const ItemModel& items, const ItemPath& parent
 }
 
 using Texts16 = std::vector<std::u16string>;
+
+// A row's text is measured by its advance, which is as wide as the text that the font lays out.
+TEST(MultiColumnTree, MeasuresARowsTextAsTheFontDoes) {
+  for (const float size : {11.0F, 13.0F, 18.0F}) {
+    const paint::FontP font(ui::GetFontName(), {}, size);
+    for (const std::u16string_view text :
+         {u"Width 2.50 cm ", u"AVATAR Tow WAVE ", u"fi ffl 1234567890 ", u"", u"ÅÄÖ ßüé "}) {
+      EXPECT_NEAR(UI_MultiColumnTree::GetCellTextWidth(font, text), font.GetWidth(text), 0.01F)
+          << size;
+    }
+  }
+}
 
 TEST(MultiColumnTree, InsertsAfterTheGivenSiblingAndRemovesWholeBranches) {
   auto tree = MakeRef<UI_MultiColumnTree>();

@@ -27,12 +27,23 @@ using controls::ItemModel;
 using controls::ItemPath;
 using ui::DialogResponse;
 
+// A button's mnemonic clicks it a moment later, as Qt shows the press.
+DialogScript PressMnemonic(Qt::Key key) {
+  return InDialog([key](QWidget& box) {
+    PressKey(key, qelui::utility::kOptionKey);
+    EXPECT_TRUE(WaitUntil([&] { return !box.isVisible(); }));
+  });
+}
+
 TEST(MessageBoxes, ShowPlainTextAndAnswerAsTheUserChose) {
   const std::pair<DialogScript, bool> answers[] = {
       {PressInDialog(Qt::Key_Return), true},
       {PressInDialog(Qt::Key_Escape), false},
-      {ClickButton("Keep && close"), false},
-      {ClickButton("Overwrite"), true},
+      {ClickButton("&Keep && close"), false},
+      {ClickButton("&Overwrite"), true},
+      // The mnemonics of the buttons.
+      {PressMnemonic(Qt::Key_O), true},
+      {PressMnemonic(Qt::Key_K), false},
   };
   for (const auto& [answer, confirmed] : answers) {
     const WhenModal user(InDialog([&](QWidget& box) {
@@ -40,8 +51,8 @@ TEST(MessageBoxes, ShowPlainTextAndAnswerAsTheUserChose) {
       EXPECT_EQ(static_cast<QMessageBox&>(box).text(), "Replace <b>notes</b>?");
       answer(box);
     }));
-    EXPECT_EQ(SimpleConfirmationBox(u"Save", u"Replace <b>notes</b>?", nullptr, u"Overwrite",
-                                    u"Keep & close"),
+    EXPECT_EQ(SimpleConfirmationBox(u"Save", u"Replace <b>notes</b>?", nullptr, u"&Overwrite",
+                                    u"&Keep && close"),
               confirmed);
   }
 

@@ -87,6 +87,26 @@ TEST(ColorManagement, GradientsRunAlongTheLongerSide) {
   EXPECT_EQ(image.width(), 10000) << "a huge region is cut down, not allocated";
 }
 
+// More colours than pixels: each pixel shows the even gradient at its centre, as with few colours.
+TEST(ColorManagement, AGradientOfManyColoursShowsTheSamePixels) {
+  ImageDestinationProfile profile;
+  profile.mRegion = {0, 0, 21, 2};
+  QImage few;
+  WriteGradientImage(profile, std::vector{kBlack, kWhite}, &few);
+  std::vector<ColorRGBA> ramp;
+  for (int step = 0; step <= 100'000; ++step) {
+    const float part = static_cast<float>(step) / 100'000;
+    ramp.push_back({part, part, part, 1});
+  }
+  QImage many;
+  WriteGradientImage(profile, ramp, &many);
+  for (int x = 0; x < 21; ++x) {
+    EXPECT_NEAR(many.pixelColor(x, 1).red(), few.pixelColor(x, 1).red(), 1) << x;
+  }
+  EXPECT_EQ(many.pixelColor(0, 0), Qt::black);
+  EXPECT_EQ(many.pixelColor(20, 0), Qt::white);
+}
+
 TEST(ColorManagement, ManagedPicturesAreMadeInDevicePixels) {
   std::vector<ImageDestinationProfile> asked;
   const ScopedColorManagement management([&](const auto& profile, const auto& data, void* out) {

@@ -1,4 +1,4 @@
-#include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_Lumo.h>
 
 #include <qelcore/debug/Assert.h>
 #include <qelcore/utility/Guid.h>

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <qelcore/filesupport/File.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qelvesklumo::presets {
+
+// A save writes its text to "<file>.saving-XXXXXX" beside the file, then renames it over the file.
+inline constexpr std::string_view kTemporaryInfix = ".saving-";
+inline constexpr std::size_t kTemporaryTagLength = 6;
+
+// Whether `name` is a temporary that a save of the file `fileName` (both in one folder) makes.
+bool IsTemporaryOf(std::string_view name, std::string_view fileName);
+
+// The steps of a save, where a test can make one fail. Paths are UTF-8. Failures are answers; none
+// throws. An instance may be used by one save at a time.
+class PresetFileSystem {
+ public:
+  static constexpr std::chrono::milliseconds kLockTimeout{5000};
+
+  explicit PresetFileSystem(std::chrono::milliseconds lockTimeout = kLockTimeout)
+      : mLockTimeout(lockTimeout) {}
+  virtual ~PresetFileSystem() = default;
+
+  // What the file holds, or whether it is absent or unreadable.
+  virtual qelcore::filesupport::File::Contents Read(const std::string& path);
+  // Creates a new, empty temporary beside `target`; gives its descriptor and sets `path`, or -1.
+  virtual int CreateTemporary(const std::string& target, std::string& path);
+  virtual bool Write(int file, std::string_view bytes);
+  virtual bool Flush(int file);
+  virtual bool Close(int file);
+  virtual bool Rename(const std::string& from, const std::string& to);
+  // A second name for the file `from`.
+  virtual bool Link(const std::string& from, const std::string& to);
+  virtual bool Remove(const std::string& path);
+  virtual bool Exists(const std::string& path);
+  // The names of the entries of `folder`; none if it cannot be listed.
+  virtual std::vector<std::string> List(const std::string& folder);
+
+  // Takes the exclusive advisory lock of the file `path`, made when missing, which other processes
+  // take the same way; waits for it up to the lock timeout. Gives a descriptor that holds the lock
+  // until Unlock, or -1. The lock is the file's, not its name's: it survives renames of others.
+  virtual int Lock(const std::string& path);
+  virtual void Unlock(int lock);
+
+ private:
+  std::chrono::milliseconds mLockTimeout;
+};
+
+PresetFileSystem& DefaultPresetFileSystem();
+
+}  // namespace qelvesklumo::presets

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <qelvesklumo/view/widget/Parameter.h>
+
+// The parameters that many widgets share, declared once. A widget whose page gives one of them
+// another default or meaning declares it as `shared::kCharacters.WithDefault(30, "...")`, and one
+// whose page gives it another type declares its own.
+
+namespace qelvesklumo::shared {
+
+inline constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name,
+                                                "Or @vertical."};
+inline constexpr Parameter<any_regular_t> kItems{
+    "items"_name, kNoDefault, "The entries, or a cell of the property model that holds them.",
+    ParameterType::kArray};
+inline constexpr Parameter<double> kMinValue{"min_value"_name, kNoDefault, "The least value."};
+inline constexpr Parameter<double> kMaxValue{"max_value"_name, kNoDefault, "The greatest value."};
+inline constexpr Parameter<int> kCharacters{"characters"_name, kNoDefault,
+                                            "The width, in characters of its font."};
+inline constexpr Parameter<any_regular_t> kValue{"value"_name, kNoDefault,
+                                                 "What the cell holds while this is chosen."};
+inline constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, true,
+                                                   "What the cell holds when on."};
+inline constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, false,
+                                                    "What the cell holds when off."};
+inline constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "Draws the frame."};
+inline constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
+                                          "Drawn without a frame until the pointer is over it."};
+inline constexpr Parameter<bool> kIsEmphasized{"is_emphasized"_name, false,
+                                               "Draws it in the accent colour."};
+inline constexpr Parameter<std::string> kOnText{"on_text"_name, kNoDefault, "The text when on."};
+inline constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault, "The text when off."};
+inline constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
+                                                 "A cell that holds the range, as a dictionary."};
+
+}  // namespace qelvesklumo::shared

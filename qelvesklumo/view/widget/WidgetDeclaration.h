@@ -1,0 +1,131 @@
+#pragma once
+
+#include <qelvesklumo/view/widget/Parameter.h>
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+// What a widget is, declared once beside its adapter: its parameters, which of the common steps it
+// takes, its label, how it measures, where its entries come from and which cells it binds. The
+// adapter base, the factory steps, the every-widget test, the widget reference and the fuzzing
+// grammar all follow the declaration.
+
+namespace qelvesklumo {
+
+// The common parameters that the base applies to a widget's control, each only where the widget's
+// declaration names it.
+enum class CommonStep : unsigned {
+  kTooltip = 1 << 0,        // "alt" becomes the control's tooltip.
+  kHover = 1 << 1,          // "value_hover" is set into the cell hover under the pointer.
+  kFocus = 1 << 2,          // "wants_focus" and "set_default_focus".
+  kFont = 1 << 3,           // "theme_font_size" and "font_size".
+  kSizeVariation = 1 << 4,  // "component_size".
+  kTheme = 1 << 5,          // "theme_name".
+  kScale = 1 << 6,          // "scale" enlarges the control.
+  kLayoutRules = 1 << 7,    // Under the Vantor policy, "layoutChildren" and the edge bindings.
+};
+
+class CommonSteps {
+ public:
+  constexpr CommonSteps(std::initializer_list<CommonStep> steps) {
+    for (const CommonStep step : steps)
+      mBits |= static_cast<unsigned>(step);
+  }
+
+  // Every step: what a widget without a declaration takes.
+  static constexpr CommonSteps All() { return CommonSteps(~0u); }
+
+  constexpr bool Has(CommonStep step) const { return (mBits & static_cast<unsigned>(step)) != 0; }
+  constexpr CommonSteps Without(CommonStep step) const {
+    return CommonSteps(mBits & ~static_cast<unsigned>(step));
+  }
+  constexpr bool operator==(const CommonSteps&) const = default;
+
+ private:
+  constexpr explicit CommonSteps(unsigned bits) : mBits(bits) {}
+  unsigned mBits = 0;
+};
+
+// The steps of a control that shows a cell and takes the keyboard.
+inline constexpr CommonSteps kControlSteps{
+    CommonStep::kTooltip,       CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
+    CommonStep::kSizeVariation, CommonStep::kTheme, CommonStep::kScale, CommonStep::kLayoutRules,
+};
+
+// Where the widget's "label" goes.
+enum class LabelKind {
+  kNone,       // It reads no "label".
+  kPlain,      // A text at the left, shown as written: it keeps its look when the control is
+               // disabled and a click on it gives no focus.
+  kPlainName,  // As kPlain, with the text of "name".
+  kControl,  // The control's own label: it shows the control's mnemonic, passes clicks on and dims
+             // with the control.
+  kName,     // As kControl, from "label", or from "name" where "label" is empty.
+};
+
+// What the widget's measure starts from.
+enum class MeasureRule {
+  kPreferredSize,  // The control's preferred size.
+  kLocalRect,      // The control's own rectangle, so that a control placed larger keeps that size.
+  kText,           // A measure of its text, or of a count of characters.
+  kOwn,            // Arithmetic of the adapter's own, which its file describes.
+};
+
+// Where the widget's entries come from.
+enum class ItemSource {
+  kNone,
+  kItems,     // "items": an array of dictionaries, or a cell that holds one.
+  kChildren,  // The widgets nested in it.
+};
+
+// The cells that the widget's factory binds.
+enum class WidgetBinding {
+  kNone,      // None: its text comes from its parameters.
+  kViewOnly,  // It shows the cell under "bind" and sets none.
+  kFull,      // "bind", or "bind_view" and "bind_controller".
+};
+
+// What the test over every widget holds a widget to. A widget takes each check that its steps and
+// its binding imply, unless its declaration waives it and says why.
+enum class WidgetCheck {
+  kTooltip,     // "alt" is the tooltip of its control (with the kTooltip step).
+  kHover,       // "value_hover" sets the cell hover under the pointer (with the kHover step).
+  kFocus,       // "wants_focus: false" keeps Tab away, "set_default_focus" claims it (kFocus).
+  kDisables,    // It is disabled while its cell does not matter (with a controller).
+  kSilent,      // A value set by program is shown without a change message (with a view).
+  kReleasable,  // Its own change message may release the whole view (with a controller).
+};
+
+struct CheckWaiver {
+  WidgetCheck mCheck;
+  std::string_view mReason;  // Why the check does not apply to this widget.
+};
+
+struct WidgetDeclaration {
+  ParameterList mParameters;  // Its own, beside the common ones.
+  CommonSteps mSteps = kControlSteps;
+  LabelKind mLabel = LabelKind::kNone;
+  MeasureRule mMeasure = MeasureRule::kPreferredSize;
+  ItemSource mItems = ItemSource::kNone;
+  WidgetBinding mBinding = WidgetBinding::kFull;
+  std::span<const CheckWaiver> mWaivers = {};
+
+  // Whether the every-widget test holds the widget to `check`.
+  constexpr bool Holds(WidgetCheck check) const {
+    for (const CheckWaiver& waiver : mWaivers) {
+      if (waiver.mCheck == check) return false;
+    }
+    switch (check) {
+      case WidgetCheck::kTooltip: return mSteps.Has(CommonStep::kTooltip);
+      case WidgetCheck::kHover: return mSteps.Has(CommonStep::kHover);
+      case WidgetCheck::kFocus: return mSteps.Has(CommonStep::kFocus);
+      case WidgetCheck::kDisables:
+      case WidgetCheck::kReleasable: return mBinding == WidgetBinding::kFull;
+      case WidgetCheck::kSilent: return mBinding != WidgetBinding::kNone;
+    }
+    return false;
+  }
+};
+
+}  // namespace qelvesklumo

@@ -1,0 +1,1 @@
+#include "snippet5.cpp"
