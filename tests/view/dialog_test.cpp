@@ -96,16 +96,17 @@ TEST(Dialog, IsNeverLargerThanAWindowCanBe) {
   const struct {
     const char* layout;
     PointI32 size;
+    bool reported;
   } cases[] = {
-      {"placeholder(width: 1 / 0, height: 1 / 0);", {6324, 6324}},
-      {"placeholder(width: 7960, height: 4960);", {8000, 5000}},
-      {"placeholder(width: 8000, height: 8000);", {6324, 6324}},
+      {"placeholder(width: 1 / 0, height: 1 / 0);", {6324, 6324}, true},
+      {"placeholder(width: 7960, height: 4960);", {8000, 5000}, false},
+      {"placeholder(width: 8000, height: 8000);", {6324, 6324}, true},
+      {"placeholder(width: 9960, height: 100);", {10000, 140}, false},
   };
-  for (const auto& [layout, size] : cases) {
+  for (const auto& [layout, size, reported] : cases) {
     SCOPED_TRACE(layout);
-    const bool fits = size.x * size.y == 40'000'000;
     std::optional<ExpectedReports> expected;
-    if (!fits)
+    if (reported)
       expected.emplace(std::initializer_list<std::string_view>{"larger than a window can be"});
     TestView view("", layout);
     EXPECT_EQ(view.Size(), size);

@@ -194,7 +194,8 @@ void OS_Window::DeactivateOwnedPopups() {
 }
 
 RectI32 OS_Window::LimitSize(RectI32 geometry) {
-  constexpr std::int32_t kLongestSide = 8192;
+  // The longest side that the library lets a script ask for; the library also keeps the area down.
+  constexpr std::int32_t kLongestSide = 10'000;
   geometry.width = std::clamp(geometry.width, 1, kLongestSide);
   geometry.height = std::clamp(geometry.height, 1, kLongestSide);
   return geometry;
