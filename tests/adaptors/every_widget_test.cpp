@@ -3,6 +3,7 @@
 
 #include <qelcore/filesupport/Dir.h>
 #include <qelui/controls/UI_ControlView.h>
+#include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
@@ -98,6 +99,10 @@ const std::string kPages =
 // A scroll bar's cell holds a pair of numbers, which only a host can give it.
 const ViewOptions kSpans = {.prepare = [](tamrel::sheet_t& model) {
   model.set(tamrel::name_t("v"), tamrel::any_regular_t(std::pair<float, float>{0, 20}));
+}};
+// A lock button's cell holds the button's own state, which only a host can give it.
+const ViewOptions kLocked = {.prepare = [](tamrel::sheet_t& model) {
+  model.set(tamrel::name_t("v"), tamrel::any_regular_t(qelui::controls::ButtonValue::kOff));
 }};
 const ViewOptions kServing = {
     .resources = {{"part", "layout part { view static_text(name: 'Included'); }"},
@@ -217,8 +222,7 @@ const std::map<std::string, Sample>& Samples() {
       {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", kValue, StepIt}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link",
-       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
-        ClickIt}},
+       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0, ClickIt}},
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
         kControl | kReleasable, ClickIt}},
@@ -268,7 +272,8 @@ const std::map<std::string, Sample>& Samples() {
        {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
       {"qel_edit_number",
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
-      {"qel_lock_button", {"qel_lock_button(identifier: 'w', $);", "0", "1", kControl}},
+      {"qel_lock_button",
+       {"qel_lock_button(identifier: 'w', bind: @v, $);", "0", "1", 0, ClickIt, kLocked}},
       {"qel_scroll_bar",
        {"qel_scroll_bar(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1",
         0, StepIt, kSpans}},

@@ -214,6 +214,21 @@ TEST(Link, WithoutValuesEveryClickSendsTheEmptyValue) {
   EXPECT_EQ(link.GetValue(), kOn);
 }
 
+// Placed larger than its picture, a link or a lock keeps that size when the view is laid out
+// again, also once what made it larger is gone.
+TEST(Link, AndTheLockKeepTheSizeThatTheyWerePlacedAt) {
+  for (const std::string widget : {"link(identifier: 'b', ", "qel_lock_button(identifier: 'b', "}) {
+    TestView view("interface: t: 'A line much wider than the button';",
+                  "column(horizontal: align_fill) { static_text(name: @t); " + widget +
+                      "horizontal: align_fill); }");
+    const auto placed = view.Frame("b");
+    EXPECT_GT(placed.width, 40) << widget;
+    view.Set("t", "x");
+    view.Holder().Evaluate();
+    EXPECT_EQ(view.Frame("b").Size(), placed.Size()) << widget;
+  }
+}
+
 TEST(LockButton, ShowsAndWritesTheStateThatItsCellHolds) {
   TestView view("interface: locked; output: o <== locked;", "static_text(name: 'Wait');");
   view.Set("locked", any_regular_t(kOn));
