@@ -319,7 +319,7 @@ const std::map<std::string, Sample>& Samples() {
         "1", "2"}},
       {"toggle_button",
        {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
-        "1", kValue, ClickIt}},
+        "1", 0, ClickIt}},
       {"toggler",
        {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1", 0,
         ClickIt}},

@@ -52,6 +52,7 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
 UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const DeclaredRequest& request, bool fitImageSize)
     : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {
   mSteps = request.declaration.mSteps;
+  mPlaceRule = request.declaration.mPlace;
 }
 
 UI_LumoNodeAdapterBase::~UI_LumoNodeAdapterBase() = default;

@@ -176,7 +176,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // standard height.
   virtual float GetControlBaseline(qelui::PointF32 size, float fontSize) const;
 
-  // Places the label, and answers what is left of `place` for the control.
+  // Places the label, and answers what is left of `place` for the control, at a position that the
+  // declaration's place rule gives.
   qelui::RectF32 PlaceLabel(const tamrel::place_data_t& place) const;
 
   // The layout theme's gap between a label and its control: 0 without a theme.
@@ -248,6 +249,7 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   qelcore::UTF16String mTooltip;  // Not yet localized.
   bool mScalesControl = true;
   CommonSteps mSteps = CommonSteps::All();
+  PlaceRule mPlaceRule = PlaceRule::kFromZero;
   qelui::ui::UI_SubViewSharedPtr mInstalled;
   qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
   tamrel::setter_t<> mHoverMonitor;

@@ -72,6 +72,12 @@ enum class MeasureRule {
   kOwn,            // Arithmetic of the adapter's own, which its file describes.
 };
 
+// Where the widget's control goes in the room that the layout gives it.
+enum class PlaceRule {
+  kFromZero,  // A negative position counts as 0.
+  kAsGiven,   // At the position given, also a negative one.
+};
+
 // Where the widget's entries come from.
 enum class ItemSource {
   kNone,
@@ -107,6 +113,7 @@ struct WidgetDeclaration {
   CommonSteps mSteps = kControlSteps;
   LabelKind mLabel = LabelKind::kNone;
   MeasureRule mMeasure = MeasureRule::kPreferredSize;
+  PlaceRule mPlace = PlaceRule::kFromZero;
   ItemSource mItems = ItemSource::kNone;
   WidgetBinding mBinding = WidgetBinding::kFull;
   std::span<const CheckWaiver> mWaivers = {};
