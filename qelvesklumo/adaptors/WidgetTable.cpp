@@ -7,6 +7,7 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoHotTextButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
@@ -113,7 +114,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
     {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters,
      UI_LumoLinkButtonAdapter::Declaration},
-    {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
+    {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters,
+     UI_LumoHotTextButtonAdapter::Declaration},
     {"list"_name, QEL_ListAdapterFactory, QEL_ListParameters},
     {"list_box"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"list_control"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},

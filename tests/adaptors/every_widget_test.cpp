@@ -224,8 +224,7 @@ const std::map<std::string, Sample>& Samples() {
       {"link",
        {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0, ClickIt}},
       {"link_button",
-       {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
-        kControl | kReleasable, ClickIt}},
+       {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1", 0, ClickIt}},
       {"list",
        {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
         [](TestView& view) {

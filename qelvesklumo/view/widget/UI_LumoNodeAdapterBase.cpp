@@ -51,8 +51,12 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
 
 UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const DeclaredRequest& request, bool fitImageSize)
     : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {
-  mSteps = request.declaration.mSteps;
-  mPlaceRule = request.declaration.mPlace;
+  FollowDeclaration(request.declaration);
+}
+
+void UI_LumoNodeAdapterBase::FollowDeclaration(const WidgetDeclaration& declaration) {
+  mSteps = declaration.mSteps;
+  mPlaceRule = declaration.mPlace;
 }
 
 UI_LumoNodeAdapterBase::~UI_LumoNodeAdapterBase() = default;

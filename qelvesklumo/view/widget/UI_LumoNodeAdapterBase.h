@@ -110,6 +110,10 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // and measured before it is installed gets it here first.
   void ApplyLook(qelui::ui::UI_Node& control) const { ApplyLook(mLook, control, mSteps); }
 
+  // For an adapter whose own base has yet to take a DeclaredRequest: follows `declaration` from
+  // now on. Call it before the control is made.
+  void FollowDeclaration(const WidgetDeclaration& declaration);
+
   // Whether the base applies `step` to this widget's control.
   bool TakesStep(CommonStep step) const { return mSteps.Has(step); }
 

@@ -90,6 +90,7 @@ enum class WidgetBinding {
   kNone,      // None: its text comes from its parameters.
   kViewOnly,  // It shows the cell under "bind" and sets none.
   kFull,      // "bind", or "bind_view" and "bind_controller".
+  kAction,  // It runs the action of its state, or sets its state's cell; its factory connects them.
 };
 
 // What the test over every widget holds a widget to. A widget takes each check that its steps and
@@ -127,9 +128,11 @@ struct WidgetDeclaration {
       case WidgetCheck::kTooltip: return mSteps.Has(CommonStep::kTooltip);
       case WidgetCheck::kHover: return mSteps.Has(CommonStep::kHover);
       case WidgetCheck::kFocus: return mSteps.Has(CommonStep::kFocus);
-      case WidgetCheck::kDisables:
-      case WidgetCheck::kReleasable: return mBinding == WidgetBinding::kFull;
-      case WidgetCheck::kSilent: return mBinding != WidgetBinding::kNone;
+      case WidgetCheck::kDisables: return mBinding == WidgetBinding::kFull;
+      case WidgetCheck::kReleasable:
+        return mBinding == WidgetBinding::kFull || mBinding == WidgetBinding::kAction;
+      case WidgetCheck::kSilent:
+        return mBinding == WidgetBinding::kFull || mBinding == WidgetBinding::kViewOnly;
     }
     return false;
   }
