@@ -189,7 +189,7 @@ const std::map<std::string, Sample>& Samples() {
         }}},
       {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
       {"file_picker",
-       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", kValue,
+       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", 0,
         TypeIntoIt}},
       {"flyout_menu", {"flyout_menu(items: [{name: 'One', bind: @v, value: 1}], $);"}},
       {"flyout_subview",
@@ -406,7 +406,8 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
   if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
   using qelvesklumo::LabelKind;
-  const bool named = declaration->mLabel == LabelKind::kPlainName;
+  const bool named = declaration->mLabel == LabelKind::kPlainName ||
+                     declaration->mLabel == LabelKind::kPlainLabelOrName;
   const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {

@@ -74,6 +74,9 @@ bool UI_LumoNodeAdapterBase::CreateDeclaredLabel(const DeclaredRequest& request,
     case LabelKind::kNone: return false;
     case LabelKind::kPlain: return CreateLocalizedLabel(request, mLabelString);
     case LabelKind::kPlainName: return CreateLabel(request, mName);
+    case LabelKind::kPlainLabelOrName:
+      if (mLabelString.empty()) return CreateLabel(request, mName);
+      return CreateLocalizedLabel(request, mLabelString);
     case LabelKind::kControl: InitControlLabel(request, mLabelString, control); break;
     case LabelKind::kName: InitNameLabel(request, control); break;
   }

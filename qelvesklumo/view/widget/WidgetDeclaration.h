@@ -55,10 +55,11 @@ inline constexpr CommonSteps kControlSteps{
 
 // Where the widget's "label" goes.
 enum class LabelKind {
-  kNone,       // It reads no "label".
-  kPlain,      // A text at the left, shown as written: it keeps its look when the control is
-               // disabled and a click on it gives no focus.
-  kPlainName,  // As kPlain, with the text of "name".
+  kNone,              // It reads no "label".
+  kPlain,             // A text at the left, shown as written: it keeps its look when the control is
+                      // disabled and a click on it gives no focus.
+  kPlainName,         // As kPlain, with the text of "name".
+  kPlainLabelOrName,  // As kPlain, from "label", or from "name" where "label" is empty.
   kControl,  // The control's own label: it shows the control's mnemonic, passes clicks on and dims
              // with the control.
   kName,     // As kControl, from "label", or from "name" where "label" is empty.
