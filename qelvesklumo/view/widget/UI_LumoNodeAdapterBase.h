@@ -162,6 +162,9 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   bool CreateDeclaredLabel(const DeclaredRequest& request,
                            qelui::controls::UI_ControlView& control);
 
+  // InitControlLabel for the widget's "label", or for its "name" where "label" is empty.
+  void InitLabelOrNameLabel(const WidgetRequest& request, qelui::controls::UI_ControlView& control);
+
   // Ignores an empty text. Does not lay the view out.
   void UpdateLabel(qelcore::UTF16String text);
   bool HasLabel() const { return mLabel.GetNode() != nullptr; }
