@@ -97,11 +97,12 @@ UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const WidgetRequest& request)
   mPopup = Adopt<UI_Popup>(request);
   const int initialItem = mPopup ? kNoItem : 0;
   if (!mPopup) mPopup = new UI_Popup(PopupType::kEditable);
-  ApplyLook(*mPopup);
 
   // An empty cell leaves the first item showing.
   Remember({});
+  // Counts of characters are widths in the default font, before the script's font applies.
   Configure(params);
+  ApplyLook(*mPopup);
   FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
                            [this](const auto& items) { SetItems(items); });
   mPopup->SetValue(initialItem);

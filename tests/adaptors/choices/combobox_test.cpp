@@ -127,6 +127,11 @@ TEST(ComboBox, KeepsItsWidthWithinBounds) {
       TestView("interface: v: '';", Combo("bind: @v")).Control<UI_Popup>("c").GetFontSize();
   EXPECT_EQ(widthOf("popup_minimum_width_chars: 8"),
             qelvesklumo::ConvertCharWidthToPixelWidth(8, fontSize) + 30);
+  // In the default font, whatever font the script gives the field.
+  EXPECT_EQ(widthOf("popup_minimum_width_chars: 8, font_size: 30"),
+            widthOf("popup_minimum_width_chars: 8"));
+  EXPECT_EQ(widthOf("popup_minimum_width_chars: 8, theme_font_size: @small"),
+            widthOf("popup_minimum_width_chars: 8"));
   EXPECT_EQ(widthOf("popup_minimum_width_chars: 20000"),
             widthOf("popup_minimum_width_chars: 10000"));
   EXPECT_LE(widthOf("popup_maximum_width_chars: 3, items: [{name: '" + std::string(80, 'x') +
