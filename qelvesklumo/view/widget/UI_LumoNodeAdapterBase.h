@@ -62,11 +62,14 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
  protected:
   // The node that the host's node factory gives for the widget, or null. One of another class is
   // reported and dropped.
+  // `offered`, if given, tells whether the host gave a node at all, fit or not.
   template <typename Control>
-  static boost::intrusive_ptr<Control> Adopt(const WidgetRequest& request) {
+  static boost::intrusive_ptr<Control> Adopt(const WidgetRequest& request,
+                                             bool* offered = nullptr) {
     const qelui::ui::UI_NodeSharedPtr node = AskNodeFactory(request);
     boost::intrusive_ptr<Control> control = dynamic_cast<Control*>(node.get());
     if (node && !control) ReportUnfitNode(request.widget);
+    if (offered) *offered = node != nullptr;
     return control;
   }
 

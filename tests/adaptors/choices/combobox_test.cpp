@@ -5,6 +5,7 @@
 #include <qelui/controls/UI_TextEdit.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
 #include <tests/support/view/TestView.h>
@@ -111,6 +112,26 @@ TEST(ComboBox, RefusesMalformedItems) {
       EXPECT_THAT(error.what(), testing::HasSubstr("bad_cast")) << items;
     }
   }
+}
+
+// A host that offers a node, be it of the right class or not, has the popup start without a
+// choice; on its own it starts at the first item.
+TEST(ComboBox, StartsWithoutAChoiceWhenTheHostOffersANode) {
+  const auto startOf = [](qelui::ui::UI_NodeSharedPtr offer) {
+    const auto supply = [offer](tamrel::name_t kind, auto&&...) {
+      return kind.view() == "combobox" ? offer.get() : nullptr;
+    };
+    TestView view("interface: v: '';",
+                  Combo("bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', value: 'b'}]"),
+                  {.configure = [&](qelvesklumo::UI_Lumo& host) {
+                    host.SetClientWidgetNodeFactory(supply);
+                  }});
+    return view.Control<UI_Popup>("c").GetValue();
+  };
+  EXPECT_EQ(startOf(nullptr), 0);
+  EXPECT_EQ(startOf(new UI_Popup(PopupType::kEditable)), kNoItem);
+  const ExpectedReports expected{"combobox"};
+  EXPECT_EQ(startOf(new qelui::ui::UI_SubView), kNoItem);
 }
 
 TEST(ComboBox, KeepsItsWidthWithinBounds) {
