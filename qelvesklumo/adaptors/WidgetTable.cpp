@@ -7,6 +7,7 @@
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoHotTextButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
@@ -99,7 +100,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"display_text"_name, QEL_DisplayTextAdapterFactory, QEL_DisplayTextParameters},
     {"edit_number"_name, QEL_EditNumberAdapterFactory, QEL_EditNumberParameters},
     {"edit_text"_name, QEL_EditTextAdapterFactory, QEL_EditTextParameters},
-    {"file_picker"_name, QEL_FilePickerAdapterFactory, QEL_FilePickerParameters},
+    {"file_picker"_name, QEL_FilePickerAdapterFactory, QEL_FilePickerParameters,
+     UI_LumoFilePickerAdapter::Declaration},
     {"flyout_menu"_name, QEL_FlyoutMenuAdapterFactory, QEL_FlyoutMenuParameters},
     {"flyout_subview"_name, QEL_FlyoutSubViewAdapterFactory, QEL_FlyoutSubViewParameters},
     {"group"_name, QEL_GroupAdapterFactory, QEL_GroupParameters},
@@ -111,8 +113,10 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"inline_edit_text"_name, QEL_InlineEditTextAdapterFactory, QEL_InlineEditTextParameters},
     {"knob"_name, QEL_KnobAdapterFactory, QEL_KnobParameters},
     {"layout_script"_name, QEL_LayoutScriptAdapterFactory, QEL_LayoutScriptParameters},
-    {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters},
-    {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters},
+    {"link"_name, QEL_LinkAdapterFactory, QEL_LinkParameters,
+     UI_LumoLinkButtonAdapter::Declaration},
+    {"link_button"_name, QEL_LinkButtonAdapterFactory, QEL_LinkButtonParameters,
+     UI_LumoHotTextButtonAdapter::Declaration},
     {"list"_name, QEL_ListAdapterFactory, QEL_ListParameters},
     {"list_box"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
     {"list_control"_name, QEL_MultiColumnTreeAdapterFactory, QEL_MultiColumnTreeParameters},
@@ -132,12 +136,15 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"popup_window"_name, QEL_PopupWindowAdapterFactory, QEL_PopupWindowParameters},
     {"preset"_name, QEL_PresetAdapterFactory, QEL_PresetParameters},
     {"preview"_name, QEL_PreviewAdapterFactory, QEL_PreviewParameters},
-    {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters},
+    {"progress_bar"_name, QEL_ProgressBarAdapterFactory, QEL_ProgressBarParameters,
+     UI_LumoProgressBarAdapter::Declaration},
     {"qel_edit_number"_name, QEL_NumericEditAdapterFactory, QEL_NumericEditParameters},
-    {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters},
+    {"qel_lock_button"_name, QEL_LockButtonAdapterFactory, QEL_LockButtonParameters,
+     UI_LumoLockButtonAdapter::Declaration},
     {"qel_scroll_bar"_name, QEL_ScrollBarAdapterFactory, QEL_ScrollBarParameters,
      UI_LumoScrollBarAdapter::Declaration},
-    {"qel_text_crawl"_name, QEL_TextCrawlAdapterFactory, QEL_TextCrawlParameters},
+    {"qel_text_crawl"_name, QEL_TextCrawlAdapterFactory, QEL_TextCrawlParameters,
+     UI_LumoTextCrawlAdapter::Declaration},
     {"radio_button"_name, QEL_RadioButtonAdapterFactory, QEL_RadioButtonParameters,
      UI_LumoRadioButtonAdapter::Declaration},
     {"radiogroup"_name, QEL_RadiogroupAdapterFactory, QEL_RadiogroupParameters},
@@ -160,7 +167,8 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"tab_group"_name, QEL_TabGroupAdapterFactory, QEL_TabGroupParameters},
     {"tab_group_vertical"_name, QEL_TabGroupAdapterFactory, QEL_VerticalTabGroupParameters},
     {"tab_view_legacy"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
-    {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters},
+    {"toggle_button"_name, QEL_ToggleButtonAdapterFactory, QEL_ToggleButtonParameters,
+     UI_LumoToggleButtonAdapter::Declaration},
     {"toggler"_name, QEL_ToggleAdapterFactory, QEL_ToggleParameters,
      UI_LumoToggleAdapter::Declaration},
     {"unit_edit_number"_name, QEL_UnitEditNumberAdapterFactory, QEL_UnitEditNumberParameters},

@@ -3,6 +3,7 @@
 
 #include <qelcore/filesupport/Dir.h>
 #include <qelui/controls/UI_ControlView.h>
+#include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
@@ -99,6 +100,10 @@ const std::string kPages =
 const ViewOptions kSpans = {.prepare = [](tamrel::sheet_t& model) {
   model.set(tamrel::name_t("v"), tamrel::any_regular_t(std::pair<float, float>{0, 20}));
 }};
+// A lock button's cell holds the button's own state, which only a host can give it.
+const ViewOptions kLocked = {.prepare = [](tamrel::sheet_t& model) {
+  model.set(tamrel::name_t("v"), tamrel::any_regular_t(qelui::controls::ButtonValue::kOff));
+}};
 const ViewOptions kServing = {
     .resources = {{"part", "layout part { view static_text(name: 'Included'); }"},
                   {"more.lumo", "layout more { view subview() { static_text(name: 'More'); } }"}}};
@@ -184,7 +189,7 @@ const std::map<std::string, Sample>& Samples() {
         }}},
       {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
       {"file_picker",
-       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", kValue,
+       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", 0,
         TypeIntoIt}},
       {"flyout_menu", {"flyout_menu(items: [{name: 'One', bind: @v, value: 1}], $);"}},
       {"flyout_subview",
@@ -217,11 +222,9 @@ const std::map<std::string, Sample>& Samples() {
       {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", kValue, StepIt}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link",
-       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
-        ClickIt}},
+       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0, ClickIt}},
       {"link_button",
-       {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1",
-        kControl | kReleasable, ClickIt}},
+       {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1", 0, ClickIt}},
       {"list",
        {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
         [](TestView& view) {
@@ -264,17 +267,16 @@ const std::map<std::string, Sample>& Samples() {
       {"preview",
        {"preview(identifier: 'w', bind_view: @v, bind_controller: @v, $);", "0", "1",
         kControl | kFocus | kSilent | kReleasable, [](TestView& view) { PanIt(view); }}},
-      {"progress_bar",
-       {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
+      {"progress_bar", {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2"}},
       {"qel_edit_number",
        {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
-      {"qel_lock_button", {"qel_lock_button(identifier: 'w', $);", "0", "1", kControl}},
+      {"qel_lock_button",
+       {"qel_lock_button(identifier: 'w', bind: @v, $);", "0", "1", 0, ClickIt, kLocked}},
       {"qel_scroll_bar",
        {"qel_scroll_bar(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1",
         0, StepIt, kSpans}},
       {"qel_text_crawl",
-       {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);", "0", "1",
-        kControl}},
+       {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);"}},
       {"radio_button",
        {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", 0,
         ClickIt}},
@@ -315,7 +317,7 @@ const std::map<std::string, Sample>& Samples() {
         "1", "2"}},
       {"toggle_button",
        {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
-        "1", kValue, ClickIt}},
+        "1", 0, ClickIt}},
       {"toggler",
        {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1", 0,
         ClickIt}},
@@ -403,7 +405,8 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
   if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
   using qelvesklumo::LabelKind;
-  const bool named = declaration->mLabel == LabelKind::kPlainName;
+  const bool named = declaration->mLabel == LabelKind::kPlainName ||
+                     declaration->mLabel == LabelKind::kPlainLabelOrName;
   const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {

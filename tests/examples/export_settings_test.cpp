@@ -34,7 +34,10 @@ class ExportSettings : public testing::Test {
 };
 
 TEST_F(ExportSettings, WorksByKeyboardAlone) {
-  mView.Press(Qt::Key_R, kOptionKey);
+  // The search field's label is a plain one, with no mnemonic: Tab leads there.
+  for (int tabs = 0; tabs < 20 && !mView.HasFocus("search"); ++tabs)
+    mView.Press(Qt::Key_Tab);
+  ASSERT_TRUE(mView.HasFocus("search"));
   Type("sun");
   EXPECT_EQ(Search(), u"sun");
 

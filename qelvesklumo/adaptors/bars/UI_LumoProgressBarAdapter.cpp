@@ -6,6 +6,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <cmath>
@@ -19,12 +20,25 @@ using namespace qelui::controls;
 // The size of a bar before the skins of generation 7.
 constexpr qelui::PointF32 kOldSize{60, 21};
 
-constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
-                                          "The cell that holds both bounds."};
+constexpr auto kMinMaxFilter = shared::kMinMaxFilter.WithMeaning(
+    "The cell that holds `{ min_value: ..., max_value: ... }`. Without it the bar stays empty.");
 constexpr Parameter<bool> kOverBackground{"over_background"_name, false,
                                           "A translucent track, for a bar over a picture."};
 
 constexpr ParameterInfo kParameters[] = {kMinMaxFilter, kOverBackground};
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kFocus, "A bar takes no keyboard, and reads neither focus parameter."},
+};
+
+// "component_size" is its own here, medium by default; it reads no font and takes no scale.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules},
+    .mMeasure = MeasureRule::kLocalRect,
+    .mBinding = WidgetBinding::kViewOnly,
+    .mWaivers = kWaivers,
+};
 
 qelui::PointF32 GetOwnSize(const UI_ProgressBar& bar,
                            const qelui::paint::SupplierInterface* supplier) {
@@ -35,9 +49,9 @@ qelui::PointF32 GetOwnSize(const UI_ProgressBar& bar,
 
 }  // namespace
 
-UI_LumoProgressBarAdapter::UI_LumoProgressBarAdapter(const WidgetRequest& request)
+UI_LumoProgressBarAdapter::UI_LumoProgressBarAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request), mProgressBar(AdoptOrCreate<UI_ProgressBar>(request)) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   if (const name_t filter = kMinMaxFilter(params)) {
     FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, filter,
                              [this](const dictionary_t& now) { SetMinMax(now); });
@@ -92,10 +106,12 @@ void UI_LumoProgressBarAdapter::measure(tamrel::extents_t& extents) {
                  UI_ControlView::DefaultTextSize());
 }
 
+const WidgetDeclaration& UI_LumoProgressBarAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ProgressBarParameters() { return kParameters; }
 
 WidgetNode QEL_ProgressBarAdapterFactory(const WidgetRequest& request) {
-  return MakeDisplayWidget<UI_LumoProgressBarAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoProgressBarAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -14,7 +14,8 @@ class UI_LumoProgressBarAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = double;
 
-  explicit UI_LumoProgressBarAdapter(const WidgetRequest& request);
+  explicit UI_LumoProgressBarAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void display(const double& value);
   void measure(tamrel::extents_t& extents);

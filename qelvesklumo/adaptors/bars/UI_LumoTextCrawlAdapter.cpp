@@ -8,16 +8,16 @@ namespace {
 using namespace qelui::controls;
 
 constexpr Parameter<qelcore::UTF16String> kText{"text"_name, kNoDefault,
-                                                "The text, as written: it is not localized."};
+                                                "The text, which wraps at the width."};
 constexpr Parameter<float> kLineSpacing{"lineSpacing"_name, 0, "Pixels between lines."};
 constexpr Parameter<float> kCrawlRate{"crawlRatePPS"_name, 0,
                                       "Pixels a second; at 0 the text stands still."};
-constexpr Parameter<float> kFadeDistance{"fadeInOutDist"_name, 0,
-                                         "The text fades over this many pixels at each edge."};
+constexpr Parameter<float> kFadeDistance{
+    "fadeInOutDist"_name, 0, "The text fades over this many pixels at the top and the bottom."};
 constexpr Parameter<float> kInitialOffset{"initialOffset"_name, 0,
                                           "How far below the top the text starts."};
 constexpr Parameter<float> kPauseBeforeStart{"pauseBeforeStart"_name, 0,
-                                             "Seconds before the text first moves."};
+                                             "Seconds before it first moves."};
 constexpr Parameter<float> kPauseBeforeRestart{"pauseBeforeRestart"_name, 0,
                                                "Seconds before it starts again."};
 
@@ -25,35 +25,51 @@ constexpr ParameterInfo kParameters[] = {
     kText,          kLineSpacing,      kCrawlRate,         kFadeDistance,
     kInitialOffset, kPauseBeforeStart, kPauseBeforeRestart};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kFocus, "A crawl takes no keyboard, and reads neither focus parameter."},
+};
+
+// "font_size" is its own parameter, read as the crawl's size; "theme_font_size" is not read.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mMeasure = MeasureRule::kLocalRect,
+    .mBinding = WidgetBinding::kNone,
+    .mWaivers = kWaivers,
+};
+
 }  // namespace
 
-UI_LumoTextCrawlAdapter::UI_LumoTextCrawlAdapter(const WidgetRequest& request)
-    : UI_LumoNodeAdapterBase(request),
-      mTextCrawl(AdoptOrCreate<UI_TextCrawl>(request)),
-      mSize{static_cast<float>(mRequestedWidth), static_cast<float>(mRequestedHeight)} {
-  const dictionary_t& params = request.params;
+UI_LumoTextCrawlAdapter::UI_LumoTextCrawlAdapter(const DeclaredRequest& request)
+    : UI_LumoNodeAdapterBase(request), mTextCrawl(AdoptOrCreate<UI_TextCrawl>(request)) {
+  const ParsedParameters& params = request.arguments;
   mTextCrawl->SetCrawlText(kText(params));
-  mTextCrawl->SetFontSize(
-      ReadControlLook(params).mFontSize.value_or(UI_ControlView::DefaultTextSize()));
+  mTextCrawl->SetFontSize(mLook.mFontSize.value_or(UI_ControlView::DefaultTextSize()));
   mTextCrawl->SetLineSpacing(kLineSpacing(params));
   mTextCrawl->SetCrawlRate(kCrawlRate(params));
   mTextCrawl->SetFadeInOutDistance(kFadeDistance(params));
   mTextCrawl->SetInitialOffset(kInitialOffset(params));
   mTextCrawl->SetPauseBeforeStart(kPauseBeforeStart(params));
   mTextCrawl->SetPauseBeforeRestart(kPauseBeforeRestart(params));
-  mTextCrawl->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+  mTextCrawl->UI_SetLocalRectF(
+      {0, 0, static_cast<float>(mRequestedWidth), static_cast<float>(mRequestedHeight)});
   Install(request, *mTextCrawl);
 }
 
-// Its size is the script's alone; nothing stands in for a size of 0.
+// Its frame: at first the script's size, nothing standing in for 0; once placed, the size that it
+// was given, so that a crawl placed larger keeps that size.
 void UI_LumoTextCrawlAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mSize, mTextCrawl->GetFontSize());
+  MeasureControl(extents, mTextCrawl->UI_GetLocalRectF(/*inParent=*/false).Size(),
+                 mTextCrawl->GetFontSize());
 }
+
+const WidgetDeclaration& UI_LumoTextCrawlAdapter::Declaration() { return kDeclaration; }
 
 ParameterList QEL_TextCrawlParameters() { return kParameters; }
 
 WidgetNode QEL_TextCrawlAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoTextCrawlAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoTextCrawlAdapter>(request);
 }
 
 }  // namespace qelvesklumo

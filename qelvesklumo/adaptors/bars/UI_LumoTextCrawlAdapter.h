@@ -10,13 +10,13 @@ namespace qelvesklumo {
 // parameters say. It binds no cell.
 class UI_LumoTextCrawlAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoTextCrawlAdapter(const WidgetRequest& request);
+  explicit UI_LumoTextCrawlAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
  private:
   qelui::controls::UI_TextCrawlSharedPtr mTextCrawl;
-  qelui::PointF32 mSize;
 };
 
 WidgetNode QEL_TextCrawlAdapterFactory(const WidgetRequest& request);

@@ -50,13 +50,6 @@ constexpr ParameterInfo kButtonParameters[] = {
     PictureButton::kInsetUndrawnSpace,
 };
 
-// A link has none of the look of the others.
-constexpr ParameterInfo kLinkButtonParameters[] = {
-    kStateAction,    kStateValue,       Button::kInvariantImmune, kStateBindOutput,
-    kIsDefault,      Button::kIsCancel, Button::kIsMenuItem,      Button::kItems,
-    kStateModifiers, kStateModifierSet,
-};
-
 bool HasImage(const dictionary_t& params) {
   if (params.contains("image"_name)) return true;
   const std::optional<array_t> items = Button::kItems.Find(params);
@@ -90,6 +83,8 @@ WidgetNode QEL_LinkButtonAdapterFactory(const WidgetRequest& request) {
 }
 
 ParameterList QEL_ButtonParameters() { return kButtonParameters; }
-ParameterList QEL_LinkButtonParameters() { return kLinkButtonParameters; }
+ParameterList QEL_LinkButtonParameters() {
+  return UI_LumoHotTextButtonAdapter::Declaration().mParameters;
+}
 
 }  // namespace qelvesklumo

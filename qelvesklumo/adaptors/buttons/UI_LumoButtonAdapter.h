@@ -17,12 +17,12 @@ namespace qelvesklumo {
 class UI_LumoButtonAdapter : public UI_LumoNodeAdapterBase {
  public:
   static constexpr Parameter<bool> kIsCancel{"cancel"_name, false, "Escape presses the button."};
-  static constexpr Parameter<bool> kIsMenuItem{"menu_item"_name, false,
-                                               "Releasing the pointer over it presses it."};
+  static constexpr Parameter<bool> kIsMenuItem{
+      "menu_item"_name, false, "Releasing the pointer over it presses it, as in a menu."};
   static constexpr Parameter<bool> kInvariantImmune{"invariant_immune"_name, false,
                                                     "Keeps a bound button enabled."};
-  static constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                             "What it is while modifier keys are held."};
+  static constexpr Parameter<array_t> kItems{
+      "items"_name, kNoDefault, "What the button is while modifier keys are held; see below."};
 
   // Gives each state its action. A state with a "bind" follows that cell of the property model, and
   // has the button follow its invariants unless "invariant_immune" is set.

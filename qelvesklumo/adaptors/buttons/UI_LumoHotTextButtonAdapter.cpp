@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/buttons/UI_LumoHotTextButtonAdapter.h>
 
 #include <qelui/ui/UI_Dialog.h>
+#include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
 
 #include <algorithm>
 
@@ -8,18 +9,44 @@ namespace qelvesklumo {
 
 using qelui::controls::UI_HotTextButton;
 
-UI_LumoHotTextButtonAdapter::UI_LumoHotTextButtonAdapter(const WidgetRequest& request)
-    : UI_LumoTitledButtonAdapter(request),
-      mHotTextButton(AdoptOrCreate<UI_HotTextButton>(request)) {
-  if (float size = 0; get_value(request.params, "font_size"_name, size)) {
-    mHotTextButton->SetFontSize(size);
-  }
+namespace {
+
+using Button = UI_LumoButtonAdapter;
+
+constexpr ParameterInfo kParameters[] = {
+    kStateAction,    kStateValue,       Button::kInvariantImmune, kStateBindOutput,
+    kIsDefault,      Button::kIsCancel, Button::kIsMenuItem,      Button::kItems,
+    kStateModifiers, kStateModifierSet,
+};
+
+// A link has none of the look of the other buttons: no chrome ("component_size" among it), border,
+// commit look, tab weight or scale.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
+               CommonStep::kTheme, CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kPlain,
+    .mMeasure = MeasureRule::kOwn,
+    .mBinding = WidgetBinding::kAction,
+};
+
+}  // namespace
+
+UI_LumoHotTextButtonAdapter::UI_LumoHotTextButtonAdapter(const DeclaredRequest& request)
+    : UI_LumoTitledButtonAdapter(request), mHotTextButton(Make(request)) {
   ShowTitle(mName);
   if (mIsDefault) mHotTextButton->SetDefaultAppearance(true);
-  LeaveScaleToWidget();  // A link takes no "scale".
   InstallButton(request);
   if (const auto dialog = GetDialog(); dialog && mIsCancel) dialog->SetCancelButton(mHotTextButton);
 }
+
+boost::intrusive_ptr<UI_HotTextButton> UI_LumoHotTextButtonAdapter::Make(
+    const DeclaredRequest& request) {
+  FollowDeclaration(request.declaration);
+  return AdoptOrCreate<UI_HotTextButton>(request);
+}
+
+const WidgetDeclaration& UI_LumoHotTextButtonAdapter::Declaration() { return kDeclaration; }
 
 void UI_LumoHotTextButtonAdapter::measure(tamrel::extents_t& extents) {
   const float fontSize = mHotTextButton->GetFontSize();

@@ -9,24 +9,38 @@ using namespace qelui::controls;
 
 constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, kNoDefault,
                                             "What the cell holds while linked."};
-constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, kNoDefault, "And while not."};
+constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, kNoDefault,
+                                             "What the cell holds while not."};
 
 constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kFocus, "It reads neither \"wants_focus\" nor \"set_default_focus\"."},
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mMeasure = MeasureRule::kLocalRect,
+    .mWaivers = kWaivers,
+};
+
 }  // namespace
 
-UI_LumoLinkButtonAdapter::UI_LumoLinkButtonAdapter(const WidgetRequest& request)
+UI_LumoLinkButtonAdapter::UI_LumoLinkButtonAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mValueOn(kValueOn(request.params)),
-      mValueOff(kValueOff(request.params)),
+      mValueOn(kValueOn(request.arguments)),
+      mValueOff(kValueOff(request.arguments)),
       mLinkButton(AdoptOrCreate<UI_LinkButton>(request)) {
   mLinkButton->UI_SetLocalRectF(ToFloat(mLinkButton->GetImageRect()));
   Listen(*mLinkButton, &UI_LumoLinkButtonAdapter::ChangeNotifier);
   Install(request, *mLinkButton);
 }
 
+// From its frame: at first its picture's, then the one that it was placed at.
 void UI_LumoLinkButtonAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, ToFloat(mLinkButton->GetImageRect().Size()),
+  MeasureControl(extents, mLinkButton->UI_GetLocalRectF(/*inParent=*/false).Size(),
                  mLinkButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
@@ -39,10 +53,12 @@ void UI_LumoLinkButtonAdapter::ChangeNotifier() {
   Send(mLinkButton->GetValue() == ButtonValue::kOn ? mValueOn : mValueOff);
 }
 
+const WidgetDeclaration& UI_LumoLinkButtonAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_LinkParameters() { return kParameters; }
 
 WidgetNode QEL_LinkAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoLinkButtonAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoLinkButtonAdapter>(request);
 }
 
 }  // namespace qelvesklumo

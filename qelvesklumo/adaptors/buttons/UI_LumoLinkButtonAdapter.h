@@ -10,7 +10,8 @@ namespace qelvesklumo {
 // "value_on" or to "value_off".
 class UI_LumoLinkButtonAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoLinkButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoLinkButtonAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 

@@ -6,22 +6,42 @@ namespace qelvesklumo {
 
 using qelui::controls::UI_LockButton;
 
-UI_LumoLockButtonAdapter::UI_LumoLockButtonAdapter(const WidgetRequest& request)
+namespace {
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kFocus, "It reads neither \"wants_focus\" nor \"set_default_focus\"."},
+    {WidgetCheck::kSilent, "No script can write the button state that its cell holds."},
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = {},
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mMeasure = MeasureRule::kLocalRect,
+    .mWaivers = kWaivers,
+};
+
+}  // namespace
+
+UI_LumoLockButtonAdapter::UI_LumoLockButtonAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request), mLockButton(AdoptOrCreate<UI_LockButton>(request)) {
   mLockButton->UI_SetLocalRectF(ToFloat(mLockButton->GetImageRect()));
   Listen(*mLockButton, &UI_LumoLockButtonAdapter::ChangeNotifier);
   Install(request, *mLockButton);
 }
 
+// From its frame: at first its picture's, then the one that it was placed at.
 void UI_LumoLockButtonAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, ToFloat(mLockButton->GetImageRect().Size()),
+  MeasureControl(extents, mLockButton->UI_GetLocalRectF(/*inParent=*/false).Size(),
                  mLockButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
-ParameterList QEL_LockButtonParameters() { return {}; }
+const WidgetDeclaration& UI_LumoLockButtonAdapter::Declaration() { return kDeclaration; }
+
+ParameterList QEL_LockButtonParameters() { return kDeclaration.mParameters; }
 
 WidgetNode QEL_LockButtonAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoLockButtonAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoLockButtonAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -10,7 +10,8 @@ namespace qelvesklumo {
 // can put there. The view throws bad_cast for any other value; a click writes the new state.
 class UI_LumoLockButtonAdapter final : public UI_LumoValueAdapter<qelui::controls::ButtonValue> {
  public:
-  explicit UI_LumoLockButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoLockButtonAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 

@@ -6,6 +6,7 @@
 #include <qelvesklumo/adaptors/buttons/UI_LumoPictureButtonAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 
@@ -19,15 +20,17 @@ using Picture = UI_LumoPictureButtonAdapter;
 // A commit button's least size.
 constexpr PointF32 kCommitSize{92, 26};
 
-constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, true, "What the cell holds when in."};
-constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, false, "And when out."};
+constexpr auto kValueOn =
+    shared::kValueOn.WithMeaning("What the cell holds while the button is in.");
+constexpr auto kValueOff = shared::kValueOff.WithMeaning("What the cell holds while it is out.");
 constexpr Parameter<bool> kToolboxStyle{"toolbox_style"_name, false,
-                                        "With an image: a tool-box item."};
-constexpr Parameter<std::string> kOnText{"on_text"_name, kNoDefault,
-                                         "The text while in; the name by default."};
-constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault, "And while out."};
-constexpr Parameter<bool> kSpringLoaded{"spring_loaded"_name, false,
-                                        "Springs back; a click swaps the two values."};
+                                        "With an `image`, an item of a tool box."};
+constexpr auto kOnText = shared::kOnText.WithMeaning("The text while in; the `name` by default.");
+constexpr auto kOffText = shared::kOffText.WithMeaning(
+    "The text while out; the `name` by default. Any value but `value_off` shows `on_text`.");
+constexpr Parameter<bool> kSpringLoaded{
+    "spring_loaded"_name, false,
+    "The button springs back; each click swaps the cell between the two values."};
 
 constexpr ParameterInfo kParameters[] = {
     kValueOn,
@@ -36,29 +39,39 @@ constexpr ParameterInfo kParameters[] = {
     kOnText,
     kOffText,
     kSpringLoaded,
-    kShowBorder,
+    kShowBorder.WithMeaning("False hides the border of a text button; for a picture, true always "
+                            "shows it and false never."),
     Picture::kInnerBevel,
-    Picture::kOuterBevel,
-    Picture::kInsetUndrawnSpace,
+    Picture::kOuterBevel.WithMeaning("Outlines the outer bevel of the border."),
+    Picture::kInsetUndrawnSpace.WithMeaning("Insets the room that the border leaves undrawn."),
 };
 
-// Throws bad_cast for a text that is no string.
-qelcore::UTF16String ReadText(const dictionary_t& params, name_t key,
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
+               CommonStep::kSizeVariation, CommonStep::kTheme, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mLabel = LabelKind::kPlain,
+    .mMeasure = MeasureRule::kOwn,
+    .mPlace = PlaceRule::kAsGiven,
+};
+
+qelcore::UTF16String ReadText(const ParsedParameters& params, const Parameter<std::string>& key,
                               const qelcore::UTF16String& fallback) {
-  const any_regular_t* text = find_value(params, key);
-  return text ? Localized(qelcore::string::UTF8to16(text->cast<std::string>())) : fallback;
+  const std::optional<std::string> text = key.Find(params);
+  return text ? Localized(qelcore::string::UTF8to16(*text)) : fallback;
 }
 
 }  // namespace
 
-UI_LumoToggleButtonAdapter::UI_LumoToggleButtonAdapter(const WidgetRequest& request)
+UI_LumoToggleButtonAdapter::UI_LumoToggleButtonAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mValueOn(kValueOn(request.params)),
-      mValueOff(kValueOff(request.params)),
-      mSpringLoaded(kSpringLoaded(request.params)),
-      mOnText(ReadText(request.params, kOnText.mName, mName)),
-      mOffText(ReadText(request.params, kOffText.mName, mName)) {
-  const dictionary_t& params = request.params;
+      mValueOn(kValueOn(request.arguments)),
+      mValueOff(kValueOff(request.arguments)),
+      mSpringLoaded(kSpringLoaded(request.arguments)),
+      mOnText(ReadText(request.arguments, kOnText, mName)),
+      mOffText(ReadText(request.arguments, kOffText, mName)) {
+  const ParsedParameters& params = request.arguments;
   Remember(mValueOff);
   if (mHasImage) {
     CreatePictureButton(request);
@@ -71,11 +84,11 @@ UI_LumoToggleButtonAdapter::UI_LumoToggleButtonAdapter(const WidgetRequest& requ
   if (const auto on = Picture::kInsetUndrawnSpace.Find(params)) mButton->SetInsetUndrawnSpace(*on);
 
   Listen(*mButton, &UI_LumoToggleButtonAdapter::ChangeNotifier);
-  CreateLocalizedLabel(request, mLabelString);
+  CreateDeclaredLabel(request, *mButton);
   Install(request, *mButton);
 }
 
-void UI_LumoToggleButtonAdapter::CreateTextButton(const WidgetRequest& request) {
+void UI_LumoToggleButtonAdapter::CreateTextButton(const DeclaredRequest& request) {
   auto button = AdoptOrCreate<UI_TextButton>(request.As("text_button"_name));
   mButton = button;
   mButton->SetSpringLoaded(mSpringLoaded);
@@ -85,9 +98,9 @@ void UI_LumoToggleButtonAdapter::CreateTextButton(const WidgetRequest& request) 
   button->UI_SetLocalRectF({0, 0, size.x, size.y});
 }
 
-void UI_LumoToggleButtonAdapter::CreatePictureButton(const WidgetRequest& request) {
+void UI_LumoToggleButtonAdapter::CreatePictureButton(const DeclaredRequest& request) {
   boost::intrusive_ptr<UI_PictureButton> button;
-  if (kToolboxStyle(request.params)) {
+  if (kToolboxStyle(request.arguments)) {
     button = new UI_ToolBoxItemT<short>;
     ApplyLook(*button);
   } else {
@@ -99,7 +112,7 @@ void UI_LumoToggleButtonAdapter::CreatePictureButton(const WidgetRequest& reques
   button->UI_SetLocalRectF(ToFloat(button->GetImageRect()));
 }
 
-void UI_LumoToggleButtonAdapter::ApplyBorder(const dictionary_t& params) const {
+void UI_LumoToggleButtonAdapter::ApplyBorder(const ParsedParameters& params) const {
   const std::optional<bool> show = kShowBorder.Find(params);
   if (!show) return;
   if (!mHasImage) {
@@ -159,10 +172,12 @@ void UI_LumoToggleButtonAdapter::ChangeNotifier() {
   Send(std::move(value));
 }
 
+const WidgetDeclaration& UI_LumoToggleButtonAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ToggleButtonParameters() { return kParameters; }
 
 WidgetNode QEL_ToggleButtonAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoToggleButtonAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoToggleButtonAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -11,14 +11,15 @@ namespace qelvesklumo {
 // item. A "spring_loaded" one springs back, and each click swaps the cell between the two values.
 class UI_LumoToggleButtonAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoToggleButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoToggleButtonAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
  private:
-  void CreateTextButton(const WidgetRequest& request);
-  void CreatePictureButton(const WidgetRequest& request);
-  void ApplyBorder(const dictionary_t& params) const;
+  void CreateTextButton(const DeclaredRequest& request);
+  void CreatePictureButton(const DeclaredRequest& request);
+  void ApplyBorder(const ParsedParameters& params) const;
 
   bool IsOffValue(const any_regular_t& value) const { return value == mValueOff; }
   // The text for what the button stands for now. Any value but the off one shows the on text.

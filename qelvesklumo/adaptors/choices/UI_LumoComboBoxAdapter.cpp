@@ -94,14 +94,17 @@ std::string StringAt(const dictionary_t& item, name_t key) {
 UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const WidgetRequest& request)
     : UI_LumoValueAdapter(request) {
   const dictionary_t& params = request.params;
-  mPopup = Adopt<UI_Popup>(request);
-  const int initialItem = mPopup ? kNoItem : 0;
+  // Whatever node the host offers, also one of another class, the popup starts without a choice.
+  bool offered = false;
+  mPopup = Adopt<UI_Popup>(request, &offered);
+  const int initialItem = offered ? kNoItem : 0;
   if (!mPopup) mPopup = new UI_Popup(PopupType::kEditable);
-  ApplyLook(*mPopup);
 
   // An empty cell leaves the first item showing.
   Remember({});
+  // Counts of characters are widths in the default font, before the script's font applies.
   Configure(params);
+  ApplyLook(*mPopup);
   FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
                            [this](const auto& items) { SetItems(items); });
   mPopup->SetValue(initialItem);

@@ -101,7 +101,7 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request)
   mPopup->SetValue(0);
 
   Listen(*mPopup, &UI_LumoPopupAdapter::ChangeNotifier);
-  InitNameLabel(request, *mPopup);
+  InitLabelOrNameLabel(request, *mPopup);
   Install(request, *mPopup);
   mPopup->BindResourceManager(request.token.mResourceManager);
 }

@@ -103,6 +103,9 @@ UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const WidgetRequest& requ
 float UI_LumoModeSwitcherAdapter::GetMinimumWidth(const dictionary_t& params) const {
   const float collapsed = std::floor(mSwitcher->GetCollapsedWidth());
   const double characters = kCharacters(params);
+  if (std::isnan(characters)) {
+    throw std::invalid_argument("\"characters\" takes a number, and was given one that is not.");
+  }
   if (characters == 0) return collapsed;
   if (characters < 0) throw std::length_error("\"characters\" must not be negative");
   const auto count =

@@ -3,6 +3,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <vector>
 
@@ -14,21 +15,34 @@ using qelcore::string::UTF16to8;
 using qelcore::string::UTF8to16;
 using qelui::dialogs::FileDialogFilterInfo;
 
-constexpr Parameter<int> kCharacters{"characters"_name, 30,
-                                     "The width of the field, up to 10,000."};
-constexpr Parameter<qelcore::UTF16String> kPickName{"pick_name"_name, kNoDefault,
-                                                    "The text of the button."};
-constexpr Parameter<int> kPickType{"pick_type"_name, 0,
-                                   "0 opens a file, 1 chooses a folder, 2 saves a file."};
+constexpr auto kCharacters =
+    shared::kCharacters.WithDefault(30, "The width of the field, in characters, up to 10,000.");
+constexpr Parameter<qelcore::UTF16String> kPickName{
+    "pick_name"_name, kNoDefault, "The text of the button; without it \"Choose\u2026\"."};
+constexpr Parameter<int> kPickType{
+    "pick_type"_name, 0,
+    "What the dialog asks for: 0 a file to open, 1 a folder, 2 where to save a file."};
 constexpr Parameter<qelcore::UTF16String> kPickTitle{"pick_title"_name, kNoDefault,
                                                      "The title of the dialog."};
-constexpr Parameter<array_t> kFilters{"filters"_name, kNoDefault,
-                                      "The types of file that the dialog offers, or a cell of the "
-                                      "property model that holds them."};
+constexpr Parameter<array_t> kFilters{
+    "filters"_name, kNoDefault,
+    "`{ file_filter_description: ..., file_filter_name: ... }` for "
+    "each type of file that the dialog offers, the first one "
+    "chosen: a text and an extension without its dot, or an "
+    "empty one for any file. Or a cell of the property model "
+    "that holds them."};
 
 constexpr ParameterInfo kParameters[] = {kCharacters, kPickName, kPickType, kPickTitle, kFilters};
 
-FilePickMode ReadPickMode(const dictionary_t& params) {
+// Its label is a plain one, and it reads neither "theme_font_size" nor "font_size".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
+    .mLabel = LabelKind::kPlainLabelOrName,
+    .mMeasure = MeasureRule::kPreferredSize,
+};
+
+FilePickMode ReadPickMode(const ParsedParameters& params) {
   switch (kPickType(params)) {
     case 1: return FilePickMode::kFolder;
     case 2: return FilePickMode::kSaveFile;
@@ -44,9 +58,9 @@ qelcore::UTF16String TextAt(const dictionary_t& filter, name_t key) {
 
 }  // namespace
 
-UI_LumoFilePickerAdapter::UI_LumoFilePickerAdapter(const WidgetRequest& request)
+UI_LumoFilePickerAdapter::UI_LumoFilePickerAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   mFilePicker =
       AdoptOrCreate<UI_FilePicker>(request, Localized(kPickName(params)), kCharacters(params));
   if (const auto title = kPickTitle.Find(params)) mFilePicker->SetPickTitle(Localized(*title));
@@ -57,8 +71,7 @@ UI_LumoFilePickerAdapter::UI_LumoFilePickerAdapter(const WidgetRequest& request)
   }
 
   Listen(*mFilePicker, &UI_LumoFilePickerAdapter::ChangeNotifier);
-  mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
-  InitControlLabel(request, mLabelString, *mFilePicker);
+  CreateDeclaredLabel(request, *mFilePicker);
   Install(request, *mFilePicker);
 }
 
@@ -93,10 +106,12 @@ void UI_LumoFilePickerAdapter::measure(tamrel::extents_t& extents) {
                  UI_ControlView::DefaultTextSize());
 }
 
+const WidgetDeclaration& UI_LumoFilePickerAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_FilePickerParameters() { return kParameters; }
 
 WidgetNode QEL_FilePickerAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoFilePickerAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoFilePickerAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -16,7 +16,8 @@ class UI_LumoFilePickerAdapter final : public UI_LumoValueAdapter<std::string> {
   // Throws bad_cast if "filters" is an array of anything but dictionaries of a string
   // "file_filter_description" and a string "file_filter_name", and std::logic_error if it names no
   // cell of the property model.
-  explicit UI_LumoFilePickerAdapter(const WidgetRequest& request);
+  explicit UI_LumoFilePickerAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // Shows every path, also the one shown already.
   void display(const std::string& path);

@@ -74,8 +74,11 @@ bool UI_LumoNodeAdapterBase::CreateDeclaredLabel(const DeclaredRequest& request,
     case LabelKind::kNone: return false;
     case LabelKind::kPlain: return CreateLocalizedLabel(request, mLabelString);
     case LabelKind::kPlainName: return CreateLabel(request, mName);
+    case LabelKind::kPlainLabelOrName:
+      if (mLabelString.empty()) return CreateLabel(request, mName);
+      return CreateLocalizedLabel(request, mLabelString);
     case LabelKind::kControl: InitControlLabel(request, mLabelString, control); break;
-    case LabelKind::kName: InitNameLabel(request, control); break;
+    case LabelKind::kName: InitLabelOrNameLabel(request, control); break;
   }
   return HasLabel();
 }
@@ -91,6 +94,16 @@ UI_StaticText* UI_LumoNodeAdapterBase::InitNameLabel(const WidgetRequest& reques
   if (mLabelString.empty()) mLabelString = mName;
   InitControlLabel(request, mName, control);
   return mLabel.GetText();
+}
+
+void UI_LumoNodeAdapterBase::InitLabelOrNameLabel(const WidgetRequest& request,
+                                                  UI_ControlView& control) {
+  if (mLabelString.empty()) {
+    InitNameLabel(request, control);
+  } else {
+    mLabelString = Localized(mLabelString);
+    InitControlLabel(request, mLabelString, control);
+  }
 }
 
 void UI_LumoNodeAdapterBase::OnLabelClick() {

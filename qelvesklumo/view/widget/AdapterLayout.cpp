@@ -49,6 +49,10 @@ float UI_LumoNodeAdapterBase::GetControlBaseline(PointF32 size, float fontSize) 
 qelui::RectF32 UI_LumoNodeAdapterBase::PlaceLabel(const tamrel::place_data_t& place) const {
   mLabel.Place(place);
   qelui::RectF32 frame = GetPlacedRect(place);
+  if (mPlaceRule == PlaceRule::kAsGiven) {
+    frame.x = static_cast<float>(place.left());
+    frame.y = static_cast<float>(place.top());
+  }
   const auto taken = static_cast<float>(mLabel.GetRoom(place));
   frame.x += taken;
   frame.width -= taken;

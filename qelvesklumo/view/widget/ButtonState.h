@@ -37,16 +37,17 @@ inline constexpr Parameter<name_t> kStateAction{"action"_name, kNoDefault,
                                                 "What the host is told."};
 inline constexpr Parameter<name_t> kStateBind{"bind"_name, kNoDefault,
                                               "A cell of the property model that gives the value."};
-inline constexpr Parameter<name_t> kStateBindOutput{"bind_output"_name, kNoDefault,
-                                                    "A cell that is set to the value."};
+inline constexpr Parameter<name_t> kStateBindOutput{
+    "bind_output"_name, kNoDefault,
+    "A cell that is set to the value. The host is then told nothing."};
 inline constexpr Parameter<any_regular_t> kStateValue{"value"_name, kNoDefault,
-                                                      "What the host is told with the action."};
+                                                      "What it is told with it."};
 inline constexpr Parameter<any_regular_t> kStateModifiers{
-    "modifiers"_name, kNoDefault, "The keys under which this state is the one used.",
-    ParameterType::kName};
+    "modifiers"_name, kNoDefault, "The keys that the button's own state is for, as for an item.",
+    ParameterType::kCells};
 inline constexpr Parameter<any_regular_t> kStateModifierSet{
-    "modifier_set"_name, kNoDefault, "The same, where there is no modifiers.",
-    ParameterType::kName};
+    "modifier_set"_name, kNoDefault, "The same keys, which count only without `modifiers`.",
+    ParameterType::kCells};
 
 // The first is the default state.
 using ButtonStates = std::vector<ButtonState>;

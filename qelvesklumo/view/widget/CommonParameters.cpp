@@ -209,4 +209,8 @@ SizeVariation GetComponentSize(const dictionary_t& params, SizeVariation fallbac
   return fallback;
 }
 
+SizeVariation GetComponentSize(const ParsedParameters& params, SizeVariation fallback) {
+  return GetComponentSize(params.GetDictionary(), fallback);
+}
+
 }  // namespace qelvesklumo

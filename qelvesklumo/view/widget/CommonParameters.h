@@ -6,6 +6,7 @@
 #include <qelui/ui/Theme.h>
 #include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/utility/Values.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 
 #include <optional>
 #include <string>
@@ -86,6 +87,8 @@ std::u16string_view GetFontStyleName(const dictionary_t& params);
 
 // "component_size" is the string "small" or "medium".
 qelui::controls::SizeVariation GetComponentSize(const dictionary_t& params,
+                                                qelui::controls::SizeVariation fallback);
+qelui::controls::SizeVariation GetComponentSize(const ParsedParameters& params,
                                                 qelui::controls::SizeVariation fallback);
 
 }  // namespace qelvesklumo

@@ -130,7 +130,8 @@ WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<Adapter>(declared);
   WidgetNode node = AddLeaf(declared, adapter);
   switch (declaration.mBinding) {
-    case WidgetBinding::kNone: break;
+    case WidgetBinding::kNone:
+    case WidgetBinding::kAction: break;
     case WidgetBinding::kViewOnly:
       if constexpr (CellDisplay<Adapter>) {
         BindViewCell(adapter, declared, "bind"_name);

@@ -51,7 +51,12 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
 
 UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const DeclaredRequest& request, bool fitImageSize)
     : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {
-  mSteps = request.declaration.mSteps;
+  FollowDeclaration(request.declaration);
+}
+
+void UI_LumoNodeAdapterBase::FollowDeclaration(const WidgetDeclaration& declaration) {
+  mSteps = declaration.mSteps;
+  mPlaceRule = declaration.mPlace;
 }
 
 UI_LumoNodeAdapterBase::~UI_LumoNodeAdapterBase() = default;
@@ -93,8 +98,14 @@ const qelui::paint::SupplierInterface* UI_LumoNodeAdapterBase::GetDrawSupplier()
 
 bool UI_LumoNodeAdapterBase::GetUseVantorPolicy() const { return mViewHolder.GetUseVantorPolicy(); }
 
+// Through the control's own SetDisabled, with which a control that is being edited in place ends
+// the edit.
 void UI_LumoNodeAdapterBase::enable(bool enabled) {
-  if (mInstalled) mInstalled->UI_SetDisabled(!enabled);
+  if (auto* control = dynamic_cast<UI_ControlView*>(mInstalled.get())) {
+    control->SetDisabled(!enabled);
+  } else if (mInstalled) {
+    mInstalled->UI_SetDisabled(!enabled);
+  }
 }
 
 qelui::ui::UI_NodeSharedPtr UI_LumoNodeAdapterBase::AskNodeFactory(const WidgetRequest& request) {

@@ -62,11 +62,14 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
  protected:
   // The node that the host's node factory gives for the widget, or null. One of another class is
   // reported and dropped.
+  // `offered`, if given, tells whether the host gave a node at all, fit or not.
   template <typename Control>
-  static boost::intrusive_ptr<Control> Adopt(const WidgetRequest& request) {
+  static boost::intrusive_ptr<Control> Adopt(const WidgetRequest& request,
+                                             bool* offered = nullptr) {
     const qelui::ui::UI_NodeSharedPtr node = AskNodeFactory(request);
     boost::intrusive_ptr<Control> control = dynamic_cast<Control*>(node.get());
     if (node && !control) ReportUnfitNode(request.widget);
+    if (offered) *offered = node != nullptr;
     return control;
   }
 
@@ -109,6 +112,10 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // TakeControl gives the control its look, as AdoptOrCreate does; a control that is made otherwise
   // and measured before it is installed gets it here first.
   void ApplyLook(qelui::ui::UI_Node& control) const { ApplyLook(mLook, control, mSteps); }
+
+  // For an adapter whose own base has yet to take a DeclaredRequest: follows `declaration` from
+  // now on. Call it before the control is made.
+  void FollowDeclaration(const WidgetDeclaration& declaration);
 
   // Whether the base applies `step` to this widget's control.
   bool TakesStep(CommonStep step) const { return mSteps.Has(step); }
@@ -158,6 +165,9 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   bool CreateDeclaredLabel(const DeclaredRequest& request,
                            qelui::controls::UI_ControlView& control);
 
+  // InitControlLabel for the widget's "label", or for its "name" where "label" is empty.
+  void InitLabelOrNameLabel(const WidgetRequest& request, qelui::controls::UI_ControlView& control);
+
   // Ignores an empty text. Does not lay the view out.
   void UpdateLabel(qelcore::UTF16String text);
   bool HasLabel() const { return mLabel.GetNode() != nullptr; }
@@ -176,7 +186,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // standard height.
   virtual float GetControlBaseline(qelui::PointF32 size, float fontSize) const;
 
-  // Places the label, and answers what is left of `place` for the control.
+  // Places the label, and answers what is left of `place` for the control, at a position that the
+  // declaration's place rule gives.
   qelui::RectF32 PlaceLabel(const tamrel::place_data_t& place) const;
 
   // The layout theme's gap between a label and its control: 0 without a theme.
@@ -248,6 +259,7 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   qelcore::UTF16String mTooltip;  // Not yet localized.
   bool mScalesControl = true;
   CommonSteps mSteps = CommonSteps::All();
+  PlaceRule mPlaceRule = PlaceRule::kFromZero;
   qelui::ui::UI_SubViewSharedPtr mInstalled;
   qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
   tamrel::setter_t<> mHoverMonitor;

@@ -55,10 +55,11 @@ inline constexpr CommonSteps kControlSteps{
 
 // Where the widget's "label" goes.
 enum class LabelKind {
-  kNone,       // It reads no "label".
-  kPlain,      // A text at the left, shown as written: it keeps its look when the control is
-               // disabled and a click on it gives no focus.
-  kPlainName,  // As kPlain, with the text of "name".
+  kNone,              // It reads no "label".
+  kPlain,             // A text at the left, shown as written: it keeps its look when the control is
+                      // disabled and a click on it gives no focus.
+  kPlainName,         // As kPlain, with the text of "name".
+  kPlainLabelOrName,  // As kPlain, from "label", or from "name" where "label" is empty.
   kControl,  // The control's own label: it shows the control's mnemonic, passes clicks on and dims
              // with the control.
   kName,     // As kControl, from "label", or from "name" where "label" is empty.
@@ -70,6 +71,12 @@ enum class MeasureRule {
   kLocalRect,      // The control's own rectangle, so that a control placed larger keeps that size.
   kText,           // A measure of its text, or of a count of characters.
   kOwn,            // Arithmetic of the adapter's own, which its file describes.
+};
+
+// Where the widget's control goes in the room that the layout gives it.
+enum class PlaceRule {
+  kFromZero,  // A negative position counts as 0.
+  kAsGiven,   // At the position given, also a negative one.
 };
 
 // Where the widget's entries come from.
@@ -84,6 +91,7 @@ enum class WidgetBinding {
   kNone,      // None: its text comes from its parameters.
   kViewOnly,  // It shows the cell under "bind" and sets none.
   kFull,      // "bind", or "bind_view" and "bind_controller".
+  kAction,  // It runs the action of its state, or sets its state's cell; its factory connects them.
 };
 
 // What the test over every widget holds a widget to. A widget takes each check that its steps and
@@ -107,6 +115,7 @@ struct WidgetDeclaration {
   CommonSteps mSteps = kControlSteps;
   LabelKind mLabel = LabelKind::kNone;
   MeasureRule mMeasure = MeasureRule::kPreferredSize;
+  PlaceRule mPlace = PlaceRule::kFromZero;
   ItemSource mItems = ItemSource::kNone;
   WidgetBinding mBinding = WidgetBinding::kFull;
   std::span<const CheckWaiver> mWaivers = {};
@@ -120,9 +129,11 @@ struct WidgetDeclaration {
       case WidgetCheck::kTooltip: return mSteps.Has(CommonStep::kTooltip);
       case WidgetCheck::kHover: return mSteps.Has(CommonStep::kHover);
       case WidgetCheck::kFocus: return mSteps.Has(CommonStep::kFocus);
-      case WidgetCheck::kDisables:
-      case WidgetCheck::kReleasable: return mBinding == WidgetBinding::kFull;
-      case WidgetCheck::kSilent: return mBinding != WidgetBinding::kNone;
+      case WidgetCheck::kDisables: return mBinding == WidgetBinding::kFull;
+      case WidgetCheck::kReleasable:
+        return mBinding == WidgetBinding::kFull || mBinding == WidgetBinding::kAction;
+      case WidgetCheck::kSilent:
+        return mBinding == WidgetBinding::kFull || mBinding == WidgetBinding::kViewOnly;
     }
     return false;
   }

@@ -11,6 +11,7 @@ namespace qelvesklumo {
 namespace {
 
 using namespace test_support;
+using qelui::controls::SizeVariation;
 using qelui::controls::UI_ProgressBar;
 
 std::string Bar(std::string_view range) {
@@ -101,6 +102,22 @@ TEST(ProgressBarWidget, TakesItsSizeFromTheScriptOrTheSkin) {
   EXPECT_EQ(sizeOf("", 6), (qelui::PointI32{60, 21}));
   EXPECT_EQ(sizeOf(", width: 90", 6), (qelui::PointI32{90, 21}));
   EXPECT_GT(sizeOf("", 7).x, 60);
+}
+
+// Medium unless the script says otherwise, also where the script asks for a font, which the base
+// would take as a look of the small size.
+TEST(ProgressBarWidget, IsMediumUnlessToldOtherwise) {
+  const std::pair<const char*, SizeVariation> cases[] = {
+      {"", SizeVariation::kMedium},
+      {", font_size: 12", SizeVariation::kMedium},
+      {", theme_name: 'light'", SizeVariation::kMedium},
+      {", component_size: 'small'", SizeVariation::kSmall},
+  };
+  for (const auto& [parameters, size] : cases) {
+    TestView view("interface: v: 0;",
+                  std::string("progress_bar(identifier: 'p', bind: @v") + parameters + ");");
+    EXPECT_EQ(view.Control<UI_ProgressBar>("p").GetDesiredSizeVariation(), size) << parameters;
+  }
 }
 
 TEST(ProgressBarWidget, StaysPutWhenLaidOutAgain) {

@@ -46,6 +46,20 @@ TEST(TextCrawlWidget, HandsItsParametersToTheCrawl) {
   EXPECT_EQ(still.Frame("news").Size(), (qelui::PointI32{0, 0}));
 }
 
+// Placed wider than it asked, it keeps that width when the view is laid out again, also once what
+// made it wider is gone.
+TEST(TextCrawlWidget, KeepsTheSizeThatItWasPlacedAt) {
+  TestView view("interface: t: 'A line much wider than the crawl';",
+                "column(horizontal: align_fill) { static_text(name: @t); "
+                "qel_text_crawl(identifier: 'news', text: 'News', width: 20, height: 30, "
+                "horizontal: align_fill); }");
+  const qelui::RectI32 placed = view.Frame("news");
+  EXPECT_GT(placed.width, 40);
+  view.Set("t", "x");
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("news").Size(), placed.Size());
+}
+
 TEST(TextCrawlWidget, CrawlsOnlyWhileItIsShown) {
   TestView view("interface: shown: true;", Crawl("crawlRatePPS: 300, initialOffset: 40"));
   auto& crawl = view.Control<UI_TextCrawl>("news");

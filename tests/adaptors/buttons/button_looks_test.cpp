@@ -73,6 +73,16 @@ TEST(ButtonChrome, ComesFromItsWordOrFromTheButtonsRole) {
   }
 }
 
+// A link keeps the small size, whatever the script asks of the other buttons.
+TEST(ButtonChrome, ALinkButtonTakesNone) {
+  TestView view("",
+                "link_button(identifier: 'l', name: 'More', component_size: 'medium', "
+                "font_size: 15);");
+  const auto& link = view.Control<UI_HotTextButton>("l");
+  EXPECT_EQ(link.GetDesiredSizeVariation(), SizeVariation::kSmall);
+  EXPECT_EQ(link.GetFontSize(), 15);
+}
+
 TEST(ButtonKinds, AreNamedToTheHostsNodeFactory) {
   std::vector<std::string> kinds;
   const boost::intrusive_ptr own = new UI_HotTextButton;

@@ -65,6 +65,15 @@ TEST(ToggleButton, StaysInForItsOnValueAndShowsTheTextOfEachValue) {
   EXPECT_EQ(button.GetValue(), kOn);
 }
 
+// Its control stands where the layout puts it, also left of its container's edge, where most
+// controls stop at that edge.
+TEST(ToggleButton, IsPlacedAtANegativePositionAsGiven) {
+  TestView view("interface: v: 0;",
+                "column(margin: 0) { toggle_button(identifier: 't', "
+                "name: 'T', bind: @v, indent: -60); }");
+  EXPECT_LT(view.Control("t").UI_GetLocalRectF(/*inParent=*/true).x, 0);
+}
+
 TEST(ToggleButton, ASpringLoadedOneSwapsTheValuesAndSpringsBack) {
   TestView view("interface: run: 1; output: o <== run;",
                 "toggle_button(identifier: 't', bind: @run, spring_loaded: true,"
@@ -127,10 +136,14 @@ TEST(ToggleButton, WithAnImageIsAPictureButtonOrAToolBoxItem) {
   EXPECT_TRUE(StaysPut(view, {"p", "b", "t"}));
 }
 
-TEST(ToggleButton, ATextThatIsNoStringIsAnError) {
-  EXPECT_NE(ErrorOfOpening("", "toggle_button(on_text: 5);"), "");
-  EXPECT_NE(ErrorOfOpening("", "toggle_button(off_text: @off);"), "");
-  EXPECT_EQ(ErrorOfOpening("", "toggle_button(spring_loaded: 'yes', show_border: 1);"), "");
+TEST(ToggleButton, AParameterOfAnotherTypeIsAnError) {
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"on_text\" takes a string, not a number.",
+                      ErrorOfOpening("", "toggle_button(on_text: 5);"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"off_text\" takes a string, not a name.",
+                      ErrorOfOpening("", "toggle_button(off_text: @off);"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"spring_loaded\" takes a boolean, not a string.",
+                      ErrorOfOpening("", "toggle_button(spring_loaded: 'yes');"));
+  EXPECT_EQ(ErrorOfOpening("", "toggle_button(spring_loaded: true, show_border: true);"), "");
 }
 
 TEST(ToggleButton, TakesTheHostsNodeOfTheRightKindOnly) {
@@ -212,6 +225,21 @@ TEST(Link, WithoutValuesEveryClickSendsTheEmptyValue) {
   view.Click("l");
   EXPECT_EQ(view.Cell("v"), any_regular_t());
   EXPECT_EQ(link.GetValue(), kOn);
+}
+
+// Placed larger than its picture, a link or a lock keeps that size when the view is laid out
+// again, also once what made it larger is gone.
+TEST(Link, AndTheLockKeepTheSizeThatTheyWerePlacedAt) {
+  for (const std::string widget : {"link(identifier: 'b', ", "qel_lock_button(identifier: 'b', "}) {
+    TestView view("interface: t: 'A line much wider than the button';",
+                  "column(horizontal: align_fill) { static_text(name: @t); " + widget +
+                      "horizontal: align_fill); }");
+    const auto placed = view.Frame("b");
+    EXPECT_GT(placed.width, 40) << widget;
+    view.Set("t", "x");
+    view.Holder().Evaluate();
+    EXPECT_EQ(view.Frame("b").Size(), placed.Size()) << widget;
+  }
 }
 
 TEST(LockButton, ShowsAndWritesTheStateThatItsCellHolds) {

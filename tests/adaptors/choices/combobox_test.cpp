@@ -114,6 +114,26 @@ TEST(ComboBox, RefusesMalformedItems) {
   }
 }
 
+// A host that offers a node, be it of the right class or not, has the popup start without a
+// choice; on its own it starts at the first item.
+TEST(ComboBox, StartsWithoutAChoiceWhenTheHostOffersANode) {
+  const auto startOf = [](qelui::ui::UI_NodeSharedPtr offer) {
+    const auto supply = [offer](tamrel::name_t kind, auto&&...) {
+      return kind.view() == "combobox" ? offer.get() : nullptr;
+    };
+    TestView view("interface: v: '';",
+                  Combo("bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', value: 'b'}]"),
+                  {.configure = [&](qelvesklumo::UI_Lumo& host) {
+                    host.SetClientWidgetNodeFactory(supply);
+                  }});
+    return view.Control<UI_Popup>("c").GetValue();
+  };
+  EXPECT_EQ(startOf(nullptr), 0);
+  EXPECT_EQ(startOf(new UI_Popup(PopupType::kEditable)), kNoItem);
+  const ExpectedReports expected{"combobox"};
+  EXPECT_EQ(startOf(new qelui::ui::UI_SubView), kNoItem);
+}
+
 TEST(ComboBox, KeepsItsWidthWithinBounds) {
   const auto widthOf = [](const std::string& parameters) {
     TestView view("interface: v: '';", Combo("bind: @v, " + parameters));
@@ -128,6 +148,11 @@ TEST(ComboBox, KeepsItsWidthWithinBounds) {
       TestView("interface: v: '';", Combo("bind: @v")).Control<UI_Popup>("c").GetFontSize();
   EXPECT_EQ(widthOf("popup_minimum_width_chars: 8"),
             qelvesklumo::ConvertCharWidthToPixelWidth(8, fontSize) + 30);
+  // In the default font, whatever font the script gives the field.
+  EXPECT_EQ(widthOf("popup_minimum_width_chars: 8, font_size: 30"),
+            widthOf("popup_minimum_width_chars: 8"));
+  EXPECT_EQ(widthOf("popup_minimum_width_chars: 8, theme_font_size: @small"),
+            widthOf("popup_minimum_width_chars: 8"));
   {
     const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
     EXPECT_EQ(widthOf("popup_minimum_width_chars: 20000"),

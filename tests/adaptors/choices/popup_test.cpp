@@ -48,6 +48,24 @@ TEST(Popup, ShowsAndSetsItsCell) {
   EXPECT_EQ(view.Cell("paper"), 1);
 }
 
+// The label comes from "label", or from "name" where "label" is empty, and leads to the popup.
+TEST(Popup, TakesItsLabelFromTheLabelOrElseTheName) {
+  const std::pair<const char*, const char16_t*> cases[] = {
+      {"label: '&Size:'", u"Size:"},
+      {"name: '&Size:'", u"Size:"},
+      {"name: 'Name:', label: '&Size:'", u"Size:"},
+  };
+  for (const auto& [parameters, shown] : cases) {
+    TestView view("interface: v: 0;", std::string("popup(identifier: 'p', bind: @v, ") +
+                                          parameters + ", items: [{name: 'A', value: 0}]);");
+    ASSERT_TRUE(view.HasControl("p_label")) << parameters;
+    EXPECT_EQ(view.Control<qelui::controls::UI_StaticText>("p_label").GetValue(), shown)
+        << parameters;
+    view.Click("p_label");
+    EXPECT_TRUE(view.HasFocus("p")) << parameters;
+  }
+}
+
 TEST(Popup, WithoutTheCustomItemShowsItsTextAlone) {
   const std::string items = "items: [{name: 'A', value: 1}, {name: 'B', value: 1}], ";
   TestView view("interface: n;",

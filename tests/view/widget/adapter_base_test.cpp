@@ -1,3 +1,5 @@
+#include <qelui/controls/UI_HotTextEdit.h>
+#include <qelui/controls/UI_HotTextNumber.h>
 #include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/controls/UI_StaticImage.h>
 #include <qelui/controls/UI_StaticText.h>
@@ -141,6 +143,29 @@ TEST(Measuring, ACountOfCharactersIsBounded) {
             CeilToPixels(GetUIFont(12).GetWidth(u"0000000000")));
   EXPECT_EQ(ConvertCharWidthToPixelWidth(-1, 12), 0);
   EXPECT_EQ(ConvertCharWidthToPixelWidth(INT_MAX, 12), ConvertCharWidthToPixelWidth(10'000, 12));
+}
+
+}  // namespace
+
+namespace {
+
+// The base disables a control through its own SetDisabled, so that an in-place edit ends with it.
+template <typename Control>
+void ExpectDisablingEndsTheEdit(const std::string& widget, const std::string& value) {
+  TestView view("interface: on: true; v: " + value + "; output: result <== on ? v : 0;", widget);
+  view.Click("w");
+  const auto& control = view.Control<Control>("w");
+  ASSERT_TRUE(control.IsEditingInPlace()) << widget;
+  view.Set("on", false);
+  EXPECT_FALSE(control.IsEditingInPlace()) << widget;
+  EXPECT_FALSE(view.IsEnabled("w")) << widget;
+}
+
+TEST(AdapterBaseEnable, EndsAnEditInPlaceWhenTheCellStopsMattering) {
+  ExpectDisablingEndsTheEdit<UI_HotTextEdit>(
+      "inline_edit_text(identifier: 'w', bind: @v, supports_inline_editing: true);", "'a'");
+  ExpectDisablingEndsTheEdit<UI_HotTextNumber>("inline_edit_number(identifier: 'w', bind: @v);",
+                                               "1");
 }
 
 }  // namespace
