@@ -107,7 +107,10 @@ void Open(benchmark::State& state) {
 
 // Both sides make a list of rows of these texts from an array of items, select or make current the
 // first, show it at 240 by 300 and draw it once; then they close it.
-void ListOpen(benchmark::State& state) { Open<ScriptedList>(state); }
+void ListOpen(benchmark::State& state) {
+  state.SetLabel("Opening a list of 10,000 rows from a cell, and drawing it");
+  Open<ScriptedList>(state);
+}
 BENCHMARK(ListOpen)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void ListOpen_QTreeView(benchmark::State& state) { Open<StockView>(state); }
@@ -145,6 +148,7 @@ class ScriptedTree {
 // Both sides make a tree of top rows of these texts, show it at 240 by 300 and draw it once; then
 // they close it. Qt's side is the same view as for the list.
 void TreeOpen(benchmark::State& state) {
+  state.SetLabel("Opening a tree of 100,000 rows from a cell, and drawing it");
   array_t rows;
   for (int row = 0; row != state.range(0); ++row) {
     rows.push_back(any_regular_t(dictionary_t{{"name"_name, any_regular_t(RowText(row))}}));
@@ -322,7 +326,10 @@ void Edit(benchmark::State& state) {
   }
 }
 
-void SequenceListEdit(benchmark::State& state) { Edit<ScriptedSequenceList>(state); }
+void SequenceListEdit(benchmark::State& state) {
+  state.SetLabel("Changing one element of a sequence list of 1,000 rows of two widgets");
+  Edit<ScriptedSequenceList>(state);
+}
 BENCHMARK(SequenceListEdit)->Unit(benchmark::kMicrosecond);
 
 void SequenceListEdit_HandWritten(benchmark::State& state) { Edit<HandWrittenSequenceList>(state); }
