@@ -162,7 +162,9 @@ UI_QELLumoRoot* UI_Lumo::ParseSubviewLumoScript(std::istream& stream, const Fact
                                                 std::string sourceName) {
   SetResourceProvider(token.mResourceProvider);
   SetResourceManager(token.mResourceManager);
-  SetResourceDirectory(token.mViewHolder->GetResourceDir().FullPath());
+  if (const auto& folder = token.mViewHolder->GetResourceDir().FullPath(); !folder.empty()) {
+    SetResourceDirectory(folder);
+  }
   SetClientWidgetAdpaterFactory(BelowTheRoot(token.mClientWidgetAdapterFactory));
 
   ParserParams params{.mVeskSheet = token.mVeskSheet,

@@ -216,11 +216,16 @@ TEST(Host, ANestedViewReachesTheSheetsOfTheViewAroundIt) {
   std::vector<std::string> offered;
   bool foundOuterCell = false;
   ScopedView nested;
+  qelcore::UTF16String nestedFolder;
   const auto factory = [&](name_t widget, const dictionary_t&, const WidgetNode&,
                            const FactoryToken& token) -> qelui::ui::UI_Node* {
     if (widget != "checkbox"_name) return nullptr;
     std::istringstream stream(LayoutScript("view subview() { static_text(); }"));
-    nested = ScopedView(ViewHandle(UI_Lumo(nullptr).ParseSubviewLumoScript(stream, token)));
+    // The view around it has no folder of resources, so the nested host keeps its own.
+    UI_Lumo host(nullptr);
+    host.SetResourceDirectory(std::string_view("/srv/pictures"));
+    nested = ScopedView(ViewHandle(host.ParseSubviewLumoScript(stream, token)));
+    nestedFolder = host.GetViewHandle().Lock()->GetResourceDir().FullPath();
     return nullptr;
   };
   const auto watch = [&](name_t widget, const dictionary_t&, const WidgetNode&,
@@ -241,6 +246,7 @@ TEST(Host, ANestedViewReachesTheSheetsOfTheViewAroundIt) {
                 }});
   EXPECT_TRUE(foundOuterCell);
   EXPECT_EQ(offered, (std::vector<std::string>{"dialog", "checkbox", "static_text"}));
+  EXPECT_EQ(nestedFolder, u"/srv/pictures");
 }
 
 TEST(ViewHolder, QueuedChangesRunAroundOneLayout) {
