@@ -119,7 +119,8 @@ TEST(Host, ControlsAreFoundByViewAndIdentifier) {
   EXPECT_EQ(stranger.GetControl(view.Host().GetIdentifier(), u"box", true), &view.Control("box"));
   EXPECT_FALSE(view.Host().GetUINodePtr("Box", false));
 
-  const ExpectedReports expected{"top level view parent", "Unable to look-up control identifier"};
+  const ExpectedReports expected{"assertion failed: 0: qelvesklumo: Unable to locate top level",
+                                 "assertion failed: !inAssertIfNotPresentB: qelvesklumo: Unable"};
   EXPECT_FALSE(stranger.GetUINodePtr("box", false));
   EXPECT_FALSE(view.Host().GetUINodePtr("Box", true));
 }
@@ -168,6 +169,30 @@ TEST(Host, ANestedParsePutsTheOuterLookupsBack) {
                        })",
                 {.configure = configure});
   EXPECT_TRUE(view.HasControl("mine"));
+}
+
+TEST(Host, AFunctionOfAHostThatSetsNoLookupIsReportedAndEmptyOnceANestedLookupHasGone) {
+  UI_LumoManager::TerminateInstance();
+  UI_Lumo inner(nullptr);
+  inner.SetCustomArrayFunctionLookup(
+      [](name_t, const array_t&, tamrel::sheet_t*) { return any_regular_t(1.0); });
+  const auto configure = [&](UI_Lumo& outer) {
+    Probe::Install(outer, [&](std::string_view moment) {
+      if (moment == "create") const ScopedView nested(ViewHandle(Parse(inner, "view subview();")));
+    });
+  };
+
+  const ExpectedReports expected{
+      R"(assertion failed: false && "Invalid function name, no lookup installed for this function")"};
+  TestView view("", R"(view dialog() {
+                         probe();
+                         checkbox(identifier: "box", condition: f() == empty);
+                       })",
+                {.configure = configure});
+  EXPECT_TRUE(view.HasControl("box"));
+  EXPECT_EQ(expected.Count(), 1);
+  view.Release();
+  UI_LumoManager::TerminateInstance();
 }
 
 TEST(Host, TheFunctionLookupThatLaterHostsInheritKeepsItsSheet) {
