@@ -134,7 +134,7 @@ UI_QELLumoRoot* UI_Lumo::ParseLumoScript(std::istream& stream, const ParserParam
                                           BindSheet(mCustomArrayFunctionLookup, params.mVeskSheet));
     holder = UI_LumoManager::Instance()->CreateView(mIdentifier, stream, params, mHost);
   }
-  QEL_ASSERT_MESSAGE(holder, "UI_LumoViewHolder could not be created.");
+  if (!holder) qelcore::debug::DoSimpleAssert("0", "UI_LumoViewHolder could not be created.");
 
   const ViewHandle view = holder ? holder->GetHandle() : ViewHandle();
   try {
@@ -162,7 +162,9 @@ UI_QELLumoRoot* UI_Lumo::ParseSubviewLumoScript(std::istream& stream, const Fact
                                                 std::string sourceName) {
   SetResourceProvider(token.mResourceProvider);
   SetResourceManager(token.mResourceManager);
-  SetResourceDirectory(token.mViewHolder->GetResourceDir().FullPath());
+  if (const auto& folder = token.mViewHolder->GetResourceDir().FullPath(); !folder.empty()) {
+    SetResourceDirectory(folder);
+  }
   SetClientWidgetAdpaterFactory(BelowTheRoot(token.mClientWidgetAdapterFactory));
 
   ParserParams params{.mVeskSheet = token.mVeskSheet,

@@ -283,10 +283,12 @@ qelui::ui::UI_NodeSharedPtr UI_LumoManager::GetControl(const qelcore::UTF16Strin
                                                        bool inAssertIfNotPresentB) const {
   const UI_LumoViewHolder* holder = GetViewHolder(view);
   if (!holder) {
-    QEL_ASSERT_MESSAGE(
-        mViewHolders.empty(),
-        "qelvesklumo: Unable to locate top level view parent. Ensure identifier name "
-        "is case correct between your script and source code.");
+    if (!mViewHolders.empty()) {
+      qelcore::debug::DoSimpleAssert(
+          "0",
+          "qelvesklumo: Unable to locate top level view parent. Ensure identifier name "
+          "is case correct between your script and source code.");
+    }
     return nullptr;
   }
 
@@ -315,7 +317,7 @@ any_regular_t UI_LumoManager::variables_callback(tamrel::sheet_t* sheet, name_t 
 
 any_regular_t UI_LumoManager::array_function_callback(name_t name, const array_t& arguments) const {
   if (const auto lookup = mArrayFunctionLookup) return (*lookup)(name, arguments);
-  QEL_ASSERT_MESSAGE(false, "Invalid function name, no lookup installed for this function");
+  QEL_ASSERT(false && "Invalid function name, no lookup installed for this function");
   return {};
 }
 

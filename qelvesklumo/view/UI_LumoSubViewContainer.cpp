@@ -7,6 +7,8 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <utility>
 
@@ -20,6 +22,11 @@ std::istringstream OpenScript(const ResourceManager& resources, const UTF16Strin
                               std::u16string_view type) {
   const auto bytes = resources.ReadResource(name, type);
   return std::istringstream(std::string(bytes.begin(), std::ranges::find(bytes, 0)));
+}
+
+// From the first whole pixel that the panel covers to the last pixel that its far edge touches.
+std::int32_t PixelSpan(float origin, float length) {
+  return static_cast<std::int32_t>(std::ceil(origin + length) - std::floor(origin));
 }
 
 }  // namespace
@@ -99,7 +106,10 @@ void UI_LumoSubViewContainer::Discard(const ViewHandle& view,
 }
 
 void UI_LumoSubViewContainer::Layout(const qelui::RectF32& area) {
-  if (UI_QELLumoRoot* root = mActiveView.GetRoot()) root->AdjustTo(area);
+  if (UI_QELLumoRoot* root = mActiveView.GetRoot()) {
+    root->LUMOAdjust(tamrel::lumo_t::evaluate_relative, PixelSpan(area.x, area.width),
+                     PixelSpan(area.y, area.height), /*full=*/false);
+  }
 }
 
 void UI_LumoSubViewContainer::UI_SizeChanged(const qelui::RectF32& area) {

@@ -119,7 +119,8 @@ TEST(Host, ControlsAreFoundByViewAndIdentifier) {
   EXPECT_EQ(stranger.GetControl(view.Host().GetIdentifier(), u"box", true), &view.Control("box"));
   EXPECT_FALSE(view.Host().GetUINodePtr("Box", false));
 
-  const ExpectedReports expected{"top level view parent", "Unable to look-up control identifier"};
+  const ExpectedReports expected{"assertion failed: 0: qelvesklumo: Unable to locate top level",
+                                 "assertion failed: !inAssertIfNotPresentB: qelvesklumo: Unable"};
   EXPECT_FALSE(stranger.GetUINodePtr("box", false));
   EXPECT_FALSE(view.Host().GetUINodePtr("Box", true));
 }
@@ -170,6 +171,30 @@ TEST(Host, ANestedParsePutsTheOuterLookupsBack) {
   EXPECT_TRUE(view.HasControl("mine"));
 }
 
+TEST(Host, AFunctionOfAHostThatSetsNoLookupIsReportedAndEmptyOnceANestedLookupHasGone) {
+  UI_LumoManager::TerminateInstance();
+  UI_Lumo inner(nullptr);
+  inner.SetCustomArrayFunctionLookup(
+      [](name_t, const array_t&, tamrel::sheet_t*) { return any_regular_t(1.0); });
+  const auto configure = [&](UI_Lumo& outer) {
+    Probe::Install(outer, [&](std::string_view moment) {
+      if (moment == "create") const ScopedView nested(ViewHandle(Parse(inner, "view subview();")));
+    });
+  };
+
+  const ExpectedReports expected{
+      R"(assertion failed: false && "Invalid function name, no lookup installed for this function")"};
+  TestView view("", R"(view dialog() {
+                         probe();
+                         checkbox(identifier: "box", condition: f() == empty);
+                       })",
+                {.configure = configure});
+  EXPECT_TRUE(view.HasControl("box"));
+  EXPECT_EQ(expected.Count(), 1);
+  view.Release();
+  UI_LumoManager::TerminateInstance();
+}
+
 TEST(Host, TheFunctionLookupThatLaterHostsInheritKeepsItsSheet) {
   std::weak_ptr<tamrel::sheet_t> model;
   {
@@ -216,11 +241,16 @@ TEST(Host, ANestedViewReachesTheSheetsOfTheViewAroundIt) {
   std::vector<std::string> offered;
   bool foundOuterCell = false;
   ScopedView nested;
+  qelcore::UTF16String nestedFolder;
   const auto factory = [&](name_t widget, const dictionary_t&, const WidgetNode&,
                            const FactoryToken& token) -> qelui::ui::UI_Node* {
     if (widget != "checkbox"_name) return nullptr;
     std::istringstream stream(LayoutScript("view subview() { static_text(); }"));
-    nested = ScopedView(ViewHandle(UI_Lumo(nullptr).ParseSubviewLumoScript(stream, token)));
+    // The view around it has no folder of resources, so the nested host keeps its own.
+    UI_Lumo host(nullptr);
+    host.SetResourceDirectory(std::string_view("/srv/pictures"));
+    nested = ScopedView(ViewHandle(host.ParseSubviewLumoScript(stream, token)));
+    nestedFolder = host.GetViewHandle().Lock()->GetResourceDir().FullPath();
     return nullptr;
   };
   const auto watch = [&](name_t widget, const dictionary_t&, const WidgetNode&,
@@ -241,6 +271,7 @@ TEST(Host, ANestedViewReachesTheSheetsOfTheViewAroundIt) {
                 }});
   EXPECT_TRUE(foundOuterCell);
   EXPECT_EQ(offered, (std::vector<std::string>{"dialog", "checkbox", "static_text"}));
+  EXPECT_EQ(nestedFolder, u"/srv/pictures");
 }
 
 TEST(ViewHolder, QueuedChangesRunAroundOneLayout) {

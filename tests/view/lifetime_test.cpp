@@ -300,7 +300,7 @@ TEST_F(Interference, AnyCallMayUpdateTheSheet) {
 
 TEST_F(Interference, AnyCallMayReleaseTheView) {
   const auto expectNoView = [&](InterferingHost& host) {
-    const ExpectedReports expected{"UI_LumoViewHolder could not be created."};
+    const ExpectedReports expected{"assertion failed: 0: UI_LumoViewHolder could not be created."};
     EXPECT_EQ(host.Build(mSheet), nullptr);
   };
   ForEveryCall([](UI_Lumo& host) { host.ReleaseLumoResources(); }, expectNoView);

@@ -68,6 +68,8 @@ TEST(SubViewContainer, KeepsItsViewAtItsOwnSize) {
   EXPECT_EQ(panel->GetMinWidth(), 50);
   EXPECT_EQ(panel->GetMinHeight(), 30);
 
+  panel->Layout({0.5F, 0, 99.2F, 100});
+  EXPECT_EQ(box->UI_GetLocalRect(true).width, 90);
   panel->Layout({10.7F, 0, 120.4F, 100});
   EXPECT_EQ(box->UI_GetLocalRect(true).width, 112);
 
