@@ -3,10 +3,13 @@
 #include <qelcore/config/Exception.h>
 #include <qelcore/config/Localizer.h>
 
+#include <algorithm>
 #include <iostream>
 #include <locale>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace qelcore::config {
 namespace {
@@ -36,12 +39,16 @@ struct ReplacementText {
 }  // namespace
 
 std::string FillPlaceholders(std::string text, const ReplacementValues& values) {
+  // Every placeholder is found in the text as given, so that a value that holds one stays as it is.
+  std::vector<std::pair<std::size_t, std::size_t>> places;  // Position and index of each value.
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::string placeholder = '^' + std::to_string(i + 1);
-    const std::size_t position = text.find(placeholder);
-    if (position == text.npos) continue;
+    const std::size_t position = text.find('^' + std::to_string(i + 1));
+    if (position != text.npos) places.emplace_back(position, i);
+  }
+  std::sort(places.rbegin(), places.rend());
+  for (const auto& [position, i] : places) {
     if (const auto replacement = std::visit(ReplacementText{}, values[i])) {
-      text.replace(position, placeholder.size(), *replacement);
+      text.replace(position, 2, *replacement);
     }
   }
   return text;

@@ -1,5 +1,7 @@
 #include <qelcore/config/InitializerRegistrar.h>
 
+#include <qelcore/config/ErrorManager.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -48,7 +50,7 @@ void InitializerRegistrar::TerminateAll() {
     InitializerRegistrar* const last = running.back();
     running.pop_back();
     last->mStarted = false;
-    if (last->mTerminate) last->mTerminate();
+    if (last->mTerminate) ExecuteTopLevelFunction(last->mTerminate);
   }
 }
 

@@ -22,7 +22,8 @@ class InitializerRegistrar {
   // Starts each module that is not running. One whose start throws stays stopped.
   static void InitializeAll();
 
-  // Stops the running modules, the last started first.
+  // Stops the running modules, the last started first. What a stop function throws is reported, and
+  // the others stop all the same: this runs as the application ends, where nothing may unwind.
   static void TerminateAll();
 
  private:

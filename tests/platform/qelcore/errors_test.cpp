@@ -53,6 +53,10 @@ TEST(ErrorManager, ErrorsAreLocalizedAndTheirPlaceholdersFilledOnce) {
               ThrowError("$$$/area/Key=^1 = ^2, ^3 ^4 ^1", {"size", std::int64_t{-3}, {}, 0.5});
             }),
             "size = -3, ^3 0.5 ^1");
+  EXPECT_EQ(ErrorText<qel_exception>([] {
+              ThrowError("^1 runs ^2.", {"Ctrl+^2", "Undo"});
+            }),
+            "Ctrl+^2 runs Undo.");
 
   std::logic_error error("");
   std::exception* const object = &error;

@@ -1,5 +1,6 @@
 #include <qelcore/config/InitializerRegistrar.h>
 #include <qelcore/debug/CodeProfiler.h>
+#include <tests/support/ExpectedReports.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,21 @@ TEST(InitializerRegistrar, ModulesStartOnceAfterTheirDependenciesAndStopInRevers
   InitializerRegistrar::InitializeAll();
   InitializerRegistrar::TerminateAll();
   EXPECT_EQ(log, "+second+first-first-second");
+}
+
+TEST(InitializerRegistrar, AStopThatThrowsIsReportedAndTheOthersStopAllTheSame) {
+  std::string log;
+  const InitializerRegistrar first(
+      "first", [] {}, [&] { log += "-first"; });
+  const InitializerRegistrar second(
+      "second", [] {}, [] { throw std::runtime_error("stuck"); });
+  InitializerRegistrar::InitializeAll();
+
+  const test_support::ExpectedReports expected{"stuck"};
+  InitializerRegistrar::TerminateAll();
+  EXPECT_EQ(log, "-first");
+  InitializerRegistrar::TerminateAll();
+  EXPECT_EQ(log, "-first");
 }
 
 TEST(CodeProfiler, TimesOnlyScopesWithinTheVolume) {
