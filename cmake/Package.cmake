@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 
 set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/qelvesklumo")
 
-install(TARGETS qelcore qelskin qelui tamrel qelvesklumo
+install(TARGETS tamrel qelvesklumo
   EXPORT qelvesklumoTargets
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 
