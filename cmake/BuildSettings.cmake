@@ -28,16 +28,41 @@ function(qelvesklumo_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Adds the shared library `name`, known to hosts as qelvesklumo::`name`, whose includes are written
-# from `include_root`. The remaining arguments are its sources.
-function(qelvesklumo_library name include_root)
-  add_library(${name} SHARED ${ARGN})
+# Adds the object library `name`: the compiled code of one shared library, whose includes are
+# written from `include_root`. The remaining arguments are its sources. Its symbols are hidden unless
+# declared QELVESKLUMO_API (qelcore/config/Export.h). Exactly one shared library links it in; the
+# tests, benchmarks and fuzzers, which reach internals, link it through `name`'s `_internals`
+# target instead of that shared library, never both, so that each singleton exists once in a
+# process.
+function(qelvesklumo_objects name include_root)
+  add_library(${name} OBJECT ${ARGN})
+  set_target_properties(${name} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_root}>")
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+endfunction()
+
+# Adds `name`, an interface target that links in the object libraries given and whatever they
+# need: what the tests link in place of a shared library.
+function(qelvesklumo_internals name)
+  add_library(${name} INTERFACE)
+  foreach(objects IN LISTS ARGN)
+    target_link_libraries(${name} INTERFACE ${objects} $<TARGET_OBJECTS:${objects}>)
+  endforeach()
+endfunction()
+
+# Adds the shared library `name`, known to hosts as qelvesklumo::`name`, made of the object libraries
+# given. It exports only what its public headers mark QELVESKLUMO_API.
+function(qelvesklumo_library name)
+  add_library(${name} SHARED)
   add_library(qelvesklumo::${name} ALIAS ${name})
   set_target_properties(${name} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
     INSTALL_RPATH "$ORIGIN")
-  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_root}>")
+  target_link_libraries(${name} PRIVATE ${ARGN})
   target_compile_features(${name} PUBLIC cxx_std_20)
-  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
 endfunction()

@@ -6,16 +6,21 @@ include(GNUInstallDirs)
 
 set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/qelvesklumo")
 
-install(TARGETS qelcore qelskin qelui tamrel qelvesklumo
-  EXPORT qelvesklumoTargets
-  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+include(PublicHeaders)
+set(platform_include_dir "${CMAKE_INSTALL_INCLUDEDIR}/qelvesklumo/platform")
 
-# Folders with these names are private: the toolkit's Qt side and the engines' internals.
-install(DIRECTORY platform/ qelvesklumo
-  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
-  FILES_MATCHING REGEX "\\.(h|hpp)$"
-  PATTERN "qt" EXCLUDE
-  PATTERN "detail" EXCLUDE)
+install(TARGETS tamrel qelvesklumo
+  EXPORT qelvesklumoTargets
+  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" "${platform_include_dir}")
+
+foreach(header IN LISTS QELVESKLUMO_PUBLIC_HEADERS)
+  get_filename_component(folder "${header}" DIRECTORY)
+  install(FILES "${header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${folder}")
+endforeach()
+foreach(header IN LISTS QELVESKLUMO_PUBLIC_PLATFORM_HEADERS)
+  get_filename_component(folder "${header}" DIRECTORY)
+  install(FILES "platform/${header}" DESTINATION "${platform_include_dir}/${folder}")
+endforeach()
 
 # The documentation, which the playground's sample links to.
 install(DIRECTORY docs/ DESTINATION "${CMAKE_INSTALL_DOCDIR}")

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/ModuleInfo.h>
 
 namespace qelvesklumo {
 
 // The library as a module of the toolkit.
-class ModuleInfo final : public qelui::ui::ModuleInfo {
+class QELVESKLUMO_API ModuleInfo final : public qelui::ui::ModuleInfo {
  public:
   // Adds the skins of the library's controls to the toolkit's "V4" skin set. Each skin is made and
   // registered with the skin manager once, however often this runs. What the toolkit throws

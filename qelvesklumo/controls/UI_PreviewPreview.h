@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/string.hpp>
@@ -68,6 +69,7 @@ class UI_PreviewPreview : public qelui::controls::UI_ControlView {
 //   "left", "top", "width", "height"  numbers, in the area's pixels
 // An identifier that no open area has is ignored, and so are null arguments, which are reported.
 // Throws as UI_PreviewPreview::SetBlitParameters does.
-void async_blit(const tamrel::string_t* identifier, const tamrel::dictionary_t* parameters);
+QELVESKLUMO_API void async_blit(const tamrel::string_t* identifier,
+                                const tamrel::dictionary_t* parameters);
 
 }  // namespace qelvesklumo::controls

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelui/controls/UI_ControlView.h>
@@ -86,7 +87,7 @@ using ToolIndex = std::int32_t;
 // Images are looked up by name in the resource manager of the toolkit, through the cache that the
 // host gives, which must outlive the control. Letters stay registered as long as the control lives.
 // UI thread only; a listener or the handler may release the control.
-class UI_ToolStack : public qelui::controls::UI_ControlView {
+class QELVESKLUMO_API UI_ToolStack : public qelui::controls::UI_ControlView {
  public:
   using ActionHandler = std::function<void(tamrel::name_t action, const tamrel::any_regular_t&)>;
 

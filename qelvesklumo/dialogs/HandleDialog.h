@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/view/HostSettings.h>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
@@ -44,17 +45,15 @@ using lookup_lumo_variables_t = CustomVariablesCallback;
 // Throws std::runtime_error for an error in a script, whose text shows the place, for a layout
 // whose top widget is not a dialog, and for invalid values that may not be shown. A cell that
 // cannot be calculated throws tamrel::stream_error_t.
-dialog_result_t handle_dialog(const dictionary_t& input, const dictionary_t& record,
-                              const dictionary_t& display_state, display_options_t options,
-                              std::istream& layout_definition, std::istream& sheet_definition,
-                              action_callback_t callback,
-                              const qelcore::UTF16String& resource_directory = {},
-                              const qelui::paint::SupplierInterface* image_supplier = nullptr,
-                              qelui::ui::UI_Node* parent = nullptr,
-                              const ResourceProvider& resource_provider = {},
-                              const tamrel::dictionary_function_lookup_t& dictionary_functions = {},
-                              const tamrel::array_function_lookup_t& array_functions = {},
-                              const lookup_variables_t& variable_lookup = {},
-                              const lookup_lumo_variables_t& layout_variable_lookup = {});
+QELVESKLUMO_API dialog_result_t handle_dialog(
+    const dictionary_t& input, const dictionary_t& record, const dictionary_t& display_state,
+    display_options_t options, std::istream& layout_definition, std::istream& sheet_definition,
+    action_callback_t callback, const qelcore::UTF16String& resource_directory = {},
+    const qelui::paint::SupplierInterface* image_supplier = nullptr,
+    qelui::ui::UI_Node* parent = nullptr, const ResourceProvider& resource_provider = {},
+    const tamrel::dictionary_function_lookup_t& dictionary_functions = {},
+    const tamrel::array_function_lookup_t& array_functions = {},
+    const lookup_variables_t& variable_lookup = {},
+    const lookup_lumo_variables_t& layout_variable_lookup = {});
 
 }  // namespace qelvesklumo

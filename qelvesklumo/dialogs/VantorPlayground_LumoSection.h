@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/ImmutableString.h>
 #include <qelui/hosts/SectionBase.h>
 #include <qelvesklumo/view/UI_LumoSubViewContainer.h>
@@ -16,7 +17,7 @@ const qelui::utility::ResourceManager* GetBundleResourceManager();
 // identifier as its name. Its view is rebuilt by each PopulateView and released with the section.
 // A layout whose top widget makes no root leaves the section with an empty container; a dialog
 // is a window of its own, which runs modally and stays out of the section.
-class VantorPlayground_LumoSection : public qelui::uiplayground::SectionBase {
+class QELVESKLUMO_API VantorPlayground_LumoSection : public qelui::uiplayground::SectionBase {
  public:
   explicit VantorPlayground_LumoSection(qelcore::utility::ImmutableString sectionId);
   ~VantorPlayground_LumoSection() override;

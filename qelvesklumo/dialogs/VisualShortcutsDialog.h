@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/hosts/VisualShortcutsDialog.h>
 #include <qelui/lumocontracts/UI_LumoScriptLoader.h>
 #include <qelvesklumo/UI_Lumo.h>
@@ -18,7 +19,7 @@ namespace qelvesklumo {
 //
 // Its images and nested layouts come from the toolkit's resources, then from this library's.
 // Reference counted; UI thread only. An object shows one view; the view goes with the object.
-class VisualShortcutsDialog : UI_Lumo, public qelui::ksv::VisualShortcutsDialog {
+class QELVESKLUMO_API VisualShortcutsDialog : UI_Lumo, public qelui::ksv::VisualShortcutsDialog {
  public:
   // `name` is not used.
   VisualShortcutsDialog(const qelcore::UTF16String& name,

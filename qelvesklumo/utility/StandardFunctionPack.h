@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/function_pack.hpp>
 #include <qelvesklumo/library/values/name.hpp>
 #include <qelvesklumo/library/values/vector.hpp>
@@ -8,10 +9,10 @@ namespace qelvesklumo {
 
 // The functions of VirtualMachineUtilities.h and the expression formatter, under the names by which
 // scripts call them. All take positional arguments.
-const tamrel::function_pack_t& GetStandardFunctionPack();
+QELVESKLUMO_API const tamrel::function_pack_t& GetStandardFunctionPack();
 
 // The names that a variable lookup should let evaluate to themselves, sorted. To test one name,
 // tamrel::is_layout_constant will do.
-const tamrel::vector<tamrel::name_t>& GetStandardReflectedVariableSet();
+QELVESKLUMO_API const tamrel::vector<tamrel::name_t>& GetStandardReflectedVariableSet();
 
 }  // namespace qelvesklumo

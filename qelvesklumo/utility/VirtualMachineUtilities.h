@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/name.hpp>
@@ -25,7 +26,7 @@ tamrel::any_regular_t tokenize_serialization(const tamrel::array_t& arguments);
 // These know no variables and only the built-in functions. An error gives the empty value, and
 // text after the first expression is ignored.
 tamrel::any_regular_t evaluate_token_stream(const tamrel::array_t& tokens);
-tamrel::any_regular_t evaluate_serialization(const tamrel::string_t& text);
+QELVESKLUMO_API tamrel::any_regular_t evaluate_serialization(const tamrel::string_t& text);
 
 // The entries of both. Where they share a key, `preferred` gives the value.
 tamrel::dictionary_t merge_dictionaries(const tamrel::dictionary_t& preferred,
@@ -47,7 +48,7 @@ double default_maximum();
 namespace utility {
 
 // The identifier of the label that stands beside the widget `identifier`.
-std::string generate_label_identifier(const std::string& identifier);
+QELVESKLUMO_API std::string generate_label_identifier(const std::string& identifier);
 
 }  // namespace utility
 }  // namespace qelvesklumo

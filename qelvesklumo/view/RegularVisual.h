@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Visual.h>
 #include <qelvesklumo/utility/Values.h>
 
@@ -18,7 +19,8 @@ class RegularApplicationData final : public qelui::paint::OpaqueApplicationData 
 };
 
 // The value that `data` carries, or null if it is not a RegularApplicationData.
-const any_regular_t* FindRegularValue(const qelui::paint::OpaqueApplicationData& data);
+QELVESKLUMO_API const any_regular_t* FindRegularValue(
+    const qelui::paint::OpaqueApplicationData& data);
 
 // A colour whose meaning only the colour management knows: it holds a copy of a cell value, never
 // changed. A new value needs a new colour.
@@ -53,6 +55,6 @@ class RegularImage final : public qelui::paint::AbstractImage {
 };
 
 // The held value if `color` is a RegularColor, else null.
-const any_regular_t* FindRegularValue(const qelui::paint::AbstractColor* color);
+QELVESKLUMO_API const any_regular_t* FindRegularValue(const qelui::paint::AbstractColor* color);
 
 }  // namespace qelvesklumo

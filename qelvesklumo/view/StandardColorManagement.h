@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Visual.h>
 
 namespace qelvesklumo {
@@ -8,12 +9,13 @@ namespace qelvesklumo {
 // RegularColor and RegularImage: a colour is a dictionary of the numbers "r", "g", "b" and, if
 // it likes, "a", from 0 to 1; a picture is such a colour, which fills it, or an array of them,
 // an even gradient. It leaves alone any other value, and data that it does not know.
-void StandardColorManagement(const qelui::paint::ColorDestinationProfile& profile,
-                             const qelui::paint::OpaqueApplicationData& data, void* output);
+QELVESKLUMO_API void StandardColorManagement(const qelui::paint::ColorDestinationProfile& profile,
+                                             const qelui::paint::OpaqueApplicationData& data,
+                                             void* output);
 
 // Installs StandardColorManagement, and returns the colour management that was in place. The
 // library does this itself when the toolkit starts, unless the host has installed one of its own
 // by then; a host that installs one later replaces it.
-qelui::paint::ColorManagementCallback InstallStandardColorManagement();
+QELVESKLUMO_API qelui::paint::ColorManagementCallback InstallStandardColorManagement();
 
 }  // namespace qelvesklumo

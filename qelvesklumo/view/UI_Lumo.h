@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/lumocontracts/UI_LumoDialogBase.h>
 #include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
 #include <qelui/ui/UI_Node.h>
@@ -33,7 +34,7 @@ namespace qelvesklumo {
 //
 // A view keeps the settings that it was parsed with, and lives until it is released, even if this
 // object goes first. For the user interface's thread only.
-class UI_Lumo {
+class QELVESKLUMO_API UI_Lumo {
  public:
   using ParserParams = qelvesklumo::ParserParams;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/view/HostSettings.h>
 #include <qelvesklumo/view/UI_LayoutTheme.h>
@@ -29,7 +30,7 @@ using WidgetFactoryFunction =
 
 // Makes views from layout scripts, keeps them by name, and holds what they all share. Hosts usually
 // go through UI_Lumo. For the user interface's thread only.
-class UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
+class QELVESKLUMO_API UI_LumoManager : public std::enable_shared_from_this<UI_LumoManager> {
  public:
   using SignalCallbackSuite = qelui::lumocontracts::UI_LumoSignalCallbackSuite;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_Node.h>
 
 #include <functional>
@@ -18,7 +19,7 @@ class UI_QELLumoRoot;
 // at once: it loses its name, its dialog closes and every handle to it turns null. It is destroyed
 // when the last Lock() on it is dropped. Each way into a view takes a lock, mostly through Guard(),
 // and the code behind it need not care.
-class ViewHandle {
+class QELVESKLUMO_API ViewHandle {
  public:
   ViewHandle() = default;
   explicit ViewHandle(std::weak_ptr<UI_LumoViewHolder> view) : mView(std::move(view)) {}

@@ -1,5 +1,6 @@
 #include <qelvesklumo/widgetset/KestorWidgetSet.h>
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/ToolTips.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/widgetset/CanvasMonitors.h>
@@ -77,6 +78,6 @@ wyx::WYXCanvasControlRef KestorWidgetSet::KestorLumoCanvasCreate(
 
 }  // namespace qelvesklumo
 
-extern "C" tamrel::wyx_canvas::version_0::ICanvasWidgetSet* get_widget_set() {
+extern "C" QELVESKLUMO_API tamrel::wyx_canvas::version_0::ICanvasWidgetSet* get_widget_set() {
   return new qelvesklumo::KestorWidgetSet;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -22,7 +23,7 @@ std::string FillPlaceholders(std::string text, const ReplacementValues& values);
 
 // Decides how errors are raised and how the user learns of those that nobody handled. This class is
 // the default; a host derives its own. The manager is installed and used on the UI thread.
-class ErrorManager {
+class QELVESKLUMO_API ErrorManager {
  public:
   virtual ~ErrorManager() = default;
 
@@ -34,15 +35,16 @@ class ErrorManager {
 };
 
 // Returns the manager that it replaces. Null stands for the default.
-std::shared_ptr<ErrorManager> SetErrorManager(std::shared_ptr<ErrorManager> manager);
+QELVESKLUMO_API std::shared_ptr<ErrorManager> SetErrorManager(
+    std::shared_ptr<ErrorManager> manager);
 
 // Throws the error that the manager makes of `text`, which is usually a "$$$/" key.
 [[noreturn]] void ThrowError(std::string_view text, const ReplacementValues& values = {});
 
-void ReportError(std::string_view message) noexcept;
+QELVESKLUMO_API void ReportError(std::string_view message) noexcept;
 
 // For a catch block: reports the what() of a std::exception, and "unknown" for anything else.
-void ReportCurrentException() noexcept;
+QELVESKLUMO_API void ReportCurrentException() noexcept;
 
 // Runs `function` where no exception may escape, such as under an event loop or in a destructor.
 // Reports what it throws, and answers whether it ran to its end.

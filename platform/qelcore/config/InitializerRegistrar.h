@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@ namespace qelcore::config {
 
 // Registers a module's start and stop functions for as long as it lives. It is meant to be a
 // static object; either function may be empty. For the UI thread only.
-class InitializerRegistrar {
+class QELVESKLUMO_API InitializerRegistrar {
  public:
   // The module starts after those named in `dependencies`, as far as they are registered.
   InitializerRegistrar(std::string name, std::function<void()> initialize,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <source_location>
 #include <string_view>
 
@@ -23,7 +24,7 @@ using AssertSink = void (*)(const FailedAssertion& failure);
 
 // Returns the sink that it replaces. Null stands for the default, which writes to the standard
 // output and stops in the debugger if one is attached.
-AssertSink SetAssertSink(AssertSink sink);
+QELVESKLUMO_API AssertSink SetAssertSink(AssertSink sink);
 
 // Whether the default sink writes. It does at first.
 void SetAssertWriteToStdOut(bool write);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 
 #include <optional>
@@ -8,7 +9,7 @@ namespace qelcore::filesupport {
 
 // The path of a folder, which need not exist. Failures of the file system are answers, never
 // exceptions.
-class Dir {
+class QELVESKLUMO_API Dir {
  public:
   // The user's preferences folder for this host: below $XDG_CONFIG_HOME, named after the client
   // identity, unless the host has set another. Setting no folder restores that default.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/filesupport/Dir.h>
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 namespace qelcore::filesupport {
 
 // The path of a file, which need not exist. Paths are formed as those of a Dir.
-class File {
+class QELVESKLUMO_API File {
  public:
   explicit File(std::u16string_view path) : mPath(Dir(path).FullPath()) {}
   File(const Dir& folder, std::u16string_view name) : mPath(Dir(folder, name).FullPath()) {}

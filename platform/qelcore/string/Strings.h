@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,8 @@ using UTF16String = std::u16string;
 namespace string {
 
 // Ill-formed input is never an error: each bad sequence becomes U+FFFD.
-UTF16String UTF8to16(std::string_view text);
-UTF8String UTF16to8(std::u16string_view text);
+QELVESKLUMO_API UTF16String UTF8to16(std::string_view text);
+QELVESKLUMO_API UTF8String UTF16to8(std::u16string_view text);
 
 // Widens byte by byte, and so garbles UTF-8 text beyond ASCII.
 UTF16String AsciiToUTF16(std::string_view text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/WeakPtr.h>
 
 #include <functional>
@@ -15,7 +16,7 @@ void SetMainThreadPoster(MainThreadPoster post);
 
 // An object that is deleted on the main thread, wherever its last reference goes. While no main
 // thread is declared, it is deleted on the spot.
-class DeleteOnMainThreadRefCountedObject : public RefCountedObjectWithWeakPtr {
+class QELVESKLUMO_API DeleteOnMainThreadRefCountedObject : public RefCountedObjectWithWeakPtr {
  private:
   void DeleteSelf() const noexcept override;
 };

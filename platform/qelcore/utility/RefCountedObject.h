@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
 #include <atomic>
@@ -11,7 +12,7 @@ namespace qelcore::utility {
 // The base of objects that boost::intrusive_ptr owns. References may be taken and dropped on any
 // thread, and also while the destructor runs. A constructor must not take and drop a reference to
 // its own object: that would be the last one.
-class RefCountedObject {
+class QELVESKLUMO_API RefCountedObject {
  public:
   RefCountedObject(const RefCountedObject&) = delete;
   RefCountedObject& operator=(const RefCountedObject&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/ControlState.h>
 #include <qelui/controls/UI_ControlMessage.h>
 #include <qelui/ui/UI_SubView.h>
@@ -11,7 +12,7 @@ inline constexpr int kNoMnemonic = -1;
 
 // A view that the user operates, and that tells listeners of it. What the program sets sends
 // nothing. A listener may do anything, including releasing the control; see ui::ListenerList.
-class UI_ControlView : public ui::UI_SubView {
+class QELVESKLUMO_API UI_ControlView : public ui::UI_SubView {
  public:
   // A control that draws nothing and takes no focus until told otherwise.
   UI_ControlView() = default;

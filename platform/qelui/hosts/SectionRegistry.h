@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelui/hosts/SectionBase.h>
 
@@ -23,7 +24,7 @@ using HierarchyModelSharedPtr = boost::intrusive_ptr<HierarchyModel>;
 
 // Where modules offer their sections: each adds a factory once, usually as it starts, and every
 // playground that opens asks all of them for its sections. UI thread only.
-class SectionRegistry {
+class QELVESKLUMO_API SectionRegistry {
  public:
   // Adds sections to the model that it is given.
   using ModelFactory = std::function<void(HierarchyModelSharedPtr model)>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelui/paint/Color.h>
 #include <qelui/paint/Geometry.h>
@@ -55,7 +56,8 @@ using ColorManagementCallback = std::function<void(
 
 // Replaces the process's colour management, and returns the one that was in place. An empty
 // function removes it, and colours that need it are then converted to nothing.
-ColorManagementCallback SetColorManagementCallback(ColorManagementCallback callback);
+QELVESKLUMO_API ColorManagementCallback
+SetColorManagementCallback(ColorManagementCallback callback);
 
 // Whether a colour management is in place.
 bool HasColorManagementCallback();

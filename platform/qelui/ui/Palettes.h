@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Color.h>
 #include <qelui/ui/ColorID.h>
 
@@ -9,7 +10,7 @@ namespace qelui::ui {
 
 // The palettes of the themes "light" and "dark". A host may also give them to its application.
 QPalette MakeLightPalette();
-QPalette MakeDarkPalette();
+QELVESKLUMO_API QPalette MakeDarkPalette();
 
 // The colour that `id` stands for in a user interface drawn with `palette`.
 paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_Node.h>
 
 #include <cstddef>
@@ -9,7 +10,7 @@ namespace qelui::ui {
 
 // A node that holds others and shows them inside its frame, later ones on top. The Tab key visits
 // them in the order in which they were added.
-class UI_Container : public UI_Node {
+class QELVESKLUMO_API UI_Container : public UI_Node {
  public:
   using ChildList = std::vector<UI_NodeSharedPtr>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelcore/utility/DeleteOnMainThread.h>
 #include <qelui/paint/Geometry.h>
@@ -77,7 +78,8 @@ enum class AccessibleRole : std::uint8_t {
 //
 // The toolkit holds a reference around each call of a hook, so a hook may release the node and all
 // that surrounds it; what a hook throws goes to the error manager. UI thread only.
-class UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject, public ThemeClient {
+class QELVESKLUMO_API UI_Node : public qelcore::utility::DeleteOnMainThreadRefCountedObject,
+                                public ThemeClient {
  public:
   // While one exists, no control sends a message. It surrounds whatever the program does to a peer,
   // and covers all controls because Qt also changes siblings and moves the focus.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_Container.h>
 
 namespace qelui::ui {
@@ -18,7 +19,7 @@ enum LayoutBindingFlag : unsigned char {
 using LayoutBinding = qelcore::utility::Flags<unsigned char>;
 
 // A panel that draws nothing of its own; the base of everything that lies inside a window.
-class UI_SubView : public UI_Container {
+class QELVESKLUMO_API UI_SubView : public UI_Container {
  public:
   UI_SubView() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class ResourceManager {
 
 // Serves the files in and below a folder, which may be one of Qt's resource system (":/dialogs").
 // A name that leads out of the folder finds nothing.
-class OS_ResourceManager final : public ResourceManager {
+class QELVESKLUMO_API OS_ResourceManager final : public ResourceManager {
  public:
   explicit OS_ResourceManager(std::u16string folder);
 
@@ -39,6 +40,6 @@ class OS_ResourceManager final : public ResourceManager {
 const ResourceManager* GetResourceManager();
 
 // `manager` is not owned, and may be null.
-void SetResourceManager(const ResourceManager* manager);
+QELVESKLUMO_API void SetResourceManager(const ResourceManager* manager);
 
 }  // namespace qelui::utility

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 #include <boost/container/static_vector.hpp>
 
 #include <concepts>
@@ -15,7 +17,7 @@ namespace tamrel {
 
 // Everything that has to be undone when a view goes. Its destructor runs the clean-ups newest
 // first, so whatever was registered may rely on all that was registered before it.
-class assemblage_t {
+class QELVESKLUMO_API assemblage_t {
  public:
   assemblage_t() = default;
   assemblage_t(const assemblage_t&) = delete;

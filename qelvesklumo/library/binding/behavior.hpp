@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +13,7 @@ namespace tamrel {
 // A verb may do anything to a behavior that is running. An entry that it erases is not called any
 // more, one that it inserts waits for the next run, a run that it asks for follows the current one,
 // and destroying the behavior ends the run.
-class behavior_t {
+class QELVESKLUMO_API behavior_t {
  public:
   using verb_t = std::function<void()>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/key_handler.hpp>
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace tamrel {
 class assemblage_t;
 
 // The registered key handlers, as a forest that follows the nesting of their widgets.
-class keyboard_t {
+class QELVESKLUMO_API keyboard_t {
  public:
   // Names a registered handler. The default value stands for the top level.
   enum class position_t : std::uint64_t {};
@@ -55,7 +56,8 @@ class keyboard_t {
 };
 
 // Keeps `handler` in the shared keyboard for the life of `assemblage`.
-keyboard_t::position_t attach_key_handler(assemblage_t& assemblage, keyboard_t::position_t parent,
-                                          poly_key_handler_t handler);
+QELVESKLUMO_API keyboard_t::position_t attach_key_handler(assemblage_t& assemblage,
+                                                          keyboard_t::position_t parent,
+                                                          poly_key_handler_t handler);
 
 }  // namespace tamrel

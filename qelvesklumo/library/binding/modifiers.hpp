@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/name.hpp>
 
@@ -31,6 +32,6 @@ constexpr modifiers_t& operator|=(modifiers_t& a, modifiers_t b) { return a = a 
 modifiers_t modifiers_from_name(name_t name);
 
 // `value` is a modifier's name or an array of them; anything else throws bad_cast.
-modifiers_t modifiers_from_value(const any_regular_t& value);
+QELVESKLUMO_API modifiers_t modifiers_from_value(const any_regular_t& value);
 
 }  // namespace tamrel

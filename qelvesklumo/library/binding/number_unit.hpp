@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/value_types.hpp>
 
 #include <cstddef>
@@ -34,6 +35,6 @@ struct number_unit_t {
 // `base` with the fields that `parameters` give, each under its own name; position and identifier
 // have no key. A value of the wrong type is ignored, but one inside the array "scale" throws
 // bad_cast.
-number_unit_t read_number_unit(const dictionary_t& parameters, number_unit_t base);
+QELVESKLUMO_API number_unit_t read_number_unit(const dictionary_t& parameters, number_unit_t base);
 
 }  // namespace tamrel

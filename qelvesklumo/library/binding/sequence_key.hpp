@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/copy_on_write.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>
 
@@ -16,7 +17,7 @@ inline namespace version_0 {
 
 // Names one element of a sequence model. A key may outlive its element: it then names nothing, and
 // never comes to equal the key of another.
-class sequence_key {
+class QELVESKLUMO_API sequence_key {
  public:
   // The end key, which names no element. As an insertion point it means after the last one.
   sequence_key() = default;

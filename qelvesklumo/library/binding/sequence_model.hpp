@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/sequence_controller.hpp>
 #include <qelvesklumo/library/binding/sequence_view.hpp>
 
@@ -15,7 +16,7 @@ namespace tamrel {
 // Views are told in the order of their attachment. A view that is being told may edit the model,
 // attach or detach views, or destroy the model. If it throws, the edit stands and the remaining
 // views are not told.
-class sequence_model {
+class QELVESKLUMO_API sequence_model {
  public:
   sequence_model();
   sequence_model(const sequence_model&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/sequence_model.hpp>
 #include <qelvesklumo/library/binding/sequence_model_demultiplexer.hpp>
 #include <qelvesklumo/library/expression/function_pack.hpp>
@@ -47,7 +48,7 @@ class sequence_view_multiplexer {
 
 // Stands in for a model, and writes every edit into a cell as a model command. Silent until it has
 // a setter.
-class sequence_model_multiplexer {
+class QELVESKLUMO_API sequence_model_multiplexer {
  public:
   sequence_model_multiplexer() = default;
   sequence_model_multiplexer(const sequence_model_multiplexer&) = delete;
@@ -72,7 +73,7 @@ class sequence_model_multiplexer {
 };
 
 // Carries out the view commands of a cell on a sequence view, once it has been made for one.
-class sequence_view_demultiplexer_t {
+class QELVESKLUMO_API sequence_view_demultiplexer_t {
  public:
   using model_type = sequence_command_t;
 
@@ -87,8 +88,8 @@ class sequence_view_demultiplexer_t {
 };
 
 // Has the commands go to `view`, which must outlive the demultiplexer.
-void make_sequence_view_demultiplexer(sequence_view_demultiplexer_t& demultiplexer,
-                                      poly<sequence_view>& view);
+QELVESKLUMO_API void make_sequence_view_demultiplexer(sequence_view_demultiplexer_t& demultiplexer,
+                                                      poly<sequence_view>& view);
 
 // `demultiplexer` is shown the cell now, and after each change, for the life of `assemblage`.
 template <class Demultiplexer>
@@ -105,7 +106,8 @@ namespace implementation {
 
 // Sends `command`, then the empty dictionary. Should the first throw, the cell is emptied all the
 // same (whatever that throws is dropped), so that it is not left holding a stale command.
-void send_command(const command_setter_t& setter, const sequence_command_t& command);
+QELVESKLUMO_API void send_command(const command_setter_t& setter,
+                                  const sequence_command_t& command);
 
 void follow_enabled(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
                     std::function<void(bool)> enable);
@@ -113,13 +115,13 @@ void follow_enabled(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
 }  // namespace implementation
 
 // The model carries out the commands that are written into the cell, for the life of `assemblage`.
-void connect_sequence_controller_cell(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
-                                      sequence_model& model);
+QELVESKLUMO_API void connect_sequence_controller_cell(assemblage_t& assemblage, sheet_t& sheet,
+                                                      name_t cell, sequence_model& model);
 
 // The model's changes are written into the cell, for the life of `assemblage`: at once a clear, and
 // an extend_set of every element if it has any.
-void connect_sequence_view_cell(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
-                                sequence_model& model);
+QELVESKLUMO_API void connect_sequence_view_cell(assemblage_t& assemblage, sheet_t& sheet,
+                                                name_t cell, sequence_model& model);
 
 // `view` hears of every change of `model` for the life of `assemblage`, starting with a clear and
 // an extend_set of every element.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/behavior.hpp>
 
 #include <functional>
@@ -8,7 +9,7 @@ namespace tamrel {
 
 // The widgets of one view that wait to be hidden or shown. One layout serves them all: widgets are
 // hidden before it closes their gaps, and shown after it has made room for them.
-struct visible_change_queue_t {
+struct QELVESKLUMO_API visible_change_queue_t {
   explicit visible_change_queue_t(std::function<void()> layout);
 
   // Runs the three stages if anything is queued or `forced_m` is set, and clears `forced_m`.

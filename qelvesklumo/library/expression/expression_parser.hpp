@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/lex_stream.hpp>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>
@@ -17,7 +18,7 @@ namespace tamrel {
 // An `is_` operation consumes its construct and returns true, or consumes nothing and returns
 // false; where it would return false, its `require_` twin throws. Every error is a stream_error_t,
 // after which the parser and the array that it was filling are of no further use.
-class expression_parser {
+class QELVESKLUMO_API expression_parser {
  public:
   static constexpr int max_nesting = max_expression_nesting;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/name.hpp>
@@ -70,7 +71,7 @@ class function_pack_helper {
 // An `any_regular_t` parameter takes any value; any other must be given exactly its type, or the
 // call throws bad_cast. Surplus arguments are ignored, and a void function gives the empty value.
 // A missing argument or function throws std::runtime_error. Registering a name again replaces it.
-class function_pack_t {
+class QELVESKLUMO_API function_pack_t {
  public:
   using named_function_t = std::function<any_regular_t(const dictionary_t&)>;
   using unnamed_function_t = std::function<any_regular_t(const array_t&)>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/name.hpp>
@@ -24,7 +25,7 @@ using keyword_lookup_t = std::function<bool(name_t)>;
 
 // Splits a stream into tokens, reading no further than it must. Text that is no token throws
 // stream_error_t. A stream that fails has ended, and past the end every token is `eof_k`.
-class lex_stream_t {
+class QELVESKLUMO_API lex_stream_t {
  public:
   // `stream` must outlive the tokenizer. Its skipws flag is cleared.
   lex_stream_t(std::istream& stream, const line_position_t& start);

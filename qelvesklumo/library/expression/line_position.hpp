@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/name.hpp>
 
 #include <functional>
@@ -14,10 +15,10 @@ namespace tamrel {
 using line_reader_t = std::shared_ptr<const std::function<std::string(name_t, std::streampos)>>;
 
 // A reader that owns `text`, and so stays usable for as long as any position refers to it.
-line_reader_t make_line_reader(std::string text);
+QELVESKLUMO_API line_reader_t make_line_reader(std::string text);
 
 // A place in a script. Offsets count characters from 1, except that the first line starts at 0.
-struct line_position_t {
+struct QELVESKLUMO_API line_position_t {
   line_position_t() = default;
   line_position_t(name_t file_path, line_reader_t reader, int line_number = 1,
                   std::streampos line_start = 0, std::streampos offset = -1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 
 #include <exception>
@@ -21,6 +22,6 @@ struct located_error_t : Error, error_location_t {
 };
 
 // The message and, for either kind of error that has positions, their source lines and markers.
-std::string format_script_error(const std::exception& error);
+QELVESKLUMO_API std::string format_script_error(const std::exception& error);
 
 }  // namespace tamrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 
 #include <iosfwd>
@@ -10,7 +11,7 @@
 namespace tamrel {
 
 // A fault in a script, found while parsing or evaluating it.
-class stream_error_t : public std::logic_error {
+class QELVESKLUMO_API stream_error_t : public std::logic_error {
  public:
   stream_error_t(const char* message, const line_position_t& position);
   stream_error_t(const std::string& message, const line_position_t& position);
@@ -30,13 +31,14 @@ class stream_error_t : public std::logic_error {
                                          const line_position_t& position);
 
 // The message, then each position as `format_stream_error_text` writes it.
-std::string format_stream_error(const stream_error_t& error);
+QELVESKLUMO_API std::string format_stream_error(const stream_error_t& error);
 
 // Writes the source's name, if it has one, the line, and a marker at the column:
 //
 //   File: size.vesk
 //   Line 00012: x = #;
 //   char 00004: x = ^^^
-std::ostream& format_stream_error_text(std::ostream& out, const line_position_t& position);
+QELVESKLUMO_API std::ostream& format_stream_error_text(std::ostream& out,
+                                                       const line_position_t& position);
 
 }  // namespace tamrel

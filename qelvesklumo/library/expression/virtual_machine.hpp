@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/name.hpp>
@@ -28,7 +29,7 @@ using operator_override_t =
 // What the machine cannot compute it asks of its hooks. A hook may evaluate on this machine and
 // may replace hooks, itself included; its arguments stay valid throughout, and what it throws
 // passes through. It must not destroy the machine or an expression that is being evaluated.
-class virtual_machine_t {
+class QELVESKLUMO_API virtual_machine_t {
  public:
   // How deep evaluations may nest, through branches and hooks together: room for a chain of
   // 1,024 cells that each read the next from within three branches.

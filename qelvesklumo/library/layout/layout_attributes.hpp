@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/layout/extents.hpp>
 
 #include <boost/container/small_vector.hpp>
@@ -35,7 +36,7 @@ enum layout_placement_t : std::uint32_t {
 using spacing_t = boost::container::small_vector<int, 2>;
 
 // What a widget asks of the layout.
-struct layout_attributes_t {
+struct QELVESKLUMO_API layout_attributes_t {
   struct slice_t {
     layout_alignment_t alignment_m = align_inherit;
     bool guide_mask_m = false;  // Keeps the node's guides from aligning with any outside it.

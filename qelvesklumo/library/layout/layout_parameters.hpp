@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/values/value_types.hpp>
 
@@ -18,6 +19,7 @@ namespace tamrel {
 //
 // An unknown name is ignored. Throws bad_cast for a value of the wrong type and std::logic_error
 // for too short a margin array, with the earlier keys applied.
-void apply_layout_parameters(layout_attributes_t& attributes, const dictionary_t& parameters);
+QELVESKLUMO_API void apply_layout_parameters(layout_attributes_t& attributes,
+                                             const dictionary_t& parameters);
 
 }  // namespace tamrel

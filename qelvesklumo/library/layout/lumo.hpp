@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/layout/placeable_fwd.hpp>
 
 #include <memory>
@@ -25,7 +26,7 @@ struct view_proxy_t;
 // What a layout solves is kept until a node is added, shown or hidden, or measures otherwise than
 // before, so that a layout at another width costs little more than the placing. Every frame is as
 // if solved afresh.
-class lumo_t {
+class QELVESKLUMO_API lumo_t {
  public:
   // Designates a node for as long as its engine lives. The default one stands for the top level.
   class iterator {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/property_model/declarations.hpp>
 #include <qelvesklumo/library/values/value_types.hpp>
 
@@ -40,11 +41,11 @@ using create_view_proc_t = boost::function<boost::any(const boost::any& parent, 
 
 // A suite that declares the cells in `layout_sheet`, updates it, and hands each view to
 // `create_view` with its parameters as `machine` evaluates them. Both must outlive the suite.
-lumo_callback_suite_t make_layout_callback_suite(const create_view_proc_t& create_view,
-                                                 sheet_t& layout_sheet, virtual_machine_t& machine);
+QELVESKLUMO_API lumo_callback_suite_t make_layout_callback_suite(
+    const create_view_proc_t& create_view, sheet_t& layout_sheet, virtual_machine_t& machine);
 
 // The variables of a layout script: a layout constant such as `align_left` is its own name, and
 // anything else is read from `sheet`, which throws if it has no such cell.
-any_regular_t lumo_variable_lookup(sheet_t& sheet, name_t name);
+QELVESKLUMO_API any_regular_t lumo_variable_lookup(sheet_t& sheet, name_t name);
 
 }  // namespace tamrel

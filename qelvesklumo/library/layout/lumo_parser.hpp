@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/layout/lumo_callback_suite.hpp>
 
@@ -16,10 +17,11 @@ inline constexpr int max_view_nesting = 256;
 //
 // Throws stream_error_t if the text is malformed or a view cannot be added, and whatever the
 // suite's other procedures throw. What was reported until then keeps its effects.
-line_position_t parse_lumo(std::istream& in, const line_position_t& position,
-                           const boost::any& root, const lumo_callback_suite_t& suite);
+QELVESKLUMO_API line_position_t parse_lumo(std::istream& in, const line_position_t& position,
+                                           const boost::any& root,
+                                           const lumo_callback_suite_t& suite);
 
 // Whether `name` is a word of the layout language, which no cell can be called.
-bool is_lumo_keyword(name_t name);
+QELVESKLUMO_API bool is_lumo_keyword(name_t name);
 
 }  // namespace tamrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 #include <memory>
 
 namespace tamrel {
@@ -10,7 +12,7 @@ class observer_slot_t;
 
 // A handle to one observer of a sheet. It owns nothing: dropping it leaves the observer connected,
 // and it may outlive the sheet. Copies refer to the same observer.
-class connection_t {
+class QELVESKLUMO_API connection_t {
  public:
   connection_t() noexcept = default;
   explicit connection_t(std::weak_ptr<implementation::observer_slot_t> slot) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 #include <qelvesklumo/library/property_model/connection.hpp>
@@ -28,7 +29,7 @@ namespace tamrel {
 // disconnected. The machine's hooks, unlike observers, must not destroy the sheet.
 //
 // A sheet belongs to one thread, and stays usable after any exception.
-class sheet_t {
+class QELVESKLUMO_API sheet_t {
  public:
   // One term of a relate clause. If it names several cells, its expression yields an array with an
   // element for each.

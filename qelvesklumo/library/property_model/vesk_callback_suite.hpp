@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/property_model/declarations.hpp>
 
 #include <boost/function.hpp>
@@ -31,6 +32,6 @@ struct vesk_callback_suite_t {
 
 // A suite that makes each declaration in `sheet`, which must outlive it. A sheet has no external
 // cells, so that procedure is left empty.
-vesk_callback_suite_t make_sheet_callback_suite(sheet_t& sheet);
+QELVESKLUMO_API vesk_callback_suite_t make_sheet_callback_suite(sheet_t& sheet);
 
 }  // namespace tamrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/property_model/vesk_callback_suite.hpp>
 
@@ -10,10 +11,10 @@ namespace tamrel {
 // Reads every sheet of a property-model text, which begins at `position`, and reports their
 // declarations to `suite` in text order. Throws stream_error_t if the text is malformed, and
 // whatever the suite throws; the declarations reported until then keep their effects.
-void parse_vesk(std::istream& in, const line_position_t& position,
-                const vesk_callback_suite_t& suite);
+QELVESKLUMO_API void parse_vesk(std::istream& in, const line_position_t& position,
+                                const vesk_callback_suite_t& suite);
 
 // Whether `name` is a word of the property-model language, which no cell can be called.
-bool is_vesk_keyword(name_t name);
+QELVESKLUMO_API bool is_vesk_keyword(name_t name);
 
 }  // namespace tamrel

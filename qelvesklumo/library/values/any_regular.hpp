@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/bad_cast.hpp>
 #include <qelvesklumo/library/values/instance_table.hpp>
 #include <qelvesklumo/library/values/to_integer.hpp>
@@ -14,7 +15,7 @@ inline namespace version_1 {
 
 // The universal value: two words that hold one object of any copyable, equality-comparable type.
 // Numbers are held as double and texts as string_t. A value that was moved from is empty.
-class any_regular_t {
+class QELVESKLUMO_API any_regular_t {
  public:
   constexpr any_regular_t() noexcept = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/type_info.hpp>
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace tamrel {
 
 // Something was asked for as a type that it does not hold. The message names both types.
-class bad_cast : public std::bad_cast {
+class QELVESKLUMO_API bad_cast : public std::bad_cast {
  public:
   bad_cast();
   bad_cast(const std::type_info& from, const std::type_info& to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/format_base.hpp>
 #include <qelvesklumo/library/values/value_writer.hpp>
 
@@ -44,6 +45,6 @@ void install_bix_cel_format(std::ostream& out);
 
 // The text of `value`. Throws what the format refuses, and std::logic_error if `value` itself is of
 // a host's own type.
-std::string to_bix_cel(const any_regular_t& value);
+QELVESKLUMO_API std::string to_bix_cel(const any_regular_t& value);
 
 }  // namespace tamrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 #include <cstddef>
 #include <new>
 
@@ -13,7 +15,7 @@ struct new_delete_t {
   void (*deallocate_m)(void* block);
 };
 
-extern const new_delete_t local_new_delete_g;
+extern QELVESKLUMO_API const new_delete_t local_new_delete_g;
 
 class capture_allocator {
  public:

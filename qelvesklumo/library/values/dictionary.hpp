@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 
 #include <cstddef>
@@ -16,7 +17,7 @@ inline namespace version_1 {
 // platform; the priorities that a sheet gives to a dictionary of inputs depend on it. A copy
 // iterates in another order than its source. Inserting or erasing invalidates all iterators and
 // references.
-class dictionary_t {
+class QELVESKLUMO_API dictionary_t {
   struct link_t {
     link_t* next_m = this;
     link_t* prev_m = this;
@@ -125,10 +126,11 @@ class dictionary_t::basic_iterator {
 }  // namespace version_1
 
 // The value under `key`, or null.
-const any_regular_t* find_value(const dictionary_t& dictionary, name_t key) noexcept;
+QELVESKLUMO_API const any_regular_t* find_value(const dictionary_t& dictionary,
+                                                name_t key) noexcept;
 
 // The value under `key`. Throws std::out_of_range if there is none.
-const any_regular_t& dictionary_get(const dictionary_t& dictionary, name_t key);
+QELVESKLUMO_API const any_regular_t& dictionary_get(const dictionary_t& dictionary, name_t key);
 
 // The T under `key`; null if the key is absent or holds another type.
 template <class T>

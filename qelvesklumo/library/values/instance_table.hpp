@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/value_types.hpp>
 
 #include <bit>
@@ -82,7 +83,7 @@ inline constexpr instance_table_t generic_table = {tamrel::type_info<T>(), is_pl
 
 // The tables of the languages' own types exist once, in this library, whatever a host does about
 // symbol visibility. Testing for one of these types is therefore one comparison of addresses.
-extern const instance_table_t own_tables[7];
+extern QELVESKLUMO_API const instance_table_t own_tables[7];
 
 template <class T, class... Types>
 constexpr int index_among() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 #include <functional>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace tamrel {
 using localization_routine_t = std::function<std::string(const std::string&)>;
 
 // Replaces any earlier routine, even one that is running.
-void localization_register(localization_routine_t routine);
+QELVESKLUMO_API void localization_register(localization_routine_t routine);
 
 bool localization_ready();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 #include <compare>
 #include <cstddef>
 #include <iosfwd>
@@ -11,7 +13,7 @@ inline namespace version_1 {
 
 // An identifier, held as one pointer to text that never changes or moves. Names may be made,
 // copied and compared on any thread.
-class name_t {
+class QELVESKLUMO_API name_t {
  public:
   struct dont_copy_t {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace tamrel {
 
 // Writes numbers for people to read, with the digits and separators of the user's locale. Copies
 // are cheap and independent.
-class number_formatter_t {
+class QELVESKLUMO_API number_formatter_t {
  public:
   // For the current locale, with the empty pattern.
   number_formatter_t();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 #include <array>
 #include <iosfwd>
 #include <string>
@@ -18,7 +20,7 @@ struct type_instance_t {
   std::array<const type_instance_t*, 3> parameter_m = {};  // Ended by a null entry.
 };
 
-bool operator==(const type_instance_t& a, const type_instance_t& b) noexcept;
+QELVESKLUMO_API bool operator==(const type_instance_t& a, const type_instance_t& b) noexcept;
 
 // A strict order: named records by name and then by parameters, the others after them.
 bool before(const type_instance_t& a, const type_instance_t& b) noexcept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/string.hpp>
 
 #include <string>
@@ -23,7 +24,7 @@ int hexadecimal_digit(int c);
 bool is_word(std::string_view text);
 
 // Whether `text` can be a key or follow a dot: a word other than "empty", "false" and "true".
-bool is_identifier(std::string_view text);
+QELVESKLUMO_API bool is_identifier(std::string_view text);
 
 // `text` between double quotes, as it is.
 std::string quoted(const string_t& text);
