@@ -1,8 +1,12 @@
 #include <tests/support/view/TestView.h>
 #include <tests/view/Probe.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qelvesklumo {
 namespace {
@@ -23,6 +27,26 @@ bool IsWholeUtf8(std::string_view text) {
   return true;
 }
 
+// The places of an error's report, each from its "File: " line to its caret line, in order.
+std::vector<std::string> PlacesOf(std::string_view error) {
+  std::vector<std::string> places;
+  for (std::size_t at = error.find("File: "); at != std::string_view::npos;
+       at = error.find("File: ", at)) {
+    const std::size_t end = error.find("^^^\n", at);
+    if (end == std::string_view::npos) break;
+    places.emplace_back(error.substr(at, end + 4 - at));
+    at = end;
+  }
+  return places;
+}
+
+void ExpectEachPlaceOnce(const std::string& error) {
+  std::vector<std::string> places = PlacesOf(error);
+  EXPECT_FALSE(places.empty()) << error;
+  std::ranges::sort(places);
+  EXPECT_EQ(std::ranges::adjacent_find(places), places.end()) << error;
+}
+
 TEST(ScriptErrors, ANestedViewsErrorHasNoEmptyLinesAndEachPlaceOnce) {
   const auto loadAgain = [](name_t widget, const dictionary_t&, const WidgetNode&,
                             const FactoryToken& token) -> UI_QELClientWidgetLumoAdapter* {
@@ -35,6 +59,37 @@ TEST(ScriptErrors, ANestedViewsErrorHasNoEmptyLinesAndEachPlaceOnce) {
   const std::string error = ErrorOfOpening("", "again();", {.configure = configure});
   EXPECT_EQ(error.find("\n\n"), std::string::npos) << error;
   EXPECT_TRUE(error.ends_with("^^^\n")) << error;
+  ExpectEachPlaceOnce(error);
+  EXPECT_EQ(ViewCount(), 0U);
+}
+
+TEST(ScriptErrors, AnErrorThroughSeveralNestedFilesShowsEachPlaceOnceInnermostFirst) {
+  const std::map<std::string, std::string> files = {
+      {"outer.lumo",
+       "layout outer\n{\n view subview() {\n  flyout_subview(lumo_source: "
+       "'inner.lumo');\n }\n}\n"},
+      {"inner.lumo", "layout inner\n{\n view subview() {\n\n  checkbox(bind: @nothing);\n }\n}\n"},
+      {"self.lumo",
+       "layout self\n{\n view subview() {\n  flyout_subview(lumo_source: "
+       "'self.lumo');\n }\n}\n"},
+  };
+  const std::string chain = ErrorOfOpening(
+      "", "layout l {\n view dialog() {\n  flyout_subview(lumo_source: 'outer.lumo');\n }\n}",
+      {.resources = files});
+  ExpectEachPlaceOnce(chain);
+  std::vector<std::string> files_named;
+  for (const std::string& place : PlacesOf(chain)) {
+    files_named.push_back(place.substr(0, place.find('\n')));
+  }
+  EXPECT_EQ(files_named, (std::vector<std::string>{"File: inner.lumo", "File: outer.lumo",
+                                                   "File: layout description"}))
+      << chain;
+
+  const std::string limit = ErrorOfOpening(
+      "", "layout l {\n view dialog() {\n  flyout_subview(lumo_source: 'self.lumo');\n }\n}",
+      {.resources = files});
+  EXPECT_TRUE(limit.starts_with("View nesting too deep.\n")) << limit;
+  ExpectEachPlaceOnce(limit);
   EXPECT_EQ(ViewCount(), 0U);
 }
 
