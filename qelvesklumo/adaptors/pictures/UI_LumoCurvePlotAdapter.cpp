@@ -210,7 +210,7 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
   array_t curve;
   double input = -1, output = -1;
   if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) {
-    const std::vector<CurvePoint> points = mCurvePlot->GetCurve();
+    const std::vector<CurvePoint>& points = mCurvePlot->GetCore().GetPoints();
     curve.reserve(points.size());
     for (const CurvePoint& point : points)
       curve.push_back(any_regular_t(WritePoint(point)));
@@ -222,9 +222,12 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
     for (const std::int32_t level : mCurvePlot->GetLUT())
       curve.push_back(any_regular_t(double(level)));
   }
-  mSetter(dictionary_t{{kCurveData, any_regular_t(std::move(curve))},
-                       {kSelectedInput, any_regular_t(input)},
-                       {kSelectedOutput, any_regular_t(output)}});
+  // Inserted one by one, since the entries of a list would be copied.
+  dictionary_t model;
+  model.insert({kCurveData, any_regular_t(std::move(curve))});
+  model.insert({kSelectedInput, any_regular_t(input)});
+  model.insert({kSelectedOutput, any_regular_t(output)});
+  mSetter(model);
   if (mCornerPointSetter) mCornerPointSetter(mCurvePlot->IsSelectedPointCorner());
   if (mSelectedPointCountSetter) {
     mSelectedPointCountSetter(static_cast<double>(mCurvePlot->GetSelectedPointCount()));

@@ -71,9 +71,16 @@ class any_regular_t {
   const T* get_if() const noexcept {
     return holds<T>() ? &implementation::storage<T>::get(data_m) : nullptr;
   }
+  // For writing: the other copies of this value keep what they held.
   template <class T>
-  T* get_if() noexcept {
-    return const_cast<T*>(std::as_const(*this).get_if<T>());
+    requires std::is_same_v<T, implementation::held_as<T>>
+  T* get_if() {
+    if (!holds<T>()) return nullptr;
+    if constexpr (requires { implementation::storage<T>::get_mutable(data_m); }) {
+      return &implementation::storage<T>::get_mutable(data_m);
+    } else {
+      return const_cast<T*>(&implementation::storage<T>::get(data_m));
+    }
   }
 
   // A reference to the held T; for std::string and the other arithmetic types, a converted copy.
