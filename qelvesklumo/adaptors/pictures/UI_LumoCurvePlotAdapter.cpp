@@ -7,6 +7,7 @@
 #include <qelvesklumo/view/widget/Measuring.h>
 
 #include <cmath>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
@@ -113,6 +114,7 @@ void UI_LumoCurvePlotAdapter::FollowSettings(const WidgetRequest& request) {
   }
   if (const name_t cell = kCurveConstraints(request.params)) {
     FollowCell<array_t>(ties, request, kSheet, cell, [this](const array_t& levels) {
+      mEcho = {};
       mCurvePlot->SetCurveConstraints(ReadLevels(levels));
     });
   }
@@ -155,6 +157,7 @@ void UI_LumoCurvePlotAdapter::FollowSelection(const WidgetRequest& request) {
 }
 
 void UI_LumoCurvePlotAdapter::SetCurveMode(name_t mode) {
+  mEcho = {};
   if (mode == "discrete"_name) {
     mCurvePlot->SetPlotMode(UI_CurvePlot::kDiscreteMode);
   } else if (mode == "curve"_name) {
@@ -168,6 +171,7 @@ void UI_LumoCurvePlotAdapter::SetCurveMode(name_t mode) {
 void UI_LumoCurvePlotAdapter::DisplayCornerPoint(bool corner) {
   if (corner == mCornerPoint) return;
   mCornerPoint = corner;
+  mEcho = {};
   if (mCurvePlot->GetPlotMode() != UI_CurvePlot::kDiscreteMode) mCurvePlot->SetCornerPoint(corner);
 }
 
@@ -176,6 +180,7 @@ void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
   static const any_regular_t kNoCurve;
   const any_regular_t* data = tamrel::find_value(model, kCurveData);
   const array_t& curve = (data ? *data : kNoCurve).cast<array_t>();
+  if (IsEcho(model, curve)) return;
   if (curve.size() == std::size_t{UI_CurvePlotCore::kLevels}) {
     mCurvePlot->SetLUT(ReadLevels(curve));
     return;
@@ -198,6 +203,19 @@ void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
     if (output >= 0) points[selected].y = output;
   }
   mCurvePlot->SetCurve(std::move(points));
+}
+
+// Whether the model is what the plot has just sent, the first time that it comes back: the plot
+// shows it already, and setting it again would have a long curve walked and drawn anew at each
+// step of a drag. The sent curve is held until then, so no other array can lie where it lies.
+bool UI_LumoCurvePlotAdapter::IsEcho(const dictionary_t& model, const array_t& curve) {
+  const Echo sent = std::exchange(mEcho, {});
+  if (sent.curve.empty() || &curve != &sent.curve.cast<array_t>()) return false;
+  const auto same = [&](name_t key, double level) {
+    const any_regular_t* value = tamrel::find_value(model, key);
+    return value && *value == any_regular_t(level);
+  };
+  return same(kSelectedInput, sent.input) && same(kSelectedOutput, sent.output);
 }
 
 // Every step of an edit sends the whole curve, and then the selection.
@@ -224,7 +242,10 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
   }
   // Inserted one by one, since the entries of a list would be copied.
   dictionary_t model;
-  model.insert({kCurveData, any_regular_t(std::move(curve))});
+  any_regular_t sent(std::move(curve));
+  mEcho = {};
+  if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) mEcho = {sent, input, output};
+  model.insert({kCurveData, std::move(sent)});
   model.insert({kSelectedInput, any_regular_t(input)});
   model.insert({kSelectedOutput, any_regular_t(output)});
   mSetter(model);

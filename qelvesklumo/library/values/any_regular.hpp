@@ -13,7 +13,8 @@ namespace tamrel {
 inline namespace version_1 {
 
 // The universal value: two words that hold one object of any copyable, equality-comparable type.
-// Numbers are held as double and texts as string_t. A value that was moved from is empty.
+// Numbers are held as double and texts as string_t. A value that was moved from is empty. Copies
+// share a long array or a dictionary until one of them is written through.
 class any_regular_t {
  public:
   constexpr any_regular_t() noexcept = default;
@@ -71,7 +72,8 @@ class any_regular_t {
   const T* get_if() const noexcept {
     return holds<T>() ? &implementation::storage<T>::get(data_m) : nullptr;
   }
-  // For writing: the other copies of this value keep what they held.
+  // For writing: the other copies of this value keep what they held. A reference that was taken
+  // from this value before may then refer to what they hold, and lives only as long as they do.
   template <class T>
     requires std::is_same_v<T, implementation::held_as<T>>
   T* get_if() {
