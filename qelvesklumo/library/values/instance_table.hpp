@@ -24,14 +24,11 @@ constexpr bool is_plain_word() {
 }
 
 // Whether a T lives in the data word, not on the heap. Either way, copying the word moves it.
+// Arrays and dictionaries are stored as the shared ones below.
 template <class T>
 inline constexpr bool is_inline = is_plain_word<T>();
 template <>
 inline constexpr bool is_inline<string_t> = true;
-template <>
-inline constexpr bool is_inline<array_t> = true;
-template <>
-inline constexpr bool is_inline<dictionary_t> = false;  // See storage<dictionary_t> below.
 
 template <class T>
 struct storage {
