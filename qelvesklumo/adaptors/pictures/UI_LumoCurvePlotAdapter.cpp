@@ -7,6 +7,7 @@
 #include <qelvesklumo/view/widget/Measuring.h>
 
 #include <cmath>
+#include <utility>
 
 namespace qelvesklumo {
 namespace {
@@ -113,6 +114,7 @@ void UI_LumoCurvePlotAdapter::FollowSettings(const WidgetRequest& request) {
   }
   if (const name_t cell = kCurveConstraints(request.params)) {
     FollowCell<array_t>(ties, request, kSheet, cell, [this](const array_t& levels) {
+      mEcho = {};
       mCurvePlot->SetCurveConstraints(ReadLevels(levels));
     });
   }
@@ -155,6 +157,7 @@ void UI_LumoCurvePlotAdapter::FollowSelection(const WidgetRequest& request) {
 }
 
 void UI_LumoCurvePlotAdapter::SetCurveMode(name_t mode) {
+  mEcho = {};
   if (mode == "discrete"_name) {
     mCurvePlot->SetPlotMode(UI_CurvePlot::kDiscreteMode);
   } else if (mode == "curve"_name) {
@@ -168,6 +171,7 @@ void UI_LumoCurvePlotAdapter::SetCurveMode(name_t mode) {
 void UI_LumoCurvePlotAdapter::DisplayCornerPoint(bool corner) {
   if (corner == mCornerPoint) return;
   mCornerPoint = corner;
+  mEcho = {};
   if (mCurvePlot->GetPlotMode() != UI_CurvePlot::kDiscreteMode) mCurvePlot->SetCornerPoint(corner);
 }
 
@@ -176,6 +180,7 @@ void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
   static const any_regular_t kNoCurve;
   const any_regular_t* data = tamrel::find_value(model, kCurveData);
   const array_t& curve = (data ? *data : kNoCurve).cast<array_t>();
+  if (IsEcho(model, curve)) return;
   if (curve.size() == std::size_t{UI_CurvePlotCore::kLevels}) {
     mCurvePlot->SetLUT(ReadLevels(curve));
     return;
@@ -200,6 +205,19 @@ void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
   mCurvePlot->SetCurve(std::move(points));
 }
 
+// Whether the model is what the plot has just sent, the first time that it comes back: the plot
+// shows it already, and setting it again would have a long curve walked and drawn anew at each
+// step of a drag. The sent curve is held until then, so no other array can lie where it lies.
+bool UI_LumoCurvePlotAdapter::IsEcho(const dictionary_t& model, const array_t& curve) {
+  const Echo sent = std::exchange(mEcho, {});
+  if (sent.curve.empty() || &curve != &sent.curve.cast<array_t>()) return false;
+  const auto same = [&](name_t key, double level) {
+    const any_regular_t* value = tamrel::find_value(model, key);
+    return value && *value == any_regular_t(level);
+  };
+  return same(kSelectedInput, sent.input) && same(kSelectedOutput, sent.output);
+}
+
 // Every step of an edit sends the whole curve, and then the selection.
 void UI_LumoCurvePlotAdapter::ChangeNotifier(
     const qelui::controls::UI_InteractiveControlChangedMessage& message) {
@@ -210,7 +228,7 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
   array_t curve;
   double input = -1, output = -1;
   if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) {
-    const std::vector<CurvePoint> points = mCurvePlot->GetCurve();
+    const std::vector<CurvePoint>& points = mCurvePlot->GetCore().GetPoints();
     curve.reserve(points.size());
     for (const CurvePoint& point : points)
       curve.push_back(any_regular_t(WritePoint(point)));
@@ -222,9 +240,15 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
     for (const std::int32_t level : mCurvePlot->GetLUT())
       curve.push_back(any_regular_t(double(level)));
   }
-  mSetter(dictionary_t{{kCurveData, any_regular_t(std::move(curve))},
-                       {kSelectedInput, any_regular_t(input)},
-                       {kSelectedOutput, any_regular_t(output)}});
+  // Inserted one by one, since the entries of a list would be copied.
+  dictionary_t model;
+  any_regular_t sent(std::move(curve));
+  mEcho = {};
+  if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) mEcho = {sent, input, output};
+  model.insert({kCurveData, std::move(sent)});
+  model.insert({kSelectedInput, any_regular_t(input)});
+  model.insert({kSelectedOutput, any_regular_t(output)});
+  mSetter(model);
   if (mCornerPointSetter) mCornerPointSetter(mCurvePlot->IsSelectedPointCorner());
   if (mSelectedPointCountSetter) {
     mSelectedPointCountSetter(static_cast<double>(mCurvePlot->GetSelectedPointCount()));

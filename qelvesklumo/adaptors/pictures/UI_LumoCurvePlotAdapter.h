@@ -33,7 +33,15 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   void FollowSelection(const WidgetRequest& request);
   void SetCurveMode(name_t mode);
   void DisplayCornerPoint(bool corner);
+  bool IsEcho(const dictionary_t& model, const tamrel::array_t& curve);
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+
+  // What the plot last sent in curve mode, until the model shows it back.
+  struct Echo {
+    tamrel::any_regular_t curve;
+    double input = -1;
+    double output = -1;
+  };
 
   controls::UI_CurvePlotSharedPtr mCurvePlot;
   tamrel::setter_t<dictionary_t> mSetter;
@@ -41,6 +49,7 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   tamrel::setter_t<double> mSelectedPointCountSetter;
   tamrel::setter_t<double> mSelectedPointIndexSetter;
   bool mCornerPoint = false;
+  Echo mEcho;
 };
 
 WidgetNode QEL_CurveplotAdapterFactory(const WidgetRequest& request);

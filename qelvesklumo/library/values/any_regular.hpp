@@ -14,7 +14,8 @@ namespace tamrel {
 inline namespace version_1 {
 
 // The universal value: two words that hold one object of any copyable, equality-comparable type.
-// Numbers are held as double and texts as string_t. A value that was moved from is empty.
+// Numbers are held as double and texts as string_t. A value that was moved from is empty. Copies
+// share a long array or a dictionary until one of them is written through.
 class QELVESKLUMO_API any_regular_t {
  public:
   constexpr any_regular_t() noexcept = default;
@@ -72,9 +73,17 @@ class QELVESKLUMO_API any_regular_t {
   const T* get_if() const noexcept {
     return holds<T>() ? &implementation::storage<T>::get(data_m) : nullptr;
   }
+  // For writing: the other copies of this value keep what they held. A reference that was taken
+  // from this value before may then refer to what they hold, and lives only as long as they do.
   template <class T>
-  T* get_if() noexcept {
-    return const_cast<T*>(std::as_const(*this).get_if<T>());
+    requires std::is_same_v<T, implementation::held_as<T>>
+  T* get_if() {
+    if (!holds<T>()) return nullptr;
+    if constexpr (requires { implementation::storage<T>::get_mutable(data_m); }) {
+      return &implementation::storage<T>::get_mutable(data_m);
+    } else {
+      return const_cast<T*>(&implementation::storage<T>::get(data_m));
+    }
   }
 
   // A reference to the held T; for std::string and the other arithmetic types, a converted copy.

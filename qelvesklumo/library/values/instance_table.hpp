@@ -3,6 +3,7 @@
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/value_types.hpp>
 
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -24,14 +25,11 @@ constexpr bool is_plain_word() {
 }
 
 // Whether a T lives in the data word, not on the heap. Either way, copying the word moves it.
+// Arrays and dictionaries are stored as the shared ones below.
 template <class T>
 inline constexpr bool is_inline = is_plain_word<T>();
 template <>
 inline constexpr bool is_inline<string_t> = true;
-template <>
-inline constexpr bool is_inline<array_t> = true;
-template <>
-inline constexpr bool is_inline<dictionary_t> = false;
 
 template <class T>
 struct storage {
@@ -66,6 +64,99 @@ struct storage {
 
   static void clone(const data_word_t& from, data_word_t& to) { construct(to, get(from)); }
   static bool equals(const data_word_t& a, const data_word_t& b) { return get(a) == get(b); }
+};
+
+// A dictionary, and an array of `shared_array_size` elements or more, lie in a block that the
+// copies of a value share, so that passing a long curve or table around costs no more than a short
+// one. Writing takes the block for one holder: a shared block is copied first, and the block is
+// then never shared again, since the writer may keep its pointer. The count is atomic, so a value
+// may be copied on any thread, as the values that it holds may be.
+inline constexpr std::size_t shared_array_size = 8;
+
+template <class T>
+struct shared_block_t {
+  template <class... Arguments>
+  explicit shared_block_t(Arguments&&... arguments)
+      : value_m(std::forward<Arguments>(arguments)...) {}
+
+  std::atomic<std::size_t> holders_m = 1;
+  bool private_m = false;
+  T value_m;
+};
+
+template <class T>
+  requires(std::is_same_v<T, array_t> || std::is_same_v<T, dictionary_t>)
+struct storage<T> {
+  using block_t = shared_block_t<T>;
+  // Marks a word that points to a block; the word of a short array holds the array itself.
+  static constexpr std::uintptr_t block_tag = std::is_same_v<T, array_t> ? 1 : 0;
+
+  template <class... Arguments>
+  static void construct(data_word_t& word, Arguments&&... arguments) {
+    if constexpr (std::is_same_v<T, array_t>) {
+      T array(std::forward<Arguments>(arguments)...);
+      if (array.size() < shared_array_size) {
+        ::new (word.bytes_m) T(std::move(array));
+        return;
+      }
+      put_block(word, new block_t(std::move(array)));
+    } else {
+      put_block(word, new block_t(std::forward<Arguments>(arguments)...));
+    }
+  }
+
+  static const T& get(const data_word_t& word) noexcept {
+    if (block_t* block = block_of(word)) return block->value_m;
+    return *reinterpret_cast<const T*>(word.bytes_m);
+  }
+
+  // The held object, for writing: it is this holder's alone from now on.
+  static T& get_mutable(data_word_t& word) {
+    block_t* block = block_of(word);
+    if (!block) return *reinterpret_cast<T*>(word.bytes_m);
+    if (block->holders_m.load(std::memory_order_acquire) != 1) {
+      auto* own = new block_t(block->value_m);
+      release(block);
+      put_block(word, block = own);
+    }
+    block->private_m = true;
+    return block->value_m;
+  }
+
+  static void destroy(data_word_t& word) noexcept {
+    if (block_t* block = block_of(word)) {
+      release(block);
+    } else {
+      reinterpret_cast<T*>(word.bytes_m)->~T();
+    }
+  }
+
+  static void clone(const data_word_t& from, data_word_t& to) {
+    block_t* block = block_of(from);
+    if (!block || block->private_m) {
+      construct(to, get(from));
+      return;
+    }
+    block->holders_m.fetch_add(1, std::memory_order_relaxed);
+    to = from;
+  }
+
+  static bool equals(const data_word_t& a, const data_word_t& b) { return get(a) == get(b); }
+
+ private:
+  static block_t* block_of(const data_word_t& word) noexcept {
+    const auto bits = std::bit_cast<std::uintptr_t>(word);
+    if (block_tag != 0 && (bits & block_tag) == 0) return nullptr;
+    return reinterpret_cast<block_t*>(bits & ~block_tag);
+  }
+
+  static void put_block(data_word_t& word, block_t* block) noexcept {
+    word = std::bit_cast<data_word_t>(reinterpret_cast<std::uintptr_t>(block) | block_tag);
+  }
+
+  static void release(block_t* block) noexcept {
+    if (block->holders_m.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
+  }
 };
 
 struct instance_table_t {

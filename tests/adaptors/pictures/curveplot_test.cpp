@@ -1,11 +1,16 @@
 #include <qelvesklumo/controls/UI_CurvePlot.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
+#include <tests/support/HeapUsage.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
 
 #include <gtest/gtest.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace qelvesklumo::controls {
 namespace {
@@ -201,6 +206,53 @@ TEST(CurvePlotWidget, SendsTheCurveAndTheSelectionAtEveryStep) {
   EXPECT_EQ(constrained.GetCore().GetPoints().size(), 4u);
   Drag(constrained.GetCore(), At(128, 2), At(128, 90));
   EXPECT_EQ(constrained.GetLUT().size(), 256u);
+}
+
+// A curve of many points, in the form that the plot sends.
+tamrel::any_regular_t LongCurve(int count) {
+  array_t points;
+  points.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const double level = 255.0 * i / (count - 1);
+    points.push_back(tamrel::any_regular_t(array_t{
+        tamrel::any_regular_t(level), tamrel::any_regular_t(level), tamrel::any_regular_t(0.0)}));
+  }
+  return tamrel::any_regular_t(
+      dictionary_t{{"curve_data"_name, tamrel::any_regular_t(std::move(points))}});
+}
+
+// Each step of a drag sends the curve through the setter, the sheet and its observers, which pass
+// it on as it is: while they run, the new curve has taken the old one's place, and there is no
+// copy of either.
+TEST(CurvePlotWidget, PassesALongCurveOnWithoutCopyingIt) {
+  constexpr int kPoints = 20'000;
+  const ExpectedReports tooMany{"kMaxCurvePoints", "kMaxSplinePoints"};
+  TestView view(kModel, CurvePlot(""));
+  std::int64_t heap = GetHeapInUse();
+  tamrel::any_regular_t curve = LongCurve(kPoints);
+  const std::int64_t oneCurve = GetHeapInUse() - heap;
+  view.Set("curve", curve);
+  curve = {};
+  UI_CurvePlotCore& core = view.Control<UI_CurvePlot>("c").GetCore();
+
+  std::int64_t peak = 0;
+  int sent = 0;
+  const auto connection =
+      view.Sheet().monitor_value("result"_name, [&](const tamrel::any_regular_t&) {
+        peak = std::max(peak, GetHeapInUse());
+        ++sent;
+      });
+  const auto step = [&](auto action, PointF32 at) {
+    heap = GetHeapInUse();
+    peak = heap;
+    sent = 0;
+    action(core, Pointer{.at = at});
+    EXPECT_EQ(sent, 1);
+    EXPECT_LT(peak - heap, oneCurve / 2);
+  };
+  step(Press, At(128, 128));
+  step(MoveTo, At(128, 140));
+  connection.disconnect();
 }
 
 TEST(CurvePlotWidget, SetsNoCellWithoutABoundCell) {

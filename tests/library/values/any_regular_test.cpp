@@ -17,6 +17,16 @@ namespace {
 
 using test_support::ErrorText;
 
+// An array long enough that the copies of a value share it.
+array_t long_array(any_regular_t last = 9.0) {
+  array_t result;
+  for (int i = 0; i < 9; ++i) {
+    result.push_back(any_regular_t(i));
+  }
+  result.push_back(std::move(last));
+  return result;
+}
+
 std::vector<any_regular_t> distinct_values() {
   return {any_regular_t(),
           false,
@@ -32,6 +42,9 @@ std::vector<any_regular_t> distinct_values() {
           array_t{true},
           dictionary_t(),
           dictionary_t{{"x"_name, 1}},
+          long_array(),
+          long_array("9"),
+          dictionary_t{{"x"_name, long_array()}},
           any_regular_t(host::extent{1, 2}),
           any_regular_t(host::extent{1, 3})};
 }
@@ -78,6 +91,49 @@ TEST(AnyRegular, ScalarsAndMovesAllocateNothing) {
 
   target = "text";
   EXPECT_EQ(allocations.Count(), 1u);
+}
+
+// Until one of them is written through; a write never shows in another copy, not even through a
+// pointer that was taken before the copy was made.
+TEST(AnyRegular, CopiesShareLongArraysAndDictionaries) {
+  const any_regular_t array = long_array();
+  const any_regular_t dictionary = dictionary_t{{"list"_name, array}, {"n"_name, 1}};
+  {
+    const test_support::AllocationCounter allocations;
+    const any_regular_t a = array;
+    const any_regular_t d = dictionary;
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(&a.cast<array_t>(), &array.cast<array_t>());
+    EXPECT_EQ(a, array);
+    EXPECT_EQ(d, dictionary);
+  }
+
+  any_regular_t copy = array;
+  copy.get_if<array_t>()->push_back(any_regular_t(10));
+  EXPECT_EQ(array, any_regular_t(long_array()));
+  EXPECT_EQ(copy.cast<array_t>().size(), 11u);
+
+  array_t* kept = copy.get_if<array_t>();
+  const any_regular_t later = copy;
+  kept->front() = "changed";
+  EXPECT_EQ(later.cast<array_t>().front(), any_regular_t(0));
+  EXPECT_EQ(copy.cast<array_t>().front(), any_regular_t("changed"));
+
+  any_regular_t outer = dictionary;
+  (*outer.get_if<dictionary_t>())["list"_name].get_if<array_t>()->back() = "x";
+  EXPECT_EQ(dictionary_get(dictionary.cast<dictionary_t>(), "list"_name), array);
+  EXPECT_EQ(dictionary_get(outer.cast<dictionary_t>(), "list"_name),
+            any_regular_t(long_array("x")));
+
+  // Sharing changes no comparison: a NaN is unequal to itself in a shared array too.
+  const any_regular_t with_nan = long_array(NAN);
+  const any_regular_t same = with_nan;
+  EXPECT_FALSE(same == with_nan);
+  EXPECT_EQ(same.type_info(), array.type_info());
+  EXPECT_EQ(ErrorText<bad_cast>([&] { same.cast<dictionary_t>(); }),
+            "bad_cast: vector:version_1:tamrel<any_regular_t:version_1:tamrel> -> "
+            "closed_hash_map:version_1:tamrel<name_t:version_1:tamrel,any_regular_t:version_1:"
+            "tamrel>");
 }
 
 TEST(AnyRegular, IntegerCastsTruncateAndSaturate) {
