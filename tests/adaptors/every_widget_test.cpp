@@ -187,7 +187,7 @@ const std::map<std::string, Sample>& Samples() {
           using qelvesklumo::controls::UI_BixStdEditNumber;
           return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
         }}},
-      {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
+      {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", 0, TypeIntoIt}},
       {"file_picker",
        {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", 0,
         TypeIntoIt}},
@@ -406,7 +406,8 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
   using qelvesklumo::LabelKind;
   const bool named = declaration->mLabel == LabelKind::kPlainName ||
-                     declaration->mLabel == LabelKind::kPlainLabelOrName;
+                     declaration->mLabel == LabelKind::kPlainLabelOrName ||
+                     declaration->mLabel == LabelKind::kControlName;
   const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {
@@ -416,8 +417,9 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   ASSERT_TRUE(view->HasControl("w_label"));
   Focus(view->Control("before"));
   view->Click("w_label");
-  const bool controlLabel =
-      declaration->mLabel == LabelKind::kControl || declaration->mLabel == LabelKind::kName;
+  const bool controlLabel = declaration->mLabel == LabelKind::kControl ||
+                            declaration->mLabel == LabelKind::kName ||
+                            declaration->mLabel == LabelKind::kControlName;
   EXPECT_EQ(HasFocusWithin(*view, "w"), controlLabel);
   if (Holds(kDisables)) {
     view->Set("on", false);
