@@ -298,7 +298,7 @@ const std::map<std::string, Sample>& Samples() {
       {"spin_button",
        {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,
         StepIt, kSpans}},
-      {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
+      {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);"}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
       {"swatch",
