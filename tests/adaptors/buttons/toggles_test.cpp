@@ -190,7 +190,7 @@ TEST(Reveal, OpensToItsValueAndClosesToTheEmptyValue) {
 TEST(Reveal, UnboundClicksReachNoCellAndTheTextMayStandFirst) {
   TestView view("interface: more: @all;",
                 "reveal(identifier: 'a', name: 'Details', text_placement: @left);"
-                "reveal(identifier: 'b', name: 'Details', text_placement: 'left');"
+                "reveal(identifier: 'b', name: 'Details', text_placement: @Left);"
                 "reveal(identifier: 'c', name: 'Details', bind_view: @more, value_on: @all);");
   EXPECT_TRUE(view.Control<UI_DisclosureTriangleButton>("a").IsTextBeforeTriangle());
   EXPECT_FALSE(view.Control<UI_DisclosureTriangleButton>("b").IsTextBeforeTriangle());
@@ -200,6 +200,24 @@ TEST(Reveal, UnboundClicksReachNoCellAndTheTextMayStandFirst) {
   view.Click("c");
   EXPECT_EQ(shown.GetValue(), kOff);
   EXPECT_EQ(view.Cell("more"), Value("@all"));
+}
+
+// Its text is its name in the standard font, and a placement that is no name fails the view there.
+TEST(Reveal, KeepsTheStandardLookAndRefusesAPlacementThatIsNoName) {
+  TestView view("",
+                "reveal(identifier: 'a', name: 'Details');"
+                "reveal(identifier: 'b', name: 'Details', font_size: 30, theme_name: 'dark',"
+                "       component_size: 'medium');");
+  auto& plain = view.Control<UI_DisclosureTriangleButton>("a");
+  auto& styled = view.Control<UI_DisclosureTriangleButton>("b");
+  EXPECT_EQ(styled.GetFontSize(), plain.GetFontSize());
+  EXPECT_TRUE(styled.GetThemeName().empty());
+  EXPECT_EQ(styled.GetDesiredSizeVariation(), plain.GetDesiredSizeVariation());
+  EXPECT_EQ(view.Frame("b").Size(), view.Frame("a").Size());
+
+  const std::string error = ErrorOfOpening("", "reveal(name: 'Details', text_placement: 'left');");
+  EXPECT_NE(error.find("\"text_placement\" takes a name"), error.npos) << error;
+  EXPECT_NE(error.find('^'), error.npos) << error;
 }
 
 TEST(Link, LinksForItsOnValueOnly) {
