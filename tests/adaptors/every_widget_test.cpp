@@ -166,7 +166,7 @@ const std::map<std::string, Sample>& Samples() {
         "value: 'b'}], $);",
         "'a'", "'b'", kValue, TypeIntoIt}},
       {"controllink",
-       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
+       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0,
         ClickIt}},
       {"curveplot",
        {"curveplot(identifier: 'w', bind: @v, $);", "{curve_data: [[0, 0], [255, 255]]}",

@@ -318,7 +318,7 @@ TEST(ControlLink, ALoneLinkMeasuresItsOwnGuides) {
     const char* count;
     std::vector<int> positions;
   } cases[] = {
-      {"3", {1, 20}}, {"2.9", {1, 20}}, {"1", {}}, {"0", {}}, {"-4", {}}, {"'3'", {}},
+      {"3", {1, 20}}, {"2.9", {1, 20}}, {"1", {}}, {"0", {}}, {"-4", {}},
   };
   for (const auto& [count, positions] : cases) {
     TestView view(
@@ -336,6 +336,22 @@ TEST(ControlLink, AHugeCountIsBounded) {
                 "controllink(identifier: 'c', bind: @linked, value_on: true, count: 2000000000);");
   EXPECT_LE(view.Control<UI_ControlLink>("c").GetLinkPositions().size(), 10'000U);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+// It is a part of the rows that it joins: it takes no theme of its own, never claims the focus,
+// and a count that is no number fails the view there.
+TEST(ControlLink, TakesNoLookNorFocusOfItsOwn) {
+  TestView view("interface: linked: true; text: '';",
+                "edit_text(identifier: 'field', bind: @text);"
+                "controllink(identifier: 'c', bind: @linked, value_on: true, theme_name: 'dark',"
+                "            set_default_focus: true);");
+  EXPECT_TRUE(view.Control("c").GetThemeName().empty());
+  EXPECT_FALSE(view.HasFocus("c"));
+
+  const std::string error =
+      ErrorOfOpening("interface: linked: true;", "controllink(bind: @linked, count: 'three');");
+  EXPECT_NE(error.find("\"count\" takes a number"), error.npos) << error;
+  EXPECT_NE(error.find('^'), error.npos) << error;
 }
 
 TEST(ControlLink, ClicksSetTheCellOnlyWithBind) {
