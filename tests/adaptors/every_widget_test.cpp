@@ -166,7 +166,7 @@ const std::map<std::string, Sample>& Samples() {
         "value: 'b'}], $);",
         "'a'", "'b'", kValue, TypeIntoIt}},
       {"controllink",
-       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
+       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0,
         ClickIt}},
       {"curveplot",
        {"curveplot(identifier: 'w', bind: @v, $);", "{curve_data: [[0, 0], [255, 255]]}",
@@ -187,7 +187,7 @@ const std::map<std::string, Sample>& Samples() {
           using qelvesklumo::controls::UI_BixStdEditNumber;
           return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
         }}},
-      {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kValue, TypeIntoIt}},
+      {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", 0, TypeIntoIt}},
       {"file_picker",
        {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", 0,
         TypeIntoIt}},
@@ -286,8 +286,7 @@ const std::map<std::string, Sample>& Samples() {
         "0", "1", kTooltip}},
       {"ref_point", {"ref_point(bind: @v, $);", "@top_left", "@center"}},
       {"reveal",
-       {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
-        ClickIt}},
+       {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", 0, ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
@@ -298,7 +297,7 @@ const std::map<std::string, Sample>& Samples() {
       {"spin_button",
        {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,
         StepIt, kSpans}},
-      {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);", "0", "1", kControl}},
+      {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);"}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
       {"swatch",
@@ -406,7 +405,8 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
   using qelvesklumo::LabelKind;
   const bool named = declaration->mLabel == LabelKind::kPlainName ||
-                     declaration->mLabel == LabelKind::kPlainLabelOrName;
+                     declaration->mLabel == LabelKind::kPlainLabelOrName ||
+                     declaration->mLabel == LabelKind::kControlName;
   const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {
@@ -416,8 +416,9 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   ASSERT_TRUE(view->HasControl("w_label"));
   Focus(view->Control("before"));
   view->Click("w_label");
-  const bool controlLabel =
-      declaration->mLabel == LabelKind::kControl || declaration->mLabel == LabelKind::kName;
+  const bool controlLabel = declaration->mLabel == LabelKind::kControl ||
+                            declaration->mLabel == LabelKind::kName ||
+                            declaration->mLabel == LabelKind::kControlName;
   EXPECT_EQ(HasFocusWithin(*view, "w"), controlLabel);
   if (Holds(kDisables)) {
     view->Set("on", false);

@@ -15,20 +15,32 @@ constexpr qelui::PointF32 kLinkSize{25, 20};
 
 constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, kNoDefault,
                                             "What the cell holds while linked."};
-constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, kNoDefault, "And while not."};
-constexpr Parameter<int> kCount{"count"_name, 0, "How many rows it joins, from 2 to 10000."};
+constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, kNoDefault,
+                                             "What the cell holds while not."};
+constexpr Parameter<int> kCount{
+    "count"_name, 0,
+    "How many rows it joins. From 2 it has a guide for each, which lines up with the baselines of "
+    "the rows beside it; more than 10,000 count as 10,000."};
 
 constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff, kCount};
 
+// It stands beside the rows that it joins, as their part: it makes no label, takes no look of its
+// own, reads neither "wants_focus" nor "set_default_focus", and keeps its own place in the layout.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kScale},
+    .mMeasure = MeasureRule::kOwn,
+};
+
 }  // namespace
 
-UI_LumoControlLinkAdapter::UI_LumoControlLinkAdapter(const WidgetRequest& request)
+UI_LumoControlLinkAdapter::UI_LumoControlLinkAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mValueOn(kValueOn(request.params)),
-      mValueOff(kValueOff(request.params)),
-      mLinkCount(std::min(kCount(request.params), kMaxLinkCount)),
+      mValueOn(kValueOn(request.arguments)),
+      mValueOff(kValueOff(request.arguments)),
+      mLinkCount(std::min(kCount(request.arguments), kMaxLinkCount)),
       mControlLink(AdoptOrCreate<controls::UI_ControlLink>(request)) {
-  const bool interactive = request.params.contains("bind"_name);
+  const bool interactive = request.arguments.Contains("bind"_name);
   mControlLink->UI_SetLocalRectF({0, 0, kLinkSize.x, kLinkSize.y});
   // The control starts linked, so even an empty cell must reach it.
   Forget();
@@ -73,12 +85,16 @@ void UI_LumoControlLinkAdapter::ChangeNotifier() {
   Send(mControlLink->GetValue() == ButtonValue::kOn ? mValueOn : mValueOff);
 }
 
+const WidgetDeclaration& UI_LumoControlLinkAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ControllinkParameters() { return kParameters; }
 
+// With "bind_view", it only shows that cell; else it binds as any widget.
 WidgetNode QEL_ControllinkAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoControlLinkAdapter>(request);
-  WidgetNode node = AddLeaf(request, adapter);
-  BindHeaderWidgetCells(adapter, request);
+  const DeclaredRequest declared(request, kDeclaration);
+  auto& adapter = CreateAdapter<UI_LumoControlLinkAdapter>(declared);
+  WidgetNode node = AddLeaf(declared, adapter);
+  BindHeaderWidgetCells(adapter, declared);
   return node;
 }
 

@@ -15,7 +15,8 @@ class UI_LumoControlLinkAdapter final : public UI_LumoValueAdapter<any_regular_t
   // A script may ask for any count; more rows than this no dialog has.
   static constexpr int kMaxLinkCount = 10'000;
 
-  explicit UI_LumoControlLinkAdapter(const WidgetRequest& request);
+  explicit UI_LumoControlLinkAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // The size of a new link, and a guide for each row: 1, and then its height for each further row.
   void measure(tamrel::extents_t& extents);

@@ -7,20 +7,29 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, kNoDefault,
-                                            "What the cell holds while open."};
+constexpr Parameter<any_regular_t> kValueOn{
+    "value_on"_name, kNoDefault, "What the cell holds while open; without, the empty value."};
 constexpr Parameter<name_t> kTextPlacement{"text_placement"_name, kNoDefault,
-                                           "@left puts the name before the triangle."};
+                                           "`@left` puts the name before the triangle."};
 
 constexpr ParameterInfo kParameters[] = {kValueOn, kTextPlacement};
 
+// Its text is its name, in the standard font: it makes no label, and takes none of the look.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale,
+               CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kNone,
+    .mMeasure = MeasureRule::kOwn,
+};
+
 }  // namespace
 
-UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const WidgetRequest& request)
+UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mValueOn(kValueOn(request.params)),
+      mValueOn(kValueOn(request.arguments)),
       mDisclosureTri(AdoptOrCreate<UI_DisclosureTriangleButton>(request)) {
-  mDisclosureTri->SetTextBeforeTriangle(kTextPlacement(request.params) == "left"_name);
+  mDisclosureTri->SetTextBeforeTriangle(kTextPlacement(request.arguments) == "left"_name);
   Listen(*mDisclosureTri, &UI_LumoDisclosureTriangleAdapter::ChangeNotifier);
 
   if (mLabelString.empty()) mLabelString = mName;
@@ -48,10 +57,12 @@ void UI_LumoDisclosureTriangleAdapter::ChangeNotifier() {
   Send(mDisclosureTri->GetValue() == ButtonValue::kOn ? mValueOn : any_regular_t());
 }
 
+const WidgetDeclaration& UI_LumoDisclosureTriangleAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_RevealParameters() { return kParameters; }
 
 WidgetNode QEL_RevealAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoDisclosureTriangleAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoDisclosureTriangleAdapter>(request);
 }
 
 }  // namespace qelvesklumo

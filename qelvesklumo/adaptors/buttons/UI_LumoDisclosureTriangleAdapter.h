@@ -10,7 +10,8 @@ namespace qelvesklumo {
 // Opening sets the cell to "value_on", and closing empties it.
 class UI_LumoDisclosureTriangleAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoDisclosureTriangleAdapter(const WidgetRequest& request);
+  explicit UI_LumoDisclosureTriangleAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 

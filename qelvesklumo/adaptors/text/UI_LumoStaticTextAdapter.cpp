@@ -3,6 +3,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,29 +18,42 @@ using qelui::paint::FontP;
 // Below a caption that has neither a label nor a sufficient "height".
 constexpr int kBottomPadding = 2;
 
-constexpr Parameter<int> kCharacters{"characters"_name, 0,
-                                     "Fixes the width, and wraps the text to it."};
-constexpr Parameter<bool> kMultiLine{"multiLine"_name, false,
-                                     "Wraps the text to the width that it gets."};
-constexpr PixelParameter<int> kMaxWidth{"maxWidth"_name, kNoDefault, "The greatest width."};
+constexpr auto kCharacters =
+    shared::kCharacters.WithDefault(0, "Fixes the width, and wraps the text to it.");
+constexpr Parameter<bool> kMultiLine{
+    "multiLine"_name, false, "Wraps the text to the width that it gets; use it with `maxWidth`."};
+constexpr PixelParameter<int> kMaxWidth{
+    "maxWidth"_name, kNoDefault,
+    "The greatest width. A single line that is too long ends in an ellipsis."};
 constexpr Parameter<std::string> kTextAlignment{"textAlignment"_name, "left",
-                                                "Or 'center' or 'right'."};
+                                                "Or `'center'` or `'right'`."};
 // Read by GetFontStyleName.
 constexpr Parameter<bool> kBold{"bold"_name, false, "The text is bold."};
 constexpr Parameter<bool> kItalic{"italic"_name, false, "The text is italic."};
 constexpr Parameter<bool> kUseShadow{"use_shadow"_name, false, "The text has a shadow."};
 constexpr Parameter<bool> kDisplayDisable{"display_disable"_name, false, "Greys the text."};
-constexpr Parameter<bool> kAdjustSingleLine{"adjust_baseline_for_single_line_text"_name, true,
-                                            "A wrapped single line is as high as a plain one."};
-constexpr Parameter<bool> kUseStyleForHeight{"use_style_for_height_calc"_name, false,
-                                             "The height of a line allows for the style."};
+constexpr Parameter<bool> kAdjustSingleLine{
+    "adjust_baseline_for_single_line_text"_name, true,
+    "A wrapping text that needs only one line is as high as a plain one."};
+constexpr Parameter<bool> kUseStyleForHeight{
+    "use_style_for_height_calc"_name, false,
+    "The height of a single line allows for `bold` and `italic`."};
 
 constexpr ParameterInfo kParameters[] = {
     kCharacters, kMultiLine, kMaxWidth,       kTextAlignment,    kBold,
     kItalic,     kUseShadow, kDisplayDisable, kAdjustSingleLine, kUseStyleForHeight,
 };
 
-ControlAlignment ReadAlignment(const dictionary_t& params) {
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFont,
+               CommonStep::kSizeVariation, CommonStep::kScale, CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kPlain,
+    .mMeasure = MeasureRule::kText,
+    .mBinding = WidgetBinding::kNone,
+};
+
+ControlAlignment ReadAlignment(const ParsedParameters& params) {
   const std::string alignment = kTextAlignment(params);
   if (alignment == "center") return ControlAlignment::kCenter;
   if (alignment == "right") return ControlAlignment::kRight;
@@ -50,14 +64,14 @@ int GetGlyphHeight(const FontP& font) { return CeilToPixels(font.GetAscent() + f
 
 }  // namespace
 
-UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const WidgetRequest& request)
+UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mCharacters(std::max(kCharacters(request.params), 0)),
-      mMaxWidth(kMaxWidth(request.params)),
-      mAdjustSingleLine(kAdjustSingleLine(request.params)),
-      mUseStyleForHeight(kUseStyleForHeight(request.params)),
+      mCharacters(std::max(kCharacters(request.arguments), 0)),
+      mMaxWidth(kMaxWidth(request.arguments)),
+      mAdjustSingleLine(kAdjustSingleLine(request.arguments)),
+      mUseStyleForHeight(kUseStyleForHeight(request.arguments)),
       mStaticText(AdoptOrCreate<UI_StaticText>(request)) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
 
   mName = mStaticText->UI_ProcessStringAndSetMnemonic(mName);
   if (mName.empty() && GetUseVantorPolicy()) mName = u" ";
@@ -68,7 +82,7 @@ UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const WidgetRequest& request)
   mStaticText->SetFontStyleName(qelcore::UTF16String(GetFontStyleName(params)));
   mStaticText->UI_SetDisabled(kDisplayDisable(params));
 
-  CreateLocalizedLabel(request, mLabelString);
+  CreateDeclaredLabel(request, *mStaticText);
   if (mLabel.GetText() && mStaticText->GetIsMultiline() && GetUseVantorPolicy()) {
     mLabel.GetText()->SetIsMultiline(true);
   }
@@ -134,10 +148,12 @@ void UI_LumoStaticTextAdapter::SetDynamicName(const any_regular_t& value) {
   }
 }
 
+const WidgetDeclaration& UI_LumoStaticTextAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_StaticTextParameters() { return kParameters; }
 
 WidgetNode QEL_StaticTextAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoStaticTextAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoStaticTextAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -9,7 +9,8 @@ namespace qelvesklumo {
 // that the layout gives it.
 class UI_LumoStaticTextAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoStaticTextAdapter(const WidgetRequest& request);
+  explicit UI_LumoStaticTextAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void measure_vertical(tamrel::extents_t& extents, const tamrel::place_data_t& placed);

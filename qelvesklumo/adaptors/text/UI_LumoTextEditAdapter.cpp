@@ -6,6 +6,7 @@
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,32 +23,54 @@ constexpr int kClearButtonWidth = 20;
 
 constexpr Parameter<bool> kBindFinal{"bind_final"_name, false,
                                      "Sets the cell only when the edit ends."};
-constexpr Parameter<int> kCharacters{"characters"_name, 10, "The least width, up to 100."};
-constexpr Parameter<float> kLines{"lines"_name, 1, "The height, in lines."};
-constexpr Parameter<bool> kMultiLine{"multiLine"_name, false, "Allows several lines."};
+constexpr auto kCharacters = shared::kCharacters.WithDefault(
+    10, "The least width, up to 100; 0 under the Vantor policy, where it is not given.");
+constexpr Parameter<float> kLines{
+    "lines"_name, 1,
+    "The height. With more than one, Return starts a new line and Ctrl+Return goes to the dialog."};
+constexpr Parameter<bool> kMultiLine{"multiLine"_name, false,
+                                     "Allows several lines, whatever the height."};
 constexpr Parameter<bool> kScrollable{"scrollable"_name, false, "Gives them a scroll bar."};
-constexpr Parameter<int> kMaxCharacters{"max_characters"_name, kNoDefault, "The longest text."};
-constexpr Parameter<std::string> kPlaceholder{"placeholder"_name, kNoDefault,
-                                              "Shown while the field is empty."};
-constexpr Parameter<bool> kPassword{"password"_name, false, "Hides the text."};
-constexpr Parameter<bool> kReadOnly{"readonly"_name, false, "The text cannot be changed."};
+constexpr Parameter<int> kMaxCharacters{"max_characters"_name, 0,
+                                        "The longest text; 0 for any length."};
+constexpr Parameter<qelcore::UTF16String> kPlaceholder{"placeholder"_name, kNoDefault,
+                                                       "Shown while the field is empty."};
+constexpr Parameter<bool> kPassword{"password"_name, false,
+                                    "Hides the text. Such a field has one line."};
+constexpr Parameter<bool> kReadOnly{"readonly"_name, false,
+                                    "The text can be selected, but not changed."};
 constexpr Parameter<bool> kClearControl{"clear_control"_name, false,
-                                        "A button that empties the field."};
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "A line in place of the box."};
+                                        "A button that empties a field of one line."};
+constexpr auto kIsQuiet =
+    shared::kIsQuiet.WithMeaning("A line under the text in place of the box.");
 constexpr Parameter<std::string> kMatch{"match"_name, kNoDefault,
-                                        "A regular expression for the whole text, or its cell.",
+                                        "A regular expression for the whole text, in Perl's "
+                                        "syntax; or a cell of the property model that holds one.",
                                         ParameterType::kText};
-constexpr Parameter<std::string> kFormat{"format"_name, "\\1", "What a match is rewritten to.",
-                                         ParameterType::kText};
+constexpr Parameter<std::string> kFormat{
+    "format"_name, "\\1",
+    "What a match is rewritten to, when the edit ends and when the cell changes.",
+    ParameterType::kText};
 constexpr Parameter<name_t> kMatchState{"match_state"_name, kNoDefault,
-                                        "A cell that is set to how well the text matches."};
+                                        "A cell of the property model that is set to `@full`, "
+                                        "`@partial` or `@none` as the user types."};
 
 constexpr ParameterInfo kParameters[] = {
     kBindFinal, kCharacters, kLines,        kMultiLine, kScrollable, kMaxCharacters, kPlaceholder,
     kPassword,  kReadOnly,   kClearControl, kIsQuiet,   kMatch,      kFormat,        kMatchState,
 };
 
-TextEditFlags ReadFlags(const dictionary_t& params) {
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    // "component_size" applies to a plain field only, and so is the adapter's.
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kControlName,
+    .mMeasure = MeasureRule::kOwn,
+    .mPlace = PlaceRule::kAsGiven,
+};
+
+TextEditFlags ReadFlags(const ParsedParameters& params) {
   return TextEditFlags()
       .Set(kTextEditMultiLine, kMultiLine(params) || std::trunc(kLines(params)) > 1)
       .Set(kTextEditScrollBar, kScrollable(params))
@@ -65,15 +88,15 @@ name_t GetStateName(UI_RegexText::MatchState state) {
 
 }  // namespace
 
-UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const WidgetRequest& request)
+UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mReportEachChange(!kBindFinal(request.params)),
+      mReportEachChange(!kBindFinal(request.arguments)),
       mTextEdit(MakeField(request)) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
 
   const int limit = std::max(kMaxCharacters(params), 0);
   mTextEdit->SetMaximumCharacters(static_cast<unsigned>(limit));
-  if (const auto text = ReadLocalizedText(params, kPlaceholder.mName); !text.empty()) {
+  if (const auto text = Localized(kPlaceholder(params)); !text.empty()) {
     mTextEdit->SetPlaceHolderText(text);
   }
   if (qelui::skins::IsRunningV7OrBeyond()) {
@@ -89,18 +112,20 @@ UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const WidgetRequest& request)
 }
 
 boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
-    const WidgetRequest& request) const {
-  const TextEditFlags flags = ReadFlags(request.params);
-  if (kMatch.IsIn(request.params)) {
+    const DeclaredRequest& request) const {
+  const TextEditFlags flags = ReadFlags(request.arguments);
+  if (kMatch.IsIn(request.arguments)) {
     return AdoptOrCreate<UI_RegexText>(request.As("regex_text"_name), flags);
   }
-  if (kClearControl(request.params)) {
+  if (kClearControl(request.arguments)) {
     return AdoptOrCreate<UI_ClearButtonTextEdit>(request.As("clearbutton_text_edit"_name), flags);
   }
-  return AdoptOrCreate<UI_TextEdit>(request, flags);
+  auto field = AdoptOrCreate<UI_TextEdit>(request, flags);
+  field->SetDesiredSizeVariation(mLook.mComponentSize);
+  return field;
 }
 
-void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
+void UI_LumoTextEditAdapter::SetupSize(const ParsedParameters& params) {
   const qelui::PointF32 least = mTextEdit->GetDefaultSize();
   qelui::PointF32 size = GetSizeOr(least);
 
@@ -121,20 +146,20 @@ void UI_LumoTextEditAdapter::SetupSize(const dictionary_t& params) {
   mTextEdit->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
 }
 
-void UI_LumoTextEditAdapter::SetupMatching(const WidgetRequest& request) {
+void UI_LumoTextEditAdapter::SetupMatching(const DeclaredRequest& request) {
   mRegexText = static_cast<UI_RegexText*>(mTextEdit.get());
   FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kMatch.mName,
                                [this](const auto& text) { mRegexText->SetMatchExpression(text); });
   FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kFormat.mName,
                                [this](const auto& text) { mRegexText->SetFormat(text); });
-  if (const name_t cell = kMatchState(request.params)) {
-    GetTies().AttachController(*request.token.SheetFor(CellSheet::kPropertyModel, cell), cell,
-                               MakeController(mMatchStateSetter));
+  if (const name_t cell = kMatchState(request.arguments)) {
+    MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mMatchStateSetter);
   }
 }
 
-void UI_LumoTextEditAdapter::SetupLabel(const WidgetRequest& request) {
-  if (UI_StaticText* label = InitNameLabel(request, *mTextEdit)) {
+void UI_LumoTextEditAdapter::SetupLabel(const DeclaredRequest& request) {
+  CreateDeclaredLabel(request, *mTextEdit);
+  if (UI_StaticText* label = mLabel.GetText()) {
     label->SetEnableControlEvents(true);
     Listen(*label, &UI_LumoTextEditAdapter::LabelClicked);
   }
@@ -180,10 +205,12 @@ void UI_LumoTextEditAdapter::ReportMatchState() {
   mMatchStateSetter(GetStateName(*mReportedMatchState));
 }
 
+const WidgetDeclaration& UI_LumoTextEditAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_EditTextParameters() { return kParameters; }
 
 WidgetNode QEL_EditTextAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoTextEditAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoTextEditAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -14,17 +14,19 @@ namespace qelvesklumo {
 class UI_LumoTextEditAdapter final : public UI_LumoValueAdapter<std::string> {
  public:
   // Throws std::runtime_error if "match" is no regular expression.
-  explicit UI_LumoTextEditAdapter(const WidgetRequest& request);
+  explicit UI_LumoTextEditAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
  private:
   using MatchState = qelui::controls::UI_RegexText::MatchState;
 
-  boost::intrusive_ptr<qelui::controls::UI_TextEdit> MakeField(const WidgetRequest& request) const;
-  void SetupSize(const dictionary_t& params);
-  void SetupMatching(const WidgetRequest& request);
-  void SetupLabel(const WidgetRequest& request);
+  boost::intrusive_ptr<qelui::controls::UI_TextEdit> MakeField(
+      const DeclaredRequest& request) const;
+  void SetupSize(const ParsedParameters& params);
+  void SetupMatching(const DeclaredRequest& request);
+  void SetupLabel(const DeclaredRequest& request);
 
   void Show(const std::string& value) override;
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);

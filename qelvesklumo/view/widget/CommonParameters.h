@@ -84,6 +84,9 @@ struct CommonParameters {
 
 // The style that "bold" and "italic" ask for; empty for neither.
 std::u16string_view GetFontStyleName(const dictionary_t& params);
+inline std::u16string_view GetFontStyleName(const ParsedParameters& params) {
+  return GetFontStyleName(params.GetDictionary());
+}
 
 // "component_size" is the string "small" or "medium".
 qelui::controls::SizeVariation GetComponentSize(const dictionary_t& params,

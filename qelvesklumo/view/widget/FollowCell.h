@@ -29,4 +29,12 @@ void FollowParameter(AdapterTies& ties, const WidgetRequest& request, CellSheet 
   }
 }
 
+// Stores the setter of a further cell of the widget in `slot`, which sets the cell alone: without
+// the touches and updates of a user's edit.
+template <typename T>
+void MonitorCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
+                 tamrel::setter_t<T>& slot) {
+  ties.AttachController(*request.token.SheetFor(rule, cell), cell, MakeController(slot));
+}
+
 }  // namespace qelvesklumo

@@ -190,7 +190,7 @@ TEST(Reveal, OpensToItsValueAndClosesToTheEmptyValue) {
 TEST(Reveal, UnboundClicksReachNoCellAndTheTextMayStandFirst) {
   TestView view("interface: more: @all;",
                 "reveal(identifier: 'a', name: 'Details', text_placement: @left);"
-                "reveal(identifier: 'b', name: 'Details', text_placement: 'left');"
+                "reveal(identifier: 'b', name: 'Details', text_placement: @Left);"
                 "reveal(identifier: 'c', name: 'Details', bind_view: @more, value_on: @all);");
   EXPECT_TRUE(view.Control<UI_DisclosureTriangleButton>("a").IsTextBeforeTriangle());
   EXPECT_FALSE(view.Control<UI_DisclosureTriangleButton>("b").IsTextBeforeTriangle());
@@ -200,6 +200,24 @@ TEST(Reveal, UnboundClicksReachNoCellAndTheTextMayStandFirst) {
   view.Click("c");
   EXPECT_EQ(shown.GetValue(), kOff);
   EXPECT_EQ(view.Cell("more"), Value("@all"));
+}
+
+// Its text is its name in the standard font, and a placement that is no name fails the view there.
+TEST(Reveal, KeepsTheStandardLookAndRefusesAPlacementThatIsNoName) {
+  TestView view("",
+                "reveal(identifier: 'a', name: 'Details');"
+                "reveal(identifier: 'b', name: 'Details', font_size: 30, theme_name: 'dark',"
+                "       component_size: 'medium');");
+  auto& plain = view.Control<UI_DisclosureTriangleButton>("a");
+  auto& styled = view.Control<UI_DisclosureTriangleButton>("b");
+  EXPECT_EQ(styled.GetFontSize(), plain.GetFontSize());
+  EXPECT_TRUE(styled.GetThemeName().empty());
+  EXPECT_EQ(styled.GetDesiredSizeVariation(), plain.GetDesiredSizeVariation());
+  EXPECT_EQ(view.Frame("b").Size(), view.Frame("a").Size());
+
+  const std::string error = ErrorOfOpening("", "reveal(name: 'Details', text_placement: 'left');");
+  EXPECT_NE(error.find("\"text_placement\" takes a name"), error.npos) << error;
+  EXPECT_NE(error.find('^'), error.npos) << error;
 }
 
 TEST(Link, LinksForItsOnValueOnly) {
@@ -300,7 +318,7 @@ TEST(ControlLink, ALoneLinkMeasuresItsOwnGuides) {
     const char* count;
     std::vector<int> positions;
   } cases[] = {
-      {"3", {1, 20}}, {"2.9", {1, 20}}, {"1", {}}, {"0", {}}, {"-4", {}}, {"'3'", {}},
+      {"3", {1, 20}}, {"2.9", {1, 20}}, {"1", {}}, {"0", {}}, {"-4", {}},
   };
   for (const auto& [count, positions] : cases) {
     TestView view(
@@ -318,6 +336,22 @@ TEST(ControlLink, AHugeCountIsBounded) {
                 "controllink(identifier: 'c', bind: @linked, value_on: true, count: 2000000000);");
   EXPECT_LE(view.Control<UI_ControlLink>("c").GetLinkPositions().size(), 10'000U);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+// It is a part of the rows that it joins: it takes no theme of its own, never claims the focus,
+// and a count that is no number fails the view there.
+TEST(ControlLink, TakesNoLookNorFocusOfItsOwn) {
+  TestView view("interface: linked: true; text: '';",
+                "edit_text(identifier: 'field', bind: @text);"
+                "controllink(identifier: 'c', bind: @linked, value_on: true, theme_name: 'dark',"
+                "            set_default_focus: true);");
+  EXPECT_TRUE(view.Control("c").GetThemeName().empty());
+  EXPECT_FALSE(view.HasFocus("c"));
+
+  const std::string error =
+      ErrorOfOpening("interface: linked: true;", "controllink(bind: @linked, count: 'three');");
+  EXPECT_NE(error.find("\"count\" takes a number"), error.npos) << error;
+  EXPECT_NE(error.find('^'), error.npos) << error;
 }
 
 TEST(ControlLink, ClicksSetTheCellOnlyWithBind) {

@@ -129,12 +129,38 @@ TEST(EditText, TakesItsPlaceholderLocalizedAndOnlyIfItIsText) {
           {"placeholder: 'Port of call'", "Port of call"},
           {"placeholder: '$$$/test/Where=Where to?'", "Where to?"},
           {"placeholder: ''", ""},
-          {"placeholder: 12", ""},
       },
       [](std::string_view parameters) {
         const TestView view("interface: text: '';", Field(parameters));
         return view.Peer<QLineEdit>("field").placeholderText().toStdString();
       });
+}
+
+TEST(EditText, AParameterOfAnotherTypeFailsTheViewAtTheField) {
+  for (const std::string parameters :
+       {"placeholder: 12", "characters: 0 / 0", "bind_final: 'yes'", "match_state: 'state'"}) {
+    const std::string error = ErrorOfOpening(kModel, Field(parameters));
+    EXPECT_NE(error.find("edit_text"), error.npos) << parameters << ": " << error;
+    EXPECT_NE(error.find('^'), error.npos) << parameters << ": " << error;
+  }
+}
+
+// Only a plain field takes the larger size; the others, and the font, theme and scale of every
+// field, stay as the skin draws a text field.
+TEST(EditText, TakesOnlyTheLookOfAField) {
+  using qelui::controls::SizeVariation;
+  using qelui::controls::UI_TextEdit;
+  const TestView view(kModel, R"(
+      edit_text(identifier: "plain", component_size: 'medium', font_size: 30, scale: 2);
+      edit_text(identifier: "clear", component_size: 'medium', clear_control: true);
+      edit_text(identifier: "match", component_size: 'medium', match: '(.*)');
+      edit_text(identifier: "standard");)");
+  EXPECT_EQ(view.Control<UI_TextEdit>("plain").GetDesiredSizeVariation(), SizeVariation::kMedium);
+  EXPECT_EQ(view.Control<UI_TextEdit>("clear").GetDesiredSizeVariation(), SizeVariation::kSmall);
+  EXPECT_EQ(view.Control<UI_TextEdit>("match").GetDesiredSizeVariation(), SizeVariation::kSmall);
+  EXPECT_EQ(view.Control<UI_TextEdit>("plain").GetFontSize(),
+            view.Control<UI_TextEdit>("standard").GetFontSize());
+  EXPECT_TRUE(view.Control("plain").UI_GetInverseScaleMatrix().IsIdentity());
 }
 
 TEST(EditText, WithoutALabelStaysInLineWithLabelledFields) {

@@ -93,4 +93,22 @@ TEST(StaticText, ALongTextIsShapedOnceForEachWidth) {
   }
 }
 
+TEST(StaticText, AParameterOfAnotherTypeFailsTheViewAtTheCaption) {
+  for (const std::string parameters : {"characters: 'many'", "maxWidth: 0 / 0", "bold: 1"}) {
+    const std::string error = ErrorOfOpening("", "static_text(name: 'Hello', " + parameters + ");");
+    EXPECT_NE(error.find("static_text"), error.npos) << parameters << ": " << error;
+    EXPECT_NE(error.find('^'), error.npos) << parameters << ": " << error;
+  }
+}
+
+// A caption takes its font, size and scale from the script, but keeps the view's theme.
+TEST(StaticText, TakesItsFontButNotATheme) {
+  const TestView view("",
+                      "static_text(identifier: 'caption', name: 'Hello', theme_name: 'dark', "
+                      "font_size: 20);");
+  const auto& caption = view.Control<UI_StaticText>("caption");
+  EXPECT_TRUE(caption.GetThemeName().empty());
+  EXPECT_EQ(caption.GetFontSize(), 20);
+}
+
 }  // namespace
