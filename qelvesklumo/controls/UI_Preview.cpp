@@ -124,13 +124,8 @@ void UI_Preview::SetBlitCallback(const tamrel::any_regular_t& value) {
 
 void UI_Preview::UI_SetLocalRectF(const qelui::RectF32& frame) {
   UI_InteractiveControlView::UI_SetLocalRectF(frame);
-  const int newWidth = ToSide(frame.width);
-  const int newHeight = ToSide(frame.height);
-  // The host hears of a new size; a layout that places the preview again at the size it has tells
-  // it nothing, and so cannot set off another layout through the host's cell.
-  const bool resized = newWidth != mState.width || newHeight != mState.height || !mSizeReported;
-  mState.width = newWidth;
-  mState.height = newHeight;
+  mState.width = ToSide(frame.width);
+  mState.height = ToSide(frame.height);
 
   const float width = std::max(frame.width, 0.0F);
   const float areaHeight = std::max(frame.height - kButtonRowHeight, 0.0F);
@@ -139,10 +134,7 @@ void UI_Preview::UI_SetLocalRectF(const qelui::RectF32& frame) {
   mZoomOut->UI_SetLocalRectF({kButtonInset, row, kButtonSide, kButtonSide});
   mZoomIn->UI_SetLocalRectF({width - kButtonInset - kButtonSide, row, kButtonSide, kButtonSide});
   mZoomText->UI_SetLocalRectF({(width - kZoomTextWidth) / 2, row, kZoomTextWidth, kButtonSide});
-  if (resized) {
-    mSizeReported = true;
-    ReportChange({});
-  }
+  ReportChange({});
 }
 
 void UI_Preview::ZoomBy(double steps, ModKeys modKeys) {

@@ -104,7 +104,6 @@ class UI_Preview : public qelui::controls::UI_InteractiveControlView {
   void ReportChange(qelui::utility::ModKeys modKeys);
 
   PreviewState mState;
-  bool mSizeReported = false;
   boost::intrusive_ptr<UI_PreviewPreview> mPreview;
   boost::intrusive_ptr<qelui::controls::UI_StaticText> mZoomText;
   boost::intrusive_ptr<qelui::controls::UI_TextButton> mZoomIn;

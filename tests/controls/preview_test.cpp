@@ -142,19 +142,6 @@ TEST(Preview, PutsTheZoomRowUnderTheAreaAndReportsItsSize) {
   EXPECT_EQ(preview->GetDrawingArea().UI_GetLocalRectF(true), (RectF32{0, 0, 0, 0}));
 }
 
-// Were each placing told, a host's cell that lays the view out again would never come to rest.
-TEST(Preview, TellsOfAPlaceOnlyWhereItsSizeChanges) {
-  HostWindow window({500, 400});
-  auto preview = window.Add(MakePreview(), RectF32{0, 0, 100, 100});
-  const StateRecorder recorder(*preview);
-  preview->UI_SetLocalRectF({10, 10, 400, 300});
-  preview->UI_SetLocalRectF({30, 20, 400.5F, 300});
-  EXPECT_EQ(recorder.Finishes(), 1);
-  preview->UI_SetLocalRectF({30, 20, 401, 300});
-  EXPECT_EQ(recorder.Finishes(), 2);
-  EXPECT_EQ(preview->GetDrawingArea().UI_GetLocalRectF(true), (RectF32{0, 0, 401, 275}));
-}
-
 TEST(Preview, MeasuresItsFrameButAtLeastTheRowAndSomeRoom) {
   const struct {
     RectF32 frame;
