@@ -85,20 +85,33 @@ TEST(HistogramWidget, EitherBindingKeyShowsTheCounts) {
   }
 }
 
-// The cells of the range and the flags are in the sheet of the counts, though the other sheet has
-// cells of those names too.
-TEST(HistogramWidget, ItsOtherCellsAreInTheSheetOfTheCounts) {
+// The cells of the range and the flags are found as the binding keys find theirs, in the layout's
+// sheet where it has them, whatever the sheet of the counts.
+TEST(HistogramWidget, FindsItsOtherCellsAsTheBindingKeysDo) {
   const std::string layout = R"(layout test {
       interface: shown: {black: [1, 2]}; range: {range_start: 5, range_end: 9}; reversed: true;
       view dialog(name: "Test") {
         histogram(identifier: 'h', bind: @CELL, selected_range: @range, reverse_display: @reversed);
       } })";
-  const TestView inModel(kModel, boost::replace_all_copy(layout, "CELL", "counts"));
-  EXPECT_EQ(inModel.Control<UI_Histogram>("h").GetSelectedRange(), std::pair(10, 40));
-  EXPECT_FALSE(inModel.Control<UI_Histogram>("h").IsReverseDisplay());
-  const TestView inLayout(kModel, boost::replace_all_copy(layout, "CELL", "shown"));
-  EXPECT_EQ(inLayout.Control<UI_Histogram>("h").GetSelectedRange(), std::pair(5, 9));
-  EXPECT_TRUE(inLayout.Control<UI_Histogram>("h").IsReverseDisplay());
+  for (const std::string_view counts : {"counts", "shown"}) {
+    TestView view(kModel, boost::replace_all_copy(layout, "CELL", std::string(counts)));
+    auto& histogram = view.Control<UI_Histogram>("h");
+    EXPECT_EQ(histogram.GetSelectedRange(), std::pair(5, 9)) << counts;
+    EXPECT_TRUE(histogram.IsReverseDisplay()) << counts;
+
+    Press(histogram, {.at = PointF32{20, 40}});
+    MoveTo(histogram, {.at = PointF32{30, 40}});
+    EXPECT_EQ(RangeCell(view), std::pair(20.0, 30.0)) << counts;
+    Release(histogram, {.at = PointF32{30, 40}});
+  }
+}
+
+// Its "alt" is no tooltip, and "scale" leaves it as it is.
+TEST(HistogramWidget, TakesNeitherATooltipNorAScale) {
+  TestView view(kModel, Histogram("alt: 'Levels', scale: 2"));
+  EXPECT_EQ(ToolTipOf(view.Control("h")), "");
+  EXPECT_TRUE(view.Control("h").UI_GetInverseScaleMatrix().IsIdentity());
+  EXPECT_EQ(view.Frame("h").width, 256);
 }
 
 TEST(HistogramWidget, TakesAbsurdCountsAndKeepsItsPlace) {
