@@ -6,6 +6,7 @@
 #include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_NumberEdit.h>
+#include <qelui/controls/UI_ReferencePoint.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
 #include <tests/support/ui/Dialogs.h>
@@ -283,7 +284,16 @@ const std::map<std::string, Sample>& Samples() {
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
         "0", "1", kTooltip}},
-      {"ref_point", {"ref_point(bind: @v, $);", "@top_left", "@center"}},
+      {"ref_point",
+       {"ref_point(bind: @v, $);",
+        "@top_left",
+        "@center",
+        0,
+        {},
+        {},
+        [](const TestView& view) {
+          return !view.First<qelui::controls::UI_ReferencePoint>().UI_IsDisabled();
+        }}},
       {"reveal",
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
         ClickIt}},
