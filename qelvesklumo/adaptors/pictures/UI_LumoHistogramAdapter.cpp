@@ -61,11 +61,11 @@ UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const DeclaredRequest& request)
 
   const ParsedParameters& params = request.arguments;
   if (const name_t cell = kPreviewActive(params)) {
-    FollowCell<bool>(GetTies(), request, CellSheet::kLayoutFirst, cell,
+    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
                      [this](bool active) { mHistogram->SetPreviewActive(active); });
   }
   if (const name_t cell = kReverseDisplay(params)) {
-    FollowCell<bool>(GetTies(), request, CellSheet::kLayoutFirst, cell,
+    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
                      [this](bool reverse) { mHistogram->SetReverseDisplay(reverse); });
   }
   mSelectedRange = MakeRange(mHistogram->GetSelectedRange());
@@ -73,11 +73,11 @@ UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const DeclaredRequest& request)
   ListenInteractively(*mHistogram, &UI_LumoHistogramAdapter::ChangeNotifier);
 }
 
-// The range's cell is found as the binding keys find theirs, whatever the sheet of the counts.
+// The range's cell is one of the property model, whatever the sheet of the counts.
 void UI_LumoHistogramAdapter::BindSelectedRange(const WidgetRequest& request, name_t cell) {
-  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, cell,
+  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, cell,
                            [this](const dictionary_t& range) { DisplaySelectedRange(range); });
-  ConnectController(GetTies(), request, CellSheet::kLayoutFirst, cell,
+  ConnectController(GetTies(), request, CellSheet::kPropertyModel, cell,
                     MakeController(mSelectedRangeSetter));
 }
 

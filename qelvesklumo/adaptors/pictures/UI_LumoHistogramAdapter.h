@@ -10,7 +10,7 @@ namespace qelvesklumo {
 // holds {range_start, range_end}, which the widget shows and which a selection by the user sets;
 // those of "preview_active" and "reverse_display" switch the preview's copy and the reversed order.
 // The bound cell is only shown, whichever binding key names it, and its state changes nothing. The
-// three further cells are found as the binding keys find theirs, whatever the sheet of the counts.
+// three further cells are those of the property model, whatever the sheet of the counts.
 class UI_LumoHistogramAdapter : public UI_LumoNodeAdapterBase {
  public:
   using model_type = dictionary_t;

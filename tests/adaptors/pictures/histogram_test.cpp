@@ -2,6 +2,7 @@
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
 #include <boost/algorithm/string/replace.hpp>
@@ -85,9 +86,9 @@ TEST(HistogramWidget, EitherBindingKeyShowsTheCounts) {
   }
 }
 
-// The cells of the range and the flags are found as the binding keys find theirs, in the layout's
-// sheet where it has them, whatever the sheet of the counts.
-TEST(HistogramWidget, FindsItsOtherCellsAsTheBindingKeysDo) {
+// The cells of the range and the flags are those of the property model, though the layout's sheet
+// has cells of those names too, and whichever sheet has the counts.
+TEST(HistogramWidget, ItsOtherCellsAreThoseOfThePropertyModel) {
   const std::string layout = R"(layout test {
       interface: shown: {black: [1, 2]}; range: {range_start: 5, range_end: 9}; reversed: true;
       view dialog(name: "Test") {
@@ -96,12 +97,14 @@ TEST(HistogramWidget, FindsItsOtherCellsAsTheBindingKeysDo) {
   for (const std::string_view counts : {"counts", "shown"}) {
     TestView view(kModel, boost::replace_all_copy(layout, "CELL", std::string(counts)));
     auto& histogram = view.Control<UI_Histogram>("h");
-    EXPECT_EQ(histogram.GetSelectedRange(), std::pair(5, 9)) << counts;
-    EXPECT_TRUE(histogram.IsReverseDisplay()) << counts;
+    EXPECT_EQ(histogram.GetSelectedRange(), std::pair(10, 40)) << counts;
+    EXPECT_FALSE(histogram.IsReverseDisplay()) << counts;
 
     Press(histogram, {.at = PointF32{20, 40}});
     MoveTo(histogram, {.at = PointF32{30, 40}});
-    EXPECT_EQ(RangeCell(view), std::pair(20.0, 30.0)) << counts;
+    const auto range = view.Sheet().get("range"_name).cast<tamrel::dictionary_t>();
+    EXPECT_EQ(tamrel::dictionary_get(range, "range_start"_name), tamrel::any_regular_t(20.0))
+        << counts;
     Release(histogram, {.at = PointF32{30, 40}});
   }
 }
