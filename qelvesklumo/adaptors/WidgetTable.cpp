@@ -81,7 +81,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"arrangement"_name, QEL_ArrangementAdapterFactory, QEL_ArrangementParameters},
     {"brush_shape"_name, QEL_BrushShapeAdapterFactory, QEL_BrushShapeParameters},
     {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
-     QEL_BrushShapePreviewParameters},
+     QEL_BrushShapePreviewParameters, UI_LumoBrushShapePreviewAdapter::Declaration},
     {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters},
     {"button_view"_name, QEL_ButtonViewAdapterFactory, QEL_ButtonViewParameters},
