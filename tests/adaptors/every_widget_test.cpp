@@ -246,7 +246,7 @@ const std::map<std::string, Sample>& Samples() {
       {"overlay", {"overlay($) { static_text(name: 'x'); }"}},
       {"panel",
        {"panel(identifier: 'w', bind: @v, value: 1, $) { static_text(name: 'x'); }", "1", "2"}},
-      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", kValue, StepIt}},
+      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", 0, StepIt}},
       {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
       {"popup",
        {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
