@@ -204,7 +204,7 @@ const std::map<std::string, Sample>& Samples() {
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"histogram",
        {"histogram(identifier: 'w', bind: @v, $);", "{black: [1, 5, 2]}", "{red: [4, 0, 9]}"}},
-      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'", kControl}},
+      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"hot_text_url",
        {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
         "'a'", "'b'", kControl | kFocus | kDisables | kSilent}},
