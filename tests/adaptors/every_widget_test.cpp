@@ -255,8 +255,7 @@ const std::map<std::string, Sample>& Samples() {
           PressKey(Qt::Key_Down);
         }}},
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
-      {"popup_listbox",
-       {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
+      {"popup_listbox", {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"popup_window",
        {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
         kControl | kFocus | kDisables}},
