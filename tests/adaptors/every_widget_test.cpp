@@ -6,6 +6,7 @@
 #include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelui/controls/UI_NumberEdit.h>
+#include <qelui/controls/UI_ReferencePoint.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
 #include <tests/support/ui/Dialogs.h>
@@ -134,8 +135,7 @@ const std::map<std::string, Sample>& Samples() {
       {"brush_shape",
        {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
         StepIt}},
-      {"brush_shape_preview",
-       {"brush_shape_preview(identifier: 'w', angle: @v, $);", "0", "45", kControl | kSilent}},
+      {"brush_shape_preview", {"brush_shape_preview(identifier: 'w', angle: @v, $);", "0", "45"}},
       {"button",
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
@@ -203,9 +203,8 @@ const std::map<std::string, Sample>& Samples() {
        {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"histogram",
-       {"histogram(identifier: 'w', bind: @v, $);", "{black: [1, 5, 2]}", "{red: [4, 0, 9]}",
-        kControl | kFocus | kSilent}},
-      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'", kControl}},
+       {"histogram(identifier: 'w', bind: @v, $);", "{black: [1, 5, 2]}", "{red: [4, 0, 9]}"}},
+      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"hot_text_url",
        {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
         "'a'", "'b'", kControl | kFocus | kDisables | kSilent}},
@@ -247,7 +246,7 @@ const std::map<std::string, Sample>& Samples() {
       {"overlay", {"overlay($) { static_text(name: 'x'); }"}},
       {"panel",
        {"panel(identifier: 'w', bind: @v, value: 1, $) { static_text(name: 'x'); }", "1", "2"}},
-      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", kValue, StepIt}},
+      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", 0, StepIt}},
       {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
       {"popup",
        {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
@@ -256,8 +255,7 @@ const std::map<std::string, Sample>& Samples() {
           PressKey(Qt::Key_Down);
         }}},
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
-      {"popup_listbox",
-       {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1", kControl | kFocus | kDisables}},
+      {"popup_listbox", {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"popup_window",
        {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
         kControl | kFocus | kDisables}},
@@ -284,7 +282,16 @@ const std::map<std::string, Sample>& Samples() {
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
         "0", "1", kTooltip}},
-      {"ref_point", {"ref_point(bind: @v, $);", "@top_left", "@center"}},
+      {"ref_point",
+       {"ref_point(bind: @v, $);",
+        "@top_left",
+        "@center",
+        0,
+        {},
+        {},
+        [](const TestView& view) {
+          return !view.First<qelui::controls::UI_ReferencePoint>().UI_IsDisabled();
+        }}},
       {"reveal",
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", 0, ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
@@ -301,8 +308,8 @@ const std::map<std::string, Sample>& Samples() {
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
       {"swatch",
-       {"swatch(identifier: 'w', bind: @v, $);", "{r: 1, g: 0, b: 0}", "{r: 0, g: 0, b: 1}",
-        kValue & ~kFocus, PickAColour}},
+       {"swatch(identifier: 'w', bind: @v, wants_focus: true, $);", "{r: 1, g: 0, b: 0}",
+        "{r: 0, g: 0, b: 1}", 0, PickAColour}},
       {"swatch_pair", {"swatch_pair(bind_first: @v, $);", "'red'", "'blue'"}},
       {"tab_group",
        {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",

@@ -16,19 +16,33 @@ constexpr PixelParameter<float> kListHeight{"popupListBoxHeight"_name, 210,
 
 constexpr ParameterInfo kParameters[] = {kListWidth, kListHeight};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kReleasable, "Its choices never reach the cell: the host reads the control."},
+};
+
+// It takes no tooltip, hover or scale.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kFocus, CommonStep::kFont, CommonStep::kSizeVariation,
+               CommonStep::kTheme, CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kPlainName,
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = kWaivers,
+};
+
 }  // namespace
 
-UI_LumoPopupListBoxAdapter::UI_LumoPopupListBoxAdapter(const WidgetRequest& request)
+UI_LumoPopupListBoxAdapter::UI_LumoPopupListBoxAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       // The list has a field that narrows it down.
       mPopupListBox(
-          new qelui::controls::UI_PopupListBox(tamrel::to_integer(kListWidth(request.params)),
-                                               tamrel::to_integer(kListHeight(request.params)),
+          new qelui::controls::UI_PopupListBox(tamrel::to_integer(kListWidth(request.arguments)),
+                                               tamrel::to_integer(kListHeight(request.arguments)),
                                                qelui::controls::PopupType::kSearchable)),
       mSize(GetSizeOr(kDefaultSize)) {
   ApplyLook(*mPopupListBox);
   mPopupListBox->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
-  InitNameLabel(request, *mPopupListBox);
+  CreateDeclaredLabel(request, *mPopupListBox);
   Install(request, *mPopupListBox);
 }
 
@@ -39,10 +53,12 @@ void UI_LumoPopupListBoxAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, {std::max(fitting.x, mSize.x), fitting.y}, mPopupListBox->GetFontSize());
 }
 
+const WidgetDeclaration& UI_LumoPopupListBoxAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_PopupListboxParameters() { return kParameters; }
 
 WidgetNode QEL_PopupListboxAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoPopupListBoxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPopupListBoxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

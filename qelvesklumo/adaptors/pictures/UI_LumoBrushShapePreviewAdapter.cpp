@@ -4,8 +4,12 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
 namespace qelvesklumo {
 namespace {
@@ -14,8 +18,14 @@ using qelui::controls::UI_BrushShapePreview;
 
 constexpr qelui::PointF32 kSmallestSize{150, 50};
 
-constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "A frame around the preview."};
-constexpr Parameter<name_t> kAngle{"angle"_name, kNoDefault, "The cell of the angle, in degrees."};
+constexpr PixelParameter<float> kWidth{"width"_name, 0,
+                                       "The width, if more than 150 pixels, as it stands."};
+constexpr PixelParameter<float> kHeight{"height"_name, 0,
+                                        "The height, if more than 50 pixels, as it stands."};
+constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("A frame around the preview.");
+constexpr Parameter<name_t> kAngle{
+    "angle"_name, kNoDefault,
+    "The cell of the angle, in degrees, from the layout's sheet or the property model."};
 constexpr Parameter<any_regular_t> kRoundness{"roundness"_name, kNoDefault,
                                               "In percent; or a cell of the property model.",
                                               ParameterType::kAny};
@@ -23,55 +33,79 @@ constexpr Parameter<any_regular_t> kDiameter{"diameter"_name, kNoDefault,
                                              "In pixels; or a cell of the property model.",
                                              ParameterType::kAny};
 constexpr Parameter<any_regular_t> kDiameterVariation{
-    "diameter_variation"_name, kNoDefault, "In percent; or a cell of the property model.",
+    "diameter_variation"_name, kNoDefault,
+    "In percent: tips down to that much smaller; or a cell of the property model.",
     ParameterType::kAny};
-constexpr Parameter<any_regular_t> kAngleVariation{"angle_variation"_name, kNoDefault,
-                                                   "In percent; or a cell of the property model.",
-                                                   ParameterType::kAny};
+constexpr Parameter<any_regular_t> kAngleVariation{
+    "angle_variation"_name, kNoDefault,
+    "In percent of half a turn; or a cell of the property model.", ParameterType::kAny};
 constexpr Parameter<any_regular_t> kRoundnessVariation{
     "roundness_variation"_name, kNoDefault, "In percent; or a cell of the property model.",
     ParameterType::kAny};
 constexpr Parameter<any_regular_t> kShowVariation{
-    "show_variation"_name, kNoDefault, "A row of varied tips; or a cell of the property model.",
+    "show_variation"_name, kNoDefault,
+    "A boolean: a row of varied tips in place of one; or a cell of the property model.",
     ParameterType::kAny};
 
 constexpr ParameterInfo kParameters[] = {
-    kShowBorder,        kAngle,          kRoundness,          kDiameter,
-    kDiameterVariation, kAngleVariation, kRoundnessVariation, kShowVariation,
+    kWidth,
+    kHeight,
+    kShowBorder,
+    kAngle,
+    kRoundness,
+    kDiameter,
+    kDiameterVariation,
+    kAngleVariation,
+    kRoundnessVariation,
+    kShowVariation,
+};
+
+// It takes no keyboard, and follows no layout rules.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kScale},
+    .mMeasure = MeasureRule::kLocalRect,
+    .mBinding = WidgetBinding::kViewOnly,
+    .mViewKey = kAngle.mName,
 };
 
 // A constant of type T goes to the control once; a name is a cell that it follows. Any other value
-// throws bad_cast.
+// fails the view in words.
 template <typename T>
-void FollowProperty(AdapterTies& ties, const WidgetRequest& request,
+void FollowProperty(AdapterTies& ties, const DeclaredRequest& request,
                     const Parameter<any_regular_t>& key, UI_BrushShapePreview& control,
                     void (UI_BrushShapePreview::*set)(T)) {
-  const std::optional<any_regular_t> value = key.Find(request.params);
+  const std::optional<any_regular_t> value = key.Find(request.arguments);
   if (!value) return;
   const auto follow = [&control, set](T now) { (control.*set)(now); };
   if (const auto* cell = value->get_if<name_t>()) {
     FollowCell<T>(ties, request, CellSheet::kPropertyModel, *cell, follow);
+  } else if (const auto* constant =
+                 value->get_if<std::conditional_t<std::is_same_v<T, bool>, bool, double>>()) {
+    follow(static_cast<T>(*constant));
   } else {
-    follow(value->cast<T>());
+    throw std::invalid_argument('"' + std::string(key.mName.view()) + "\" takes " +
+                                (std::is_same_v<T, bool> ? "a boolean" : "a number") +
+                                " or the name of a cell.");
   }
 }
 
 }  // namespace
 
-UI_LumoBrushShapePreviewAdapter::UI_LumoBrushShapePreviewAdapter(const WidgetRequest& request)
+UI_LumoBrushShapePreviewAdapter::UI_LumoBrushShapePreviewAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mBrushShapePreview(AdoptOrCreate<UI_BrushShapePreview>(request, 0, 0, 0, 0, 0, 0, false)) {
-  const qelui::PointF32 asked = GetSizeOr(kSmallestSize);
-  mBrushShapePreview->UI_SetLocalRectF(
-      {0, 0, std::max(asked.x, kSmallestSize.x), std::max(asked.y, kSmallestSize.y)});
-  mBrushShapePreview->SetShowBorder(kShowBorder(request.params));
+  const ParsedParameters& params = request.arguments;
+  mBrushShapePreview->UI_SetLocalRectF({0, 0, std::max(kWidth(params), kSmallestSize.x),
+                                        std::max(kHeight(params), kSmallestSize.y)});
+  mBrushShapePreview->SetShowBorder(kShowBorder(params));
   Install(request, *mBrushShapePreview);
   mBrushShapePreview->SetWantsKeyboardFocus(false);
   NameControl(*mBrushShapePreview, mName);
   FollowProperties(request);
 }
 
-void UI_LumoBrushShapePreviewAdapter::FollowProperties(const WidgetRequest& request) {
+void UI_LumoBrushShapePreviewAdapter::FollowProperties(const DeclaredRequest& request) {
   AdapterTies& ties = GetTies();
   UI_BrushShapePreview& control = *mBrushShapePreview;
   FollowProperty<double>(ties, request, kRoundness, control, &UI_BrushShapePreview::SetRoundness);
@@ -86,15 +120,17 @@ void UI_LumoBrushShapePreviewAdapter::FollowProperties(const WidgetRequest& requ
                        &UI_BrushShapePreview::SetShowVariation);
 }
 
-// Once placed, the preview keeps the size that it was given.
+// Once placed, the preview keeps the size that it was given, rounded up to whole pixels.
 void UI_LumoBrushShapePreviewAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, mBrushShapePreview->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
+const WidgetDeclaration& UI_LumoBrushShapePreviewAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_BrushShapePreviewParameters() { return kParameters; }
 
 WidgetNode QEL_BrushShapePreviewAdapterFactory(const WidgetRequest& request) {
-  return MakeDisplayWidget<UI_LumoBrushShapePreviewAdapter>(request, kAngle.mName);
+  return MakeDeclaredWidget<UI_LumoBrushShapePreviewAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -12,13 +12,14 @@ class UI_LumoBrushShapePreviewAdapter : public UI_LumoNodeAdapterBase {
  public:
   using model_type = double;
 
-  explicit UI_LumoBrushShapePreviewAdapter(const WidgetRequest& request);
+  explicit UI_LumoBrushShapePreviewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void display(const double& angle) { mBrushShapePreview->SetAngle(angle); }
 
  private:
-  void FollowProperties(const WidgetRequest& request);
+  void FollowProperties(const DeclaredRequest& request);
 
   qelui::controls::UI_BrushShapePreviewSharedPtr mBrushShapePreview;
 };

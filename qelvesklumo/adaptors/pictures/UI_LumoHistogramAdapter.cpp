@@ -1,7 +1,9 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoHistogramAdapter.h>
 
 #include <qelvesklumo/adaptors/pictures/DialMeasure.h>
+#include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
@@ -25,6 +27,19 @@ constexpr Parameter<name_t> kSelectedRange{
 
 constexpr ParameterInfo kParameters[] = {kPreviewActive, kReverseDisplay, kSelectedRange};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kDisables, "The bound cell only feeds the counts: its state changes nothing."},
+    {WidgetCheck::kReleasable, "It never sets the bound cell, only that of the selected range."},
+};
+
+// Its "alt" gives no tooltip, and it takes no "scale".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kTooltip).Without(CommonStep::kScale),
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = kWaivers,
+};
+
 std::pair<std::int32_t, std::int32_t> ReadRange(const dictionary_t& range) {
   return {tamrel::dictionary_get(range, kRangeStart).cast<std::int32_t>(),
           tamrel::dictionary_get(range, kRangeEnd).cast<std::int32_t>()};
@@ -37,50 +52,33 @@ dictionary_t MakeRange(std::pair<std::int32_t, std::int32_t> range) {
 
 }  // namespace
 
-UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const WidgetRequest& request)
+UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request), mHistogram(AdoptOrCreate<UI_Histogram>(request)) {
   const qelui::PointF32 size = GetSizeOr(kDefaultSize);
   mHistogram->UI_SetLocalRectF({0, 0, size.x, size.y});
   Install(request, *mHistogram);
   NameControl(*mHistogram, mName);
 
-  AdapterTies& ties = GetTies();
-  tamrel::sheet_t& sheet = SheetOfTheCounts(request);
-  if (const name_t cell = kPreviewActive(request.params)) {
-    ties.AttachView(sheet, cell,
-                    MakeView<bool>([this](bool active) { mHistogram->SetPreviewActive(active); }));
+  const ParsedParameters& params = request.arguments;
+  if (const name_t cell = kPreviewActive(params)) {
+    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
+                     [this](bool active) { mHistogram->SetPreviewActive(active); });
   }
-  if (const name_t cell = kReverseDisplay(request.params)) {
-    ties.AttachView(sheet, cell, MakeView<bool>([this](bool reverse) {
-                      mHistogram->SetReverseDisplay(reverse);
-                    }));
+  if (const name_t cell = kReverseDisplay(params)) {
+    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
+                     [this](bool reverse) { mHistogram->SetReverseDisplay(reverse); });
   }
   mSelectedRange = MakeRange(mHistogram->GetSelectedRange());
-  if (const name_t cell = kSelectedRange(request.params)) BindSelectedRange(sheet, cell);
+  if (const name_t cell = kSelectedRange(params)) BindSelectedRange(request, cell);
   ListenInteractively(*mHistogram, &UI_LumoHistogramAdapter::ChangeNotifier);
 }
 
-// The cells that go with the counts are in the counts' sheet; without a bound cell, in the
-// property model.
-tamrel::sheet_t& UI_LumoHistogramAdapter::SheetOfTheCounts(const WidgetRequest& request) {
-  for (const name_t key : {"bind"_name, "bind_view"_name}) {
-    if (const auto cell = value_or<name_t>(request.params, key)) {
-      return *request.token.SheetFor(CellSheet::kLayoutFirst, cell);
-    }
-  }
-  return *request.token.mVeskSheet;
-}
-
-void UI_LumoHistogramAdapter::BindSelectedRange(tamrel::sheet_t& sheet, name_t cell) {
-  GetTies().AttachView(sheet, cell, MakeView<dictionary_t>([this](const dictionary_t& range) {
-                         DisplaySelectedRange(range);
-                       }));
-  GetTies().AttachController(sheet, cell,
-                             MakeController<dictionary_t>(
-                                 [this](tamrel::setter_t<dictionary_t> setter) {
-                                   mSelectedRangeSetter = std::move(setter);
-                                 },
-                                 [](bool) {}));
+// The range's cell is one of the property model, whatever the sheet of the counts.
+void UI_LumoHistogramAdapter::BindSelectedRange(const WidgetRequest& request, name_t cell) {
+  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, cell,
+                           [this](const dictionary_t& range) { DisplaySelectedRange(range); });
+  ConnectController(GetTies(), request, CellSheet::kPropertyModel, cell,
+                    MakeController(mSelectedRangeSetter));
 }
 
 void UI_LumoHistogramAdapter::DisplaySelectedRange(const dictionary_t& range) {
@@ -101,10 +99,12 @@ void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, GetSizeOr(kDefaultSize));
 }
 
+const WidgetDeclaration& UI_LumoHistogramAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_HistogramParameters() { return kParameters; }
 
 WidgetNode QEL_HistogramAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoHistogramAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoHistogramAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -14,13 +14,22 @@ using namespace qelui::controls;
 
 constexpr Parameter<std::string> kSelectorType{
     "selector_type"_name, "PinSelector_NinePinType",
-    "Exactly 'PinSelector_FourPinType' for four pins; else nine."};
-constexpr Parameter<bool> kIsLarge{"is_large"_name, false, "The larger size of the control."};
-constexpr Parameter<int> kValue{"value"_name, 0, "The code of the pin that is selected at first."};
+    "Exactly `'PinSelector_FourPinType'` for four pins; any other text for nine."};
+constexpr Parameter<bool> kIsLarge{"is_large"_name, false, "The larger of the two sizes."};
+constexpr Parameter<int> kValue{"value"_name, 0,
+                                "The code of the pin that is selected before the cell is shown."};
 
 constexpr ParameterInfo kParameters[] = {kSelectorType, kIsLarge, kValue};
 
-UI_PinSelector::Type GetType(const dictionary_t& params) {
+// It follows no layout rules, and its look is the control's own.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
+    .mLabel = LabelKind::kControl,
+    .mMeasure = MeasureRule::kLocalRect,
+};
+
+UI_PinSelector::Type GetType(const ParsedParameters& params) {
   return kSelectorType(params) == "PinSelector_FourPinType" ? UI_PinSelector::Type::kFourPins
                                                             : UI_PinSelector::Type::kNinePins;
 }
@@ -33,12 +42,12 @@ int ToCode(double value) {
 
 }  // namespace
 
-UI_LumoPinSelectorAdapter::UI_LumoPinSelectorAdapter(const WidgetRequest& request)
+UI_LumoPinSelectorAdapter::UI_LumoPinSelectorAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mSizeMode(kIsLarge(request.params) ? UI_PinSelector::SizeMode::kLarge
-                                         : UI_PinSelector::SizeMode::kSmall),
-      mPinSelector(AdoptOrCreate<UI_PinSelector>(request, GetType(request.params), mSizeMode)) {
-  const int code = kValue(request.params);
+      mSizeMode(kIsLarge(request.arguments) ? UI_PinSelector::SizeMode::kLarge
+                                            : UI_PinSelector::SizeMode::kSmall),
+      mPinSelector(AdoptOrCreate<UI_PinSelector>(request, GetType(request.arguments), mSizeMode)) {
+  const int code = kValue(request.arguments);
   mPinSelector->SetSelection(mPinSelector->ConvertToValueType(code));
   Remember(code);
   const float side = UI_PinSelector::GetRecommendedSize(mSizeMode);
@@ -47,7 +56,7 @@ UI_LumoPinSelectorAdapter::UI_LumoPinSelectorAdapter(const WidgetRequest& reques
       GetTies().Guard([this](PinSelectorValueType) { ChangeNotifier(); }));
 
   if (!mLabelString.empty()) mLabelString = Localized(mLabelString);
-  InitControlLabel(request, mLabelString, *mPinSelector);
+  CreateDeclaredLabel(request, *mPinSelector);
   Install(request, *mPinSelector);
   if (!HasLabel()) NameControl(*mPinSelector, mName);
 }
@@ -60,17 +69,19 @@ void UI_LumoPinSelectorAdapter::ChangeNotifier() {
   SendIfChanged(static_cast<double>(mPinSelector->GetSelection()));
 }
 
-// The recommended size, not the placed one, so that laying out again moves nothing.
+// The size that it was placed at, so that a control placed larger keeps that size.
 void UI_LumoPinSelectorAdapter::measure(tamrel::extents_t& extents) {
-  const float side = UI_PinSelector::GetRecommendedSize(mSizeMode);
-  MeasureControl(extents, {side, side}, qelui::ui::GetFontSize());
+  MeasureControl(extents, mPinSelector->UI_GetLocalRectF(/*inParent=*/false).Size(),
+                 qelui::ui::GetFontSize());
   AddControlGuide(extents);
 }
+
+const WidgetDeclaration& UI_LumoPinSelectorAdapter::Declaration() { return kDeclaration; }
 
 ParameterList QEL_PinSelectorParameters() { return kParameters; }
 
 WidgetNode QEL_PinSelectorAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoPinSelectorAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPinSelectorAdapter>(request);
 }
 
 }  // namespace qelvesklumo

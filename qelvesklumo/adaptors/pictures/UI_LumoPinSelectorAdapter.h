@@ -10,7 +10,8 @@ namespace qelvesklumo {
 // of the control is reported, and shows none.
 class UI_LumoPinSelectorAdapter : public UI_LumoValueAdapter<double> {
  public:
-  explicit UI_LumoPinSelectorAdapter(const WidgetRequest& request);
+  explicit UI_LumoPinSelectorAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 

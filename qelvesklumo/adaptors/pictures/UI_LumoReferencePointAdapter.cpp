@@ -23,14 +23,33 @@ constexpr std::array kPositions{
     "bottom_left"_name, "bottom_middle"_name, "bottom_right"_name,
 };
 
+// The check looks for the control under the widget's identifier, where this one is not.
+constexpr std::string_view kUnregistered =
+    "Its control is not registered under its identifier, where the check looks for it.";
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kHover, kUnregistered},
+    {WidgetCheck::kFocus, kUnregistered},
+    {WidgetCheck::kSilent, kUnregistered},
+    {WidgetCheck::kReleasable, kUnregistered},
+};
+
+// Its own control takes "alt" as its tooltip, so a host's gets none; it follows no layout rules and
+// takes no "scale".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = {},
+    .mSteps = {CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
+               CommonStep::kSizeVariation, CommonStep::kTheme},
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = kWaivers,
+};
+
 }  // namespace
 
-UI_LumoReferencePointAdapter::UI_LumoReferencePointAdapter(const WidgetRequest& request)
+UI_LumoReferencePointAdapter::UI_LumoReferencePointAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mReferencePoint(AdoptOrCreate<UI_ReferencePoint>(
-          request, kSide, kSide, ReadLocalizedText(request.params, "alt"_name))) {
-  // Its own control has the tooltip already, and a host's gets none.
-  ReplaceTooltip({});
+      mReferencePoint(
+          AdoptOrCreate<UI_ReferencePoint>(request, kSide, kSide, Localized(GetTooltipText()))) {
   TakeControl(*mReferencePoint);
   mReferencePoint->UI_Show(true);
   GetViewHolder().AddToParent(request.parent, mReferencePoint);
@@ -54,10 +73,12 @@ void UI_LumoReferencePointAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, {kSide, kSide});
 }
 
+const WidgetDeclaration& UI_LumoReferencePointAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_RefPointParameters() { return {}; }
 
 WidgetNode QEL_RefPointAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoReferencePointAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoReferencePointAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -12,7 +12,8 @@ namespace qelvesklumo {
 // registered under the widget's identifier.
 class UI_LumoReferencePointAdapter : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoReferencePointAdapter(const WidgetRequest& request);
+  explicit UI_LumoReferencePointAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 

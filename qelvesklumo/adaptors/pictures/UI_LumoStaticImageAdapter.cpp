@@ -14,32 +14,49 @@ using controls::UI_ColorManagedImage;
 
 constexpr int kDefaultSide = 50;
 
-constexpr PixelParameter<int> kWidth{"width"_name, kDefaultSide,
-                                     "The width until there is a picture."};
-constexpr PixelParameter<int> kHeight{"height"_name, kDefaultSide,
-                                      "The height until there is a picture."};
-constexpr Parameter<bool> kColorManaged{"color_managed"_name, false,
-                                        "The colour management makes the picture of the value."};
-constexpr Parameter<bool> kDisplayDisable{"display_disable"_name, false,
-                                          "Shows the picture as if disabled."};
-constexpr Parameter<bool> kBorder{"border"_name, false, "A black and a white line around it."};
-constexpr Parameter<bool> kUsePadding{"use_padding"_name, false,
-                                      "The white line inside the black one."};
-constexpr Parameter<name_t> kBindView{"bind_view"_name, kNoDefault, "The cell to show."};
+constexpr PixelParameter<int> kWidth{
+    "width"_name, kDefaultSide,
+    "The width until there is a picture, in pixels; then it takes the picture's."};
+constexpr PixelParameter<int> kHeight{
+    "height"_name, kDefaultSide,
+    "The height until there is a picture, in pixels; then it takes the picture's."};
+constexpr Parameter<bool> kColorManaged{
+    "color_managed"_name, false,
+    "The host's colour management makes the picture of the cell's value, whatever it is."};
+constexpr Parameter<bool> kDisplayDisable{
+    "display_disable"_name, false,
+    "Shows the picture faded, as a disabled control does, for good."};
+constexpr Parameter<bool> kBorder{"border"_name, false, "A black line around the picture."};
+constexpr Parameter<bool> kUsePadding{
+    "use_padding"_name, false, "A white line inside the black one; nothing without `border`."};
+constexpr Parameter<name_t> kBindView{
+    "bind_view"_name, kNoDefault,
+    "The cell that names the picture: a string, or a dictionary of looks."};
 
 constexpr ParameterInfo kParameters[] = {
-    kWidth, kHeight, kColorManaged, kDisplayDisable, kBorder, kUsePadding, kBindView,
+    kBindView, kWidth, kHeight, kColorManaged, kDisplayDisable, kBorder, kUsePadding,
+};
+
+// A picture takes no keyboard, and has no font or size of its own.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mLabel = LabelKind::kPlain,
+    .mMeasure = MeasureRule::kOwn,
+    .mBinding = WidgetBinding::kViewOnly,
+    .mViewKey = kBindView.mName,
 };
 
 }  // namespace
 
-UI_LumoStaticImageAdapter::UI_LumoStaticImageAdapter(const WidgetRequest& request)
+UI_LumoStaticImageAdapter::UI_LumoStaticImageAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mStaticImage(AdoptOrCreate<UI_ColorManagedImage>(request)),
-      mSize{static_cast<float>(std::max(kWidth(request.params), 0)),
-            static_cast<float>(std::max(kHeight(request.params), 0))},
-      mColorManaged(kColorManaged(request.params)) {
-  const dictionary_t& params = request.params;
+      mSize{static_cast<float>(std::max(kWidth(request.arguments), 0)),
+            static_cast<float>(std::max(kHeight(request.arguments), 0))},
+      mColorManaged(kColorManaged(request.arguments)) {
+  const ParsedParameters& params = request.arguments;
   mStaticImage->SetDisplayBorder(kBorder(params));
   mStaticImage->SetDisplayInset(kUsePadding(params));
   SupplyImages(*mStaticImage);
@@ -47,7 +64,7 @@ UI_LumoStaticImageAdapter::UI_LumoStaticImageAdapter(const WidgetRequest& reques
     mStaticImage->SetAlpha(qelui::skins::utilities::GetDefaultDisabledImageAlphaColor().alpha);
   }
   mStaticImage->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
-  CreateLocalizedLabel(request, mLabelString);
+  CreateDeclaredLabel(request, *mStaticImage);
   Install(request, *mStaticImage);
 }
 
@@ -92,10 +109,12 @@ void UI_LumoStaticImageAdapter::GetImage(qelui::controls::UI_PictureSupplyMessag
                   GetImageNameForState(mStates, message.GetStateFlags(), message.GetIconType()));
 }
 
+const WidgetDeclaration& UI_LumoStaticImageAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ImageParameters() { return kParameters; }
 
 WidgetNode QEL_ImageAdapterFactory(const WidgetRequest& request) {
-  return MakeDisplayWidget<UI_LumoStaticImageAdapter>(request, kBindView.mName);
+  return MakeDeclaredWidget<UI_LumoStaticImageAdapter>(request);
 }
 
 }  // namespace qelvesklumo

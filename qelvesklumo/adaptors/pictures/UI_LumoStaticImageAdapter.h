@@ -13,7 +13,8 @@ class UI_LumoStaticImageAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;
 
-  explicit UI_LumoStaticImageAdapter(const WidgetRequest& request);
+  explicit UI_LumoStaticImageAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // Under the Vantor policy, it takes no part in the guides of labels.
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;

@@ -2,10 +2,11 @@
 
 #include <qelui/skins/SkinGeneration.h>
 #include <qelvesklumo/view/RegularVisual.h>
+#include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
@@ -13,24 +14,38 @@ namespace {
 using namespace qelui::controls;
 using qelcore::utility::MakeRef;
 
-constexpr PixelParameter<int> kWidth{"width"_name, 21, "The swatch's width."};
-constexpr PixelParameter<int> kHeight{"height"_name, 21, "The swatch's height."};
-constexpr Parameter<bool> kColorManaged{"color_managed"_name, false,
-                                        "The colour management makes the colour of the value."};
-constexpr Parameter<name_t> kAction{"action"_name, kNoDefault, "Told to the host at each pick."};
+constexpr PixelParameter<int> kWidth{"width"_name, 21, "The swatch's width, in pixels."};
+constexpr PixelParameter<int> kHeight{"height"_name, 21, "The swatch's height, in pixels."};
 constexpr Parameter<any_regular_t> kValue{
     "value"_name, kNoDefault, "The colour of a swatch without a cell; white if absent."};
+constexpr Parameter<name_t> kAction{"action"_name, kNoDefault,
+                                    "Told to the host, with the new colour, after each pick."};
 constexpr Parameter<bool> kWantsFocus{"wants_focus"_name, false,
-                                      "Whether Tab brings the keyboard here."};
-constexpr Parameter<name_t> kBorder{"border"_name, kNoDefault,
-                                    "@border_normal, @border_highlighted, or a cell of either."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, true,
-                                      "Draws the outline; for skins before 7 \"border\" does."};
-constexpr Parameter<bool> kUsePadding{"use_padding"_name, true,
-                                      "A line between the outline and the colour."};
+                                      "Whether Tab brings the keyboard to the swatch."};
+constexpr Parameter<name_t> kBorder{
+    "border"_name, kNoDefault,
+    "`@border_highlighted` draws the outline in the colour of a selection, `@border_normal` not; "
+    "any other name is a cell that holds one of them."};
+constexpr auto kShowBorder = shared::kShowBorder.WithMeaning(
+    "Draws the outline. With skins older than 7, the outline is drawn exactly when there is a "
+    "`border`.");
+constexpr Parameter<bool> kUsePadding{
+    "use_padding"_name, true, "A line of the field's colour between the outline and the colour."};
+constexpr Parameter<bool> kColorManaged{
+    "color_managed"_name, false,
+    "The host's colour management makes the colour of the cell's value, whatever it is."};
 
 constexpr ParameterInfo kParameters[] = {
-    kWidth, kHeight, kColorManaged, kAction, kValue, kWantsFocus, kBorder, kShowBorder, kUsePadding,
+    kWidth, kHeight, kValue, kAction, kWantsFocus, kBorder, kShowBorder, kUsePadding, kColorManaged,
+};
+
+// "wants_focus" is its own, false by default, and it reads no font, size or theme.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mLabel = LabelKind::kName,
+    .mMeasure = MeasureRule::kOwn,
 };
 
 const any_regular_t& White() {
@@ -44,23 +59,27 @@ float ReadComponent(const dictionary_t& color, name_t key) {
 
 }  // namespace
 
-UI_LumoSwatchAdapter::UI_LumoSwatchAdapter(const WidgetRequest& request)
+UI_LumoSwatchAdapter::UI_LumoSwatchAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
       mSwatch(AdoptOrCreate<UI_Swatch>(request)),
-      mSize{static_cast<float>(std::max(kWidth(request.params), 0)),
-            static_cast<float>(std::max(kHeight(request.params), 0))},
-      mColorManaged(kColorManaged(request.params)),
-      mAction(kAction(request.params)),
+      mSize{static_cast<float>(std::max(kWidth(request.arguments), 0)),
+            static_cast<float>(std::max(kHeight(request.arguments), 0))},
+      mColorManaged(kColorManaged(request.arguments)),
+      mAction(kAction(request.arguments)),
       mActionHandler(request.token.mActionHandler) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
+  // Only a cell that the binding finds in the property model has invariants: not one of this
+  // layout's sheet, nor of an enclosing view's.
+  FollowInvariants(GetTies(), request, [this](bool satisfied) { enable(satisfied); });
   mSwatch->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
   mSwatch->SetWantsKeyboardFocus(kWantsFocus(params));
   ConfigureBorder(request);
   if (const auto inset = kUsePadding.Find(params)) mSwatch->SetDisplayInset(*inset);
-  display(kValue.IsIn(params) ? *find_value(params, kValue.mName) : White());
+  display(kValue.Find(params).value_or(White()));
   mSwatch->SetSwatchCursor(qelui::ui::Cursor::kPointingHand);
   Listen(*mSwatch, &UI_LumoSwatchAdapter::ChangeNotifier);
 
+  // The label shows the name where there is no label; its mnemonic opens the colour dialog.
   mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
   InitControlLabel(request, mLabelString, *mSwatch);
   Install(request, *mSwatch);
@@ -68,17 +87,17 @@ UI_LumoSwatchAdapter::UI_LumoSwatchAdapter(const WidgetRequest& request)
   if (HasLabel()) mSwatch->UI_SetAccessibleName(mLabelString);
 }
 
-void UI_LumoSwatchAdapter::ConfigureBorder(const WidgetRequest& request) {
-  const dictionary_t& params = request.params;
-  const any_regular_t* border = find_value(params, kBorder.mName);
+void UI_LumoSwatchAdapter::ConfigureBorder(const DeclaredRequest& request) {
+  const ParsedParameters& params = request.arguments;
+  const std::optional<name_t> border = kBorder.Find(params);
   if (!qelui::skins::IsRunningV7OrBeyond()) {
-    mSwatch->SetDisplayBorder(border != nullptr);
+    mSwatch->SetDisplayBorder(border.has_value());
   } else if (const auto show = kShowBorder.Find(params)) {
     mSwatch->SetDisplayBorder(*show);
   }
   if (!border) return;
 
-  const auto name = border->cast<name_t>();
+  const name_t name = *border;
   if (name == "border_normal"_name || name == "border_highlighted"_name) {
     SetBorderFromName(name);
   } else {
@@ -126,22 +145,12 @@ void UI_LumoSwatchAdapter::measure(tamrel::extents_t& extents) {
                  mSwatch->UI_GetCurrentTheme().GetFontSize(UI_ControlView::DefaultTextSizeId()));
 }
 
+const WidgetDeclaration& UI_LumoSwatchAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_SwatchParameters() { return kParameters; }
 
 WidgetNode QEL_SwatchAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoSwatchAdapter>(request);
-  // Only a cell that the binding finds in the property model has invariants: not one of this
-  // layout's sheet, nor of an enclosing view's.
-  const FactoryToken& token = request.token;
-  if (const auto cell = value_or<name_t>(request.params, "bind"_name);
-      cell && token.SheetFor(CellSheet::kLayoutFirst, cell) == token.mVeskSheet) {
-    AdapterTies& ties = adapter.GetTies();
-    ties.Keep(token.mVeskSheet->monitor_invariant_dependent(
-        cell, ties.Guard([&adapter](bool satisfied) { adapter.enable(satisfied); })));
-  }
-  WidgetNode node = AddLeaf(request, adapter);
-  BindWidgetCells(adapter, request);
-  return node;
+  return MakeDeclaredWidget<UI_LumoSwatchAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -31,6 +31,15 @@ void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellShee
   }));
 }
 
+void FollowInvariants(AdapterTies& ties, const WidgetRequest& request,
+                      std::function<void(bool)> follow) {
+  const FactoryToken& token = request.token;
+  if (const auto cell = value_or<name_t>(request.params, "bind"_name);
+      cell && token.SheetFor(CellSheet::kLayoutFirst, cell) == token.mVeskSheet) {
+    ties.Keep(token.mVeskSheet->monitor_invariant_dependent(cell, ties.Guard(std::move(follow))));
+  }
+}
+
 void BindCells(AdapterTies& ties, const WidgetRequest& request, name_t bindKey,
                tamrel::poly_view_t view, tamrel::poly_controller_t controller) {
   const auto both = value_or<name_t>(request.params, bindKey);

@@ -5,6 +5,8 @@
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 
+#include <functional>
+
 // Binds a widget to the cells that its parameters name, for as long as its adapter lives. A key
 // that holds no name binds nothing. A cell that is missing throws std::logic_error, and one that
 // holds another type than the adapter's `model_type` bad_cast.
@@ -17,6 +19,12 @@ namespace qelvesklumo {
 // object that it controls, as `poly_controller_t(&adapter)` does.
 void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
                        tamrel::poly_controller_t controller);
+
+// Calls `follow` with whether the invariants that depend on the cell under "bind" hold, now and
+// after each change, where the binding finds that cell in the property model: no cell of a
+// layout's sheet has invariants.
+void FollowInvariants(AdapterTies& ties, const WidgetRequest& request,
+                      std::function<void(bool)> follow);
 
 // The cell under `bindKey` is both shown and set. Without it, that of "bind_view" is shown and that
 // of "bind_controller" is set. These keys look for their cells as CellSheet::kLayoutFirst.

@@ -134,7 +134,7 @@ WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {
     case WidgetBinding::kAction: break;
     case WidgetBinding::kViewOnly:
       if constexpr (CellDisplay<Adapter>) {
-        BindViewCell(adapter, declared, "bind"_name);
+        BindViewCell(adapter, declared, declaration.mViewKey);
       } else {
         throw std::logic_error("The widget's adapter shows no cell.");
       }

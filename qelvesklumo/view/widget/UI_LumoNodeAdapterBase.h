@@ -123,6 +123,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // Call these before TakeControl. The first shows `text` as the tooltip in place of "alt" (not
   // yet localized); the second is for a widget whose "scale" means something else.
   void ReplaceTooltip(qelcore::UTF16String text) { mTooltip = std::move(text); }
+  // The text of "alt", not yet localized, for a control that takes its tooltip itself.
+  const qelcore::UTF16String& GetTooltipText() const { return mTooltip; }
   void LeaveScaleToWidget() { mScalesControl = false; }
 
   // Has `control` call `handler`, with the message if it takes one, for as long as this adapter

@@ -119,6 +119,7 @@ struct WidgetDeclaration {
   PlaceRule mPlace = PlaceRule::kFromZero;
   ItemSource mItems = ItemSource::kNone;
   WidgetBinding mBinding = WidgetBinding::kFull;
+  name_t mViewKey = "bind"_name;  // The key of the cell that a kViewOnly widget shows.
   std::span<const CheckWaiver> mWaivers = {};
 
   // Whether the every-widget test holds the widget to `check`.

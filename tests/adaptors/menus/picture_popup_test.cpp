@@ -259,5 +259,15 @@ TEST(PopupListBox, IsFilledAndReadByTheHost) {
   EXPECT_EQ(view.Cell("on"), true);
 }
 
+// The list takes no tooltip from "alt" and no "scale".
+TEST(PopupListBox, TakesNeitherATooltipNorAScale) {
+  TestView view("interface: on: true; output: result <== on;",
+                "popup_listbox(identifier: 'list', name: 'Brush:', bind: @on, alt: 'Tip', "
+                "scale: 2);");
+  auto& list = view.Control<qelui::controls::UI_PopupListBox>("list");
+  EXPECT_EQ(ToolTipOf(list), "");
+  EXPECT_TRUE(list.UI_GetInverseScaleMatrix().IsIdentity());
+}
+
 }  // namespace
 }  // namespace test_support

@@ -115,14 +115,25 @@ TEST(BrushShapePreviewWidget, FollowsItsCellsAndKeepsItsConstants) {
   EXPECT_EQ(preview.GetRoundness(), 50);
 }
 
-TEST(BrushShapePreviewWidget, RefusesAPropertyOfTheWrongType) {
-  for (const std::string parameters :
-       {"show_variation: 1", "roundness: 'round'", "diameter: @nowhere", "angle_variation: true"}) {
-    EXPECT_THROW(TestView(kModel, Preview(parameters)), std::exception) << parameters;
+// A parameter of another type fails the view in words.
+TEST(BrushShapePreviewWidget, RefusesAParameterOfTheWrongType) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"show_variation: 1", "\"show_variation\" takes a boolean or the name of a cell."},
+      {"roundness: 'round'", "\"roundness\" takes a number or the name of a cell."},
+      {"angle_variation: true", "\"angle_variation\" takes a number or the name of a cell."},
+      {"diameter: 0 / 0", "\"diameter\" takes a number, and was given one that is not."},
+      {"show_border: 3", "\"show_border\" takes a boolean, not a number."},
+      {"angle: 'angle'", "\"angle\" takes a name, not a string."},
+      {"width: 'wide'", "\"width\" takes a number, not a string."},
+  };
+  for (const auto& [parameters, error] : cases) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening(kModel, Preview(parameters)))
+        << parameters;
   }
-  // Only the angle is optional, and only it follows the layout's own cells.
-  const TestView view("", Preview("angle: 'angle', show_border: 3"));
-  EXPECT_TRUE(view.Control<UI_BrushShapePreview>("preview").GetShowBorder());
+  EXPECT_THROW(TestView(kModel, Preview("diameter: @nowhere")), std::exception);
+  // Only the angle is optional.
+  const TestView view("", Preview("show_border: false"));
+  EXPECT_FALSE(view.Control<UI_BrushShapePreview>("preview").GetShowBorder());
 }
 
 TEST(BrushShapePreviewWidget, IsAtLeastItsSmallestSize) {
@@ -140,6 +151,14 @@ TEST(BrushShapePreviewWidget, IsAtLeastItsSmallestSize) {
     view.Holder().Evaluate();
     EXPECT_EQ(view.Frame("preview").Size(), size) << parameters;
   }
+}
+
+// A width with a fraction is measured by the whole pixels that it reaches, not cut to fewer.
+TEST(BrushShapePreviewWidget, MeasuresTheWholePixelsThatItsSizeReaches) {
+  TestView view(kModel, Preview("width: 200.5, height: 60.25"));
+  EXPECT_EQ(view.Frame("preview").Size(), (qelui::PointI32{201, 61}));
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("preview").Size(), (qelui::PointI32{201, 61}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
 #include <boost/algorithm/string/replace.hpp>
@@ -85,20 +86,35 @@ TEST(HistogramWidget, EitherBindingKeyShowsTheCounts) {
   }
 }
 
-// The cells of the range and the flags are in the sheet of the counts, though the other sheet has
-// cells of those names too.
-TEST(HistogramWidget, ItsOtherCellsAreInTheSheetOfTheCounts) {
+// The cells of the range and the flags are those of the property model, though the layout's sheet
+// has cells of those names too, and whichever sheet has the counts.
+TEST(HistogramWidget, ItsOtherCellsAreThoseOfThePropertyModel) {
   const std::string layout = R"(layout test {
       interface: shown: {black: [1, 2]}; range: {range_start: 5, range_end: 9}; reversed: true;
       view dialog(name: "Test") {
         histogram(identifier: 'h', bind: @CELL, selected_range: @range, reverse_display: @reversed);
       } })";
-  const TestView inModel(kModel, boost::replace_all_copy(layout, "CELL", "counts"));
-  EXPECT_EQ(inModel.Control<UI_Histogram>("h").GetSelectedRange(), std::pair(10, 40));
-  EXPECT_FALSE(inModel.Control<UI_Histogram>("h").IsReverseDisplay());
-  const TestView inLayout(kModel, boost::replace_all_copy(layout, "CELL", "shown"));
-  EXPECT_EQ(inLayout.Control<UI_Histogram>("h").GetSelectedRange(), std::pair(5, 9));
-  EXPECT_TRUE(inLayout.Control<UI_Histogram>("h").IsReverseDisplay());
+  for (const std::string_view counts : {"counts", "shown"}) {
+    TestView view(kModel, boost::replace_all_copy(layout, "CELL", std::string(counts)));
+    auto& histogram = view.Control<UI_Histogram>("h");
+    EXPECT_EQ(histogram.GetSelectedRange(), std::pair(10, 40)) << counts;
+    EXPECT_FALSE(histogram.IsReverseDisplay()) << counts;
+
+    Press(histogram, {.at = PointF32{20, 40}});
+    MoveTo(histogram, {.at = PointF32{30, 40}});
+    const auto range = view.Sheet().get("range"_name).cast<tamrel::dictionary_t>();
+    EXPECT_EQ(tamrel::dictionary_get(range, "range_start"_name), tamrel::any_regular_t(20.0))
+        << counts;
+    Release(histogram, {.at = PointF32{30, 40}});
+  }
+}
+
+// Its "alt" is no tooltip, and "scale" leaves it as it is.
+TEST(HistogramWidget, TakesNeitherATooltipNorAScale) {
+  TestView view(kModel, Histogram("alt: 'Levels', scale: 2"));
+  EXPECT_EQ(ToolTipOf(view.Control("h")), "");
+  EXPECT_TRUE(view.Control("h").UI_GetInverseScaleMatrix().IsIdentity());
+  EXPECT_EQ(view.Frame("h").width, 256);
 }
 
 TEST(HistogramWidget, TakesAbsurdCountsAndKeepsItsPlace) {

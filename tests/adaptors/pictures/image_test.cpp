@@ -126,13 +126,9 @@ TEST_F(ImageWidget, MeasuresItsSizeAndFrameAndStaysPut) {
     std::string parameters;
     PointI32 size;
   } cases[] = {
-      {"alt: 'Still'", {50, 50}},
-      {"width: 30, height: 20", {30, 20}},
-      {"width: 'wide'", {50, 50}},
-      {"border: true", {52, 52}},
-      {"border: true, use_padding: true", {54, 54}},
-      {"use_padding: true", {50, 50}},
-      {"bind_view: @picture, border: true", {18, 18}},
+      {"alt: 'Still'", {50, 50}},      {"width: 30, height: 20", {30, 20}},
+      {"border: true", {52, 52}},      {"border: true, use_padding: true", {54, 54}},
+      {"use_padding: true", {50, 50}}, {"bind_view: @picture, border: true", {18, 18}},
   };
   for (const auto& [parameters, size] : cases) {
     TestView view("interface: picture: 'S_red.png';",
@@ -145,6 +141,22 @@ TEST_F(ImageWidget, MeasuresItsSizeAndFrameAndStaysPut) {
     view.Holder().Evaluate();
     view.Holder().Evaluate();
     EXPECT_EQ(view.Frame("i"), frame) << parameters;
+  }
+}
+
+// Its page says which type each parameter takes; another fails the view in words.
+TEST_F(ImageWidget, AParameterOfAnotherTypeFailsTheView) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"width: 'wide'", "\"width\" takes a number, not a string."},
+      {"height: 0 / 0", "\"height\" takes a number, and was given one that is not."},
+      {"border: 'yes'", "\"border\" takes a boolean, not a string."},
+      {"bind_view: 'picture'", "\"bind_view\" takes a name, not a string."},
+  };
+  for (const auto& [parameters, error] : cases) {
+    EXPECT_PRED_FORMAT2(
+        testing::IsSubstring, error,
+        ErrorOfOpening("", "image(identifier: 'i', " + std::string(parameters) + ");"))
+        << parameters;
   }
 }
 

@@ -50,9 +50,7 @@ TEST(PinSelectorWidget, ReadsItsKindAndSize) {
   } cases[] = {
       {"selector_type: 'PinSelector_FourPinType'", 4, false},
       {"selector_type: 'pinselector_fourpintype'", 9, false},
-      {"selector_type: @PinSelector_FourPinType", 9, false},
       {"selector_type: '', is_large: true", 9, true},
-      {"value: 'three'", 9, false},
   };
   const float small = UI_PinSelector::GetRecommendedSize(UI_PinSelector::SizeMode::kSmall);
   for (const auto& [parameters, count, large] : cases) {
@@ -62,6 +60,33 @@ TEST(PinSelectorWidget, ReadsItsKindAndSize) {
     EXPECT_EQ(view.Frame("pins").width > small, large) << parameters;
     EXPECT_EQ(pins.GetSelection(), 0) << parameters;
   }
+}
+
+// Its page says which type each parameter takes; another fails the view in words.
+TEST(PinSelectorWidget, AParameterOfAnotherTypeFailsTheView) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"selector_type: @PinSelector_FourPinType", "\"selector_type\" takes a string, not a name."},
+      {"value: 'three'", "\"value\" takes a number, not a string."},
+      {"value: 0 / 0", "\"value\" takes a number, and was given one that is not."},
+      {"is_large: 1", "\"is_large\" takes a boolean, not a number."},
+  };
+  for (const auto& [parameters, error] : cases) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("", PinSelector(parameters)))
+        << parameters;
+  }
+}
+
+// Placed larger than it asked, it keeps that size when the view is laid out again, also once what
+// made it larger is gone.
+TEST(PinSelectorWidget, KeepsTheSizeThatItWasPlacedAt) {
+  TestView view("interface: t: 'A line much wider than the pins'; pin: 0;",
+                "column(horizontal: align_fill) { static_text(name: @t); "
+                "pin_selector(identifier: 'pins', bind: @pin, horizontal: align_fill); }");
+  const qelui::RectI32 placed = view.Frame("pins");
+  EXPECT_GT(placed.width, UI_PinSelector::GetRecommendedSize(UI_PinSelector::SizeMode::kLarge));
+  view.Set("t", "x");
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("pins").Size(), placed.Size());
 }
 
 TEST(PinSelectorWidget, ACodeThatIsNoPinIsReportedAndSelectsNone) {

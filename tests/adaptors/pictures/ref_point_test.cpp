@@ -57,6 +57,16 @@ TEST(RefPointWidget, IsAlwaysTwentyFourPixelsAndStaysWhereItIs) {
   EXPECT_FALSE(view.HasControl("where"));
 }
 
+// Its "alt" is its own control's tooltip, and "scale" leaves it as it is.
+TEST(RefPointWidget, TakesNoScale) {
+  TestView view("interface: anchor: @center;",
+                "ref_point(bind: @anchor, alt: 'Anchor', scale: 2);");
+  auto& point = FindReferencePoint(view);
+  EXPECT_TRUE(point.UI_GetInverseScaleMatrix().IsIdentity());
+  EXPECT_EQ(point.UI_GetToolTip(), u"Anchor");
+  EXPECT_EQ(point.UI_GetLocalRectF(/*inParent=*/true).Size(), (qelui::PointF32{24, 24}));
+}
+
 TEST(RefPointWidget, IsDisabledWithItsCellAndShowsAPickWithoutOne) {
   TestView view("interface: anchor: @center; on: true; output: result <== on ? anchor : 0;",
                 "ref_point(bind: @anchor); ref_point();");

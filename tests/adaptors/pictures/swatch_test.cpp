@@ -125,7 +125,10 @@ TEST(SwatchWidget, OlderSkinsDrawABorderExactlyWhenOneIsNamed) {
 }
 
 TEST(SwatchWidget, RejectsABorderThatIsNoNameAndAColourThatIsNoDictionary) {
-  EXPECT_NE(ErrorOfOpening("", "swatch(border: 'thin');"), "");
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"border\" takes a name, not a string.",
+                      ErrorOfOpening("", "swatch(border: 'thin');"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"width\" takes a number, not a string.",
+                      ErrorOfOpening("", "swatch(width: 'wide');"));
   EXPECT_NE(ErrorOfOpening("interface: ink: 3;", "swatch(bind: @ink);"), "");
   EXPECT_NE(ErrorOfOpening("interface: ink: {r: 1, g: 1};", "swatch(bind: @ink);"), "");
 }
