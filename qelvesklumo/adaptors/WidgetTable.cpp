@@ -130,7 +130,7 @@ constexpr WidgetTableEntry kWidgets[] = {
     {"panel"_name, QEL_PanelAdapterFactory, QEL_PanelParameters},
     {"pin_selector"_name, QEL_PinSelectorAdapterFactory, QEL_PinSelectorParameters},
     {"placeholder"_name, QEL_PlaceholderAdapterFactory, QEL_PlaceholderParameters},
-    {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters},
+    {"popup"_name, QEL_PopupAdapterFactory, QEL_PopupParameters, UI_LumoPopupAdapter::Declaration},
     {"popup_item"_name, QEL_PopupItemAdapterFactory, QEL_PopupItemParameters},
     {"popup_listbox"_name, QEL_PopupListboxAdapterFactory, QEL_PopupListboxParameters},
     {"popup_window"_name, QEL_PopupWindowAdapterFactory, QEL_PopupWindowParameters},

@@ -250,7 +250,7 @@ const std::map<std::string, Sample>& Samples() {
       {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", kValue, StepIt}},
       {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
       {"popup",
-       {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
+       {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0,
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Down);

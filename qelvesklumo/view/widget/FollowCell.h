@@ -4,6 +4,7 @@
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <utility>
 
@@ -15,6 +16,17 @@ template <typename T = any_regular_t, typename Function>
 void FollowCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
                 Function follow) {
   ties.AttachView(*request.token.SheetFor(rule, cell), cell, MakeView<T>(std::move(follow)));
+}
+
+// As FollowCell, for a cell that need not be there: one that `rule` finds in no sheet's outputs is
+// not followed. Answers whether it is.
+template <typename T = any_regular_t, typename Function>
+bool FollowCellIfAny(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
+                     Function follow) {
+  tamrel::sheet_t& sheet = *request.token.SheetFor(rule, cell);
+  if (!sheet.has_output(cell)) return false;
+  ties.AttachView(sheet, cell, MakeView<T>(std::move(follow)));
+  return true;
 }
 
 // For a parameter that is either a T, which is passed once, or the name of a cell, which is
