@@ -164,7 +164,7 @@ const std::map<std::string, Sample>& Samples() {
       {"combobox",
        {"combobox(identifier: 'w', bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', "
         "value: 'b'}], $);",
-        "'a'", "'b'", kValue, TypeIntoIt}},
+        "'a'", "'b'", 0, TypeIntoIt}},
       {"controllink",
        {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", kValue,
         ClickIt}},
@@ -406,7 +406,8 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
   using qelvesklumo::LabelKind;
   const bool named = declaration->mLabel == LabelKind::kPlainName ||
-                     declaration->mLabel == LabelKind::kPlainLabelOrName;
+                     declaration->mLabel == LabelKind::kPlainLabelOrName ||
+                     declaration->mLabel == LabelKind::kControlName;
   const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {
@@ -416,8 +417,9 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   ASSERT_TRUE(view->HasControl("w_label"));
   Focus(view->Control("before"));
   view->Click("w_label");
-  const bool controlLabel =
-      declaration->mLabel == LabelKind::kControl || declaration->mLabel == LabelKind::kName;
+  const bool controlLabel = declaration->mLabel == LabelKind::kControl ||
+                            declaration->mLabel == LabelKind::kName ||
+                            declaration->mLabel == LabelKind::kControlName;
   EXPECT_EQ(HasFocusWithin(*view, "w"), controlLabel);
   if (Holds(kDisables)) {
     view->Set("on", false);

@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_Popup.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ class UI_LumoComboBoxAdapter final : public UI_LumoValueAdapter<std::string> {
  public:
   // Throws bad_cast if "items" is an array of anything but dictionaries of a string "name" and a
   // string "value", and std::logic_error if it names no cell of the property model.
-  explicit UI_LumoComboBoxAdapter(const WidgetRequest& request);
+  explicit UI_LumoComboBoxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
@@ -27,7 +29,7 @@ class UI_LumoComboBoxAdapter final : public UI_LumoValueAdapter<std::string> {
   };
 
   static std::vector<Item> ReadItems(const array_t& items);
-  void Configure(const dictionary_t& params);
+  void Configure(const ParsedParameters& params);
   // Leaves the items as they were if `items` is malformed.
   void SetItems(const array_t& items);
 

@@ -79,6 +79,7 @@ bool UI_LumoNodeAdapterBase::CreateDeclaredLabel(const DeclaredRequest& request,
       return CreateLocalizedLabel(request, mLabelString);
     case LabelKind::kControl: InitControlLabel(request, mLabelString, control); break;
     case LabelKind::kName: InitLabelOrNameLabel(request, control); break;
+    case LabelKind::kControlName: InitNameLabel(request, control); break;
   }
   return HasLabel();
 }

@@ -63,6 +63,7 @@ enum class LabelKind {
   kControl,  // The control's own label: it shows the control's mnemonic, passes clicks on and dims
              // with the control.
   kName,     // As kControl, from "label", or from "name" where "label" is empty.
+  kControlName,  // As kControl, with the text of "name".
 };
 
 // What the widget's measure starts from.

@@ -114,6 +114,22 @@ TEST(ComboBox, RefusesMalformedItems) {
   }
 }
 
+// A parameter of the wrong type fails the view at the widget, in words.
+TEST(ComboBox, RefusesParametersOfTheWrongType) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"notify_interactive: 0", "\"notify_interactive\" takes a boolean, not a number."},
+      {"popup_minimum_width_chars: 0 / 0", "popup_minimum_width_chars"},
+      {"text_alignment: 'right'", "\"text_alignment\" takes a name, not a string."},
+      {"items: 'Matte'", "\"items\" takes an array, not a string."},
+  };
+  for (const auto& [parameters, error] : cases) {
+    const std::string report =
+        ErrorOfOpening("interface: v: '';", Combo("bind: @v, " + parameters));
+    EXPECT_THAT(report, testing::HasSubstr(error)) << parameters;
+    EXPECT_THAT(report, testing::HasSubstr("char ")) << parameters;
+  }
+}
+
 // A host that offers a node, be it of the right class or not, has the popup start without a
 // choice; on its own it starts at the first item.
 TEST(ComboBox, StartsWithoutAChoiceWhenTheHostOffersANode) {
