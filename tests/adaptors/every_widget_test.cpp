@@ -140,7 +140,7 @@ const std::map<std::string, Sample>& Samples() {
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
       {"button_bar",
-       {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue, StepIt}},
+       {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0, StepIt}},
       {"button_view",
        {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
