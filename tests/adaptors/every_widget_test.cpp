@@ -147,7 +147,7 @@ const std::map<std::string, Sample>& Samples() {
       {"buttongroup",
        {"buttongroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
-        "0", "1", kTooltip}},
+        "0", "1", 0}},
       {"cancel_row", {"cancel_row($);"}},
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", 0, ClickIt}},
@@ -283,7 +283,7 @@ const std::map<std::string, Sample>& Samples() {
       {"radiogroup",
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
-        "0", "1", kTooltip}},
+        "0", "1", 0}},
       {"ref_point", {"ref_point(bind: @v, $);", "@top_left", "@center"}},
       {"reveal",
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", kValue,
