@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
 
 #include <qelui/controls/UI_TextEdit.h>
+#include <qelvesklumo/controls/UI_Composite.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -131,7 +132,38 @@ UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const DeclaredRequest& request)
     Listen(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
   }
   CreateDeclaredLabel(request, *mPopup);
-  Install(request, *mPopup);
+  InstallInComposite(request);
+}
+
+// The label and the popup share a composite, which goes into the parent; the popup is the control
+// that the identifier finds.
+void UI_LumoComboBoxAdapter::InstallInComposite(const DeclaredRequest& request) {
+  TakeControl(*mPopup);
+  mComposite = new UI_Composite(tamrel::place_row);
+  tamrel::layout_attributes_t attributes;
+  attributes.spacing_m = {0, 10};
+  if (HasLabel()) {
+    mComposite->AddCompositeNodeFacade(mLabel.GetNode(), UI_Composite::Passes::kTwo, attributes);
+  }
+  attributes.horizontal().alignment_m = tamrel::align_fill;
+  mComposite->AddCompositeNodeFacade(mPopup, UI_Composite::Passes::kOne, attributes);
+  mPopup->UI_SetNodeID(std::u16string_view(GetIdentifier()));
+  mComposite->UI_Show(true);
+  GetViewHolder().AddToParent(request.parent, mComposite.get());
+  GetViewHolder().InsertControl(GetIdentifier(), mPopup);
+}
+
+void UI_LumoComboBoxAdapter::place(const tamrel::place_data_t& place) {
+  mComposite->UI_SetLocalRectF({static_cast<float>(place.left()), static_cast<float>(place.top()),
+                                static_cast<float>(place.width()),
+                                static_cast<float>(place.height())});
+  mComposite->place(place);
+  tamrel::place_data_t inside = place;
+  inside.horizontal().position_m = 0;
+  inside.vertical().position_m = 0;
+  const qelui::RectF32 room = PlaceLabel(inside);
+  mPopup->UI_SetLocalRectF(
+      {room.x, 0, static_cast<float>(place.width()) - room.x, static_cast<float>(place.height())});
 }
 
 void UI_LumoComboBoxAdapter::Configure(const ParsedParameters& params) {

@@ -10,6 +10,8 @@
 
 namespace qelvesklumo {
 
+class UI_Composite;
+
 // "combobox": a field for the string in a cell, with a menu of "items" beside it. Choosing an item
 // sets the cell to the item's value; a typed text that is no item's name sets it to the text. A
 // value from the cell shows its item, or else itself.
@@ -21,6 +23,7 @@ class UI_LumoComboBoxAdapter final : public UI_LumoValueAdapter<std::string> {
   static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
 
  private:
   struct Item {
@@ -33,11 +36,13 @@ class UI_LumoComboBoxAdapter final : public UI_LumoValueAdapter<std::string> {
   // Leaves the items as they were if `items` is malformed.
   void SetItems(const array_t& items);
 
+  void InstallInComposite(const DeclaredRequest& request);
   void Show(const std::string& value) override;
   void ChangeNotifier();
 
   std::vector<Item> mItems;
   qelui::controls::UI_PopupSharedPtr mPopup;
+  boost::intrusive_ptr<UI_Composite> mComposite;
   int mFieldWidth = 0;  // The least size of the popup itself.
   int mFieldHeight = 0;
 };

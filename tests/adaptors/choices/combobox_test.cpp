@@ -179,6 +179,18 @@ TEST(ComboBox, KeepsItsWidthWithinBounds) {
             qelvesklumo::ConvertCharWidthToPixelWidth(3, fontSize) + 30);
 }
 
+// Its label and its popup go together into one node of the parent.
+TEST(ComboBox, ItsLabelAndPopupShareAParent) {
+  const TestView view("interface: paper: 'm';",
+                      Combo("name: 'Paper:', bind: @paper, items: " + kPapers) +
+                          "edit_text(identifier: 'e', bind: @paper);");
+  const auto* shared = view.Control("c").UI_GetParentContainer();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(view.Control("c_label").UI_GetParentContainer(), shared);
+  EXPECT_NE(view.Control("e").UI_GetParentContainer(), shared);
+  EXPECT_LT(view.Frame("c_label").Right(), view.Frame("c").x);
+}
+
 TEST(ComboBox, LaysOutTheSameAgainAndLooksRightInEachTheme) {
   TestView view("interface: paper: 'Canvas';",
                 Combo("name: 'Paper:', bind: @paper, text_alignment: @right, items: " + kPapers) +
