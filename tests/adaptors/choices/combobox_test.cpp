@@ -179,6 +179,15 @@ TEST(ComboBox, KeepsItsWidthWithinBounds) {
             qelvesklumo::ConvertCharWidthToPixelWidth(3, fontSize) + 30);
 }
 
+// It takes the script's font, but the toolkit's theme.
+TEST(ComboBox, TakesNoThemeOfItsOwn) {
+  const TestView plain("", Combo("items: " + kPapers));
+  const TestView themed("", Combo("theme_name: 'dark', font_size: 20, items: " + kPapers));
+  const auto& popup = themed.Control<UI_Popup>("c");
+  EXPECT_EQ(popup.GetThemeName(), plain.Control<UI_Popup>("c").GetThemeName());
+  EXPECT_EQ(popup.GetFontSize(), 20);
+}
+
 // Its label and its popup go together into one node of the parent.
 TEST(ComboBox, ItsLabelAndPopupShareAParent) {
   const TestView view("interface: paper: 'm';",

@@ -133,10 +133,12 @@ TEST(PopupItems, FromACellShowTheValueLastShown) {
 }
 
 // Its text keeps the toolkit's size and theme.
-TEST(Popup, TakesNoFontOfItsOwn) {
+TEST(Popup, TakesNoFontOrThemeOfItsOwn) {
   const TestView plain("", Popup("items: " + kPapers));
-  const TestView large("", Popup("font_size: 20, items: " + kPapers));
-  EXPECT_EQ(large.Control<UI_Popup>("p").GetFontSize(), plain.Control<UI_Popup>("p").GetFontSize());
+  const TestView large("", Popup("font_size: 20, theme_name: 'dark', items: " + kPapers));
+  const auto& popup = large.Control<UI_Popup>("p");
+  EXPECT_EQ(popup.GetFontSize(), plain.Control<UI_Popup>("p").GetFontSize());
+  EXPECT_EQ(popup.GetThemeName(), plain.Control<UI_Popup>("p").GetThemeName());
 }
 
 TEST(PopupItems, MayDependOnTheValueThatTheySet) {
