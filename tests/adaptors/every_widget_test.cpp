@@ -140,14 +140,14 @@ const std::map<std::string, Sample>& Samples() {
        {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
       {"button_bar",
-       {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue, StepIt}},
+       {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0, StepIt}},
       {"button_view",
        {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1",
         kControl | kFocus | kReleasable, ClickIt}},
       {"buttongroup",
        {"buttongroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
-        "0", "1", kTooltip}},
+        "0", "1", 0}},
       {"cancel_row", {"cancel_row($);"}},
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", 0, ClickIt}},
@@ -164,7 +164,7 @@ const std::map<std::string, Sample>& Samples() {
       {"combobox",
        {"combobox(identifier: 'w', bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', "
         "value: 'b'}], $);",
-        "'a'", "'b'", kValue, TypeIntoIt}},
+        "'a'", "'b'", 0, TypeIntoIt}},
       {"controllink",
        {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0,
         ClickIt}},
@@ -249,7 +249,7 @@ const std::map<std::string, Sample>& Samples() {
       {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", 0, StepIt}},
       {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
       {"popup",
-       {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
+       {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0,
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Down);
@@ -281,7 +281,7 @@ const std::map<std::string, Sample>& Samples() {
       {"radiogroup",
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
-        "0", "1", kTooltip}},
+        "0", "1", 0}},
       {"ref_point",
        {"ref_point(bind: @v, $);",
         "@top_left",

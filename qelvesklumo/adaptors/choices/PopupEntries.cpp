@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_Popup.h>
 #include <qelvesklumo/adaptors/buttons/ButtonAction.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -36,8 +37,9 @@ void PopupEntries::Append(PopupItem item) {
 
 void PopupEntries::AttachItemCells(int index) {
   const name_t cell = mEntries[index].bind;
-  tamrel::sheet_t& sheet = *mToken.SheetFor(CellSheet::kPropertyModel, cell);
-  if (!sheet.has_output(cell)) return;
+  tamrel::sheet_t* found = FindOutputSheet(mToken, CellSheet::kPropertyModel, cell);
+  if (!found) return;
+  tamrel::sheet_t& sheet = *found;
 
   const auto setValue = [this, index](const any_regular_t& value) {
     mEntries[index].actionValue = value;

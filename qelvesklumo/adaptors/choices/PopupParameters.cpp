@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 namespace qelvesklumo {
@@ -29,51 +28,44 @@ UI_Popup::PickerMeasureStrategy ToMeasureStrategy(std::string_view measurementSt
   return kDefault;
 }
 
-// Stores the parameter in `result` where the script gives it. A value of another type throws
-// bad_cast.
+// Stores the parameter in `result` where the script gives it.
 template <typename T>
-void ReadStrictly(const dictionary_t& params, const Parameter<T>& parameter, T& result) {
-  if (!parameter.IsIn(params)) return;
-  if (std::optional<T> value = parameter.Find(params)) {
-    result = std::move(*value);
-  } else {
-    using Held = std::conditional_t<std::is_same_v<T, qelcore::UTF16String>, std::string, T>;
-    tamrel::dictionary_get(params, parameter.mName).template cast<Held>();  // Throws.
-  }
+void Read(const ParsedParameters& params, const Parameter<T>& parameter, T& result) {
+  if (std::optional<T> value = parameter.Find(params)) result = std::move(*value);
 }
 
-PopupIconMenuParameters ReadIconMenuParameters(const dictionary_t& params,
+PopupIconMenuParameters ReadIconMenuParameters(const ParsedParameters& params,
                                                PopupIconMenuParameters rows) {
   rows.verticalSeparator = false;
-  ReadStrictly(params, kSelectionColumnWidth, rows.selectionColumnWidth);
-  ReadStrictly(params, kIconColumnWidth, rows.iconColumnWidth);
-  ReadStrictly(params, kItemHeight, rows.itemHeight);
-  ReadStrictly(params, kVerticalSeparator, rows.verticalSeparator);
-  ReadStrictly(params, kSelectionIconName, rows.selectionIconName);
-  ReadStrictly(params, kSelectionIconDarkName, rows.selectionIconDarkName);
-  ReadStrictly(params, kIconPopupFontSize, rows.fontSize);
+  Read(params, kSelectionColumnWidth, rows.selectionColumnWidth);
+  Read(params, kIconColumnWidth, rows.iconColumnWidth);
+  Read(params, kItemHeight, rows.itemHeight);
+  Read(params, kVerticalSeparator, rows.verticalSeparator);
+  Read(params, kSelectionIconName, rows.selectionIconName);
+  Read(params, kSelectionIconDarkName, rows.selectionIconDarkName);
+  Read(params, kIconPopupFontSize, rows.fontSize);
   return rows;
 }
 
 // What a parameter leaves open stays as it is, for the sake of a control that the host has made.
 template <typename T, typename Argument>
-void Apply(const dictionary_t& params, const Parameter<T>& parameter, UI_Popup& popup,
+void Apply(const ParsedParameters& params, const Parameter<T>& parameter, UI_Popup& popup,
            void (UI_Popup::*set)(Argument)) {
   if (const std::optional<T> value = parameter.Find(params)) (popup.*set)(*value);
 }
 
 }  // namespace
 
-UI_PopupSharedPtr CreatePopup(const dictionary_t& params) {
+UI_PopupSharedPtr CreatePopup(const ParsedParameters& params) {
   const std::string type = kPopupType(params);
   if (type == "touch_popup") return new UI_TouchPopup;
-  if (type == "touch_menu") return new UI_TouchMenu(ReadLocalizedText(params, kPopupTitle.mName));
+  if (type == "touch_menu") return new UI_TouchMenu(Localized(kPopupTitle(params)));
 
   const bool searchable = kSearchable(params) || kIsSearchable(params);
   return new UI_Popup(searchable ? PopupType::kSearchable : PopupType::kMenu);
 }
 
-void ConfigurePopup(UI_Popup& popup, const dictionary_t& params) {
+void ConfigurePopup(UI_Popup& popup, const ParsedParameters& params) {
   popup.SetPopupVariantType(kPopupIsQuiet(params) ? UI_Popup::VariantType::kQuiet
                                                   : UI_Popup::VariantType::kStandard);
   const std::optional<std::string> strategy = kMeasureStrategy.Find(params);
@@ -91,7 +83,8 @@ void ConfigurePopup(UI_Popup& popup, const dictionary_t& params) {
   popup.SetIconMenuParameters(ReadIconMenuParameters(params, popup.GetMenuStyle().rows));
 }
 
-int ReadPopupWidth(const UI_Popup& popup, const dictionary_t& params, const Parameter<int>& count) {
+int ReadPopupWidth(const UI_Popup& popup, const ParsedParameters& params,
+                   const Parameter<int>& count) {
   const int characters = count(params);
   if (characters < 1) return 0;
   return ConvertCharWidthToPixelWidth(characters, popup.GetFontSize()) + kPopupChromeWidth;

@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_Popup.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <cstdint>
 #include <string>
@@ -11,54 +12,66 @@
 
 namespace qelvesklumo {
 
-inline constexpr Parameter<std::string> kPopupType{"popup_type"_name, kNoDefault,
-                                                   "'touch_popup' or 'touch_menu'."};
-inline constexpr Parameter<std::string> kPopupTitle{"title"_name, kNoDefault,
-                                                    "The heading of a 'touch_menu'."};
+inline constexpr Parameter<std::string> kPopupType{
+    "popup_type"_name, kNoDefault,
+    "`'touch_popup'` is taller, as are its rows. `'touch_menu'` also has a heading in its menu. "
+    "Neither is searchable."};
+inline constexpr Parameter<qelcore::UTF16String> kPopupTitle{"title"_name, kNoDefault,
+                                                             "The heading of a `'touch_menu'`."};
 inline constexpr Parameter<bool> kSearchable{"searchable"_name, false,
                                              "The menu has a field that narrows it down."};
-inline constexpr Parameter<bool> kIsSearchable{"is_searchable"_name, false, "The same."};
-inline constexpr Parameter<bool> kPopupIsQuiet{"is_quiet"_name, false,
-                                               "The border appears only under the pointer."};
+inline constexpr Parameter<bool> kIsSearchable{"is_searchable"_name, false,
+                                               "The same as `searchable`."};
+inline constexpr auto kPopupIsQuiet = shared::kIsQuiet.WithMeaning(
+    "The border appears only under the pointer. A picture is always quiet.");
 inline constexpr Parameter<std::string> kMeasureStrategy{
-    "measureStrategy"_name, "default", "Which texts its width fits: 'selectedItem' or 'maxItem'."};
+    "measureStrategy"_name, "default",
+    "From skin generation 7: `'selectedItem'` fits the shown text, and `'maxItem'` all items, "
+    "whatever `dynamic_layout` says."};
 inline constexpr Parameter<int> kPopupMinimumWidthChars{
-    "popup_minimum_width_chars"_name, kNoDefault, "The least width, in characters."};
+    "popup_minimum_width_chars"_name, kNoDefault,
+    "The least width, in characters. Under the Vantor policy it needs a `width` too."};
 inline constexpr Parameter<int> kPopupMaximumWidthChars{
-    "popup_maximum_width_chars"_name, kNoDefault, "The greatest width, in characters."};
-inline constexpr Parameter<bool> kAllowMouseScroll{"allow_mouse_scroll"_name, true,
-                                                   "The wheel steps through the items."};
-inline constexpr Parameter<bool> kAlwaysNotify{"always_notify"_name, false,
-                                               "Choosing the current item again counts."};
-inline constexpr Parameter<bool> kCustomDraw{"custom_draw"_name, true,
-                                             "The popup, not the desktop, draws the rows."};
-inline constexpr PixelParameter<std::int16_t> kPopupMaxHeight{"popup_max_height"_name, kNoDefault,
-                                                              "A longer menu scrolls."};
+    "popup_maximum_width_chars"_name, kNoDefault,
+    "The greatest width, in characters. A longer text ends in an ellipsis."};
+inline constexpr Parameter<bool> kAllowMouseScroll{
+    "allow_mouse_scroll"_name, true,
+    "The wheel steps through the items while the popup has the focus."};
+inline constexpr Parameter<bool> kAlwaysNotify{
+    "always_notify"_name, false, "Choosing the current item again counts as a choice."};
+inline constexpr Parameter<bool> kCustomDraw{
+    "custom_draw"_name, true,
+    "With `false` the desktop's style draws the rows, and the `iconpopup_` keys have no effect."};
+inline constexpr PixelParameter<std::int16_t> kPopupMaxHeight{
+    "popup_max_height"_name, kNoDefault, "A longer menu scrolls. At most 10,000 pixels."};
 inline constexpr PixelParameter<int> kSelectionColumnWidth{
-    "iconpopup_selection_column_width"_name, 20, "The column that marks the current item."};
-inline constexpr PixelParameter<int> kIconColumnWidth{"iconpopup_icon_column_width"_name,
-                                                      kNoDefault, "The column of icons."};
+    "iconpopup_selection_column_width"_name, 20,
+    "The width of the column that marks the current item."};
+inline constexpr PixelParameter<int> kIconColumnWidth{
+    "iconpopup_icon_column_width"_name, kNoDefault,
+    "The width of the column of icons and swatches; by default as needed."};
 inline constexpr Parameter<bool> kVerticalSeparator{"iconpopup_include_vertical_separator"_name,
-                                                    false, "A line between those and the texts."};
+                                                    false,
+                                                    "A line between those columns and the texts."};
 inline constexpr PixelParameter<int> kItemHeight{"iconpopup_item_height"_name, kNoDefault,
-                                                 "The height of a row."};
-inline constexpr Parameter<int> kIconPopupFontSize{"iconpopup_font_size"_name, kNoDefault,
-                                                   "The size of the texts."};
+                                                 "The height of a row; by default the popup's."};
+inline constexpr Parameter<int> kIconPopupFontSize{
+    "iconpopup_font_size"_name, kNoDefault, "The size of the texts; by default the popup's."};
 inline constexpr Parameter<qelcore::UTF16String> kSelectionIconName{
-    "iconpopup_selection_icon_name"_name, kNoDefault, "Replaces the check mark."};
+    "iconpopup_selection_icon_name"_name, kNoDefault,
+    "An image resource that replaces the check mark in light themes."};
 inline constexpr Parameter<qelcore::UTF16String> kSelectionIconDarkName{
     "iconpopup_selection_icon_dark_name"_name, kNoDefault, "The same, in dark themes."};
 
 // A popup that shows text, of the class and the type that "popup_type" and "searchable" ask for.
-qelui::controls::UI_PopupSharedPtr CreatePopup(const dictionary_t& params);
+qelui::controls::UI_PopupSharedPtr CreatePopup(const ParsedParameters& params);
 
-// Applies what says how any popup looks, how its menu does, and when it notifies. Throws bad_cast
-// if an "iconpopup_" key has the wrong type.
-void ConfigurePopup(qelui::controls::UI_Popup& popup, const dictionary_t& params);
+// Applies what says how any popup looks, how its menu does, and when it notifies.
+void ConfigurePopup(qelui::controls::UI_Popup& popup, const ParsedParameters& params);
 
 // The width of `popup` with room for the number of characters that `count` gives; 0 for less than
 // one.
-int ReadPopupWidth(const qelui::controls::UI_Popup& popup, const dictionary_t& params,
+int ReadPopupWidth(const qelui::controls::UI_Popup& popup, const ParsedParameters& params,
                    const Parameter<int>& count);
 
 }  // namespace qelvesklumo

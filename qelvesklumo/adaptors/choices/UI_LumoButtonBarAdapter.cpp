@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,23 +15,37 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<array_t> kItems{
-    "items"_name, kNoDefault, "The buttons, or a cell of the property model that holds them."};
+constexpr auto kItems = shared::kItems.WithMeaning(
+    "The buttons, or a cell of the property model that holds them. Each has a `value`, a `name` or "
+    "an [`image`](common.md#images), and perhaps an `alt`.");
 constexpr Parameter<bool> kIsVertical{"is_vertical"_name, false, "Stacks the buttons."};
 constexpr Parameter<bool> kHasSeparators{"hasSeparators"_name, true, "Lines between them."};
-constexpr PixelParameter<float> kWidthMargin{"width_margin"_name, 0, "More room across each."};
-constexpr PixelParameter<float> kHeightMargin{"height_margin"_name, 0, "More room down each."};
+constexpr PixelParameter<float> kWidthMargin{"width_margin"_name, 0,
+                                             "More room across each button."};
+constexpr PixelParameter<float> kHeightMargin{"height_margin"_name, 0,
+                                              "More room down each button."};
 constexpr Parameter<bool> kInnerBevel{"button_inner_bevel"_name, true,
                                       "The inner bevel of the bar's relief."};
-constexpr Parameter<bool> kOuterBevel{"button_outer_bevel"_name, true, "Its outer bevel."};
-constexpr Parameter<bool> kInnerGradient{"button_inner_gradient"_name, true, "Its inner gradient."};
+constexpr Parameter<bool> kOuterBevel{"button_outer_bevel"_name, true,
+                                      "The outer bevel of the bar's relief."};
+constexpr Parameter<bool> kInnerGradient{"button_inner_gradient"_name, true,
+                                         "The inner gradient of the bar's relief."};
 
 constexpr ParameterInfo kParameters[] = {
     kItems,        kIsVertical, kHasSeparators, kWidthMargin,
     kHeightMargin, kInnerBevel, kOuterBevel,    kInnerGradient,
 };
 
-UI_ButtonBar::Look ReadLook(const dictionary_t& params) {
+// Each button has its own "alt"; the bar takes none, nor a font, a theme or the layout rules.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
+    .mLabel = LabelKind::kControlName,
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
+};
+
+UI_ButtonBar::Look ReadLook(const ParsedParameters& params) {
   return {
       .isVertical = kIsVertical(params),
       .innerBevel = kInnerBevel(params),
@@ -43,11 +58,11 @@ UI_ButtonBar::Look ReadLook(const dictionary_t& params) {
 
 }  // namespace
 
-UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request), mButtonBar(new UI_ButtonBar(ReadLook(request.params))) {
+UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const DeclaredRequest& request)
+    : UI_LumoValueAdapter(request), mButtonBar(new UI_ButtonBar(ReadLook(request.arguments))) {
   Listen(*mButtonBar, &UI_LumoButtonBarAdapter::ChangeNotifier);
   mLabelString = mName;  // Also where there is a "label".
-  InitNameLabel(request, *mButtonBar);
+  CreateDeclaredLabel(request, *mButtonBar);
   Install(request, *mButtonBar);
 
   FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
@@ -122,8 +137,10 @@ void UI_LumoButtonBarAdapter::ChangeNotifier() {
 
 ParameterList QEL_ButtonBarParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoButtonBarAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoButtonBarAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoButtonBarAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_ButtonBar.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <optional>
 #include <vector>
@@ -13,7 +14,8 @@ namespace qelvesklumo {
 // is pressed. A value that none stands for is reported, and throws std::exception.
 class UI_LumoButtonBarAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoButtonBarAdapter(const WidgetRequest& request);
+  explicit UI_LumoButtonBarAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);

@@ -10,10 +10,10 @@ namespace {
 
 using qelui::controls::UI_ButtonGroup;
 
-constexpr PixelParameter<float> kChildWidth{"child_width"_name, 21,
-                                            "The least width that it has for each child."};
-constexpr PixelParameter<float> kChildHeight{"child_height"_name, 17,
-                                             "The least height for each child."};
+constexpr PixelParameter<float> kChildWidth{
+    "child_width"_name, 21, "The least width that a `buttongroup` has for each child."};
+constexpr PixelParameter<float> kChildHeight{
+    "child_height"_name, 17, "The least height that a `buttongroup` has for each child."};
 
 constexpr ParameterInfo kParameters[] = {
     UI_LumoButtonGroupAdapter::kShowBorder,
@@ -21,24 +21,30 @@ constexpr ParameterInfo kParameters[] = {
     kChildHeight,
 };
 
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = UI_LumoButtonGroupAdapter::kGroupSteps,
+    .mMeasure = MeasureRule::kLocalRect,
+    .mItems = ItemSource::kChildren,
+    .mBinding = WidgetBinding::kNone,
+};
+
 }  // namespace
 
-UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const WidgetRequest& request)
-    : UI_LumoButtonGroupAdapter(request,
-                                AdoptOrCreate<UI_ButtonGroup>(request, kChildWidth(request.params),
-                                                              kChildHeight(request.params),
-                                                              ShowsBorder(request.params))) {}
+UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const DeclaredRequest& request)
+    : UI_LumoButtonGroupAdapter(
+          request, AdoptOrCreate<UI_ButtonGroup>(request, kChildWidth(request.arguments),
+                                                 kChildHeight(request.arguments),
+                                                 kShowBorder(request.arguments))) {}
 
-UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const WidgetRequest& request,
+UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const DeclaredRequest& request,
                                                      boost::intrusive_ptr<UI_ButtonGroup> group)
     : UI_LumoNodeAdapterBase(request), mButtonGroup(std::move(group)) {
   mButtonGroup->UI_SetLocalRect({0, 0, mWidth, mHeight});
   Install(request, *mButtonGroup);
 }
 
-bool UI_LumoButtonGroupAdapter::ShowsBorder(const dictionary_t& params) {
-  return kShowBorder(params);
-}
+const WidgetDeclaration& UI_LumoButtonGroupAdapter::Declaration() { return kDeclaration; }
 
 tamrel::layout_attributes_t UI_LumoButtonGroupAdapter::MakeAttributes(
     name_t container, tamrel::layout_placement_t placement) const {

@@ -2,25 +2,30 @@
 
 #include <qelui/controls/UI_ButtonGroup.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 namespace qelvesklumo {
 
 // "buttongroup": a panel that holds its children in a row. It binds no cell.
 class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
  public:
-  static constexpr Parameter<bool> kShowBorder{"show_border"_name, false, "An outline."};
+  static constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
+      false, "An outline. Add a `margin` to keep it off the buttons.");
+  // What a group takes of the common steps: neither a label, nor the keyboard, nor a look.
+  static constexpr CommonSteps kGroupSteps{CommonStep::kTooltip, CommonStep::kHover,
+                                           CommonStep::kScale, CommonStep::kLayoutRules};
 
-  explicit UI_LumoButtonGroupAdapter(const WidgetRequest& request);
+  explicit UI_LumoButtonGroupAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   virtual void measure(tamrel::extents_t& extents) const;
 
  protected:
-  UI_LumoButtonGroupAdapter(const WidgetRequest& request,
+  UI_LumoButtonGroupAdapter(const DeclaredRequest& request,
                             boost::intrusive_ptr<qelui::controls::UI_ButtonGroup> group);
-
-  static bool ShowsBorder(const dictionary_t& params);
 
   // With the spacing that the layout theme has for `container`, and without margins.
   tamrel::layout_attributes_t MakeAttributes(name_t container,

@@ -1,10 +1,12 @@
 #include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
 
 #include <qelui/controls/UI_TextEdit.h>
+#include <qelvesklumo/controls/UI_Composite.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,26 +26,31 @@ constexpr int kDefaultHeight = 21;
 constexpr int kChromeWidth = 30;
 constexpr int kMostCharacters = 10'000;
 
-constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "Dictionaries of a 'name' and a 'value', or a cell of the "
-                                    "property model that holds them."};
+constexpr auto kItems = shared::kItems.WithMeaning(
+    "`{ name: ..., value: ... }` for each entry, both strings, or a cell of the property model "
+    "that "
+    "holds them. An empty `value` stands for the `name`.");
 constexpr Parameter<bool> kNotifyInteractive{
-    "notify_interactive"_name, true, "Sets the cell as the user types, not only when done."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "Whether the border is drawn."};
+    "notify_interactive"_name, true,
+    "Sets the cell at each keystroke; false sets it only when the typing ends."};
+constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("Whether the border is drawn.");
 constexpr Parameter<int> kMaxCharacters{"max_characters"_name, kNoDefault,
                                         "The longest text that can be typed."};
-constexpr Parameter<double> kPopupMinimumWidthChars{"popup_minimum_width_chars"_name, kNoDefault,
-                                                    "The least width, in characters."};
+constexpr Parameter<double> kPopupMinimumWidthChars{
+    "popup_minimum_width_chars"_name, kNoDefault,
+    "The least width, in characters; without it `width`, or 60 pixels."};
 constexpr Parameter<double> kPopupMaximumWidthChars{"popup_maximum_width_chars"_name, kNoDefault,
                                                     "The greatest width, in characters."};
-constexpr Parameter<name_t> kTextTruncation{"text_truncation"_name, "end_ellipsis"_name,
-                                            "@none, @end or @end_ellipsis."};
-constexpr Parameter<name_t> kTextAlignment{"text_alignment"_name, "left"_name,
-                                           "@left, @center or @right."};
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
-                                   "The border appears only under the pointer."};
+constexpr Parameter<name_t> kTextTruncation{
+    "text_truncation"_name, "end_ellipsis"_name,
+    "How a long name is cut off in the menu: `@none`, `@end` or `@end_ellipsis`."};
+constexpr Parameter<name_t> kTextAlignment{
+    "text_alignment"_name, "left"_name,
+    "Where the typed text stands: `@left`, `@center` or `@right`."};
+constexpr auto kIsQuiet =
+    shared::kIsQuiet.WithMeaning("The border appears only under the pointer.");
 constexpr Parameter<bool> kUseCustomMenu{"useCustomMenu"_name, true,
-                                         "The popup, not the desktop, draws the menu's rows."};
+                                         "The popup, not the desktop, draws the rows of the menu."};
 
 constexpr ParameterInfo kParameters[] = {
     kItems,          kNotifyInteractive,      kShowBorder,
@@ -52,21 +59,31 @@ constexpr ParameterInfo kParameters[] = {
     kUseCustomMenu,
 };
 
+// Its label is its name, whatever "label" says. It takes no theme of its own.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
+               CommonStep::kSizeVariation, CommonStep::kScale, CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kControlName,
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
+};
+
 // A count that is negative, not finite or too large for an int counts as none.
-int ReadCharacterCount(const dictionary_t& params, const Parameter<double>& count) {
+int ReadCharacterCount(const ParsedParameters& params, const Parameter<double>& count) {
   const double characters = count.Find(params).value_or(0);
   if (!(characters >= 0 && characters <= std::numeric_limits<std::int32_t>::max())) return 0;
   return std::min(static_cast<int>(characters), kMostCharacters);
 }
 
-int ReadPopupWidth(const UI_Popup& popup, const dictionary_t& params,
+int ReadPopupWidth(const UI_Popup& popup, const ParsedParameters& params,
                    const Parameter<double>& count) {
   const int characters = ReadCharacterCount(params, count);
   if (characters == 0) return 0;
   return ConvertCharWidthToPixelWidth(characters, popup.GetFontSize()) + kChromeWidth;
 }
 
-qelui::paint::TextTruncation ReadTruncation(const dictionary_t& params) {
+qelui::paint::TextTruncation ReadTruncation(const ParsedParameters& params) {
   using enum qelui::paint::TextTruncation;
   const name_t mode = kTextTruncation(params);
   if (mode == "none"_name) return kNone;
@@ -75,7 +92,7 @@ qelui::paint::TextTruncation ReadTruncation(const dictionary_t& params) {
   return kPathEllipsis;
 }
 
-qelui::paint::TextAlignment ReadAlignment(const dictionary_t& params) {
+qelui::paint::TextAlignment ReadAlignment(const ParsedParameters& params) {
   using enum qelui::paint::TextAlignment;
   const name_t alignment = kTextAlignment(params);
   if (alignment == "center"_name) return kCenter;
@@ -91,9 +108,9 @@ std::string StringAt(const dictionary_t& item, name_t key) {
 
 }  // namespace
 
-UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const WidgetRequest& request)
+UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   // Whatever node the host offers, also one of another class, the popup starts without a choice.
   bool offered = false;
   mPopup = Adopt<UI_Popup>(request, &offered);
@@ -114,11 +131,42 @@ UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const WidgetRequest& request)
   } else {
     Listen(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
   }
-  InitNameLabel(request, *mPopup);
-  Install(request, *mPopup);
+  CreateDeclaredLabel(request, *mPopup);
+  InstallInComposite(request);
 }
 
-void UI_LumoComboBoxAdapter::Configure(const dictionary_t& params) {
+// The label and the popup share a composite, which goes into the parent; the popup is the control
+// that the identifier finds.
+void UI_LumoComboBoxAdapter::InstallInComposite(const DeclaredRequest& request) {
+  TakeControl(*mPopup);
+  mComposite = new UI_Composite(tamrel::place_row);
+  tamrel::layout_attributes_t attributes;
+  attributes.spacing_m = {0, 10};
+  if (HasLabel()) {
+    mComposite->AddCompositeNodeFacade(mLabel.GetNode(), UI_Composite::Passes::kTwo, attributes);
+  }
+  attributes.horizontal().alignment_m = tamrel::align_fill;
+  mComposite->AddCompositeNodeFacade(mPopup, UI_Composite::Passes::kOne, attributes);
+  mPopup->UI_SetNodeID(std::u16string_view(GetIdentifier()));
+  mComposite->UI_Show(true);
+  GetViewHolder().AddToParent(request.parent, mComposite.get());
+  GetViewHolder().InsertControl(GetIdentifier(), mPopup);
+}
+
+void UI_LumoComboBoxAdapter::place(const tamrel::place_data_t& place) {
+  mComposite->UI_SetLocalRectF({static_cast<float>(place.left()), static_cast<float>(place.top()),
+                                static_cast<float>(place.width()),
+                                static_cast<float>(place.height())});
+  mComposite->place(place);
+  tamrel::place_data_t inside = place;
+  inside.horizontal().position_m = 0;
+  inside.vertical().position_m = 0;
+  const qelui::RectF32 room = PlaceLabel(inside);
+  mPopup->UI_SetLocalRectF(
+      {room.x, 0, static_cast<float>(place.width()) - room.x, static_cast<float>(place.height())});
+}
+
+void UI_LumoComboBoxAdapter::Configure(const ParsedParameters& params) {
   if (!kShowBorder(params)) mPopup->SetDisplayBorderNever(true);
   mPopup->SetPopupVariantType(kIsQuiet(params) ? UI_Popup::VariantType::kQuiet
                                                : UI_Popup::VariantType::kStandard);
@@ -191,8 +239,10 @@ void UI_LumoComboBoxAdapter::measure(tamrel::extents_t& extents) {
 
 ParameterList QEL_ComboBoxParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoComboBoxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_ComboBoxAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoComboBoxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoComboBoxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

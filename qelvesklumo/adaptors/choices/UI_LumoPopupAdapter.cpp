@@ -8,6 +8,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -27,25 +28,35 @@ constexpr const char* kDefaultCustomItemName =
     "$$$/qelvesklumo/LumoPopupAdapter/CustomString=Custom";
 constexpr std::uint32_t kNoParentPopupError = 0xF865001E;
 
-constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "The items, or a cell of the property model that holds them."};
-constexpr Parameter<name_t> kDisabledItems{"disabled_items"_name, kNoDefault,
-                                           "A cell that holds the values of disabled items."};
-constexpr Parameter<bool> kIncludeCustomItem{"include_custom_item"_name, true,
-                                             "An item for any value that the others lack."};
+constexpr auto kItems = shared::kItems.WithMeaning(
+    "The items, described below. A cell must be one of the property model, and the menu follows "
+    "it.");
+constexpr Parameter<name_t> kDisabledItems{
+    "disabled_items"_name, kNoDefault,
+    "Holds an array of values. The first value item for each is disabled."};
+constexpr Parameter<bool> kIncludeCustomItem{
+    "include_custom_item"_name, true,
+    "Begins the menu with a disabled item that stands for any value the others lack. Without it, "
+    "such a value shows the same text, with no item marked."};
 constexpr Parameter<std::string> kCustomItemName{"custom_item_name"_name, kNoDefault,
-                                                 "Its text, by default a translated 'Custom'."};
+                                                 "That text; by default `'Custom'`, translated."};
 constexpr Parameter<bool> kSelectOnKey{"select_on_key"_name, true,
                                        "Typing chooses an item while the menu is closed."};
 constexpr Parameter<bool> kShowPopupArrow{"show_popup_arrow"_name, false,
                                           "Adds an arrow to the picture."};
-constexpr Parameter<bool> kButtonView{"button_view"_name, false, "Shows only an arrow."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, kNoDefault,
-                                      "Whether the border is drawn."};
+constexpr Parameter<bool> kButtonView{"button_view"_name, false,
+                                      "Shows only an arrow, 11 pixels wide. Holds over `image`."};
+constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
+    kNoDefault, "`false` never draws the border. `true` always draws that of a picture.");
 constexpr PixelParameter<int> kMaxV7Width{"maxV7Width"_name, kNoDefault,
-                                          "The greatest width, under the Vantor policy."};
-constexpr Parameter<bool> kDynamicLayout{"dynamic_layout"_name, false,
-                                         "Fits only the text that is showing."};
+                                          "The greatest width in pixels, under the Vantor policy "
+                                          "only."};
+constexpr Parameter<bool> kDynamicLayout{
+    "dynamic_layout"_name, false, "Fits only the text that is showing when the view is laid out."};
+
+// A popup_item's "name" is the common one: it declares none of its own.
+constexpr Parameter<qelcore::UTF16String> kItemName{"name"_name, kNoDefault, "The text."};
+constexpr WidgetDeclaration kItemDeclaration{.mSteps = {}, .mBinding = WidgetBinding::kNone};
 
 constexpr ParameterInfo kParameters[] = {
     kItems,
@@ -79,21 +90,41 @@ constexpr ParameterInfo kParameters[] = {
     kSelectionIconDarkName,
 };
 
+// Neither the font nor the theme: a popup keeps those of the toolkit.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kSizeVariation, CommonStep::kScale, CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kName,
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
+};
+
+// Whether the first item has a picture, which makes the popup a list of pictures.
+bool FirstItemHasPicture(const ParsedParameters& arguments) {
+  const any_regular_t items = kItems(arguments);
+  const auto* list = items.get_if<array_t>();
+  const auto* first = list && !list->empty() ? list->front().get_if<dictionary_t>() : nullptr;
+  const any_regular_t* picture = first ? find_value(*first, "image"_name) : nullptr;
+  const auto* file = picture ? picture->get_if<string_t>() : nullptr;
+  return file && !file->view().empty();
+}
+
 }  // namespace
 
-UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request)
+UI_LumoPopupAdapter::UI_LumoPopupAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mFace(ChooseFace(request.params)),
-      mIncludeCustomItem(kIncludeCustomItem(request.params)),
-      mCustomItemName(kCustomItemName.Find(request.params).value_or(kDefaultCustomItemName)),
-      mDynamicLayout(kDynamicLayout(request.params)),
-      mMaxV7Width(GetUseVantorPolicy() ? kMaxV7Width(request.params) : 0),
+      mFace(ChooseFace(request.arguments)),
+      mIncludeCustomItem(kIncludeCustomItem(request.arguments)),
+      mCustomItemName(kCustomItemName.Find(request.arguments).value_or(kDefaultCustomItemName)),
+      mDynamicLayout(kDynamicLayout(request.arguments)),
+      mMaxV7Width(GetUseVantorPolicy() ? kMaxV7Width(request.arguments) : 0),
       mPopup(MakePopup(request)),
       mEntries(*mPopup, request.token) {
   Forget();  // An empty cell has its entry, too.
   ApplyLook(*mPopup);
-  ConfigurePopup(*mPopup, request.params);
-  SetInitialSize(ChooseLeastWidth(request.params));
+  ConfigurePopup(*mPopup, request.arguments);
+  SetInitialSize(ChooseLeastWidth(request.arguments));
 
   FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
                            [this](const auto& items) { SetItems(items); });
@@ -101,7 +132,7 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request)
   mPopup->SetValue(0);
 
   Listen(*mPopup, &UI_LumoPopupAdapter::ChangeNotifier);
-  InitLabelOrNameLabel(request, *mPopup);
+  CreateDeclaredLabel(request, *mPopup);
   Install(request, *mPopup);
   mPopup->BindResourceManager(request.token.mResourceManager);
 }
@@ -122,39 +153,39 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const WidgetRequest& request,
 // The control may outlive the view, and the host's resources need not.
 UI_LumoPopupAdapter::~UI_LumoPopupAdapter() { mPopup->BindResourceManager(nullptr); }
 
-UI_LumoPopupAdapter::Face UI_LumoPopupAdapter::ChooseFace(const dictionary_t& params) const {
+UI_LumoPopupAdapter::Face UI_LumoPopupAdapter::ChooseFace(const ParsedParameters& params) const {
   if (kButtonView(params)) return Face::kButton;
   return mHasImage ? Face::kPicture : Face::kText;
 }
 
-UI_PopupSharedPtr UI_LumoPopupAdapter::MakePopup(const WidgetRequest& request) {
+UI_PopupSharedPtr UI_LumoPopupAdapter::MakePopup(const DeclaredRequest& request) {
   if (mFace == Face::kButton) return new UI_PopupButton;
   if (mFace == Face::kPicture) return MakePicturePopup(request);
 
   UI_PopupSharedPtr popup = Adopt<UI_Popup>(request);
-  if (!popup) popup = CreatePopup(request.params);
-  if (!kShowBorder.Find(request.params).value_or(true)) {
+  if (!popup) popup = CreatePopup(request.arguments);
+  if (!kShowBorder.Find(request.arguments).value_or(true)) {
     popup->SetDisplayBorderNever(true);
     popup->SetDrawDivider(false);
   }
-  if (const std::optional<bool> select = kSelectOnKey.Find(request.params)) {
+  if (const std::optional<bool> select = kSelectOnKey.Find(request.arguments)) {
     popup->SetKeyboardSearchableWhenNotEditable(*select);
   }
   return popup;
 }
 
-UI_PopupSharedPtr UI_LumoPopupAdapter::MakePicturePopup(const WidgetRequest& request) {
+UI_PopupSharedPtr UI_LumoPopupAdapter::MakePicturePopup(const DeclaredRequest& request) {
   auto popup = AdoptOrCreate<UI_PicturePopup>(request.As("picture_popup"_name));
   SupplyImages(*popup);
-  popup->SetDrawPopupArrow(kShowPopupArrow(request.params));
-  if (const std::optional<bool> border = kShowBorder.Find(request.params)) {
+  popup->SetDrawPopupArrow(kShowPopupArrow(request.arguments));
+  if (const std::optional<bool> border = kShowBorder.Find(request.arguments)) {
     *border ? popup->SetDisplayBorderAlways(true) : popup->SetDisplayBorderNever(true);
     popup->SetDrawDivider(*border);
   }
   return popup;
 }
 
-int UI_LumoPopupAdapter::ChooseLeastWidth(const dictionary_t& params) const {
+int UI_LumoPopupAdapter::ChooseLeastWidth(const ParsedParameters& params) const {
   if (mFace == Face::kButton) return UI_PopupButton::kWidth;
   if (const int width = ReadPopupWidth(*mPopup, params, kPopupMinimumWidthChars)) {
     return width;
@@ -197,14 +228,11 @@ void UI_LumoPopupAdapter::measure(tamrel::extents_t& extents) {
 }
 
 // Unlike other cells, this one is looked for in the property model first, and may be missing.
-void UI_LumoPopupAdapter::BindDisabledItems(const WidgetRequest& request) {
-  const name_t cell = kDisabledItems(request.params);
+void UI_LumoPopupAdapter::BindDisabledItems(const DeclaredRequest& request) {
+  const name_t cell = kDisabledItems(request.arguments);
   if (!cell) return;
-  const auto& sheet = request.token.SheetFor(CellSheet::kPropertyModelFirst, cell);
-  if (!sheet->has_output(cell)) return;
-  GetTies().AttachView(*sheet, cell, MakeView([this](const any_regular_t& values) {
-    mEntries.SetDisabledItems(values);
-  }));
+  FollowCellIfAny(GetTies(), request, CellSheet::kPropertyModelFirst, cell,
+                  [this](const any_regular_t& values) { mEntries.SetDisabledItems(values); });
 }
 
 void UI_LumoPopupAdapter::SetItems(const array_t& items) {
@@ -227,7 +255,8 @@ void UI_LumoPopupAdapter::Show(const any_regular_t& value) {
   }
 }
 
-// The value is left to the sheet's answer, so that a rebuilt list shows what the cell holds.
+// The value last shown stays: the sheet's answer shows a new one, and a list rebuilt before the
+// cell changes shows its entry again.
 void UI_LumoPopupAdapter::ChangeNotifier() {
   const int index = mPopup->GetValue();
   const PopupItem* item = mEntries.GetItem(index);
@@ -235,17 +264,19 @@ void UI_LumoPopupAdapter::ChangeNotifier() {
   if (item->kind == PopupItemKind::kActionItem) {
     mEntries.RunAction(index);
   } else if (item->kind == PopupItemKind::kValueItem) {
-    SendForAnswer(any_regular_t(item->value));  // A copy, since the update may replace the items.
+    SendKeepingShown(any_regular_t(item->value));  // A copy: the update may replace the items.
   }
 }
 
 ParameterList QEL_PopupParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoPopupAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_PopupAdapterFactory(const WidgetRequest& request) {
-  if (UI_LumoPicturePopupListboxAdapter::HasPictures(request.params)) {
+  if (FirstItemHasPicture(DeclaredRequest(request, kDeclaration).arguments)) {
     return QEL_PicturePopupListboxAdapterFactory(request);
   }
-  return MakeBoundWidget<UI_LumoPopupAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPopupAdapter>(request);
 }
 
 ParameterList QEL_PopupItemParameters() { return {}; }
@@ -257,7 +288,8 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
     throw qelcore::config::qel_exception("popup_item's parent popup could not be found.",
                                          kNoParentPopupError);
   }
-  popup->AddItem(ReadLocalizedText(request.params, "name"_name));
+  const DeclaredRequest item(request, kItemDeclaration);
+  popup->AddItem(Localized(kItemName(item.arguments)));
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,
           .mIdentifier = parent.mIdentifier,

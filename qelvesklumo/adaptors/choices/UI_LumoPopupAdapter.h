@@ -4,6 +4,7 @@
 #include <qelvesklumo/adaptors/choices/PopupEntries.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <span>
 #include <string>
@@ -18,7 +19,8 @@ namespace qelvesklumo {
 // any other value. The user's choice sets the cell or, for an action item, acts as a button does.
 class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoPopupAdapter(const WidgetRequest& request);
+  explicit UI_LumoPopupAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // The popup beside a number field, with the first of `units` current. It reads no parameter and
   // is bound to nothing: the field's adapter listens to it, measures it and places it.
@@ -31,17 +33,17 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  private:
   enum class Face { kText, kPicture, kButton };
 
-  Face ChooseFace(const dictionary_t& params) const;
-  qelui::controls::UI_PopupSharedPtr MakePopup(const WidgetRequest& request);
-  qelui::controls::UI_PopupSharedPtr MakePicturePopup(const WidgetRequest& request);
-  int ChooseLeastWidth(const dictionary_t& params) const;
+  Face ChooseFace(const ParsedParameters& params) const;
+  qelui::controls::UI_PopupSharedPtr MakePopup(const DeclaredRequest& request);
+  qelui::controls::UI_PopupSharedPtr MakePicturePopup(const DeclaredRequest& request);
+  int ChooseLeastWidth(const ParsedParameters& params) const;
   void SetInitialSize(int width);
 
   qelui::controls::PopupItemList GetTextsToFit() const;
   qelui::PointF32 MeasureText() const;
   qelui::PointF32 GetMeasuredSize() const;
 
-  void BindDisabledItems(const WidgetRequest& request);
+  void BindDisabledItems(const DeclaredRequest& request);
   void SetItems(const array_t& items);
 
   void Show(const any_regular_t& value) override;

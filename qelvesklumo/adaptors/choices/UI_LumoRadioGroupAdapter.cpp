@@ -12,18 +12,35 @@ namespace {
 
 constexpr ParameterInfo kParameters[] = {
     UI_LumoButtonGroupAdapter::kShowBorder,
-    FrameSides::kLeftFrame,
-    FrameSides::kRightFrame,
-    FrameSides::kTopFrame,
-    FrameSides::kBottomFrame,
+    FrameSides::kLeftFrame.WithMeaning("Room inside the left edge of a `radiogroup`."),
+    FrameSides::kRightFrame.WithMeaning("Room inside the right edge of a `radiogroup`."),
+    FrameSides::kTopFrame.WithMeaning("Room inside the top edge of a `radiogroup`."),
+    FrameSides::kBottomFrame.WithMeaning("Room inside the bottom edge of a `radiogroup`."),
 };
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = UI_LumoButtonGroupAdapter::kGroupSteps,
+    .mMeasure = MeasureRule::kLocalRect,
+    .mItems = ItemSource::kChildren,
+    .mBinding = WidgetBinding::kNone,
+};
+
+FrameSides ReadFrame(const ParsedParameters& arguments) {
+  FrameSides frame{dictionary_t()};
+  frame.mHorizontal = {FrameSides::kLeftFrame(arguments), FrameSides::kRightFrame(arguments)};
+  frame.mVertical = {FrameSides::kTopFrame(arguments), FrameSides::kBottomFrame(arguments)};
+  return frame;
+}
 
 }  // namespace
 
-UI_LumoRadioGroupAdapter::UI_LumoRadioGroupAdapter(const WidgetRequest& request)
-    : UI_LumoButtonGroupAdapter(request,
-                                AdoptOrCreate<UI_RadioGroup>(request, ShowsBorder(request.params))),
-      mFrame(request.params) {}
+UI_LumoRadioGroupAdapter::UI_LumoRadioGroupAdapter(const DeclaredRequest& request)
+    : UI_LumoButtonGroupAdapter(
+          request, AdoptOrCreate<UI_RadioGroup>(request, kShowBorder(request.arguments))),
+      mFrame(ReadFrame(request.arguments)) {}
+
+const WidgetDeclaration& UI_LumoRadioGroupAdapter::Declaration() { return kDeclaration; }
 
 tamrel::layout_attributes_t UI_LumoRadioGroupAdapter::GetDefaultLayoutAttributes() const {
   auto attributes = MakeAttributes("radiogroup"_name, tamrel::place_column);

@@ -9,7 +9,8 @@ namespace qelvesklumo {
 // another. Each of them binds the cell itself.
 class UI_LumoRadioGroupAdapter final : public UI_LumoButtonGroupAdapter {
  public:
-  explicit UI_LumoRadioGroupAdapter(const WidgetRequest& request);
+  explicit UI_LumoRadioGroupAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   void measure(tamrel::extents_t& extents) const override;

@@ -95,10 +95,11 @@ void UI_LumoFilePickerAdapter::Show(const std::string& path) {
   mFilePicker->SetValue(UTF8to16(path));
 }
 
-// The path is taken as agreed only once the sheet has shown it.
+// The path is taken as agreed only once the sheet has shown it: until then the path last shown
+// stays the one to differ from.
 void UI_LumoFilePickerAdapter::ChangeNotifier() {
   std::string path = UTF16to8(mFilePicker->GetValue());
-  if (SetsCell() && !IsLastValue(path)) SendForAnswer(std::move(path));
+  if (SetsCell() && !IsLastValue(path)) SendKeepingShown(std::move(path));
 }
 
 void UI_LumoFilePickerAdapter::measure(tamrel::extents_t& extents) {

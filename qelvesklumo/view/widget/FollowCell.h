@@ -4,6 +4,7 @@
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <utility>
 
@@ -15,6 +16,23 @@ template <typename T = any_regular_t, typename Function>
 void FollowCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
                 Function follow) {
   ties.AttachView(*request.token.SheetFor(rule, cell), cell, MakeView<T>(std::move(follow)));
+}
+
+// The sheet in which `rule` finds `cell` as an output, or null: for an adapter that follows more
+// of a cell than its value.
+inline tamrel::sheet_t* FindOutputSheet(const FactoryToken& token, CellSheet rule, name_t cell) {
+  tamrel::sheet_t& sheet = *token.SheetFor(rule, cell);
+  return sheet.has_output(cell) ? &sheet : nullptr;
+}
+
+// As FollowCell, for a cell that need not be there: one that `rule` finds in no sheet's outputs is
+// not followed. Answers whether it is.
+template <typename T = any_regular_t, typename Function>
+bool FollowCellIfAny(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
+                     Function follow) {
+  tamrel::sheet_t* sheet = FindOutputSheet(request.token, rule, cell);
+  if (sheet) ties.AttachView(*sheet, cell, MakeView<T>(std::move(follow)));
+  return sheet != nullptr;
 }
 
 // For a parameter that is either a T, which is passed once, or the name of a cell, which is

@@ -53,6 +53,12 @@ class UI_LumoValueAdapter : public UI_LumoNodeAdapterBase {
     if (mSetter) mSetter(std::move(value));
   }
 
+  // Reports an edit and keeps the value last shown: the sheet's answer shows what the cell holds,
+  // and ShowLast puts back what it held before where the sheet does not answer.
+  void SendKeepingShown(T value) {
+    if (mSetter) mSetter(std::move(value));
+  }
+
   // Takes `value`, which the control shows already, as the one agreed on, without sending it.
   void Remember(T value) { mLastValue.emplace(std::move(value)); }
 

@@ -59,6 +59,28 @@ TEST(ButtonBar, AFirstValueWithoutAButtonFailsTheViewAtTheWidgetInWords) {
               testing::ContainsRegex(R"(char [0-9]+: .*static_text\(name: 'x'\); .?\^\^\^)"));
 }
 
+// Only its buttons have tooltips, each from its own item.
+TEST(ButtonBar, TakesNoTooltipOfItsOwn) {
+  const TestView view(kModel,
+                      "button_bar(identifier: 'bar', alt: 'All', bind: @pick, "
+                      "items: @items);");
+  const auto& bar = view.Control<UI_ButtonBar>("bar");
+  EXPECT_EQ(ToolTipOf(*bar.ChildGet(0)), "");
+  EXPECT_EQ(ToolTipOf(*bar.ChildGet(1)), "Third");
+}
+
+TEST(ButtonBar, RefusesParametersOfTheWrongType) {
+  for (const auto& [parameter, error] : {
+           std::pair{"is_vertical: 1", "\"is_vertical\" takes a boolean, not a number."},
+           std::pair{"width_margin: 0 / 0", "width_margin"},
+           std::pair{"items: 'A'", "\"items\" takes an array, not a string."},
+       }) {
+    EXPECT_PRED_FORMAT2(
+        testing::IsSubstring, error,
+        ErrorOfOpening(kModel, std::string("button_bar(bind: @pick, ") + parameter + ");"));
+  }
+}
+
 TEST(ButtonBar, NewItemsReplaceTheButtonsAndKeepTheChoice) {
   TestView view(kModel, kLayout);
   const auto& bar = view.Control<UI_ButtonBar>("bar");

@@ -114,6 +114,22 @@ TEST(ComboBox, RefusesMalformedItems) {
   }
 }
 
+// A parameter of the wrong type fails the view at the widget, in words.
+TEST(ComboBox, RefusesParametersOfTheWrongType) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"notify_interactive: 0", "\"notify_interactive\" takes a boolean, not a number."},
+      {"popup_minimum_width_chars: 0 / 0", "popup_minimum_width_chars"},
+      {"text_alignment: 'right'", "\"text_alignment\" takes a name, not a string."},
+      {"items: 'Matte'", "\"items\" takes an array, not a string."},
+  };
+  for (const auto& [parameters, error] : cases) {
+    const std::string report =
+        ErrorOfOpening("interface: v: '';", Combo("bind: @v, " + parameters));
+    EXPECT_THAT(report, testing::HasSubstr(error)) << parameters;
+    EXPECT_THAT(report, testing::HasSubstr("char ")) << parameters;
+  }
+}
+
 // A host that offers a node, be it of the right class or not, has the popup start without a
 // choice; on its own it starts at the first item.
 TEST(ComboBox, StartsWithoutAChoiceWhenTheHostOffersANode) {
@@ -161,6 +177,27 @@ TEST(ComboBox, KeepsItsWidthWithinBounds) {
   EXPECT_LE(widthOf("popup_maximum_width_chars: 3, items: [{name: '" + std::string(80, 'x') +
                     "', value: 'x'}]"),
             qelvesklumo::ConvertCharWidthToPixelWidth(3, fontSize) + 30);
+}
+
+// It takes the script's font, but the toolkit's theme.
+TEST(ComboBox, TakesNoThemeOfItsOwn) {
+  const TestView plain("", Combo("items: " + kPapers));
+  const TestView themed("", Combo("theme_name: 'dark', font_size: 20, items: " + kPapers));
+  const auto& popup = themed.Control<UI_Popup>("c");
+  EXPECT_EQ(popup.GetThemeName(), plain.Control<UI_Popup>("c").GetThemeName());
+  EXPECT_EQ(popup.GetFontSize(), 20);
+}
+
+// Its label and its popup go together into one node of the parent.
+TEST(ComboBox, ItsLabelAndPopupShareAParent) {
+  const TestView view("interface: paper: 'm';",
+                      Combo("name: 'Paper:', bind: @paper, items: " + kPapers) +
+                          "edit_text(identifier: 'e', bind: @paper);");
+  const auto* shared = view.Control("c").UI_GetParentContainer();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(view.Control("c_label").UI_GetParentContainer(), shared);
+  EXPECT_NE(view.Control("e").UI_GetParentContainer(), shared);
+  EXPECT_LT(view.Frame("c_label").Right(), view.Frame("c").x);
 }
 
 TEST(ComboBox, LaysOutTheSameAgainAndLooksRightInEachTheme) {

@@ -118,6 +118,29 @@ TEST(PopupItems, FollowACellAndStayDisabled) {
   EXPECT_EQ(view.Cell("paper"), 2);
 }
 
+// A choice that the cell does not take leaves the cell's entry to come back with new items.
+TEST(PopupItems, FromACellShowTheValueLastShown) {
+  TestView view("interface: shown: 1; picked: 0; stock: " + kPapers + ";",
+                Popup("bind_view: @shown, bind_controller: @picked, items: @stock"));
+  EXPECT_EQ(Shown(view), "Matte");
+  ChooseFrom(view.Control("p"), "Silk");
+  EXPECT_EQ(view.Cell("picked"), 3);
+  EXPECT_EQ(Shown(view), "Silk");
+
+  view.Set("stock", Value("[{name: 'Silk', value: 3}, {name: 'Gloss', value: 2},"
+                          " {name: 'Satin', value: 4}, {name: 'Matte', value: 1}]"));
+  EXPECT_EQ(Shown(view), "Matte");
+}
+
+// Its text keeps the toolkit's size and theme.
+TEST(Popup, TakesNoFontOrThemeOfItsOwn) {
+  const TestView plain("", Popup("items: " + kPapers));
+  const TestView large("", Popup("font_size: 20, theme_name: 'dark', items: " + kPapers));
+  const auto& popup = large.Control<UI_Popup>("p");
+  EXPECT_EQ(popup.GetFontSize(), plain.Control<UI_Popup>("p").GetFontSize());
+  EXPECT_EQ(popup.GetThemeName(), plain.Control<UI_Popup>("p").GetThemeName());
+}
+
 TEST(PopupItems, MayDependOnTheValueThatTheySet) {
   TestView view(
       "interface: place: 'top'; output: ways <== place == 'top' ?"
@@ -205,13 +228,17 @@ TEST(Popup, RefusesBadParameters) {
       {Popup("items: [{name: @a}]"), "bad_cast"},
       {Popup("items: @n"), "bad_cast"},
       {Popup("items: @missing"), "nonexistent cell"},
-      {Popup("iconpopup_font_size: '12'"), "bad_cast"},
-      {Popup("iconpopup_selection_icon_name: @tick"), "bad_cast"},
+      {Popup("iconpopup_font_size: '12'"), "\"iconpopup_font_size\" takes a number, not a string."},
+      {Popup("iconpopup_selection_icon_name: @tick"),
+       "\"iconpopup_selection_icon_name\" takes a string, not a name."},
+      {Popup("items: 'a'"), "\"items\" takes an array, not a string."},
+      {Popup("searchable: 1"), "\"searchable\" takes a boolean, not a number."},
+      {Popup("popup_max_height: 0 / 0"), "popup_max_height"},
   };
   for (const auto& [layout, error] : cases) {
     EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("interface: n: 1;", layout));
   }
-  EXPECT_EQ(ErrorOfOpening("", Popup("items: 'a', disabled_items: @missing, searchable: 1")), "");
+  EXPECT_EQ(ErrorOfOpening("", Popup("disabled_items: @missing")), "");
 
   const ExpectedReports expected{R"(measurementStrategyString == "")"};
   const TestView view("", Popup("measureStrategy: 'widest'"));

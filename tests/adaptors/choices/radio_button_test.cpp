@@ -94,4 +94,16 @@ TEST(ButtonGroup, HoldsARowAndReservesRoomForEachChild) {
   EXPECT_EQ(view.Frame("b").x, view.Frame("a").Right() + 4);
 }
 
+TEST(ButtonGroup, BothGroupsRefuseParametersOfTheWrongType) {
+  for (const auto& [layout, error] : {
+           std::pair{"radiogroup(show_border: 'yes') {}",
+                     "\"show_border\" takes a boolean, not a string."},
+           std::pair{"radiogroup(leftFrame: 0 / 0) {}", "leftFrame"},
+           std::pair{"buttongroup(child_width: '60') {}",
+                     "\"child_width\" takes a number, not a string."},
+       }) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("", layout));
+  }
+}
+
 }  // namespace

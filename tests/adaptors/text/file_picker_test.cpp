@@ -81,6 +81,24 @@ TEST_F(FilePickerAdapter, NeverOpensRunsOrCreatesAPathFromTheScript) {
             QStringList{"Überblick"});
 }
 
+// A sent path is taken as agreed only once the sheet shows it; until then the path last shown is
+// the one that a new path must differ from.
+TEST_F(FilePickerAdapter, SendsWhatDiffersFromThePathLastShown) {
+  TestView view("interface: shown: '/srv/a.svg'; picked: '';",
+                "file_picker(identifier: 'f', bind_view: @shown, bind_controller: @picked);");
+  view.Type("f", "/srv/b.svg");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(view.Cell("picked"), "/srv/b.svg");
+  view.Type("f", "/srv/a.svg");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(view.Cell("picked"), "/srv/b.svg");
+
+  view.Set("shown", "/srv/b.svg");
+  view.Type("f", "/srv/a.svg");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(view.Cell("picked"), "/srv/a.svg");
+}
+
 TEST_F(FilePickerAdapter, ChoosesAFolderWithoutFilters) {
   TestView view("interface: path: '" + mFolder.path().toStdString() + "';",
                 Picker("label: 'Into:', pick_type: 1, filters: [{file_filter_description: 'Maps', "
