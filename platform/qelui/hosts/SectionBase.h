@@ -11,7 +11,7 @@ namespace qelui::uiplayground {
 
 // One page of the playground: a panel that shows some controls when the playground asks it to.
 // Reference counted, as every node; UI thread only.
-class SectionBase : public ui::UI_SubView {
+class QELVESKLUMO_API SectionBase : public ui::UI_SubView {
  public:
   // What the playground lists the section as, and the kind of page it is.
   const qelcore::UTF16String& GetSectionName() const { return mSectionName; }
