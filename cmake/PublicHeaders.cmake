@@ -20,6 +20,7 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   # handle_dialog and the ready-made dialogs, the playground's sections and the skins' registration.
   qelvesklumo/ModuleInfo.h
   qelvesklumo/dialogs/HandleDialog.h
+  qelvesklumo/view/HandleDialog.h
   qelvesklumo/dialogs/UI_OptionalVeskDialog.h
   qelvesklumo/dialogs/VantorPlayground_LumoSection.h
   qelvesklumo/dialogs/VisualShortcutsDialog.h

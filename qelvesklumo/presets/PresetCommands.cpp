@@ -1,9 +1,9 @@
 #include <qelvesklumo/presets/PresetCommands.h>
 
-#include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/presets/PresetDialogs.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetMerge.h>
+#include <qelvesklumo/view/HandleDialog.h>
 
 #include <qelcore/debug/Assert.h>
 #include <qelcore/filesupport/Dir.h>

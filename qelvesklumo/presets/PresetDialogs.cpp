@@ -1,8 +1,8 @@
 #include <qelvesklumo/presets/PresetDialogs.h>
 
-#include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetScriptText.h>
+#include <qelvesklumo/view/HandleDialog.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/values/to_integer.hpp>
 

@@ -30,7 +30,7 @@ constexpr ParameterInfo kParameters[] = {kOrientation,  kMinValue, kMaxValue, kM
                                          kMinThickness, kPageSize, kLineSize, kClickBehaviorPage};
 
 constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kFocus, "It reads neither \"wants_focus\" nor \"set_default_focus\"."},
+    kReadsNoFocusParameter,
     {WidgetCheck::kSilent, "No script can write the pair of numbers that its cell holds."},
 };
 

@@ -15,7 +15,7 @@ constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, kNoDefault,
 constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff};
 
 constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kFocus, "It reads neither \"wants_focus\" nor \"set_default_focus\"."},
+    kReadsNoFocusParameter,
 };
 
 constexpr WidgetDeclaration kDeclaration{

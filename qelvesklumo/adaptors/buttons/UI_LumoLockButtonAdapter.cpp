@@ -9,7 +9,7 @@ using qelui::controls::UI_LockButton;
 namespace {
 
 constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kFocus, "It reads neither \"wants_focus\" nor \"set_default_focus\"."},
+    kReadsNoFocusParameter,
     {WidgetCheck::kSilent, "No script can write the button state that its cell holds."},
 };
 

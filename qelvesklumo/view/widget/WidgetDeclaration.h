@@ -111,6 +111,10 @@ struct CheckWaiver {
   std::string_view mReason;  // Why the check does not apply to this widget.
 };
 
+// The waiver of a widget whose control reads neither focus parameter.
+inline constexpr CheckWaiver kReadsNoFocusParameter{
+    WidgetCheck::kFocus, "It reads neither \"wants_focus\" nor \"set_default_focus\"."};
+
 struct WidgetDeclaration {
   ParameterList mParameters;  // Its own, beside the common ones.
   CommonSteps mSteps = kControlSteps;

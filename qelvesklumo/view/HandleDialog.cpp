@@ -1,8 +1,8 @@
-#include <qelvesklumo/dialogs/HandleDialog.h>
+#include <qelvesklumo/view/HandleDialog.h>
 
 #include <qelcore/debug/Assert.h>
 #include <qelui/ui/UI_Dialog.h>
-#include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/view/UI_Lumo.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
