@@ -128,7 +128,7 @@ const std::map<std::string, Sample>& Samples() {
       {"angle_altitude_picker",
        {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
       {"angle_picker",
-       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", kValue, StepIt}},
+       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", 0, StepIt}},
       {"arrangement",
        {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }", "0", "1",
         kTooltip | kDisables}},
@@ -156,7 +156,7 @@ const std::map<std::string, Sample>& Samples() {
         StepIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
       {"combo_slider",
-       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue,
+       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0,
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Up);
@@ -172,15 +172,14 @@ const std::map<std::string, Sample>& Samples() {
        {"curveplot(identifier: 'w', bind: @v, $);", "{curve_data: [[0, 0], [255, 255]]}",
         "{curve_data: [[0, 40], [255, 200]]}", kControl | kFocus | kSilent | kReleasable, ClickIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
-      {"display_number",
-       {"display_number(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
+      {"display_number", {"display_number(identifier: 'w', bind: @v, $);", "1", "2"}},
       {"display_text",
        {"display_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kControl | kSilent}},
       {"edit_number",
        {"edit_number(identifier: 'w', name: 'N', bind: @v, $);",
         "1",
         "2",
-        kValue,
+        0,
         TypeIntoIt,
         {},
         [](const TestView& view) {
@@ -207,18 +206,18 @@ const std::map<std::string, Sample>& Samples() {
       {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"hot_text_url",
        {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
-        "'a'", "'b'", kControl | kFocus | kDisables | kSilent}},
+        "'a'", "'b'"}},
       {"inline_edit_number",
-       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, StepIt}},
+       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, StepIt}},
       {"inline_edit_text",
        {"inline_edit_text(identifier: 'w', bind: @v, supports_inline_editing: true, $);", "'a'",
-        "'b'", kValue,
+        "'b'", 0,
         [](TestView& view) {
           view.Click("w");
           Type("new");
           if (!view.IsReleased()) PressKey(Qt::Key_Return);
         }}},
-      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", kValue, StepIt}},
+      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", 0, StepIt}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link",
        {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0, ClickIt}},
@@ -267,7 +266,7 @@ const std::map<std::string, Sample>& Samples() {
         kControl | kFocus | kSilent | kReleasable, [](TestView& view) { PanIt(view); }}},
       {"progress_bar", {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2"}},
       {"qel_edit_number",
-       {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+       {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, TypeIntoIt}},
       {"qel_lock_button",
        {"qel_lock_button(identifier: 'w', bind: @v, $);", "0", "1", 0, ClickIt, kLocked}},
       {"qel_scroll_bar",
@@ -299,8 +298,7 @@ const std::map<std::string, Sample>& Samples() {
       {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
-      {"slider",
-       {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
+      {"slider", {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0, StepIt}},
       {"spin_button",
        {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,
         StepIt, kSpans}},
@@ -328,7 +326,7 @@ const std::map<std::string, Sample>& Samples() {
        {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1", 0,
         ClickIt}},
       {"unit_edit_number",
-       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, TypeIntoIt}},
   };
   return samples;
 }

@@ -9,7 +9,7 @@
 namespace qelvesklumo::shared {
 
 inline constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name,
-                                                "Or @vertical."};
+                                                "Or `@vertical`."};
 inline constexpr Parameter<any_regular_t> kItems{
     "items"_name, kNoDefault, "The entries, or a cell of the property model that holds them.",
     ParameterType::kArray};

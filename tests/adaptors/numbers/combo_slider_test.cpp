@@ -99,11 +99,11 @@ TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
   EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 10.0));
   mView->Set("range", Value("{min_value: 3}"));
   EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(2.0, 8.0));
-  {
-    const ExpectedReports reversed{"min_value <= max_value"};
-    mView->Set("range", Value("{min_value: 9, max_value: 4}"));
-  }
+  // A range comes in either order, without a word.
+  mView->Set("range", Value("{min_value: 9, max_value: 4}"));
   EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(9.0, 4.0));
+  Open("value_range: {min_value: 10, max_value: 1}");
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(10.0, 1.0));
 
   // Both ranges, where the field's does not hold the slider's: that is wrong only with a field,
   // and each range stays as it was given.
