@@ -116,6 +116,8 @@ UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const DeclaredRequest& requ
   mCombo->SetMiniLabels(kLeftMiniLabel(params), kCenterMiniLabel(params), kRightMiniLabel(params));
   mCombo->SetDigits(kDigits(params));
   mCombo->GetField().SetDecimalPlaces(kDecimalPlaces(params));
+  // The decimal places are the most that it shows: 60 is not 60.000000.
+  mCombo->GetField().SetFormatFlags(kNumberFormatDropTrailingZeroes);
   mCombo->SetStep(mSlider->GetLineSize());
   BindUnit(request);
   if (const std::optional<bool> show = kShowUnits.Find(params)) mCombo->ShowUnit(*show);

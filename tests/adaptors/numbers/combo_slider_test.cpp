@@ -134,6 +134,14 @@ TEST_F(ComboSliderAdapter, ShowsBadNumbersFromTheCellWithoutHarm) {
   EXPECT_EQ(Control().GetValue(), 3);
 }
 
+// Its decimal places are the most that the field shows.
+TEST_F(ComboSliderAdapter, ShowsANumberWithoutTrailingZeroes) {
+  Open("max_value: 100");
+  EXPECT_EQ(Control().GetField().GetText(), u"40");
+  mView->Set("v", 12.25);
+  EXPECT_EQ(Control().GetField().GetText(), u"12.25");
+}
+
 TEST_F(ComboSliderAdapter, PutsItsSuffixAfterTheControlAndLaysOutTheSameAgain) {
   mView = std::make_unique<TestView>(
       "interface: v: 40; unit: 'px';",
@@ -174,13 +182,13 @@ TEST_F(ComboSliderAdapter, ShowsTheCellInItsUnitAndConvertsATypedLength) {
                                      Combo("max_value: 100, unit: @unit, decimal_places: 2"));
   UI_UnitNumberEdit& field = Control().GetField();
   EXPECT_EQ(Control().GetUnit(), NumberEditUnit::kMM);
-  EXPECT_EQ(field.GetText(), u"25.40 mm");
+  EXPECT_EQ(field.GetText(), u"25.4 mm");
   Focus(field);
   field.SelectAll();
   Type("2 in");
   PressKey(Qt::Key_Return);
   EXPECT_EQ(mView->Cell("v"), 50.8);
-  EXPECT_EQ(field.GetText(), u"50.80 mm");
+  EXPECT_EQ(field.GetText(), u"50.8 mm");
   // Letters of no unit are not taken.
   field.SelectAll();
   Type("7 kg");
@@ -193,7 +201,7 @@ TEST_F(ComboSliderAdapter, ShowsTheCellInItsUnitAndConvertsATypedLength) {
     mView->Set("unit", std::string(name));
     EXPECT_EQ(Control().GetUnit(), unit) << name;
   }
-  EXPECT_EQ(field.GetText(), u"7.00");
+  EXPECT_EQ(field.GetText(), u"7");
 
   Open("max_value: 100, unit: '%', show_units: false, decimal_places: 0");
   EXPECT_EQ(Control().GetField().GetText(), u"40");
