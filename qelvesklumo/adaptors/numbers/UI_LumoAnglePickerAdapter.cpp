@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -15,22 +16,21 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<bool> kShowEditBox{"show_editbox"_name, false,
-                                       "A field for typing the number, beside the dial."};
-constexpr Parameter<any_regular_t> kValueRange{
-    "value_range"_name, kNoDefault,
-    "`{ min_value: ..., max_value: ... }`, or a cell that holds one.", ParameterType::kDictionary};
+constexpr auto kShowEditBox =
+    numbers::kShowEditBox.WithDefault(false, "A field for typing the number, beside the dial.");
+constexpr auto kValueRange = numbers::BoundsParameter(
+    "value_range"_name, "`{ min_value: ..., max_value: ... }`, or a cell that holds one.");
 constexpr Parameter<bool> kCounterClockwise{"counter_clockwise"_name, true,
                                             "The value grows counter-clockwise."};
 constexpr Parameter<double> kOrigin{"origin"_name, 0,
                                     "In degrees counter-clockwise from the right: where 0 points, "
                                     "or on a knob where the arc is turned to."};
-constexpr Parameter<double> kIncrement{"increment"_name, 1.0,
-                                       "The knob's step of an arrow key; the angle picker's is 1."};
-constexpr Parameter<double> kCmdIncrement{
-    "cmd_increment"_name, 0.3, "The same with Command (Ctrl); the angle picker's is 0.1."};
-constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, 10.0,
-                                            "The same with Shift; the angle picker's is 15."};
+constexpr auto kIncrement = numbers::kIncrement.WithDefault(
+    1.0, "The knob's step of an arrow key; the angle picker's is 1.");
+constexpr auto kCmdIncrement = numbers::kCmdIncrement.WithDefault(
+    0.3, "The same with Command (Ctrl); the angle picker's is 0.1.");
+constexpr auto kShiftIncrement =
+    numbers::kShiftIncrement.WithDefault(10.0, "The same with Shift; the angle picker's is 15.");
 
 constexpr ParameterInfo kAnglePickerParameters[] = {kShowEditBox, kValueRange, kCounterClockwise,
                                                     kOrigin};
@@ -41,13 +41,11 @@ constexpr ParameterInfo kKnobParameters[] = {
 
 constexpr WidgetDeclaration kAnglePickerDeclaration{
     .mParameters = kAnglePickerParameters,
-    .mSteps = kControlSteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
 };
 constexpr WidgetDeclaration kKnobDeclaration{
     .mParameters = kKnobParameters,
-    .mSteps = kControlSteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
 };

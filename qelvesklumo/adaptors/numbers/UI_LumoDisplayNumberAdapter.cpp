@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
@@ -10,7 +11,7 @@
 namespace qelvesklumo {
 namespace {
 
-constexpr Parameter<int> kDigits{"digits"_name, 5, "The room for the number."};
+constexpr auto kDigits = numbers::kDigits.WithDefault(5, "The room for the number.");
 
 constexpr ParameterInfo kParameters[] = {
     kUnitFormat,

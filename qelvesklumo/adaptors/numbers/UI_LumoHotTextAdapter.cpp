@@ -24,7 +24,6 @@ constexpr ParameterInfo kParameters[] = {kCharacters, kSupportsInlineEditing};
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps,
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kText,
 };

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoHotTextNumberAdapter.h>
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -24,26 +25,26 @@ constexpr Parameter<qelcore::UTF16String> kPostLabel{
 constexpr Parameter<std::string> kOverwritePostLabel{
     "overwritePostLabel"_name, kNoDefault,
     "`'false'` keeps that text in sight while the number is typed."};
-constexpr Parameter<double> kValue{"value"_name, kNoDefault, "What it shows without a cell."};
-constexpr Parameter<any_regular_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
-                                                 "`{ min_value: ..., max_value: ... }`, or a cell "
-                                                 "that holds one. A minimum above the maximum is "
-                                                 "an error.",
-                                                 ParameterType::kDictionary};
+constexpr auto kValue = numbers::kValue.WithMeaning("What it shows without a cell.");
+constexpr auto kMinMaxFilter =
+    numbers::BoundsParameter("min_max_filter"_name,
+                             "`{ min_value: ..., max_value: ... }`, or a cell "
+                             "that holds one. A minimum above the maximum is "
+                             "an error.");
 constexpr Parameter<double> kMinValue{
     "min_value"_name, kNoDefault,
     "Under the design-system policy, and without `min_max_filter`, the least value."};
 constexpr Parameter<double> kMaxValue{
     "max_value"_name, kNoDefault,
     "Under the design-system policy, and without `min_max_filter`, the greatest value."};
-constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 0,
-                                        "Shown, and kept of what is typed."};
-constexpr Parameter<double> kIncrement{"increment"_name, 1,
-                                       "What each pixel of a drag and each arrow key adds."};
-constexpr Parameter<double> kCmdIncrement{"cmd_increment"_name, 0.1,
-                                          "The same with Command (Ctrl) held."};
-constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, 10,
-                                            "The same with Shift held."};
+constexpr auto kDecimalPlaces =
+    numbers::kDecimalPlaces.WithDefault(0, "Shown, and kept of what is typed.");
+constexpr auto kIncrement =
+    numbers::kIncrement.WithDefault(1, "What each pixel of a drag and each arrow key adds.");
+constexpr auto kCmdIncrement =
+    numbers::kCmdIncrement.WithDefault(0.1, "The same with Command (Ctrl) held.");
+constexpr auto kShiftIncrement =
+    numbers::kShiftIncrement.WithDefault(10, "The same with Shift held.");
 constexpr Parameter<double> kIncScaleX{
     "inc_scale_x"_name, 1, "What a pixel to the right counts; 0 ignores that direction."};
 constexpr Parameter<double> kIncScaleY{"inc_scale_y"_name, 1,
@@ -57,7 +58,6 @@ constexpr ParameterInfo kParameters[] = {
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps,
     // Under the Vantor policy the name is the control's own label.
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,

@@ -20,7 +20,6 @@ constexpr CheckWaiver kWaivers[] = {
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps,
     .mWaivers = kWaivers,
 };
 

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
@@ -12,9 +13,8 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<int> kDigits{"digits"_name, 10, "The least width."};
-constexpr Parameter<double> kValue{"value"_name, kNoDefault,
-                                   "What a field without a cell starts at."};
+constexpr auto kDigits = numbers::kDigits.WithDefault(10, "The least width.");
+constexpr auto kValue = numbers::kValue.WithMeaning("What a field without a cell starts at.");
 
 constexpr ParameterInfo kParameters[] = {
     kUnitMinValue,
@@ -30,7 +30,6 @@ constexpr ParameterInfo kParameters[] = {
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps,
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
 };

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -20,22 +21,21 @@ constexpr double kLinesPerPage = 10;
 constexpr auto kMinValue = shared::kMinValue.WithDefault(
     0, "The value at the left (or bottom) end; the two bounds come in either order.");
 constexpr auto kMaxValue = shared::kMaxValue.WithDefault(0, "The value at the other end.");
-constexpr Parameter<any_regular_t> kMinMaxFilter{
-    "min_max_filter"_name, kNoDefault,
-    "`{ min_value: ..., max_value: ... }`, or a cell that holds one. Replaces the two keys above.",
-    ParameterType::kDictionary};
-constexpr Parameter<float> kValue{"value"_name, 0, "What a slider without a cell starts at."};
+constexpr auto kMinMaxFilter = numbers::BoundsParameter(
+    "min_max_filter"_name,
+    "`{ min_value: ..., max_value: ... }`, or a cell that holds one. Replaces the two keys above.");
+constexpr auto kValue = numbers::kValue.WithDefault(0, "What a slider without a cell starts at.");
 constexpr Parameter<double> kInterval{"interval"_name, 1,
                                       "The cell gets multiples of this; 0 turns that off. An arrow "
                                       "key steps by one interval, a page key by ten."};
-constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true,
-                                     "The thumb stops only at whole numbers."};
+constexpr auto kSnapToInt =
+    numbers::kSnapToInt.WithDefault(true, "The thumb stops only at whole numbers.");
 constexpr auto kOrientation = shared::kOrientation;
 constexpr Parameter<name_t> kSliderPoint{
     "slider_point"_name, "none"_name,
     "Gives the thumb a point: `@up` or `@down`; on a vertical slider `@left` or `@right`."};
-constexpr PixelParameter<float> kMinLength{"minLength"_name, kDefaultLength,
-                                           "The length of the track, in pixels."};
+constexpr auto kMinLength =
+    numbers::kMinLength.WithDefault(kDefaultLength, "The length of the track, in pixels.");
 constexpr Parameter<bool> kShowTicks{
     "show_ticks"_name, false,
     "Ticks at each interval or, if that would make more than 20, at each tenth of the range."};
@@ -59,7 +59,6 @@ constexpr ParameterInfo kParameters[] = {
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps,
     .mLabel = LabelKind::kName,
 };
 
@@ -92,7 +91,7 @@ UI_LumoSliderAdapter::UI_LumoSliderAdapter(const DeclaredRequest& request,
 void UI_LumoSliderAdapter::InitializeSlider(const DeclaredRequest& request, float defaultLength) {
   const ParsedParameters& params = request.arguments;
   BindRange(request);
-  mSlider->SetValue(kValue(params));
+  mSlider->SetValue(ToSingle(kValue(params)));
   mSlider->SetLineSize(mInterval);
   mSlider->SetPageSize(mInterval * kLinesPerPage);
   mSlider->SetSnapToIntegralValues(kSnapToInt(params));

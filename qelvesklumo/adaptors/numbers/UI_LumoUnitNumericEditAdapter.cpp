@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -32,10 +33,10 @@ constexpr Parameter<bool> kPopupList{"popuplist"_name, false,
                                      "The menu's button, without `items`."};
 constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
                                    "A line under the number in place of a box."};
-constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true,
-                                     "With `slider`, the handle gives whole numbers."};
-constexpr Parameter<int> kDigits{
-    "digits"_name, 12, "The least width, in digits; 2 more with a unit. 0 leaves the width alone."};
+constexpr auto kSnapToInt =
+    numbers::kSnapToInt.WithDefault(true, "With `slider`, the handle gives whole numbers.");
+constexpr auto kDigits = numbers::kDigits.WithDefault(
+    12, "The least width, in digits; 2 more with a unit. 0 leaves the width alone.");
 constexpr Parameter<std::string> kUnit{
     "unit"_name, "NumberEditUnit_NoUnit",
     "The unit of the cell's number: `NumberEditUnit_` followed by `NoUnit`, `Point`, `Inch`, "
@@ -43,15 +44,15 @@ constexpr Parameter<std::string> kUnit{
     "(seconds). Any other text is `NoUnit`."};
 constexpr Parameter<int> kMaxDigits{"max_digits"_name, 0,
                                     "From 1 to 11: the greatest value has that many nines."};
-constexpr Parameter<double> kValue{"value"_name, kNoDefault, "What it shows without a cell."};
+constexpr auto kValue = numbers::kValue.WithMeaning("What it shows without a cell.");
 constexpr auto kMinValue =
     shared::kMinValue.WithMeaning("The least value that may be typed or stepped to.");
 constexpr auto kMaxValue =
     shared::kMaxValue.WithMeaning("The greatest value that may be typed or stepped to.");
-constexpr Parameter<int> kDecimalPlaces{
-    "decimal_places"_name, 6, "Kept of what is typed, and shown without trailing zeroes."};
-constexpr Parameter<double> kIncrement{"increment"_name, 1,
-                                       "A step of the arrows, in the cell's unit."};
+constexpr auto kDecimalPlaces = numbers::kDecimalPlaces.WithDefault(
+    6, "Kept of what is typed, and shown without trailing zeroes.");
+constexpr auto kIncrement =
+    numbers::kIncrement.WithDefault(1, "A step of the arrows, in the cell's unit.");
 
 constexpr ParameterInfo kParameters[] = {
     kItems, kStepper,   kSlider, kPopupList, kIsQuiet,  kSnapToInt,     kDigits,
@@ -60,7 +61,6 @@ constexpr ParameterInfo kParameters[] = {
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps,
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
