@@ -285,8 +285,13 @@ TEST(InlineWidgets, LayOutTheSameWhenLaidOutAgain) {
                 "knob(identifier: 'k', name: 'Sharpen:', bind: @k, width: 40);"
                 "angle_picker(identifier: 'a', name: 'Rotate:', bind: @a, show_editbox: true);"
                 "inline_edit_text(identifier: 't', name: 'Name:', bind: @t);"
-                "hot_text_url(identifier: 'h', name: 'Help');");
-  const auto ids = {"n", "n_label", "u", "u_label", "k", "k_label", "a", "a_label", "t", "h"};
+                "hot_text_url(identifier: 'h', name: 'Help');"
+                "slider(identifier: 's', name: 'Level:', bind: @k, max_value: 10);"
+                "qel_edit_number(identifier: 'q', name: 'Count:', bind: @u);"
+                "display_number(identifier: 'd', name: 'Total:', bind: @w);"
+                "edit_number(identifier: 'e', name: 'Size:', bind: @u, units: [{name: 'px'}]);");
+  const auto ids = {"n", "n_label", "u", "u_label", "k",       "k_label", "a", "a_label",
+                    "t", "h",       "s", "q",       "q_label", "d",       "e"};
   const auto before = FramesOf(view, ids);
   view.Holder().Evaluate();
   EXPECT_EQ(FramesOf(view, ids), before);
