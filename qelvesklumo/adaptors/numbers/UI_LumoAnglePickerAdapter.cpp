@@ -1,6 +1,5 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
 
-#include <qelcore/debug/Assert.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
@@ -101,7 +100,6 @@ UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const DeclaredRequest& requ
 void UI_LumoAnglePickerAdapter::SetValueRange(const dictionary_t& range) {
   const NumberBounds bounds(range);
   if (!bounds.HasBoth()) return;
-  QEL_ASSERT_MESSAGE(*bounds.mMinimum <= *bounds.mMaximum, "min_value <= max_value");
   mAnglePicker->SetValueRange(*bounds.mMinimum, *bounds.mMaximum);
 }
 

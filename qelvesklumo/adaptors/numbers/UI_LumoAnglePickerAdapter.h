@@ -40,7 +40,7 @@ class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
     return AdoptOrCreate<Control>(request);
   }
 
-  // Ignores a range that lacks a bound. Reports bounds in the wrong order, and applies them.
+  // Ignores a range that lacks a bound. Takes the bounds in either order.
   void SetValueRange(const dictionary_t& range);
 
   void Show(const double& value) override { mAnglePicker->SetValue(value); }

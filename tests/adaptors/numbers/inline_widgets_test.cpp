@@ -5,7 +5,6 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
-#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
 
@@ -251,11 +250,12 @@ TEST(KnobWidget, SetsTheCellWhenADragFinishesAndAtEachStep) {
     view.Set("gain", odd);
 }
 
-TEST(KnobWidget, ReportsABackwardRangeAndKeepsIt) {
-  const ExpectedReports expected{"min_value <= max_value"};
+// A range comes in either order, without a word.
+TEST(KnobWidget, TakesABackwardRangeAsItIs) {
   TestView view("interface: gain: 10;",
                 "knob(identifier: 'k', bind: @gain, value_range: {min_value: 10, max_value: 0});");
   EXPECT_EQ(view.Control<UI_Knob>("k").GetMinValue(), 10);
+  EXPECT_EQ(view.Control<UI_Knob>("k").GetMaxValue(), 0);
 }
 
 TEST(AnglePickerWidget, TakesADraggedAndATypedAngle) {
