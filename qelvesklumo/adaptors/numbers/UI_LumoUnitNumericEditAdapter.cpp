@@ -19,7 +19,6 @@ namespace qelvesklumo {
 namespace {
 
 using namespace qelui::controls;
-using qelcore::string::UTF8to16;
 
 constexpr Parameter<array_t> kItems{
     "items"_name, kNoDefault,
