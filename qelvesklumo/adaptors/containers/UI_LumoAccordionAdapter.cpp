@@ -4,6 +4,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <cmath>
 
@@ -13,18 +14,43 @@ namespace {
 using qelui::controls::UI_AccordionSection;
 using qelui::controls::UI_AccordionView;
 
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "No lines between the sections."};
+constexpr auto kIsQuiet = shared::kIsQuiet.WithMeaning("No lines between the sections.");
 constexpr Parameter<bool> kOpen{"open"_name, false, "Starts open."};
 
 constexpr ParameterInfo kViewParameters[] = {kIsQuiet};
 constexpr ParameterInfo kSectionParameters[] = {kOpen};
 
+// Both keep the bound value and the enabled state to themselves.
+constexpr CheckWaiver kKeepsItsCell[] = {
+    {WidgetCheck::kDisables, "It stays enabled: the enabled state reaches no control."},
+    {WidgetCheck::kReleasable, "It never sets its cell."},
+};
+
+constexpr CommonSteps kAccordionSteps{CommonStep::kSizeVariation, CommonStep::kLayoutRules,
+                                      CommonStep::kScale};
+
+// A view measures the accordion's preferred size; a section asks for no room of its own.
+constexpr WidgetDeclaration kViewDeclaration{
+    .mParameters = kViewParameters,
+    .mSteps = kAccordionSteps,
+    .mMeasure = MeasureRule::kPreferredSize,
+    .mItems = ItemSource::kChildren,
+    .mWaivers = kKeepsItsCell,
+};
+constexpr WidgetDeclaration kSectionDeclaration{
+    .mParameters = kSectionParameters,
+    .mSteps = kAccordionSteps,
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kChildren,
+    .mWaivers = kKeepsItsCell,
+};
+
 }  // namespace
 
-UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const WidgetRequest& request)
+UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request), mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
   mAccordionView->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
-  mAccordionView->SetQuiet(kIsQuiet(request.params));
+  mAccordionView->SetQuiet(kIsQuiet(request.arguments));
   Listen(*mAccordionView, &UI_LumoAccordionViewAdapter::SectionToggled);
   GetTies().Keep(mAccordionView->NotifyWhenContentResized([this] { ContentResized(); }));
   Install(request, *mAccordionView);
@@ -54,9 +80,9 @@ void UI_LumoAccordionViewAdapter::ContentResized() {
 
 void UI_LumoAccordionViewAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionView); }
 
-UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const WidgetRequest& request)
+UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.params))) {
+      mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.arguments))) {
   const float header = std::ceil(mAccordionSection->GetHeaderHeight());
   mAccordionSection->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), header});
   mAccordionSection->SetLabel(Localized(mName));
@@ -79,12 +105,17 @@ void UI_LumoAccordionSectionAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAcco
 ParameterList QEL_AccordionViewParameters() { return kViewParameters; }
 ParameterList QEL_AccordionSectionParameters() { return kSectionParameters; }
 
+const WidgetDeclaration& UI_LumoAccordionViewAdapter::Declaration() { return kViewDeclaration; }
+const WidgetDeclaration& UI_LumoAccordionSectionAdapter::Declaration() {
+  return kSectionDeclaration;
+}
+
 WidgetNode QEL_AccordionViewAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoAccordionViewAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoAccordionViewAdapter>(request);
 }
 
 WidgetNode QEL_AccordionSectionAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoAccordionSectionAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoAccordionSectionAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -12,7 +12,8 @@ namespace qelvesklumo {
 // size of its sections, and lays the view out again when one opens or closes.
 class UI_LumoAccordionViewAdapter final : public UI_LumoValueAdapter<std::string> {
  public:
-  explicit UI_LumoAccordionViewAdapter(const WidgetRequest& request);
+  explicit UI_LumoAccordionViewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
@@ -34,7 +35,8 @@ class UI_LumoAccordionViewAdapter final : public UI_LumoValueAdapter<std::string
 // widgets need a column around them, as they would otherwise lie over one another.
 class UI_LumoAccordionSectionAdapter final : public UI_LumoValueAdapter<std::string> {
  public:
-  explicit UI_LumoAccordionSectionAdapter(const WidgetRequest& request);
+  explicit UI_LumoAccordionSectionAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // The section asks for no room: its widgets do.
   void measure(tamrel::extents_t& extents);

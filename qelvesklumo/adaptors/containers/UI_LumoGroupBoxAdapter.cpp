@@ -19,14 +19,24 @@ constexpr int kDividerTopMargin = 10;
 constexpr int kHeaderSlack = 15;
 constexpr qelui::PointF32 kV7LabelOffset{0, 8};
 
-constexpr Parameter<std::string> kHeader{"header"_name, kNoDefault,
-                                         "A call of the widget that heads the group."};
-constexpr Parameter<bool> kDividerMode{"dividerMode"_name, false,
-                                       "A line along the top in place of a frame."};
-constexpr PixelParameter<float> kInsetLeft{"insetLeft"_name, 0, "Draws the frame that far inside."};
+constexpr Parameter<std::string> kHeader{
+    "header"_name, kNoDefault,
+    "A call of `checkbox`, `radio_button`, `popup`, `button_bar` or `display_text`, with that "
+    "widget's own keys."};
+constexpr Parameter<bool> kDividerMode{
+    "dividerMode"_name, false,
+    "A line along the top in place of a frame, by default under the Vantor policy. The group then "
+    "fills its column, and has a margin only at the top. Needs skins of generation 7."};
+constexpr PixelParameter<float> kInsetLeft{
+    "insetLeft"_name, 0,
+    "Draws the frame that far inside; the children stay where they are. Ignored under the Vantor "
+    "policy."};
 constexpr PixelParameter<float> kInsetTop{"insetTop"_name, 0, "The same at the top."};
 constexpr PixelParameter<float> kInsetRight{"insetRight"_name, 0, "The same at the right."};
 constexpr PixelParameter<float> kInsetBottom{"insetBottom"_name, 0, "The same at the bottom."};
+
+// The group's title, read as it stands for the header that shows it.
+constexpr Parameter<any_regular_t> kName{"name"_name, kNoDefault, {}};
 
 constexpr ParameterInfo kParameters[] = {
     kHeader,
@@ -41,7 +51,17 @@ constexpr ParameterInfo kParameters[] = {
     kInsetBottom,
 };
 
-OutlineBoxInsets ReadInsets(const dictionary_t& params) {
+// The box shows its name itself, and takes no keyboard and no look of a control.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kChildren,
+    .mBinding = WidgetBinding::kNone,
+};
+
+OutlineBoxInsets ReadInsets(const ParsedParameters& params) {
   return {kInsetLeft(params), kInsetTop(params), kInsetRight(params), kInsetBottom(params)};
 }
 
@@ -51,17 +71,17 @@ HeaderCall MakeTitleCall(const any_regular_t& name) {
 
 }  // namespace
 
-UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
+UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mGroupBox(AdoptOrCreate<UI_OutlineBox>(request)),
-      mFrame(request.params),
-      mInsets(GetUseVantorPolicy() ? OutlineBoxInsets() : ReadInsets(request.params)) {
+      mFrame(request.arguments),
+      mInsets(GetUseVantorPolicy() ? OutlineBoxInsets() : ReadInsets(request.arguments)) {
   tamrel::layout_attributes_t themed;
   mHeaderGap = GetLayoutThemeAndSpacingValues(themed, "group"_name);
   mHeaderMargins = themed.horizontal().margin_m;
 
   if (IsRunningV7OrBeyond()) {
-    const bool divider = kDividerMode.Find(request.params).value_or(GetUseVantorPolicy());
+    const bool divider = kDividerMode.Find(request.arguments).value_or(GetUseVantorPolicy());
     mGroupBox->SetEnclosureFormat(divider ? OutlineBoxEnclosureFormat::kDivider
                                           : OutlineBoxEnclosureFormat::kFrame);
     mGroupBox->SetLabelOffset(kV7LabelOffset);
@@ -74,9 +94,9 @@ UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
 
 // The title shows once: in its header widget with the older skins, and as the box's own label with
 // the newer ones, for which that widget only keeps the room.
-void UI_LumoGroupBoxAdapter::CreateHeader(const WidgetRequest& request, const WidgetNode& group) {
-  const auto text = kHeader(request.params);
-  const any_regular_t* name = tamrel::find_value(request.params, "name"_name);
+void UI_LumoGroupBoxAdapter::CreateHeader(const DeclaredRequest& request, const WidgetNode& group) {
+  const auto text = kHeader(request.arguments);
+  const std::optional<any_regular_t> name = kName.Find(request.arguments);
   if (text.empty() && !name) return;
 
   mHeaderIsTitle = text.empty();
@@ -167,10 +187,13 @@ void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
 
 ParameterList QEL_GroupParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoGroupBoxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoGroupBoxAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter);
-  adapter.CreateHeader(request, node);
+  const DeclaredRequest declared(request, UI_LumoGroupBoxAdapter::Declaration());
+  auto& adapter = CreateAdapter<UI_LumoGroupBoxAdapter>(declared);
+  WidgetNode node = AddContainer(declared, adapter);
+  adapter.CreateHeader(declared, node);
   return node;
 }
 

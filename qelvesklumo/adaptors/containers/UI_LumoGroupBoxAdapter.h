@@ -14,11 +14,12 @@ namespace qelvesklumo {
 // describes or else the group's "name". The group lays its header out itself.
 class UI_LumoGroupBoxAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoGroupBoxAdapter(const WidgetRequest& request);
+  explicit UI_LumoGroupBoxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // Makes the header as a child of `group`, the node that this widget has in the layout. Throws
   // what ParseHeader and the header's own factory steps throw.
-  void CreateHeader(const WidgetRequest& request, const WidgetNode& group);
+  void CreateHeader(const DeclaredRequest& request, const WidgetNode& group);
 
   qelui::controls::OutlineBoxEnclosureFormat GetEnclosureFormat() const {
     return mGroupBox->GetEnclosureFormat();

@@ -5,8 +5,18 @@
 #include <qelvesklumo/view/widget/Localization.h>
 
 namespace qelvesklumo {
+namespace {
 
-UI_LumoPlaceHolderAdapter::UI_LumoPlaceHolderAdapter(const WidgetRequest& request)
+// It shows its "alt" itself, and cannot be found by identifier, so no tooltip step.
+constexpr WidgetDeclaration kDeclaration{
+    .mSteps = {CommonStep::kLayoutRules, CommonStep::kScale},
+    .mMeasure = MeasureRule::kOwn,
+    .mBinding = WidgetBinding::kNone,
+};
+
+}  // namespace
+
+UI_LumoPlaceHolderAdapter::UI_LumoPlaceHolderAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request) {
   const auto placeHolder = AdoptOrCreate<qelui::controls::UI_PlaceHolder>(request, mWidth, mHeight,
                                                                           mName, Localized(mAlt));
@@ -23,8 +33,10 @@ void UI_LumoPlaceHolderAdapter::measure(tamrel::extents_t& extents) const {
 // It takes only the common parameters.
 ParameterList QEL_PlaceholderParameters() { return {}; }
 
+const WidgetDeclaration& UI_LumoPlaceHolderAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoPlaceHolderAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPlaceHolderAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -3,6 +3,8 @@
 #include <tests/support/view/TestView.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -26,8 +28,26 @@ TEST(LayoutOnly, AGuideConsumerLetsAWidgetAlignWithALaterColumn) {
       row() { guide_consumer(consume_horizontal: 1.9); checkbox(identifier: "below"); })");
   EXPECT_EQ(view.Frame("below").x, view.Frame("second").x);
 
-  EXPECT_NE(ErrorOfOpening("", "guide_consumer(consume_vertical: -1);"), "");
   EXPECT_EQ(ErrorOfOpening("", "guide_consumer(consume_vertical: 2000000000);"), "");
+}
+
+// A negative count fails the view with a length error, which the host gets as it is; its text
+// shows the widget's line. Other errors of measuring are restated at the widget.
+TEST(LayoutOnly, ANegativeGuideCountFailsTheViewWithALengthError) {
+  for (const std::string_view count : {"consume_horizontal: -1", "consume_vertical: -2.5"}) {
+    const std::string layout =
+        "layout l { view dialog() {\nguide_consumer(" + std::string(count) + ");\n} }";
+    try {
+      const TestView view("", layout);
+      ADD_FAILURE() << "It opened.";
+    } catch (const std::length_error& error) {
+      const std::string text = error.what();
+      EXPECT_NE(text.find("a count of guides is negative."), std::string::npos) << text;
+      EXPECT_NE(text.find("Line 00002: guide_consumer(" + std::string(count) + ");"),
+                std::string::npos)
+          << text;
+    }
+  }
 }
 
 // Without the design-system policy, only the host's preference has rows follow the layout theme.
