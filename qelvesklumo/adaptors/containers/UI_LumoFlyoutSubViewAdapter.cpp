@@ -57,8 +57,11 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
 
   const auto content_view =
       boost::dynamic_pointer_cast<UI_LumoSubView>(root ? root->GetRootContainer() : nullptr);
-  QEL_ASSERT_MESSAGE(content_view, "The flyout's layout makes no subview to show.");
-  if (!content_view) return nullptr;
+  if (!content_view) {
+    // The flyout's layout makes no subview to show.
+    qelcore::debug::DoSimpleAssert("content_view != NULL");
+    return nullptr;
+  }
 
   content_view->SetDrawOutline(false);
   mNestedView = std::move(view);

@@ -270,7 +270,7 @@ TEST(FlyoutSubView, WithoutASubViewItIsOnlyAButton) {
                 .find("\"lumo_source\" takes a string, not a number."),
             std::string::npos);
 
-  const ExpectedReports expected{"The flyout's layout makes no subview to show."};
+  const ExpectedReports expected{"content_view != NULL"};
   expectNothingOpens(kFlyout, Serving("column() { }"));
   expectNothingOpens(kFlyout, Serving("dialog() { }"));
   EXPECT_EQ(expected.Count(), 2);
