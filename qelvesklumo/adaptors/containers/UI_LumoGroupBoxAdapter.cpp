@@ -141,6 +141,24 @@ void UI_LumoGroupBoxAdapter::measure(tamrel::extents_t& extents) {
 
   mFrame.ApplyTo(extents);
   if (mFrame.mVertical.first == 0) extents.vertical().border_m = {mHeaderExtents.height(), 0};
+
+  // The newer skins' box places a header widget itself, and draws the title after it.
+  if (mHeader && !mHeaderIsTitle) {
+    const qelui::PointI32 size{mHeaderExtents.width(), mHeaderExtents.height()};
+    mGroupBox->SetHeading(ToFloat(size), GetTies().Guard([this](const qelui::RectF32& frame) {
+      mHeader->place(MakeHeaderPlace(static_cast<int>(frame.x)));
+    }));
+  }
+}
+
+tamrel::place_data_t UI_LumoGroupBoxAdapter::MakeHeaderPlace(int left) const {
+  tamrel::place_data_t header;
+  for (const auto slice : {tamrel::horizontal_slice, tamrel::vertical_slice}) {
+    header.slice_m[slice].length_m = mHeaderExtents.slice_m[slice].length_m;
+    header.slice_m[slice].guide_set_m = mHeaderExtents.slice_m[slice].guide_set_m;
+  }
+  header.horizontal().position_m = left;
+  return header;
 }
 
 // Unless it is told otherwise, a header with a label lines up with the group's labelled widgets.
@@ -157,21 +175,14 @@ int UI_LumoGroupBoxAdapter::GetHeaderPosition(const tamrel::place_data_t& group)
   return LimitPixels(outer.front()) - own.front();
 }
 
-// With the newer skins the header stays in the box's corner.
+// Only the older skins have the group place its header along the top; the newer ones' box places
+// it, and a title widget there only keeps the room of the title that the box draws.
 void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
-  tamrel::place_data_t header;
-  for (const auto slice : {tamrel::horizontal_slice, tamrel::vertical_slice}) {
-    header.slice_m[slice].length_m = mHeaderExtents.slice_m[slice].length_m;
-    header.slice_m[slice].guide_set_m = mHeaderExtents.slice_m[slice].guide_set_m;
-  }
-
+  tamrel::place_data_t header = MakeHeaderPlace(GetHeaderPosition(group));
   auto& across = header.horizontal();
-  if (!IsRunningV7OrBeyond()) {
-    across.position_m = GetHeaderPosition(group);
-    if (mHeaderAlignment == "align_fill"_name) {
-      const int end = LimitPixels(group.width()) - mHeaderMargins.second;
-      across.length_m = std::max(across.length_m, end - across.position_m);
-    }
+  if (mHeaderAlignment == "align_fill"_name) {
+    const int end = LimitPixels(group.width()) - mHeaderMargins.second;
+    across.length_m = std::max(across.length_m, end - across.position_m);
   }
 
   const qelui::RectI32 frame{header.left(), 0, header.width(), header.height()};
@@ -180,7 +191,7 @@ void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
 }
 
 void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
-  if (mHeader && !(mHeaderIsTitle && IsRunningV7OrBeyond())) PlaceHeader(place);
+  if (mHeader && !IsRunningV7OrBeyond()) PlaceHeader(place);
   mGroupBox->SetInsets(mInsets);
   UI_LumoNodeAdapterBase::place(place);
 }

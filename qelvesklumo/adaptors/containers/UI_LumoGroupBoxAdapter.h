@@ -33,6 +33,8 @@ class UI_LumoGroupBoxAdapter final : public UI_LumoNodeAdapterBase {
   void SetDynamicName(const any_regular_t& value) override;
 
   int GetHeaderPosition(const tamrel::place_data_t& group) const;
+  // At `left` along the top, as large as it measured, with its guides.
+  tamrel::place_data_t MakeHeaderPlace(int left) const;
   void PlaceHeader(const tamrel::place_data_t& group);
 
   boost::intrusive_ptr<qelui::controls::UI_OutlineBox> mGroupBox;
