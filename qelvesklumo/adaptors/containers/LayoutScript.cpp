@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/CodeProfiler.h>
 #include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
@@ -22,13 +23,7 @@ constexpr Parameter<int> kLayoutId{"layoutId"_name, kNoDefault, "Tells several u
 constexpr ParameterInfo kParameters[] = {kIdentifier, kLayoutId};
 
 // It makes no widget of its own: its layout's widgets take what they declare.
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {},
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(kParameters, {});
 
 // Each of its other parameters is a variable of the included layout, of any type.
 std::optional<any_regular_t> FindVariable(const ParsedParameters& params, name_t name) {

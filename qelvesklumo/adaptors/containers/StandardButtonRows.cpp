@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
@@ -28,15 +29,9 @@ constexpr ParameterInfo kOkParameters[] = {kBindOk, kBind};
 constexpr ParameterInfo kCancelParameters[] = {kCancelName, kBindCancel, kBind};
 
 // The rows make ordinary buttons, which take what buttons declare.
-constexpr WidgetDeclaration MakeRowDeclaration(ParameterList parameters) {
-  return {.mParameters = parameters,
-          .mSteps = {},
-          .mMeasure = MeasureRule::kOwn,
-          .mBinding = WidgetBinding::kNone};
-}
-constexpr WidgetDeclaration kOkCancelRow = MakeRowDeclaration(kOkCancelParameters);
-constexpr WidgetDeclaration kOkRow = MakeRowDeclaration(kOkParameters);
-constexpr WidgetDeclaration kCancelRow = MakeRowDeclaration(kCancelParameters);
+constexpr WidgetDeclaration kOkCancelRow = DeclareUnboundLeaf(kOkCancelParameters, {});
+constexpr WidgetDeclaration kOkRow = DeclareUnboundLeaf(kOkParameters, {});
+constexpr WidgetDeclaration kCancelRow = DeclareUnboundLeaf(kCancelParameters, {});
 
 dictionary_t CommitButton(const ParsedParameters& row, const Parameter<name_t>& bindKey,
                           dictionary_t button) {

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoAccordionAdapter.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
@@ -30,25 +31,20 @@ constexpr CommonSteps kAccordionSteps{CommonStep::kSizeVariation, CommonStep::kL
                                       CommonStep::kScale};
 
 // A view measures the accordion's preferred size; a section asks for no room of its own.
-constexpr WidgetDeclaration kViewDeclaration{
-    .mParameters = kViewParameters,
-    .mSteps = kAccordionSteps,
-    .mMeasure = MeasureRule::kPreferredSize,
-    .mItems = ItemSource::kChildren,
-    .mWaivers = kKeepsItsCell,
-};
-constexpr WidgetDeclaration kSectionDeclaration{
-    .mParameters = kSectionParameters,
-    .mSteps = kAccordionSteps,
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mWaivers = kKeepsItsCell,
-};
+constexpr WidgetDeclaration kViewDeclaration = [] {
+  WidgetDeclaration declaration =
+      DeclareContainer(kViewParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell);
+  declaration.mMeasure = MeasureRule::kPreferredSize;
+  return declaration;
+}();
+constexpr WidgetDeclaration kSectionDeclaration =
+    DeclareContainer(kSectionParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell);
 
 }  // namespace
 
 UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const DeclaredRequest& request)
-    : UI_LumoValueAdapter(request), mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
+    : UI_LumoAccordionPartAdapter(request),
+      mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
   mAccordionView->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
   mAccordionView->SetQuiet(kIsQuiet(request.arguments));
   Listen(*mAccordionView, &UI_LumoAccordionViewAdapter::SectionToggled);
@@ -56,10 +52,14 @@ UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const DeclaredRequest& 
   Install(request, *mAccordionView);
 }
 
+qelui::PointF32 UI_LumoAccordionViewAdapter::GetRoundedPreferredSize() const {
+  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
+  return {std::ceil(size.x), std::ceil(size.y)};
+}
+
 void UI_LumoAccordionViewAdapter::measure(tamrel::extents_t& extents) {
   mAccordionView->UpdateLayout();
-  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
-  mMeasuredSize = {std::ceil(size.x), std::ceil(size.y)};
+  mMeasuredSize = GetRoundedPreferredSize();
   SetLengths(extents, mMeasuredSize);
 }
 
@@ -74,14 +74,13 @@ void UI_LumoAccordionViewAdapter::place(const tamrel::place_data_t& place) {
 void UI_LumoAccordionViewAdapter::SectionToggled() { ReEvaluateLumoView(); }
 
 void UI_LumoAccordionViewAdapter::ContentResized() {
-  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
-  if (qelui::PointF32{std::ceil(size.x), std::ceil(size.y)} != mMeasuredSize) ReEvaluateLumoView();
+  if (GetRoundedPreferredSize() != mMeasuredSize) ReEvaluateLumoView();
 }
 
 void UI_LumoAccordionViewAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionView); }
 
 UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const DeclaredRequest& request)
-    : UI_LumoValueAdapter(request),
+    : UI_LumoAccordionPartAdapter(request),
       mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.arguments))) {
   const float header = std::ceil(mAccordionSection->GetHeaderHeight());
   mAccordionSection->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), header});

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoArrangementAdapter.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
@@ -43,13 +44,8 @@ constexpr CheckWaiver kOnlyEnables[] = {
 };
 
 // The arrangement takes its edge bindings always, and none of the common steps.
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {},
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mWaivers = kOnlyEnables,
-};
+constexpr WidgetDeclaration kDeclaration =
+    DeclareContainer(kParameters, {}, WidgetBinding::kFull, kOnlyEnables);
 
 // The word's place in `words`; none for one that is missing or empty, and for any other, after
 // reporting `condition`.

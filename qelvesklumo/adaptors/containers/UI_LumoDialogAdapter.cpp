@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/DialogQELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
@@ -29,13 +30,7 @@ constexpr Parameter<std::string> kResizeChildren{
 constexpr ParameterInfo kParameters[] = {kPlacement, kGrow, kUseVantorMinWidth, kResizeChildren};
 
 // The window takes its title and identifier, and none of the common steps of a control.
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {},
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(kParameters, {});
 
 // Empties the dialog, which a host may keep. A root is the last part of a view to go, so by then
 // the controls can be destroyed where they are.

@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoDividerAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
@@ -24,13 +25,11 @@ constexpr PixelParameter<float> kMinThickness{
 
 constexpr ParameterInfo kParameters[] = {kOrientation, kMinLength, kMinThickness};
 
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kSizeVariation,
-               CommonStep::kLayoutRules, CommonStep::kScale},
-    .mMeasure = MeasureRule::kLocalRect,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration =
+    DeclareUnboundLeaf(kParameters,
+                       {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kSizeVariation,
+                        CommonStep::kLayoutRules, CommonStep::kScale},
+                       MeasureRule::kLocalRect);
 
 bool IsVertical(const ParsedParameters& params) {
   return kOrientation(params) == "vertical"_name || kOrientationText(params) == "vertical";

@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoSubView.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
@@ -23,13 +24,10 @@ constexpr Parameter<bool> kStandalone{
 constexpr ParameterInfo kParameters[] = {kLumoSource, kStandalone};
 
 // A button that takes no keyboard focus of the script's, nor a label, and measures its own frame.
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
-    .mMeasure = MeasureRule::kLocalRect,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration = DeclareUnboundLeaf(
+    kParameters,
+    {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules, CommonStep::kScale},
+    MeasureRule::kLocalRect);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoGroupBoxAdapter.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/adaptors/containers/GroupHeader.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
@@ -52,14 +53,9 @@ constexpr ParameterInfo kParameters[] = {
 };
 
 // The box shows its name itself, and takes no keyboard and no look of a control.
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(
+    kParameters,
+    {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules, CommonStep::kScale});
 
 OutlineBoxInsets ReadInsets(const ParsedParameters& params) {
   return {kInsetLeft(params), kInsetTop(params), kInsetRight(params), kInsetBottom(params)};

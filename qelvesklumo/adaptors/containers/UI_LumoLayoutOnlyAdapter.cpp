@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 
@@ -17,19 +18,8 @@ constexpr Parameter<int> kConsumeVertical{"consume_vertical"_name, 0, "How many 
 constexpr ParameterInfo kGuideConsumerParameters[] = {kConsumeHorizontal, kConsumeVertical};
 
 // They have no control: none of the common steps applies, and they bind no cell.
-constexpr WidgetDeclaration kLayoutOnly{
-    .mSteps = {},
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kNone,
-};
-
-constexpr WidgetDeclaration kGuideConsumer{
-    .mParameters = kGuideConsumerParameters,
-    .mSteps = {},
-    .mMeasure = MeasureRule::kOwn,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kLayoutOnly = DeclareContainer({}, {});
+constexpr WidgetDeclaration kGuideConsumer = DeclareUnboundLeaf(kGuideConsumerParameters, {});
 
 // A count of guides, all at the leading edge; a count of 0 leaves those that the layout passed.
 void SetGuidesAtEdge(tamrel::guide_set_t& guides, int count,

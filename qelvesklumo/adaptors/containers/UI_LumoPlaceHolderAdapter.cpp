@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoPlaceHolderAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/controls/UI_PlaceHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -8,11 +9,8 @@ namespace qelvesklumo {
 namespace {
 
 // It shows its "alt" itself, and cannot be found by identifier, so no tooltip step.
-constexpr WidgetDeclaration kDeclaration{
-    .mSteps = {CommonStep::kLayoutRules, CommonStep::kScale},
-    .mMeasure = MeasureRule::kOwn,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration =
+    DeclareUnboundLeaf({}, {CommonStep::kLayoutRules, CommonStep::kScale});
 
 }  // namespace
 

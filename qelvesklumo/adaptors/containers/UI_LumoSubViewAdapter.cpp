@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
@@ -20,14 +21,12 @@ constexpr ParameterInfo kParameters[] = {kShowBorder, kWidth, kHeight};
 
 // A panel: it reads "wants_focus" itself, and neither a tooltip nor the look of a control reaches
 // it. Its plain label makes it a leaf of the layout.
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {CommonStep::kLayoutRules, CommonStep::kScale},
-    .mLabel = LabelKind::kPlain,
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration = [] {
+  WidgetDeclaration declaration =
+      DeclareContainer(kParameters, {CommonStep::kLayoutRules, CommonStep::kScale});
+  declaration.mLabel = LabelKind::kPlain;
+  return declaration;
+}();
 
 class SubViewQELLumoRoot final : public UI_QELLumoRoot {
  public:

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -35,18 +36,13 @@ constexpr ParameterInfo kVerticalTabGroupParameters[] = {kItems, kShowBorder, kC
 
 // The tabs take no keyboard focus or look of the script's.
 constexpr CommonSteps kTabSteps{CommonStep::kTooltip, CommonStep::kLayoutRules, CommonStep::kScale};
-constexpr WidgetDeclaration kTabGroup{
-    .mParameters = kTabGroupParameters,
-    .mSteps = kTabSteps,
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kItems,
-};
-constexpr WidgetDeclaration kVerticalTabGroup{
-    .mParameters = kVerticalTabGroupParameters,
-    .mSteps = kTabSteps,
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kItems,
-};
+constexpr WidgetDeclaration DeclareTabGroup(ParameterList parameters) {
+  WidgetDeclaration declaration = DeclareContainer(parameters, kTabSteps, WidgetBinding::kFull);
+  declaration.mItems = ItemSource::kItems;
+  return declaration;
+}
+constexpr WidgetDeclaration kTabGroup = DeclareTabGroup(kTabGroupParameters);
+constexpr WidgetDeclaration kVerticalTabGroup = DeclareTabGroup(kVerticalTabGroupParameters);
 
 boost::intrusive_ptr<UI_TabContainerBase> MakeTabContainer(const DeclaredRequest& request) {
   if (request.widget == "tab_group_vertical"_name) {

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 
 #include <qelui/controls/UI_TabContainer.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 
@@ -16,13 +17,8 @@ constexpr auto kValue = shared::kValue.WithMeaning("What the cell must hold, by 
 constexpr ParameterInfo kParameters[] = {kValue};
 
 // A page takes no keyboard focus, whatever the script says, and shows the cell under "bind".
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = {CommonStep::kLayoutRules, CommonStep::kScale},
-    .mMeasure = MeasureRule::kOwn,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kViewOnly,
-};
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(
+    kParameters, {CommonStep::kLayoutRules, CommonStep::kScale}, WidgetBinding::kViewOnly);
 
 void RunAtOnce(const std::function<void()>& task) { task(); }
 
