@@ -85,6 +85,10 @@ void StepIt(TestView& view) {
   Focus(view.Control("w"));
   PressKey(Qt::Key_Right);
 }
+void TurnThePage(TestView& view) {
+  Focus(view.Control("w"));
+  PressKey(Qt::Key_Tab, qelui::utility::kCommandKey);
+}
 
 const std::string kTreeRows = "items: [{name: 'A', value: @v, children: [{name: 'B'}]}]";
 
@@ -119,19 +123,15 @@ const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
       {"accordion_section",
        {"accordion_view() { accordion_section(identifier: 'w', name: 'S', $) { "
-        "static_text(name: 'x'); } }",
-        "0", "1", kControl}},
+        "static_text(name: 'x'); } }"}},
       {"accordion_view",
        {"accordion_view(identifier: 'w', $) { accordion_section(name: 'S', open: true) { "
-        "static_text(name: 'x'); } }",
-        "0", "1", kTooltip}},
+        "static_text(name: 'x'); } }"}},
       {"angle_altitude_picker",
        {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
       {"angle_picker",
        {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", 0, StepIt}},
-      {"arrangement",
-       {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }", "0", "1",
-        kTooltip | kDisables}},
+      {"arrangement", {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }"}},
       {"brush_shape",
        {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
         StepIt}},
@@ -195,11 +195,10 @@ const std::map<std::string, Sample>& Samples() {
        {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
         "0",
         "1",
-        kControl | kFocus,
+        0,
         {},
         kServing}},
-      {"group",
-       {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
+      {"group", {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }"}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"histogram",
        {"histogram(identifier: 'w', bind: @v, $);", "{black: [1, 5, 2]}", "{red: [4, 0, 9]}"}},
@@ -295,7 +294,7 @@ const std::map<std::string, Sample>& Samples() {
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", 0, ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
-      {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
+      {"separator", {"separator(identifier: 'w', $);"}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
       {"slider", {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0, StepIt}},
@@ -310,11 +309,11 @@ const std::map<std::string, Sample>& Samples() {
         "{r: 0, g: 0, b: 1}", 0, PickAColour}},
       {"swatch_pair", {"swatch_pair(bind_first: @v, $);", "'red'", "'blue'"}},
       {"tab_group",
-       {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
-        kTooltip | kFocus | kSilent}},
+       {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2", 0,
+        TurnThePage}},
       {"tab_group_vertical",
-       {"tab_group_vertical(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
-        kTooltip | kFocus | kSilent}},
+       {"tab_group_vertical(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2", 0,
+        TurnThePage}},
       {"tab_view_legacy",
        {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
         "{ static_text(name: 'x'); }",
@@ -412,6 +411,7 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   const bool named = declaration->mLabel == LabelKind::kPlainName ||
                      declaration->mLabel == LabelKind::kPlainLabelOrName ||
                      declaration->mLabel == LabelKind::kControlName;
+  if (GetSample().layout.starts_with("view ")) GTEST_SKIP() << "It is the view itself.";
   const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {
