@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Localization.h>
 
@@ -15,24 +16,31 @@ using qelui::paint::AbstractColorPtr;
 constexpr Parameter<name_t> kBindFirst{"bind_first"_name, kNoDefault, "The first colour's cell."};
 constexpr Parameter<name_t> kBindSecond{"bind_second"_name, kNoDefault,
                                         "The second colour's cell."};
-constexpr Parameter<name_t> kBindInvertDefaults{"bind_invert_defaults"_name, kNoDefault,
-                                                "A cell of a bool: each default is the other's."};
-constexpr Parameter<name_t> kBindSmallMode{"bind_small_mode"_name, kNoDefault,
-                                           "A cell of a bool: the smaller pair."};
-constexpr Parameter<std::string> kAltFirst{"alt_first"_name, kNoDefault,
-                                           "The first swatch's tooltip."};
-constexpr Parameter<std::string> kAltSecond{"alt_second"_name, kNoDefault,
-                                            "The second swatch's tooltip."};
-constexpr Parameter<std::string> kAltSwap{"alt_swap"_name, kNoDefault,
-                                          "The swap button's tooltip."};
-constexpr Parameter<std::string> kAltDefaults{"alt_defaults"_name, kNoDefault,
-                                              "The defaults button's tooltip."};
-constexpr Parameter<any_regular_t> kDefaultFirst{"default_first"_name, kNoDefault,
-                                                 "What the defaults button gives the first."};
+constexpr Parameter<name_t> kBindInvertDefaults{
+    "bind_invert_defaults"_name, kNoDefault,
+    "A cell of a boolean: while it is true, each default goes to the other."};
+constexpr Parameter<name_t> kBindSmallMode{
+    "bind_small_mode"_name, kNoDefault,
+    "A cell of a boolean: a smaller pair, which has the view laid out again."};
+constexpr Parameter<std::string> kAltFirst{
+    "alt_first"_name, kNoDefault,
+    "The first swatch's tooltip, which also names it to screen readers."};
+constexpr Parameter<std::string> kAltSecond{
+    "alt_second"_name, kNoDefault,
+    "The second swatch's tooltip, which also names it to screen readers."};
+constexpr Parameter<std::string> kAltSwap{
+    "alt_swap"_name, kNoDefault,
+    "The swap button's tooltip, which also names it to screen readers."};
+constexpr Parameter<std::string> kAltDefaults{
+    "alt_defaults"_name, kNoDefault,
+    "The defaults button's tooltip, which also names it to screen readers."};
+constexpr Parameter<any_regular_t> kDefaultFirst{
+    "default_first"_name, kNoDefault, "What the defaults button gives the first colour."};
 constexpr Parameter<any_regular_t> kDefaultSecond{"default_second"_name, kNoDefault,
                                                   "What it gives the second."};
-constexpr Parameter<name_t> kActionFirst{"action_first"_name, kNoDefault,
-                                         "Told to the host at a click on the first swatch."};
+constexpr Parameter<name_t> kActionFirst{
+    "action_first"_name, kNoDefault,
+    "Told to the host at a click on the first swatch, which opens no dialog."};
 constexpr Parameter<any_regular_t> kValueFirst{"value_first"_name, kNoDefault,
                                                "The value told with it."};
 constexpr Parameter<name_t> kActionSecond{"action_second"_name, kNoDefault,
@@ -46,52 +54,59 @@ constexpr ParameterInfo kParameters[] = {
     kActionFirst, kValueFirst, kActionSecond,       kValueSecond,
 };
 
-// The name under `key`, if there is the key. Throws bad_cast for another type.
-name_t ReadCellName(const dictionary_t& params, name_t key) {
-  const any_regular_t* value = find_value(params, key);
-  return value ? value->cast<name_t>() : name_t();
-}
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kTooltip,
+     "Its control is not registered under its identifier, which finds none."},
+    {WidgetCheck::kHover, "Its control is not registered under its identifier, which finds none."},
+};
 
-any_regular_t ReadAny(const dictionary_t& params, name_t key) {
-  const any_regular_t* value = find_value(params, key);
-  return value ? *value : any_regular_t();
-}
+// It binds cells of its own, reads no focus, font, size or theme and takes no scale.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules},
+    .mBinding = WidgetBinding::kNone,
+    .mWaivers = kWaivers,
+};
 
 }  // namespace
 
-UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const WidgetRequest& request)
+UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mColorSwatchSelector(AdoptOrCreate<UI_ColorSwatchPair>(request)),
       mActionHandler(request.token.mActionHandler) {
-  const dictionary_t& params = request.params;
-  const name_t first = ReadCellName(params, kBindFirst.mName);
-  const name_t second = ReadCellName(params, kBindSecond.mName);
-  const name_t invert = ReadCellName(params, kBindInvertDefaults.mName);
-  const name_t small = ReadCellName(params, kBindSmallMode.mName);
-
+  const ParsedParameters& params = request.arguments;
   UI_ColorSwatchPair& pair = *mColorSwatchSelector;
   using Self = UI_ColorSwatchPairAdapter;
-  if (first) BindColor(request, first, &Self::DisplayFirst, &Self::MonitorFirst);
-  if (second) BindColor(request, second, &Self::DisplaySecond, &Self::MonitorSecond);
-  if (invert) BindFlag(request, invert, &Self::DisplayInvertDefaults);
-  if (small) BindFlag(request, small, &Self::DisplaySmallMode);
+  if (const auto cell = kBindFirst.Find(params)) {
+    BindColor(request, *cell, &Self::DisplayFirst, mFirstSetter);
+  }
+  if (const auto cell = kBindSecond.Find(params)) {
+    BindColor(request, *cell, &Self::DisplaySecond, mSecondSetter);
+  }
+  if (const auto cell = kBindInvertDefaults.Find(params)) {
+    BindFlag(request, *cell, &Self::DisplayInvertDefaults);
+  }
+  if (const auto cell = kBindSmallMode.Find(params)) {
+    BindFlag(request, *cell, &Self::DisplaySmallMode);
+  }
 
-  if (kAltFirst.IsIn(params)) pair.SetFirstTooltip(ReadLocalizedText(params, kAltFirst.mName));
-  if (kAltSecond.IsIn(params)) pair.SetSecondTooltip(ReadLocalizedText(params, kAltSecond.mName));
-  if (kAltSwap.IsIn(params)) pair.SetSwapButtonTooltip(ReadLocalizedText(params, kAltSwap.mName));
-  if (kAltDefaults.IsIn(params)) {
-    pair.SetDefaultsButtonTooltip(ReadLocalizedText(params, kAltDefaults.mName));
+  const auto tooltip = [&params](const Parameter<std::string>& key) {
+    return Localized(key(params));
+  };
+  if (kAltFirst.IsIn(params)) pair.SetFirstTooltip(tooltip(kAltFirst));
+  if (kAltSecond.IsIn(params)) pair.SetSecondTooltip(tooltip(kAltSecond));
+  if (kAltSwap.IsIn(params)) pair.SetSwapButtonTooltip(tooltip(kAltSwap));
+  if (kAltDefaults.IsIn(params)) pair.SetDefaultsButtonTooltip(tooltip(kAltDefaults));
+  if (const auto color = kDefaultFirst.Find(params)) {
+    pair.SetDefaultFirstValue(MakeRef<RegularColor>(*color));
   }
-  if (kDefaultFirst.IsIn(params)) {
-    pair.SetDefaultFirstValue(MakeRef<RegularColor>(ReadAny(params, kDefaultFirst.mName)));
-  }
-  if (kDefaultSecond.IsIn(params)) {
-    pair.SetDefaultSecondValue(MakeRef<RegularColor>(ReadAny(params, kDefaultSecond.mName)));
+  if (const auto color = kDefaultSecond.Find(params)) {
+    pair.SetDefaultSecondValue(MakeRef<RegularColor>(*color));
   }
   mFirstAction = kActionFirst(params);
-  mFirstActionValue = ReadAny(params, kValueFirst.mName);
+  mFirstActionValue = kValueFirst(params);
   mSecondAction = kActionSecond(params);
-  mSecondActionValue = ReadAny(params, kValueSecond.mName);
+  mSecondActionValue = kValueSecond(params);
 
   AdapterTies& ties = GetTies();
   const auto on = [&ties, this](void (Self::*handler)()) {
@@ -102,31 +117,25 @@ UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const WidgetRequest& reques
   ties.Keep(pair.NotifySwapButtonClick(on(&Self::SwapClicked)));
   ties.Keep(pair.NotifyDefaultsButtonClick(on(&Self::DefaultsClicked)));
 
-  LeaveScaleToWidget();
   TakeControl(pair);
   request.View().AddToParent(request.parent, mColorSwatchSelector);
   pair.UI_Show(true);
   mEvaluatesOnSmallMode = true;
 }
 
+// The cells' state never disables the pair.
 void UI_ColorSwatchPairAdapter::BindColor(const WidgetRequest& request, name_t cell,
-                                          Display display, Monitor monitor) {
-  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
-  GetTies().AttachView(sheet, cell, MakeView([this, display](const any_regular_t& value) {
-                         (this->*display)(value);
-                       }));
-  GetTies().AttachController(sheet, cell,
-                             MakeController(
-                                 [this, monitor](tamrel::setter_t<any_regular_t> setter) {
-                                   (this->*monitor)(std::move(setter));
-                                 },
-                                 [this](bool enabled) { EnableColor(enabled); }));
+                                          Display display,
+                                          tamrel::setter_t<any_regular_t>& setter) {
+  FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell,
+             [this, display](const any_regular_t& value) { (this->*display)(value); });
+  MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, setter);
 }
 
 void UI_ColorSwatchPairAdapter::BindFlag(const WidgetRequest& request, name_t cell,
                                          void (UI_ColorSwatchPairAdapter::*show)(bool)) {
-  GetTies().AttachView(*request.token.SheetFor(CellSheet::kPropertyModel, cell), cell,
-                       MakeView<bool>([this, show](bool on) { (this->*show)(on); }));
+  FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
+                   [this, show](bool on) { (this->*show)(on); });
 }
 
 void UI_ColorSwatchPairAdapter::DisplayFirst(const any_regular_t& value) {
@@ -180,10 +189,12 @@ void UI_ColorSwatchPairAdapter::measure(tamrel::extents_t& extents) const {
   extents.height() = static_cast<int>(size.y);
 }
 
+const WidgetDeclaration& UI_ColorSwatchPairAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ColorSwatchPairParameters() { return kParameters; }
 
 WidgetNode QEL_ColorSwatchPairAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_ColorSwatchPairAdapter>(request);
+  return MakeDeclaredWidget<UI_ColorSwatchPairAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -13,17 +13,17 @@ namespace qelvesklumo {
 // by identifier.
 class UI_ColorSwatchPairAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  // Throws bad_cast if a "bind_..." parameter is no name.
-  explicit UI_ColorSwatchPairAdapter(const WidgetRequest& request);
+  explicit UI_ColorSwatchPairAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) const;
 
  private:
   using Display = void (UI_ColorSwatchPairAdapter::*)(const any_regular_t& value);
-  using Monitor = void (UI_ColorSwatchPairAdapter::*)(tamrel::setter_t<any_regular_t> setter);
 
-  // A view and a controller of the property-model cell.
-  void BindColor(const WidgetRequest& request, name_t cell, Display display, Monitor monitor);
+  // A view and a controller of the property-model cell, whose setter goes to `setter`.
+  void BindColor(const WidgetRequest& request, name_t cell, Display display,
+                 tamrel::setter_t<any_regular_t>& setter);
   // A view of a property-model cell of a bool; another type throws bad_cast.
   void BindFlag(const WidgetRequest& request, name_t cell,
                 void (UI_ColorSwatchPairAdapter::*show)(bool));
@@ -31,10 +31,6 @@ class UI_ColorSwatchPairAdapter final : public UI_LumoNodeAdapterBase {
   // Each value is shown as a new colour, also where it equals the one before.
   void DisplayFirst(const any_regular_t& value);
   void DisplaySecond(const any_regular_t& value);
-  void MonitorFirst(tamrel::setter_t<any_regular_t> setter) { mFirstSetter = std::move(setter); }
-  void MonitorSecond(tamrel::setter_t<any_regular_t> setter) { mSecondSetter = std::move(setter); }
-  // The cells' state never disables the pair.
-  void EnableColor(bool) {}
   void DisplayInvertDefaults(bool invert);
   // After construction, also lays the view out again.
   void DisplaySmallMode(bool small);

@@ -64,6 +64,8 @@ enum class LabelKind {
              // with the control.
   kName,     // As kControl, from "label", or from "name" where "label" is empty.
   kControlName,  // As kControl, with the text of "name".
+  kOwn,  // A text of its own, a part of its control, which it takes from other parameters than
+         // "label".
 };
 
 // What the widget's measure starts from.
@@ -123,7 +125,9 @@ struct WidgetDeclaration {
   PlaceRule mPlace = PlaceRule::kFromZero;
   ItemSource mItems = ItemSource::kNone;
   WidgetBinding mBinding = WidgetBinding::kFull;
-  name_t mViewKey = "bind"_name;  // The key of the cell that a kViewOnly widget shows.
+  // The key of the cell that a kViewOnly widget shows, or that a kFull one shows and sets (where
+  // "bind_view" and "bind_controller" stand in for it).
+  name_t mViewKey = "bind"_name;
   std::span<const CheckWaiver> mWaivers = {};
 
   // Whether the every-widget test holds the widget to `check`.

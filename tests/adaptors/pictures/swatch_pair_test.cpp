@@ -18,7 +18,8 @@ constexpr PointF32 kSecond{25, 25};
 constexpr PointF32 kSwap{26, 3};
 constexpr PointF32 kDefaults{3, 26};
 
-const char kModel[] = "interface: fore: @ink; back: @paper; small: false; swapped: false;";
+const char kModel[] =
+    "interface: fore: @ink; back: @paper; small: false; swapped: false; hover: '';";
 
 // A view of one pair, which it hands the view as the host's control, so as to find it.
 class PairView {
@@ -90,10 +91,20 @@ TEST(SwatchPairWidget, FollowsItsFlagCells) {
   EXPECT_TRUE(view.mPair->GetInvertDefaults());
 }
 
+// Its control cannot be found by identifier, so the test over every widget cannot reach it.
+TEST(SwatchPairWidget, TakesTheCommonTooltipAndHover) {
+  PairView view("alt: 'Colours', alt_swap: 'Swap', value_hover: 7");
+  EXPECT_EQ(ToolTipOf(*view.mPair, {.at = kFirst}), "Colours");
+  EXPECT_EQ(ToolTipOf(*view.mPair, {.at = kSwap}), "Swap");
+  MoveTo(view.mView.Window(), {.at = PointF32{1, 1}});
+  MoveTo(*view.mPair, {.at = kFirst});
+  EXPECT_EQ(view.mView.Cell("hover"), 7);
+}
+
 TEST(SwatchPairWidget, RejectsACellThatIsNoNameOrAFlagThatIsNoBool) {
   EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(bind_first: 'fore');"), "");
   EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(bind_small_mode: @fore);"), "");
-  EXPECT_EQ(ErrorOfOpening(kModel, "swatch_pair(alt_first: @not_a_string);"), "");
+  EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(alt_first: @not_a_string);"), "");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(DisplayText, ValuesOfStackedRowsLineUp) {
 
 TEST(DisplayText, RefusesWhatIsNoText) {
   EXPECT_NE(ErrorOfOpening(kModel, Widget("value: 12"))
-                .find("display_text: Expected either a name or a string for value parameter"),
+                .find("\"value\" takes a string or name, not a number."),
             std::string::npos);
   EXPECT_NE(ErrorOfOpening(kModel, Widget("bind: @number")).find("bad_cast"), std::string::npos);
 }
