@@ -117,6 +117,20 @@ class Raised {
   bool& mFlag;
 };
 
+// Disables a node for as long as it lives, however the scope is left.
+class DisabledWhileAlive {
+ public:
+  explicit DisabledWhileAlive(qelui::ui::UI_NodeSharedPtr node) : mNode(std::move(node)) {
+    mNode->UI_SetDisabled(true);
+  }
+  DisabledWhileAlive(const DisabledWhileAlive&) = delete;
+  DisabledWhileAlive& operator=(const DisabledWhileAlive&) = delete;
+  ~DisabledWhileAlive() { mNode->UI_SetDisabled(false); }
+
+ private:
+  const qelui::ui::UI_NodeSharedPtr mNode;
+};
+
 }  // namespace
 
 UI_LumoPresetAdapter::UI_LumoPresetAdapter(const DeclaredRequest& request)
@@ -417,10 +431,10 @@ void UI_LumoPresetAdapter::HandleMenuButtonChange() {
       mMenuButton->UI_LocalToGlobalF(qelui::PointF32{frame.width * 0.5f, frame.height * 0.5f}));
   const std::optional<presets::PresetCommand> command =
       chosen.size() == 1 ? CommandAt(static_cast<std::uint32_t>(chosen.front())) : std::nullopt;
-  const auto button = mMenuButton;
-  button->UI_SetDisabled(true);
+  // The button cannot open a second menu while the command runs, and is usable again after it,
+  // also after one that fails.
+  const DisabledWhileAlive busy(mMenuButton);
   if (command) RunPresetCommand(*command);
-  button->UI_SetDisabled(false);
 }
 
 void UI_LumoPresetAdapter::RunPresetCommand(presets::PresetCommand command) {

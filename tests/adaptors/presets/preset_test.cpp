@@ -349,6 +349,20 @@ TEST_F(PresetWidget, ACommandFromTheMenuButtonLeavesTheButtonUsable) {
   EXPECT_EQ(Shown(view), "Supper");
 }
 
+// With nothing to include, the save dialog cannot be made: the command fails.
+TEST_F(PresetWidget, ACommandThatFailsLeavesTheMenuButtonUsable) {
+  TestView view(kModel,
+                "preset(identifier: 'p', name: 'bill', bind: [], "
+                "management_menu_button: true);");
+  {
+    const ExpectedReports expected{"Exception while parsing 'Add Preset' dialog VSK/LUMO",
+                                   "Expression required."};
+    const WhenModal user([] { ClickMenuEntry("Save Preset..."); });
+    view.Click("p_menu");
+  }
+  EXPECT_TRUE(view.IsEnabled("p_menu"));
+}
+
 TEST(SetCellsFromDictionary, ChecksEveryCellBeforeItSetsOne) {
   const qelvesklumo::SheetSharedPtr sheet = MakeSheet("interface: a: 1; b: 2;");
   EXPECT_THROW(
