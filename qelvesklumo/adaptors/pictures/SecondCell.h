@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/AdapterTies.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
@@ -96,6 +97,16 @@ class UI_LumoTwoCellDialAdapter : public UI_LumoValueAdapter<double> {
     mSize = size;
     mControl->UI_SetLocalRectF({0, 0, size.x, size.y});
   }
+
+  // Installs the configured control, names it to screen readers and hears the user's edits.
+  void Install(const WidgetRequest& request) {
+    UI_LumoValueAdapter::Install(request, *mControl);
+    NameControl(*mControl, mName);
+    ListenInteractively(*mControl, &UI_LumoTwoCellDialAdapter::ChangeNotifier);
+  }
+
+  // Sends the control's values after each step of the user's edit.
+  virtual void ChangeNotifier() = 0;
 
   boost::intrusive_ptr<Control> mControl;
   SecondCell<double> mSecond;

@@ -1,6 +1,5 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
 
-#include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
 namespace qelvesklumo {
@@ -35,8 +34,7 @@ constexpr ParameterInfo kParameters[] = {
 // Its side comes from "diameter" alone, and it reads no focus, font, size or theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kOwn,
 };
 
@@ -64,9 +62,7 @@ UI_LumoAngleAltitudePickerAdapter::UI_LumoAngleAltitudePickerAdapter(const Decla
   mControl->SetAltitudeEnabled(bool(altitude));
   if (altitude) BindSecond(request, altitude, &UI_AngleAltitudePicker::SetAltitude);
 
-  Install(request, *mControl);
-  NameControl(*mControl, mName);
-  ListenInteractively(*mControl, &UI_LumoAngleAltitudePickerAdapter::ChangeNotifier);
+  Install(request);
 }
 
 void UI_LumoAngleAltitudePickerAdapter::ChangeNotifier() {

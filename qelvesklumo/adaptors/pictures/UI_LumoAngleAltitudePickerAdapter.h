@@ -16,7 +16,7 @@ class UI_LumoAngleAltitudePickerAdapter final
 
  private:
   void Show(const double& angle) override { mControl->SetAngle(angle); }
-  void ChangeNotifier();
+  void ChangeNotifier() override;
 };
 
 WidgetNode QEL_AngleAltitudePickerAdapterFactory(const WidgetRequest& request);

@@ -1,6 +1,5 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
 
-#include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 
@@ -46,9 +45,7 @@ UI_LumoBrushShapeAdapter::UI_LumoBrushShapeAdapter(const DeclaredRequest& reques
 
   // Without a cell, the widget cannot be made.
   BindSecond(request, kBindRoundness(params), &UI_BrushShape::SetRoundness);
-  Install(request, *mControl);
-  NameControl(*mControl, mName);
-  ListenInteractively(*mControl, &UI_LumoBrushShapeAdapter::ChangeNotifier);
+  Install(request);
 }
 
 void UI_LumoBrushShapeAdapter::ChangeNotifier() {

@@ -17,7 +17,7 @@ class UI_LumoBrushShapeAdapter final
 
  private:
   void Show(const double& angle) override { mControl->SetAngle(angle); }
-  void ChangeNotifier();
+  void ChangeNotifier() override;
 };
 
 WidgetNode QEL_BrushShapeAdapterFactory(const WidgetRequest& request);

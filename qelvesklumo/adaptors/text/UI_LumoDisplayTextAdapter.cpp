@@ -28,8 +28,7 @@ constexpr ParameterInfo kParameters[] = {kValue, kCharacters, kTextTruncation};
 // Its name or label is its control's own left part; it reads no focus, font, size or theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kText,
     .mBinding = WidgetBinding::kViewOnly,
 };

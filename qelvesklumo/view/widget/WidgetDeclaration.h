@@ -53,6 +53,15 @@ inline constexpr CommonSteps kControlSteps{
     CommonStep::kSizeVariation, CommonStep::kTheme, CommonStep::kScale, CommonStep::kLayoutRules,
 };
 
+// The steps of a control that shows something and reads no keyboard, font, size or theme of the
+// script's: its tooltip, the hover value, the layout's rules and the scale.
+inline constexpr CommonSteps kDisplaySteps{
+    CommonStep::kTooltip,
+    CommonStep::kHover,
+    CommonStep::kLayoutRules,
+    CommonStep::kScale,
+};
+
 // Where the widget's "label" goes.
 enum class LabelKind {
   kNone,              // It reads no "label".
