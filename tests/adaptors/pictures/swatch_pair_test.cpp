@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_ColorSwatchPair.h>
 #include <qelvesklumo/view/RegularVisual.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
 
@@ -89,6 +90,13 @@ TEST(SwatchPairWidget, FollowsItsFlagCells) {
   EXPECT_EQ(view.mPair->UI_GetLocalRectF(false).Size(), (PointF32{20, 20})) << "laid out again";
   view.mView.Set("swapped", true);
   EXPECT_TRUE(view.mPair->GetInvertDefaults());
+}
+
+TEST(SwatchPairWidget, LaysOutTheSameWhenLaidOutAgain) {
+  PairView view("bind_first: @fore, bind_small_mode: @small");
+  const auto frame = view.mPair->UI_GetLocalRectF(true);
+  view.mView.Holder().Evaluate();
+  EXPECT_EQ(view.mPair->UI_GetLocalRectF(true), frame);
 }
 
 // Its control cannot be found by identifier, so the test over every widget cannot reach it.
