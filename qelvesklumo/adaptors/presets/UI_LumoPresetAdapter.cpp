@@ -103,7 +103,8 @@ constexpr WidgetDeclaration kDeclaration{
 };
 
 constexpr std::string_view kPopupAltText = "Select a preset from the list to populate the dialog";
-constexpr std::string_view kMenuIconName = "VR_Flyout_SM_N";
+// The host's picture of the menu button, a PNG file; a dark theme asks for "VR_Flyout_SM_N_D".
+constexpr std::string_view kMenuIconName = "VR_Flyout_SM_N.png";
 
 // Sets a flag for as long as it lives, however the scope is left.
 class Raised {

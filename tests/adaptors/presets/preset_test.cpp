@@ -7,6 +7,7 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <tests/adaptors/pictures/PictureFolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/PopupMenus.h>
@@ -263,6 +264,28 @@ TEST_F(PresetWidget, TheMenuButtonDrawsItsGlyphInTheTextColour) {
     }
     EXPECT_GT(inked, 6) << (dark ? "dark" : "light");
     SaveScreenshot(view.Window(), dark ? "preset_menu_button_dark" : "preset_menu_button");
+  });
+}
+
+// A host's icon of the menu, in a dark twin for a dark theme.
+TEST_F(PresetWidget, TheMenuButtonShowsTheHostsIconForTheTheme) {
+  const PictureFolder folder;
+  folder.AddSquare("VR_Flyout_SM_N", Qt::blue);
+  folder.AddSquare("VR_Flyout_SM_N_D", Qt::red);
+  TestView view(kModel, Preset("management_menu_button: true"), folder.Options());
+  InLightAndDark([&](bool dark) {
+    ProcessEvents();
+    const QImage button = Screenshot(view.Control("p_menu"));
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < button.height(); ++y) {
+      for (int x = 0; x < button.width(); ++x) {
+        red += button.pixelColor(x, y) == QColor(Qt::red);
+        blue += button.pixelColor(x, y) == QColor(Qt::blue);
+      }
+    }
+    EXPECT_GT(dark ? red : blue, 20) << (dark ? "dark" : "light");
+    EXPECT_EQ(dark ? blue : red, 0) << (dark ? "dark" : "light");
   });
 }
 
