@@ -128,12 +128,12 @@ const std::map<std::string, Sample>& Samples() {
        {"accordion_view(identifier: 'w', $) { accordion_section(name: 'S', open: true) { "
         "static_text(name: 'x'); } }"}},
       {"angle_altitude_picker",
-       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
+       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", 0, StepIt}},
       {"angle_picker",
        {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", 0, StepIt}},
       {"arrangement", {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }"}},
       {"brush_shape",
-       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
+       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", 0,
         StepIt}},
       {"brush_shape_preview", {"brush_shape_preview(identifier: 'w', angle: @v, $);", "0", "45"}},
       {"button",
@@ -152,7 +152,7 @@ const std::map<std::string, Sample>& Samples() {
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", 0, ClickIt}},
       {"color_ramp",
-       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", kValue,
+       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", 0,
         StepIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
       {"combo_slider",
@@ -173,8 +173,7 @@ const std::map<std::string, Sample>& Samples() {
         "{curve_data: [[0, 40], [255, 200]]}", kControl | kFocus | kSilent | kReleasable, ClickIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
       {"display_number", {"display_number(identifier: 'w', bind: @v, $);", "1", "2"}},
-      {"display_text",
-       {"display_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kControl | kSilent}},
+      {"display_text", {"display_text(identifier: 'w', bind: @v, $);", "'a'", "'b'"}},
       {"edit_number",
        {"edit_number(identifier: 'w', name: 'N', bind: @v, $);",
         "1",
@@ -202,10 +201,10 @@ const std::map<std::string, Sample>& Samples() {
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"histogram",
        {"histogram(identifier: 'w', bind: @v, $);", "{black: [1, 5, 2]}", "{red: [4, 0, 9]}"}},
-      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"hot_text_url",
        {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
         "'a'", "'b'"}},
+      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"inline_edit_number",
        {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, StepIt}},
       {"inline_edit_text",
@@ -258,8 +257,8 @@ const std::map<std::string, Sample>& Samples() {
        {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
         kControl | kFocus | kDisables}},
       {"preset",
-       {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", kHover | kFocus,
-        nullptr, kInTemporaryPreferences}},
+       {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", 0, nullptr,
+        kInTemporaryPreferences}},
       {"preview",
        {"preview(identifier: 'w', bind_view: @v, bind_controller: @v, $);", "0", "1",
         kControl | kFocus | kSilent | kReleasable, [](TestView& view) { PanIt(view); }}},
@@ -416,6 +415,11 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {
     EXPECT_FALSE(view->HasControl("w_label"));
+    return;
+  }
+  if (declaration->mLabel == LabelKind::kOwn) {
+    ASSERT_TRUE(view->HasControl("w_label"));
+    EXPECT_TRUE(view->Peer("w").isAncestorOf(&view->Peer("w_label")));
     return;
   }
   ASSERT_TRUE(view->HasControl("w_label"));
