@@ -12,14 +12,19 @@ constexpr qelui::PointF32 kLeftImageOffset{-4, 0};
 
 }  // namespace
 
-UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter(const WidgetRequest& request)
+UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter(const DeclaredRequest& request)
     : UI_LumoTitledButtonAdapter(request),
       mPictureTextButtonP(AdoptOrCreate<UI_PictureTextButton>(request)) {
-  if (const auto alignment = kTextAlignment.Find(request.params)) {
+  if (const auto alignment = kTextAlignment.Find(request.arguments)) {
     ApplyAlignment(*alignment);
   }
   SupplyImages(*mPictureTextButtonP);
   InstallTextButton(request, *mPictureTextButtonP);
+}
+
+const WidgetDeclaration& UI_LumoPictureTextButtonAdapter::Declaration() {
+  static const WidgetDeclaration declaration = DeclareButton(kControlSteps, MeasureRule::kText);
+  return declaration;
 }
 
 void UI_LumoPictureTextButtonAdapter::ApplyAlignment(name_t alignment) const {
