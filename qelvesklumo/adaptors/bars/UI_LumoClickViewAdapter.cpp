@@ -36,8 +36,7 @@ constexpr ParameterInfo kParameters[] = {kValue, kMenuItem, kShowBorder, kShowHi
 // A panel around other widgets: none of the look of a text, and no label.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kTheme,
-               CommonStep::kScale, CommonStep::kLayoutRules},
+    .mSteps = kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kSizeVariation),
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kChildren,
     .mBinding = WidgetBinding::kAction,

@@ -23,8 +23,9 @@ constexpr ParameterInfo kParameters[] = {
 // commit look, tab weight, scale or size of the theme's texts. It takes "font_size" itself.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kTheme,
-               CommonStep::kLayoutRules},
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kScale),
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kAction,
