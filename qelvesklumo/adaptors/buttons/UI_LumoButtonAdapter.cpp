@@ -89,14 +89,19 @@ void UI_LumoButtonAdapter::RegisterItems(const ParsedParameters& params,
 void UI_LumoButtonAdapter::ConnectButtonStates(const FactoryToken& token) {
   for (ButtonState& state : mStates) {
     state.mClickAction = BindButtonAction(token, state.mBind, state.mBindOutput, state.mAction);
-    if (!state.mBind) continue;
-    ButtonCellFollowers followers{
-        .value = [&state](const any_regular_t& value) { state.mValue = value; },
-        .contributing =
-            [&state](const dictionary_t& contributing) { state.mContributing = contributing; }};
-    if (!mInvariantImmune) followers.invariants = [this](bool satisfied) { enable(satisfied); };
-    FollowButtonCell(GetTies(), token, state.mBind, std::move(followers));
+    if (state.mBind) ConnectButtonState(state, token);
   }
+}
+
+// The state follows the value and the contributing inputs of its cell, and the button its
+// invariants.
+void UI_LumoButtonAdapter::ConnectButtonState(ButtonState& state, const FactoryToken& token) {
+  ButtonCellFollowers followers{
+      .value = [&state](const any_regular_t& value) { state.mValue = value; },
+      .contributing =
+          [&state](const dictionary_t& contributing) { state.mContributing = contributing; }};
+  if (!mInvariantImmune) followers.invariants = [this](bool satisfied) { enable(satisfied); };
+  FollowButtonCell(GetTies(), token, state.mBind, std::move(followers));
 }
 
 const ButtonState& UI_LumoButtonAdapter::StateFor(tamrel::modifiers_t modifiers) const {

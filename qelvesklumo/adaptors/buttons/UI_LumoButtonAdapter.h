@@ -72,6 +72,7 @@ class UI_LumoButtonAdapter : public UI_LumoNodeAdapterBase {
   const bool mIsMenuItem;
 
  private:
+  void ConnectButtonState(ButtonState& state, const FactoryToken& token);
   const ButtonState& StateFor(tamrel::modifiers_t modifiers) const;
   bool AnswersTo(tamrel::key_code_t key) const;
   void ChangeNotifier(const qelui::controls::UI_ButtonChangedMessage& message);

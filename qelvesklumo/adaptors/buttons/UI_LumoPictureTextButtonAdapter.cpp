@@ -27,17 +27,19 @@ const WidgetDeclaration& UI_LumoPictureTextButtonAdapter::Declaration() {
   return declaration;
 }
 
-void UI_LumoPictureTextButtonAdapter::ApplyAlignment(name_t alignment) const {
+void UI_LumoPictureTextButtonAdapter::ApplyAlignment(name_t alignmentStr) const {
   using enum qelui::paint::TextAlignment;
-  if (alignment == "left"_name) {
+  if (alignmentStr == "left"_name) {
     mPictureTextButtonP->SetImageAndTextAlignment(kLeft);
     mPictureTextButtonP->SetImageOffsetAdjustment(kLeftImageOffset);
-  } else if (alignment == "right"_name) {
+  } else if (alignmentStr == "right"_name) {
     mPictureTextButtonP->SetImageAndTextAlignment(kRight);
   } else {
-    QEL_ASSERT_MESSAGE(alignment == "center"_name || alignment == "default"_name,
-                       "UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter() - "
-                       "Unknown alignment specified");
+    if (alignmentStr != "center"_name) {
+      QEL_ASSERT_MESSAGE(alignmentStr == tamrel::static_name_t("default"),
+                         "UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter() - "
+                         "Unknown alignment specified");
+    }
     mPictureTextButtonP->SetImageAndTextAlignment(kCenter);
   }
 }

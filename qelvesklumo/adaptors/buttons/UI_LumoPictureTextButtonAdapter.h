@@ -22,7 +22,7 @@ class UI_LumoPictureTextButtonAdapter final : public UI_LumoTitledButtonAdapter 
     return *mPictureTextButtonP;
   }
 
-  void ApplyAlignment(name_t alignment) const;
+  void ApplyAlignment(name_t alignmentStr) const;
 
   boost::intrusive_ptr<qelui::controls::UI_PictureTextButton> mPictureTextButtonP;
 };
