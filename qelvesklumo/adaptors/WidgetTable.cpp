@@ -10,6 +10,7 @@
 #include <qelvesklumo/adaptors/buttons/UI_LumoHotTextButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoTextButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
@@ -87,10 +88,12 @@ constexpr WidgetTableEntry kWidgets[] = {
      UI_LumoBrushShapeAdapter::Declaration},
     {"brush_shape_preview"_name, QEL_BrushShapePreviewAdapterFactory,
      QEL_BrushShapePreviewParameters, UI_LumoBrushShapePreviewAdapter::Declaration},
-    {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters},
+    {"button"_name, QEL_ButtonAdapterFactory, QEL_ButtonParameters,
+     UI_LumoTextButtonAdapter::Declaration},
     {"button_bar"_name, QEL_ButtonBarAdapterFactory, QEL_ButtonBarParameters,
      UI_LumoButtonBarAdapter::Declaration},
-    {"button_view"_name, QEL_ButtonViewAdapterFactory, QEL_ButtonViewParameters},
+    {"button_view"_name, QEL_ButtonViewAdapterFactory, QEL_ButtonViewParameters,
+     UI_LumoClickViewAdapter::Declaration},
     {"buttongroup"_name, QEL_ButtongroupAdapterFactory, QEL_ButtongroupParameters,
      UI_LumoButtonGroupAdapter::Declaration},
     {"cancel_row"_name, QEL_CancelRowAdapterFactory, QEL_CancelRowParameters,
