@@ -5,7 +5,7 @@
 #include <qelcore/debug/Assert.h>
 #include <qelcore/string/Strings.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
@@ -35,6 +35,9 @@ constexpr Parameter<double> kLines{"lines"_name, kNoDefault, "The height, in row
 // The common "width" and "height", read as they stand: a fraction of a pixel goes up.
 constexpr PixelParameter<double> kListWidth{"width"_name, kNoDefault, "The width."};
 constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The height."};
+
+// A row's text is its "name", which must be a string; an item without a "value" has no row.
+constexpr ItemRules kListItemRules{.missingValue = "Every item must have a value"};
 
 constexpr ParameterInfo kParameters[] = {
     kOrientation, kUseCheckboxes, kWrapItems,  kRowHeight, kShowBorder,
@@ -66,15 +69,11 @@ UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request, ItemS
   mListBox->SetShowDivider(kShowDivider(params));
   if (source == ItemSource::kDerived) return;
 
-  if (const any_regular_t* items = find_value(params, kItems.mName)) {
+  if (kItems.IsIn(params)) {
     mListBox->SetItemSelectedCallback(
         GetTies().Guard([this](qelui::utility::ModKeys) { ChangeNotifier(); }));
-    if (const auto* literal = items->get_if<array_t>()) {
-      SetItemList(params, *literal);
-    } else if (const auto* cell = items->get_if<name_t>()) {
-      FollowCell<array_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
-                          [this, params](const array_t& now) { SetItemList(params, now); });
-    }
+    FollowItems(GetTies(), request,
+                [this, params](const array_t& now) { SetItemList(params, now); });
   }
   InstallList(request);
 }
@@ -88,7 +87,6 @@ void UI_LumoListBoxAdapter::InstallList(const WidgetRequest& request) {
 }
 
 void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_t& items) {
-  mItemsList.clear();
   {
     // The rows go, and the selection with them, which the cell need not hear of.
     const bool wasRebuilding = std::exchange(mRebuilding, true);
@@ -99,39 +97,31 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
   // The rows' texts are measured only where the width comes from them: a list of many rows at a
   // given size measures none but those that it draws.
   const bool measured = mWidth <= 0;
-  float widest = 0;
-  std::size_t longest = 0;
-  std::vector<qelcore::UTF16String> texts;
-  texts.reserve(items.size());
-  mItemsList.reserve(items.size());
+  const auto showRows = [this] {
+    std::vector<qelcore::UTF16String> texts;
+    texts.reserve(mItems.GetEntries().size());
+    for (const ItemEntry& entry : mItems.GetEntries()) {
+      texts.push_back(entry.row.text);
+    }
+    mListBox->AppendItems(std::move(texts));
+  };
   // An item that throws keeps the rows before it.
   try {
-    for (const any_regular_t& element : items) {
-      const auto& item = element.cast<dictionary_t>();
-      const any_regular_t* value = find_value(item, "value"_name);
-      if (!value) {
-        QEL_ASSERT_MESSAGE(value, "Every item must have a value");
-        continue;
-      }
-      // The name first, so that a row and its value come and go together.
-      const any_regular_t* name = find_value(item, "name"_name);
-      qelcore::UTF16String text =
-          Localized((name ? *name : any_regular_t()).cast<string_t>().view());
-      QEL_ASSERT_MESSAGE(mItemsList.empty() || mItemsList.front().type_info() == value->type_info(),
-                         "Types of all item values must be same");
-      mItemsList.push_back(*value);
-      longest = std::max(longest, text.size());
-      texts.push_back(std::move(text));
-    }
+    mItems.Assign(items, kListItemRules);
   } catch (...) {
-    mListBox->AppendItems(std::move(texts));
+    showRows();
     throw;
   }
-  mListBox->AppendItems(std::move(texts));
-  if (measured) {
-    for (std::size_t row = 0; row != mItemsList.size(); ++row) {
-      widest = std::max(widest, mListBox->GetTextWidth(row));
-    }
+  showRows();
+
+  float widest = 0;
+  std::size_t longest = 0;
+  const std::vector<ItemEntry>& entries = mItems.GetEntries();
+  for (std::size_t row = 0; row != entries.size(); ++row) {
+    QEL_ASSERT_MESSAGE(entries.front().value.type_info() == entries[row].value.type_info(),
+                       "Types of all item values must be same");
+    longest = std::max(longest, entries[row].row.text.size());
+    if (measured) widest = std::max(widest, mListBox->GetTextWidth(row));
   }
 
   // Beside the text, a row has its insets, and the list its frame.
@@ -151,8 +141,8 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
   } else {
     height = mListBox->GetRowsLength();
     if (const int lines = Truncated(kLines.Find(params).value_or(0));
-        lines != 0 && !mItemsList.empty()) {
-      height = height / static_cast<float>(mItemsList.size()) * lines;
+        lines != 0 && !mItems.IsEmpty()) {
+      height = height / static_cast<float>(mItems.GetCount()) * lines;
     }
   }
 
@@ -165,8 +155,9 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
 
 bool UI_LumoListBoxAdapter::Select(const any_regular_t& value) {
   bool found = false;
-  for (std::size_t index = 0; index < mItemsList.size(); ++index) {
-    if (mItemsList[index] != value) continue;
+  const std::vector<ItemEntry>& entries = mItems.GetEntries();
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    if (entries[index].value != value) continue;
     found = true;
     mListBox->SelectItem(index, true, true);
   }
@@ -184,12 +175,13 @@ void UI_LumoListBoxAdapter::ChangeNotifier() {
   const UI_ListBox::Selection& itemSet = mListBox->GetSelectedItems();
   QEL_ASSERT(itemSet.size() == 1);
   if (itemSet.empty()) return;
-  if (*(itemSet.begin()) >= mItemsList.size()) {
-    QEL_ASSERT(*(itemSet.begin()) < mItemsList.size());
+  const ItemEntry* entry = mItems.GetEntry(static_cast<int>(*(itemSet.begin())));
+  if (!entry) {
+    QEL_ASSERT(*(itemSet.begin()) < mItems.GetEntries().size());
     return;
   }
   // A copy: the update may replace the items.
-  SendIfChanged(any_regular_t(mItemsList[*(itemSet.begin())]));
+  SendIfChanged(any_regular_t(entry->value));
 }
 
 void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_ListBox.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
@@ -41,7 +42,7 @@ class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
   bool Select(const any_regular_t& value);
   void ChangeNotifier();
 
-  std::vector<any_regular_t> mItemsList;  // The value of each row.
+  ItemList mItems;  // What each row shows and its value, in row order.
   // The size that the list asks for: "width" and "height", or else what its items need.
   int mListWidth;
   int mListHeight;

@@ -4,6 +4,7 @@
 #include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/library/values/to_integer.hpp>
 
@@ -150,17 +151,13 @@ void UI_LumoModeSwitcherAdapter::BindLayoutCells(const WidgetRequest& request) {
 }
 
 void UI_LumoModeSwitcherAdapter::BindItems(const WidgetRequest& request) {
-  const any_regular_t* items = find_value(request.params, kItems.mName);
-  if (!items) return;
-  if (const auto* literal = items->get_if<array_t>()) {
-    mSwitcher->SetItems(*literal);
-  } else if (const auto* cell = items->get_if<name_t>()) {
-    tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, *cell);
-    GetTies().AttachView(
-        sheet, *cell, MakeView<array_t>([this](const array_t& now) { mSwitcher->SetItems(now); }));
-    GetTies().AttachController(sheet, *cell, MakeController(mItemsSetter));
-  } else {
-    qelcore::debug::DoSimpleAssert("false", "UI_LumoModeSwitcherAdapter: Bad item set type");
+  // The user's reordering goes back to a cell that holds the items.
+  const name_t cell = FollowItems(
+      GetTies(), request, [this](const array_t& items) { mSwitcher->SetItems(items); },
+      "UI_LumoModeSwitcherAdapter: Bad item set type");
+  if (cell) {
+    GetTies().AttachController(*request.token.SheetFor(CellSheet::kPropertyModel, cell), cell,
+                               MakeController(mItemsSetter));
   }
 }
 

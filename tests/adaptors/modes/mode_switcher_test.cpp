@@ -54,9 +54,15 @@ TEST(ModeSwitcherWidget, FollowsItsItemsCell) {
   ASSERT_EQ(Bar(view).GetItems().size(), 1U);
   EXPECT_EQ(Bar(view).GetItemValue(0), any_regular_t(name_t("map")));
 
+  // Items of another type leave the bar empty, with a report that shows where the widget is.
   const ExpectedReports reports({"UI_LumoModeSwitcherAdapter: Bad item set type"});
   TestView bad(kModel, Layout("shown: true;", "bind: @mode, items: 4"));
   EXPECT_TRUE(Bar(bad).GetItems().empty());
+  ASSERT_EQ(reports.Count(), 1);
+  const std::string& report = reports.Reports().front();
+  EXPECT_NE(report.find("Line 00001: layout test"), std::string::npos) << report;
+  EXPECT_NE(report.find("items: 4"), std::string::npos) << report;
+  EXPECT_NE(report.find("^^^"), std::string::npos) << report;
 }
 
 TEST(ModeSwitcherWidget, MeasuresTheCollapsedWidthOrTwiceTheCharacters) {
