@@ -25,6 +25,12 @@ inline tamrel::sheet_t* FindOutputSheet(const FactoryToken& token, CellSheet rul
   return sheet.has_output(cell) ? &sheet : nullptr;
 }
 
+// The layout sheet, where `cell` is one of its own interface cells, or else null: for a parameter
+// that binds no cell of another sheet.
+inline tamrel::sheet_t* FindLayoutInterfaceSheet(const FactoryToken& token, name_t cell) {
+  return cell && HasInterfaceCell(*token.mLayoutSheet, cell) ? token.mLayoutSheet.get() : nullptr;
+}
+
 // As FollowCell, for a cell that need not be there: one that `rule` finds in no sheet's outputs is
 // not followed. Answers whether it is.
 template <typename T = any_regular_t, typename Function>

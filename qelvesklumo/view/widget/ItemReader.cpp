@@ -100,8 +100,15 @@ std::vector<ItemData> ItemList::GetRows() const {
 void ItemList::FillModel(qelui::controls::ItemModel& model) const { model.Reset(GetRows()); }
 
 name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
-                   std::function<void(const array_t&)> follow, std::string_view wrongType) {
-  const any_regular_t* items = find_value(request.params, "items"_name);
+                   std::function<void(const array_t&)> follow, std::string_view wrongType,
+                   std::source_location location) {
+  return FollowEntries(ties, request, "items"_name, std::move(follow), wrongType, location);
+}
+
+name_t FollowEntries(AdapterTies& ties, const WidgetRequest& request, name_t key,
+                     std::function<void(const array_t&)> follow, std::string_view wrongType,
+                     std::source_location location) {
+  const any_regular_t* items = find_value(request.params, key);
   if (!items || items->empty()) return {};
   if (const auto* literal = items->get_if<array_t>()) {
     follow(*literal);
@@ -111,16 +118,16 @@ name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
     FollowCell<array_t>(ties, request, CellSheet::kPropertyModel, *cell, std::move(follow));
     return *cell;
   }
-  if (!wrongType.empty()) AssertAtWidget(request, "false", wrongType);
+  if (!wrongType.empty()) AssertAtWidget(request, "false", wrongType, location);
   return {};
 }
 
 void AssertAtWidget(const WidgetRequest& request, std::string_view condition,
-                    std::string_view message) {
+                    std::string_view message, std::source_location location) {
   std::ostringstream text;
   text << message << '\n';
   tamrel::format_stream_error_text(text, request.View().GetWidgetPosition());
-  qelcore::debug::DoSimpleAssert(condition, text.view());
+  qelcore::debug::DoSimpleAssert(condition, text.view(), location);
 }
 
 }  // namespace qelvesklumo

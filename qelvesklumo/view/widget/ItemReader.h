@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -76,13 +77,19 @@ ItemEntry ReadItem(const dictionary_t& item, const ItemRules& rules);
 // Follows the widget's "items": an array is passed once, at once; the name of a cell of the
 // property model is followed, and its every value passed, as long as `ties` lives (a value that is
 // no array throws bad_cast from the update that brought it). A parameter of another type is
-// reported with the assertion `wrongType` and the place of the widget in its script, and the
-// widget goes on without entries. Answers the cell that is followed, or the empty name.
+// reported with the assertion `wrongType`, from `location`, and the place of the widget in its
+// script; the widget goes on without entries. Answers the cell that is followed, or the empty name.
 name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
-                   std::function<void(const array_t&)> follow, std::string_view wrongType = {});
+                   std::function<void(const array_t&)> follow, std::string_view wrongType = {},
+                   std::source_location location = std::source_location::current());
+// As FollowItems, for entries under another key.
+name_t FollowEntries(AdapterTies& ties, const WidgetRequest& request, name_t key,
+                     std::function<void(const array_t&)> follow, std::string_view wrongType = {},
+                     std::source_location location = std::source_location::current());
 
 // An assertion with `message` that also shows where in its script the widget is.
 void AssertAtWidget(const WidgetRequest& request, std::string_view condition,
-                    std::string_view message);
+                    std::string_view message,
+                    std::source_location location = std::source_location::current());
 
 }  // namespace qelvesklumo

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace qelvesklumo {
@@ -86,6 +88,25 @@ TEST(ModeSwitcherWidget, MeasuresTheCollapsedWidthOrTwiceTheCharacters) {
   // As is one that is no number, before it would be cast to a count.
   EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"characters\" takes a number",
                       ErrorOfOpening(kModel, layout + "characters: 0 / 0); } }"));
+}
+
+TEST(ModeSwitcherWidget, IsAsHighAsItsFontAndKeepsTheHeightThatItIsGiven) {
+  const auto height = [](const TestView& view) {
+    return Bar(view).UI_GetLocalRectF(/*inParent=*/false).height;
+  };
+  TestView view(kModel, Layout("shown: true;", "bind: @mode, items: @modes"));
+  const float usual = height(view);
+  EXPECT_EQ(usual, std::max(std::floor(Bar(view).GetPreferredHeight()), 14.0F));
+  // The font is the bar's before it is measured.
+  TestView large(kModel, Layout("shown: true;", "bind: @mode, items: @modes, font_size: 30"));
+  EXPECT_GT(height(large), usual + 10);
+
+  // Laid out again, a bar that was made higher stays as high.
+  qelui::RectF32 frame = Bar(view).UI_GetLocalRectF(/*inParent=*/true);
+  frame.height += 20;
+  Bar(view).UI_SetLocalRectF(frame);
+  view.Holder().Evaluate();
+  EXPECT_EQ(height(view), usual + 20);
 }
 
 TEST(ModeSwitcherWidget, WritesItsCollapsedStateAndWidthsToTheLayoutSheet) {

@@ -26,16 +26,15 @@ TEST(ItemReader, ReadsTheTextPictureAndValueThatTheRulesName) {
     bool swatch;
   };
   const Case cases[] = {
-      {Item({{"name"_name, string_t("A")}, {"icon"_name, string_t("open")}}), icons, u"A",
-       u"open", false},
+      {Item({{"name"_name, string_t("A")}, {"icon"_name, string_t("open")}}), icons, u"A", u"open",
+       false},
       {Item({{"name"_name, string_t("A")}, {"icon"_name, name_t("open")}}), icons, u"A", u"open",
        false},
       {Item({{"name"_name, string_t("A")}, {"icon"_name, string_t("none")}}), icons, u"A", u"",
        false},
       {Item({{"name"_name, string_t("A")}, {"color"_name, red}}), icons, u"A", u"", true},
       // Only a string names an image, and a name that is no string gives no text.
-      {Item({{"name"_name, name_t("A")}, {"image"_name, name_t("open")}}), images, u"", u"",
-       false},
+      {Item({{"name"_name, name_t("A")}, {"image"_name, name_t("open")}}), images, u"", u"", false},
       {Item({{"image"_name, string_t("open")}}), images, u"", u"open", false},
   };
   for (const Case& c : cases) {
