@@ -26,12 +26,13 @@ constexpr float kTextRoom = 8;
 
 using namespace list_parameters;
 
-constexpr Parameter<array_t> kItems{
-    "items"_name, kNoDefault,
-    "Dictionaries of a 'value' and a 'name', or a cell of the property model that holds them."};
-constexpr Parameter<double> kCharacters{"characters"_name, kNoDefault,
-                                        "The width, in average characters of the rows."};
-constexpr Parameter<double> kLines{"lines"_name, kNoDefault, "The height, in rows."};
+constexpr auto kItems = shared::kItems.WithMeaning(
+    "Dictionaries of a `value` and a `name`, the row's text; or a cell of the property model that "
+    "holds them. An item without a `value` gets no row.");
+constexpr auto kCharacters = shared::kCharacters.WithMeaning(
+    "The width, in average characters of the rows, where `width` is not given.");
+constexpr Parameter<int> kLines{"lines"_name, kNoDefault,
+                                "The height, in rows, where `height` is not given."};
 // The common "width" and "height", read as they stand: a fraction of a pixel goes up.
 constexpr PixelParameter<double> kListWidth{"width"_name, kNoDefault, "The width."};
 constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The height."};
@@ -40,8 +41,17 @@ constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The hei
 constexpr ItemRules kListItemRules{.missingValue = "Every item must have a value"};
 
 constexpr ParameterInfo kParameters[] = {
-    kOrientation, kUseCheckboxes, kWrapItems,  kRowHeight, kShowBorder,
-    kShowDivider, kItems,         kCharacters, kLines,
+    kItems,     kCharacters, kLines,      kOrientation, kUseCheckboxes,
+    kWrapItems, kRowHeight,  kShowBorder, kShowDivider,
+};
+
+// It has no label, hover, font or theme of its own.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kFocus, CommonStep::kLayoutRules,
+               CommonStep::kScale},
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
 };
 
 int Truncated(double number) {
@@ -53,40 +63,43 @@ float Nearest(float length) { return std::floor(length + 0.5F); }
 
 }  // namespace
 
-UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request)
-    : UI_LumoListBoxAdapter(request, ItemSource::kParameters) {}
+UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const DeclaredRequest& request)
+    : UI_LumoListBoxAdapter(request, RowSource::kItems) {}
 
-UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request, ItemSource source)
+UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const DeclaredRequest& request, RowSource source)
     : UI_LumoValueAdapter(request),
-      mListBox(AdoptOrCreate<UI_ListBox>(request, kOrientation(request.params) == "horizontal",
-                                         kUseCheckboxes(request.params), false,
-                                         kWrapItems(request.params))),
+      mListBox(AdoptOrCreate<UI_ListBox>(request, kOrientation(request.arguments) == "horizontal",
+                                         kUseCheckboxes(request.arguments), false,
+                                         kWrapItems(request.arguments))),
       mListWidth(mWidth > 0 ? mWidth : kDefaultWidth),
       mListHeight(mHeight > 0 ? mHeight : kDefaultHeight) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   if (const auto height = kRowHeight.Find(params)) mListBox->SetRowHeight(*height);
   if (const auto border = kShowBorder.Find(params)) mListBox->SetDisplayBorder(*border);
   mListBox->SetShowDivider(kShowDivider(params));
-  if (source == ItemSource::kDerived) return;
+  if (source == RowSource::kDerived) return;
 
+  if (mWidth > 0) mGivenWidth = kListWidth.Find(params);
+  if (mHeight > 0) mGivenHeight = kListHeight.Find(params);
+  mCharacters = Truncated(kCharacters(params, 0));
+  mLines = Truncated(kLines(params, 0));
   if (kItems.IsIn(params)) {
     mListBox->SetItemSelectedCallback(
         GetTies().Guard([this](qelui::utility::ModKeys) { ChangeNotifier(); }));
-    FollowItems(GetTies(), request,
-                [this, params](const array_t& now) { SetItemList(params, now); });
+    FollowItems(GetTies(), request, [this](const array_t& now) { SetItemList(now); });
   }
   InstallList(request);
 }
 
 UI_LumoListBoxAdapter::~UI_LumoListBoxAdapter() { mListBox->SetItemSelectedCallback({}); }
 
-void UI_LumoListBoxAdapter::InstallList(const WidgetRequest& request) {
+void UI_LumoListBoxAdapter::InstallList(const DeclaredRequest& request) {
   Install(request, *mListBox);
   mListBox->UI_SetLocalRectF(
       {0, 0, static_cast<float>(mListWidth), static_cast<float>(mListHeight)});
 }
 
-void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_t& items) {
+void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   {
     // The rows go, and the selection with them, which the cell need not hear of.
     const bool wasRebuilding = std::exchange(mRebuilding, true);
@@ -96,7 +109,7 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
 
   // The rows' texts are measured only where the width comes from them: a list of many rows at a
   // given size measures none but those that it draws.
-  const bool measured = mWidth <= 0;
+  const bool measured = !mGivenWidth;
   const auto showRows = [this] {
     std::vector<qelcore::UTF16String> texts;
     texts.reserve(mItems.GetEntries().size());
@@ -127,22 +140,20 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
   // Beside the text, a row has its insets, and the list its frame.
   const float frame = mListBox->GetFrameRoom();
   float width = widest + kTextRoom + frame;
-  if (const auto given = kListWidth.Find(params); given && mWidth > 0) {
-    width = static_cast<float>(*given);
-  } else if (const int characters = Truncated(kCharacters.Find(params).value_or(0));
-             characters != 0) {
+  if (mGivenWidth) {
+    width = static_cast<float>(*mGivenWidth);
+  } else if (mCharacters != 0) {
     width =
-        (longest == 0 ? 0 : widest / static_cast<float>(longest) * characters) + kTextRoom + frame;
+        (longest == 0 ? 0 : widest / static_cast<float>(longest) * mCharacters) + kTextRoom + frame;
   }
 
   float height = 0;
-  if (const auto given = kListHeight.Find(params); given && mHeight > 0) {
-    height = static_cast<float>(*given);
+  if (mGivenHeight) {
+    height = static_cast<float>(*mGivenHeight);
   } else {
     height = mListBox->GetRowsLength();
-    if (const int lines = Truncated(kLines.Find(params).value_or(0));
-        lines != 0 && !mItems.IsEmpty()) {
-      height = height / static_cast<float>(mItems.GetCount()) * lines;
+    if (mLines != 0 && !mItems.IsEmpty()) {
+      height = height / static_cast<float>(mItems.GetCount()) * mLines;
     }
   }
 
@@ -195,8 +206,10 @@ void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {
 
 ParameterList QEL_ListParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoListBoxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_ListAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoListBoxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoListBoxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

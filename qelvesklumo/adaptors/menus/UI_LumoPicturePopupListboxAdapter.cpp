@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
@@ -12,9 +13,23 @@ using qelui::paint::ImageInterface;
 // the cell to the empty value.
 constexpr ItemRules kPictureItemRules{.nameRequired = false, .picture = "image"_name};
 
+// Its rows are fixed when it is made: a cell of items is not followed.
+constexpr auto kItems = shared::kItems.WithMeaning(
+    "The rows: dictionaries of a `value`, a `name` and an `image`, the first of which has one.");
+constexpr ParameterInfo kParameters[] = {kItems};
+
+// No font or theme: the popup keeps those of the toolkit.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kSizeVariation, CommonStep::kLayoutRules, CommonStep::kScale},
+    .mLabel = LabelKind::kName,
+    .mItems = ItemSource::kItems,
+};
+
 }  // namespace
 
-UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const WidgetRequest& request)
+UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
       mPopup(AdoptOrCreate<controls::UI_PicturePopupListBox>(request, 0, 4)) {
   // The control may outlive this adapter; its pictures then are gone.
@@ -29,13 +44,15 @@ UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const Widge
   });
   mPopup->SetDisplayBorderAlways(true);
   mPopup->SetDrawDivider(true);
-  mItems.Assign(value_or<array_t>(request.params, "items"_name), kPictureItemRules);
+  if (const auto items = kItems.Find(request.arguments)) {
+    if (const auto* rows = items->get_if<array_t>()) mItems.Assign(*rows, kPictureItemRules);
+  }
   for (const ItemEntry& entry : mItems.GetEntries()) {
     mPopup->AddItem(entry.row.text, entry.row.iconName);
   }
   mPopup->SetValue(0);
   Listen(*mPopup, &UI_LumoPicturePopupListboxAdapter::ChangeNotifier);
-  InitNameLabel(request, *mPopup);
+  CreateDeclaredLabel(request, *mPopup);
   Install(request, *mPopup);
   mPopup->InitListBoxWindow();
 }
@@ -54,8 +71,10 @@ void UI_LumoPicturePopupListboxAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, mPopup->GetPreferredSize().Size(), mPopup->GetFontSize());
 }
 
+const WidgetDeclaration& UI_LumoPicturePopupListboxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_PicturePopupListboxAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoPicturePopupListboxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPicturePopupListboxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

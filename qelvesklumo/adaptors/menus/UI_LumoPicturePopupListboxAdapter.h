@@ -3,6 +3,7 @@
 #include <qelvesklumo/controls/UI_PicturePopupListBox.h>
 #include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 namespace qelvesklumo {
 
@@ -12,7 +13,8 @@ namespace qelvesklumo {
 class UI_LumoPicturePopupListboxAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
   // Throws bad_cast for an item that is no dictionary.
-  explicit UI_LumoPicturePopupListboxAdapter(const WidgetRequest& request);
+  explicit UI_LumoPicturePopupListboxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 

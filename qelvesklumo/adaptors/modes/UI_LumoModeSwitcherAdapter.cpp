@@ -99,9 +99,7 @@ UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const DeclaredRequest& re
   if (kInsertHeader.IsIn(params)) {
     mSwitcher->SetContextualInsertHeaderName(kInsertHeader.Find(params).value_or(u""));
   }
-  // The font first, which the size is measured in.
-  ApplyLook(*mSwitcher);
-
+  // Measured in the font that the control was made with.
   mBarWidth = GetMinimumWidth(params);
   mSwitcher->UI_SetLocalRectF(
       {0, 0, mBarWidth, std::max(std::floor(mSwitcher->GetPreferredHeight()), 14.0F)});
