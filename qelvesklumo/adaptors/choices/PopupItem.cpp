@@ -10,13 +10,14 @@ namespace {
 // "icon" is an image resource, "none" being none, and its "color" a swatch in place of the icon.
 constexpr ItemRules kPopupItemRules{.picture = "icon"_name, .color = true};
 
-PopupItem ReadPopupItem(const dictionary_t& item) {
+PopupItem ReadPopupItem(const any_regular_t& element) {
+  const auto& item = element.cast<dictionary_t>();
   if (const auto* name = tamrel::get_if<string_t>(item, kStateName.mName);
       name && name->view() == "-") {
     return {.kind = PopupItemKind::kSeparatorItem};
   }
 
-  ItemEntry entry = ReadItem(item, kPopupItemRules);
+  ItemEntry entry = ReadItem(element, kPopupItemRules);
   const name_t action = kStateAction(item);
   const name_t bind = kStateBind(item);
   const name_t bindOutput = kStateBindOutput(item);
@@ -36,7 +37,7 @@ std::vector<PopupItem> ReadPopupItems(const array_t& items) {
   std::vector<PopupItem> result;
   result.reserve(items.size());
   for (const any_regular_t& item : items) {
-    result.push_back(ReadPopupItem(item.cast<dictionary_t>()));
+    result.push_back(ReadPopupItem(item));
   }
   return result;
 }

@@ -78,10 +78,11 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
   mButtonBar->UI_SetLocalRectF({});  // Or it would arrange all its buttons for each new one.
   mValues.clear();
   for (const any_regular_t& element : items) {
-    const ItemEntry entry = ReadItem(element.cast<dictionary_t>(), kButtonItemRules);
-    if (!entry.item.contains("value"_name)) QEL_ASSERT(false && "Every button must have a value");
+    const ItemEntry entry = ReadItem(element, kButtonItemRules);
+    if (!entry.GetItem().contains("value"_name))
+      QEL_ASSERT(false && "Every button must have a value");
     if (UI_Button* button = AddButton(entry)) {
-      button->UI_SetToolTip(ReadLocalizedText(entry.item, "alt"_name));
+      button->UI_SetToolTip(ReadLocalizedText(entry.GetItem(), "alt"_name));
       mValues.push_back(entry.value);
     }
   }
@@ -93,7 +94,7 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
 }
 
 UI_Button* UI_LumoButtonBarAdapter::AddButton(const ItemEntry& entry) {
-  if (dictionary_t images; ReadImageParameter(entry.item, images)) {
+  if (dictionary_t images; ReadImageParameter(entry.GetItem(), images)) {
     return &mButtonBar->AddPictureButton(GetTies().Guard(
         [this, images](UI_PictureSupplyMessage& message) { SupplyButtonImage(images, message); }));
   }

@@ -191,7 +191,7 @@ std::vector<UI_LumoComboBoxAdapter::Item> UI_LumoComboBoxAdapter::ReadItems(cons
   std::vector<Item> list;
   list.reserve(items.size());
   for (const any_regular_t& element : items) {
-    const ItemEntry entry = ReadItem(element.cast<dictionary_t>(), kComboItemRules);
+    const ItemEntry entry = ReadItem(element, kComboItemRules);
     list.push_back({.name = UTF16to8(entry.row.text), .value = entry.value.cast<std::string>()});
   }
   return list;

@@ -48,7 +48,8 @@ std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
 
 }  // namespace
 
-ItemEntry ReadItem(const dictionary_t& item, const ItemRules& rules) {
+ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
+  const auto& item = element.cast<dictionary_t>();
   ItemEntry entry;
   const string_t* name = StringAt(item, "name"_name);
   if (!name && rules.nameRequired) {
@@ -61,7 +62,7 @@ ItemEntry ReadItem(const dictionary_t& item, const ItemRules& rules) {
   entry.row.iconName = ReadPicture(item, rules.picture);
   if (rules.color) entry.row.color = ReadColor(item);
   if (const any_regular_t* value = find_value(item, "value"_name)) entry.value = *value;
-  entry.item = item;
+  entry.element = element;
   return entry;
 }
 
@@ -69,12 +70,11 @@ void ItemList::Assign(const array_t& items, const ItemRules& rules) {
   mEntries.clear();
   mEntries.reserve(items.size());
   for (const any_regular_t& element : items) {
-    const auto& item = element.cast<dictionary_t>();
-    if (!rules.missingValue.empty() && !find_value(item, "value"_name)) {
+    if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
       qelcore::debug::DoSimpleAssert("value", rules.missingValue);
       continue;
     }
-    mEntries.push_back(ReadItem(item, rules));
+    mEntries.push_back(ReadItem(element, rules));
   }
 }
 

@@ -39,8 +39,11 @@ struct ItemEntry {
   qelui::controls::ItemData row;
   // Its "value", or the empty value.
   any_regular_t value;
-  // The whole element, for the keys that only one widget reads. Copies of a dictionary share it.
-  dictionary_t item;
+  // The whole element, a dictionary, for the keys that only one widget reads. Copies of the
+  // element share its dictionary.
+  any_regular_t element;
+
+  const dictionary_t& GetItem() const { return element.cast<dictionary_t>(); }
 };
 
 // The entries of one widget, in the order of their elements.
@@ -70,9 +73,9 @@ class ItemList {
   std::vector<ItemEntry> mEntries;
 };
 
-// Reads one dictionary as `rules` say. Throws bad_cast where the rules require a name and there is
-// no string.
-ItemEntry ReadItem(const dictionary_t& item, const ItemRules& rules);
+// Reads one element as `rules` say. Throws bad_cast for an element that is no dictionary, and
+// where the rules require a name and there is no string.
+ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules);
 
 // Follows the widget's "items": an array is passed once, at once; the name of a cell of the
 // property model is followed, and its every value passed, as long as `ties` lives (a value that is

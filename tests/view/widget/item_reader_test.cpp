@@ -38,11 +38,11 @@ TEST(ItemReader, ReadsTheTextPictureAndValueThatTheRulesName) {
       {Item({{"image"_name, string_t("open")}}), images, u"", u"open", false},
   };
   for (const Case& c : cases) {
-    const ItemEntry entry = ReadItem(c.item, c.rules);
+    const ItemEntry entry = ReadItem(any_regular_t(c.item), c.rules);
     EXPECT_EQ(entry.row.text, c.text);
     EXPECT_EQ(entry.row.iconName, c.picture);
     EXPECT_EQ(entry.row.color.has_value(), c.swatch);
-    EXPECT_EQ(entry.item, c.item);
+    EXPECT_EQ(entry.GetItem(), c.item);
   }
 }
 
