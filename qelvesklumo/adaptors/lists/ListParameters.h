@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <string>
 
@@ -22,5 +23,9 @@ inline constexpr PixelParameter<float> kRowHeight{"row_height"_name, kNoDefault,
 inline constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
     kNoDefault, "A frame around the list, or none; without it, the list has its usual frame.");
 inline constexpr Parameter<bool> kShowDivider{"show_divider"_name, false, "A line between rows."};
+
+// A list has no label, hover, font or theme of its own.
+inline constexpr CommonSteps kListSteps{CommonStep::kTooltip, CommonStep::kFocus,
+                                        CommonStep::kLayoutRules, CommonStep::kScale};
 
 }  // namespace qelvesklumo::list_parameters

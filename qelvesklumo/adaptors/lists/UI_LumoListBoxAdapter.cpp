@@ -45,11 +45,9 @@ constexpr ParameterInfo kParameters[] = {
     kWrapItems, kRowHeight,  kShowBorder, kShowDivider,
 };
 
-// It has no label, hover, font or theme of its own.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kFocus, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kListSteps,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
 };

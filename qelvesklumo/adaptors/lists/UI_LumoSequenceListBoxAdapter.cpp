@@ -60,8 +60,7 @@ constexpr ParameterInfo kParameters[] = {
 // A list box's steps; it binds its own cells, and is never disabled through them.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kFocus, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kListSteps,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kNone,
 };
