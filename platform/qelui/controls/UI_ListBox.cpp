@@ -168,9 +168,9 @@ void UI_ListBox::InsertItemSet(std::size_t index, std::vector<UI_ListBoxItemShar
   if (items.empty()) return;
   std::vector<ItemData> rows;
   rows.reserve(items.size());
-  for (UI_ListBoxItemSharedPtr& item : items) {
+  for (const UI_ListBoxItemSharedPtr& item : items) {
     Adopt(*item);
-    rows.push_back({.text = item->mText, .content = std::move(item)});
+    rows.push_back({.text = item->mText, .content = item});
   }
   // Adopting a row of this list itself may have taken it out first.
   index = std::min(index, GetItemCount());

@@ -142,7 +142,9 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
     width = static_cast<float>(*mGivenWidth);
   } else if (mCharacters != 0) {
     width =
-        (longest == 0 ? 0 : widest / static_cast<float>(longest) * mCharacters) + kTextRoom + frame;
+        (longest == 0 ? 0
+                      : widest / static_cast<float>(longest) * static_cast<float>(mCharacters)) +
+        kTextRoom + frame;
   }
 
   float height = 0;
@@ -151,7 +153,7 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   } else {
     height = mListBox->GetRowsLength();
     if (mLines != 0 && !mItems.IsEmpty()) {
-      height = height / static_cast<float>(mItems.GetCount()) * mLines;
+      height = height / static_cast<float>(mItems.GetCount()) * static_cast<float>(mLines);
     }
   }
 
