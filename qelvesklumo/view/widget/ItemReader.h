@@ -28,8 +28,8 @@ struct ItemRules {
   name_t picture;
   // "color": a swatch of "r", "g", "b" and perhaps "a", in place of the picture.
   bool color = false;
-  // An element without "value" gets no entry, with the assertion `missingValue`; with an empty
-  // text it gets one whose value is empty.
+  // Where not empty, an element without "value" gets no entry, and this assertion is reported;
+  // where empty, such an element gets an entry whose value is empty.
   std::string_view missingValue;
 };
 
