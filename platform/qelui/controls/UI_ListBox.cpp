@@ -98,7 +98,7 @@ UI_ListBox::UI_ListBox(bool horizontal, bool useCheckboxes, bool /*showIcons*/, 
 }
 
 UI_ListBox::~UI_ListBox() {
-  for (int index = 0; index < mRows.GetRowCount(); ++index) {
+  for (int index = 0; mContentRows != 0 && index < mRows.GetRowCount(); ++index) {
     if (UI_ListBoxItem* item = ContentOf(mRows.GetItem(index))) item->mListBox = nullptr;
   }
 }
@@ -147,14 +147,22 @@ void UI_ListBox::AppendItemSet(std::vector<UI_ListBoxItemSharedPtr> items) {
 
 // Rows of text alone are entries, and nothing more: a list of many holds no object for each.
 void UI_ListBox::AppendItems(std::vector<qelcore::UTF16String> texts) {
-  if (texts.empty()) return;
   std::vector<ItemData> rows(texts.size());
   for (std::size_t index = 0; index < texts.size(); ++index) {
     rows[index].text = std::move(texts[index]);
   }
+  AppendItems(std::move(rows));
+}
+
+void UI_ListBox::AppendItems(std::vector<ItemData> rows) {
+  if (rows.empty()) return;
+  const std::size_t count = rows.size();
+  for (ItemData& row : rows) {
+    row.content = nullptr;
+  }
   const std::size_t first = GetItemCount();
   mRows.Insert({}, static_cast<int>(first), std::move(rows));
-  Inserted(first, texts.size());
+  Inserted(first, count);
 }
 
 void UI_ListBox::InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item) {
@@ -172,6 +180,7 @@ void UI_ListBox::InsertItemSet(std::size_t index, std::vector<UI_ListBoxItemShar
     Adopt(*item);
     rows.push_back({.text = item->mText, .content = item});
   }
+  mContentRows += items.size();
   // Adopting a row of this list itself may have taken it out first.
   index = std::min(index, GetItemCount());
   mRows.Insert({}, static_cast<int>(index), std::move(rows));
@@ -219,7 +228,10 @@ void UI_ListBox::RemoveItem(std::size_t index) {
   if (index >= GetItemCount()) return;
   const UI_ListBoxItemSharedPtr item = ContentOf(Row(index));
   mRows.Remove({}, static_cast<int>(index), 1);
-  if (item) Release(*item);
+  if (item) {
+    --mContentRows;
+    Release(*item);
+  }
 
   Selection shifted;
   for (std::size_t row : mSelection) {
@@ -235,10 +247,11 @@ void UI_ListBox::RemoveItem(std::size_t index) {
 
 void UI_ListBox::RemoveAllItems() {
   std::vector<UI_ListBoxItemSharedPtr> contents;
-  for (std::size_t index = 0; index < GetItemCount(); ++index) {
+  for (std::size_t index = 0; mContentRows != 0 && index < GetItemCount(); ++index) {
     if (UI_ListBoxItem* item = ContentOf(Row(index))) contents.emplace_back(item);
   }
   mRows.Reset();
+  mContentRows = 0;
   for (const UI_ListBoxItemSharedPtr& item : contents) {
     Release(*item);
   }
@@ -381,7 +394,7 @@ void UI_ListBox::Arrange() const {
 
   // Rows with content take the list's width first, which may change their lengths.
   const std::size_t count = GetItemCount();
-  for (std::size_t index = 0; index < count; ++index) {
+  for (std::size_t index = 0; mContentRows != 0 && index < count; ++index) {
     UI_ListBoxItem* item = ContentOf(Row(index));
     if (item && item->mContent && item->mWidth != across) {
       item->mWidth = across;

@@ -95,8 +95,9 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   std::size_t AppendItem(const qelcore::UTF16String& text);
   void AppendItem(UI_ListBoxItemSharedPtr item);
   void AppendItemSet(std::vector<UI_ListBoxItemSharedPtr> items);
-  // Text rows, one for each text.
+  // Text rows, one for each text, or for each entry; an entry's content is not shown.
   void AppendItems(std::vector<qelcore::UTF16String> texts);
+  void AppendItems(std::vector<ItemData> rows);
   // An index past the end appends.
   void InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item);
   void InsertItemSet(std::size_t index, std::vector<UI_ListBoxItemSharedPtr> items);
@@ -192,6 +193,7 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   std::size_t RowsPerPage() const;
 
   ItemModel mRows;
+  std::size_t mContentRows = 0;  // Of them, those with an object of their own.
   Selection mSelection;
   SelectionCallback mCallback;
   // Where each row starts along the list, and where the last ends; valid unless mArrangeNeeded.

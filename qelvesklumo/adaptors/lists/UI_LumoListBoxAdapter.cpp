@@ -108,14 +108,8 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   // The rows' texts are measured only where the width comes from them: a list of many rows at a
   // given size measures none but those that it draws.
   const bool measured = !mGivenWidth;
-  const auto showRows = [this] {
-    std::vector<qelcore::UTF16String> texts;
-    texts.reserve(mItems.GetEntries().size());
-    for (const ItemEntry& entry : mItems.GetEntries()) {
-      texts.push_back(entry.row.text);
-    }
-    mListBox->AppendItems(std::move(texts));
-  };
+  // The list keeps what its rows show; the entries keep their values.
+  const auto showRows = [this] { mListBox->AppendItems(mItems.TakeRows()); };
   // An item that throws keeps the rows before it.
   try {
     mItems.Assign(items, kListItemRules);
@@ -131,7 +125,7 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   for (std::size_t row = 0; row != entries.size(); ++row) {
     QEL_ASSERT_MESSAGE(entries.front().value.type_info() == entries[row].value.type_info(),
                        "Types of all item values must be same");
-    longest = std::max(longest, entries[row].row.text.size());
+    longest = std::max(longest, mListBox->GetItemText(row).size());
     if (measured) widest = std::max(widest, mListBox->GetTextWidth(row));
   }
 

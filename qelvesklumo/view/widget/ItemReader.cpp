@@ -97,6 +97,16 @@ std::vector<ItemData> ItemList::GetRows() const {
   return rows;
 }
 
+std::vector<ItemData> ItemList::TakeRows() {
+  std::vector<ItemData> rows;
+  rows.reserve(mEntries.size());
+  for (ItemEntry& entry : mEntries) {
+    rows.push_back(std::move(entry.row));
+    entry.row = {};
+  }
+  return rows;
+}
+
 void ItemList::FillModel(qelui::controls::ItemModel& model) const { model.Reset(GetRows()); }
 
 name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,

@@ -66,6 +66,8 @@ class ItemList {
 
   // What the control shows: the rows, in order.
   std::vector<qelui::controls::ItemData> GetRows() const;
+  // The same, moved out for a control that keeps them: the entries keep their values and elements.
+  std::vector<qelui::controls::ItemData> TakeRows();
   // Gives `model` these rows in place of its own, in one change.
   void FillModel(qelui::controls::ItemModel& model) const;
 
