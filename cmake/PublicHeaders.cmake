@@ -13,7 +13,9 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   qelvesklumo/view/StandardColorManagement.h
   qelvesklumo/view/UI_LayoutTheme.h
   qelvesklumo/view/UI_Lumo.h
+  qelvesklumo/view/UI_LumoDialogBase.h
   qelvesklumo/view/UI_LumoManager.h
+  qelvesklumo/view/UI_LumoSignalCallbackSuite.h
   qelvesklumo/view/UI_LumoSubViewContainer.h
   qelvesklumo/view/UI_QELLumoRoot.h
   qelvesklumo/view/ViewHandle.h
@@ -24,6 +26,13 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   qelvesklumo/dialogs/UI_OptionalVeskDialog.h
   qelvesklumo/dialogs/VantorPlayground_LumoSection.h
   qelvesklumo/dialogs/VisualShortcutsDialog.h
+  # The toolkit's application hosts that those stand on: the playground's registry and the shortcuts'
+  # editor.
+  qelvesklumo/dialogs/hosts/SectionBase.h
+  qelvesklumo/dialogs/hosts/SectionRegistry.h
+  qelvesklumo/dialogs/hosts/ShortcutTable.h
+  qelvesklumo/dialogs/hosts/UI_LumoScriptLoader.h
+  qelvesklumo/dialogs/hosts/VisualShortcutsDialog.h
   # The controls that a host places itself: the tool stack and the preview.
   qelvesklumo/controls/UI_PreviewPreview.h
   qelvesklumo/controls/UI_ToolStack.h
@@ -104,9 +113,6 @@ set(QELVESKLUMO_PUBLIC_PLATFORM_HEADERS
   qelui/controls/ControlState.h
   qelui/controls/UI_ControlMessage.h
   qelui/controls/UI_ControlView.h
-  qelui/lumocontracts/UI_LumoDialogBase.h
-  qelui/lumocontracts/UI_LumoScriptLoader.h
-  qelui/lumocontracts/UI_LumoSignalCallbackSuite.h
   qelui/ui/Application.h
   qelui/ui/ColorID.h
   qelui/ui/Connection.h
@@ -130,11 +136,6 @@ set(QELVESKLUMO_PUBLIC_PLATFORM_HEADERS
   qelui/ui/UI_Node.h
   qelui/ui/UI_NodeManager.h
   qelui/ui/UI_SubView.h
-  # The toolkit's application hosts: the playground's registry and the shortcuts' dialog.
-  qelui/hosts/SectionBase.h
-  qelui/hosts/SectionRegistry.h
-  qelui/hosts/ShortcutTable.h
-  qelui/hosts/VisualShortcutsDialog.h
   # Drawing, pictures and resources.
   qelui/paint/Color.h
   qelui/paint/Geometry.h

@@ -7,9 +7,9 @@
 
 #include "SampleSection.h"
 
-#include <qelui/hosts/SectionRegistry.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/Palettes.h>
+#include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
 
 #include <QApplication>
 #include <QHBoxLayout>

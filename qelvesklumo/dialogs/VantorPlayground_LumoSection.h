@@ -2,7 +2,7 @@
 
 #include <qelcore/config/Export.h>
 #include <qelcore/utility/ImmutableString.h>
-#include <qelui/hosts/SectionBase.h>
+#include <qelvesklumo/dialogs/hosts/SectionBase.h>
 #include <qelvesklumo/view/UI_LumoSubViewContainer.h>
 #include <qelvesklumo/view/ViewHandle.h>
 

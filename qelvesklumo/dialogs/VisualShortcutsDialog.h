@@ -1,9 +1,9 @@
 #pragma once
 
 #include <qelcore/config/Export.h>
-#include <qelui/hosts/VisualShortcutsDialog.h>
-#include <qelui/lumocontracts/UI_LumoScriptLoader.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/dialogs/hosts/UI_LumoScriptLoader.h>
+#include <qelvesklumo/dialogs/hosts/VisualShortcutsDialog.h>
 
 #include <memory>
 #include <sstream>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <qelcore/config/Export.h>
-#include <qelui/lumocontracts/UI_LumoDialogBase.h>
-#include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
 #include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/view/HostSettings.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
+#include <qelvesklumo/view/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/ViewHandle.h>
 

@@ -4,8 +4,8 @@
 #include <qelcore/config/Client.h>
 #include <qelcore/debug/Assert.h>
 #include <qelcore/debug/CodeProfiler.h>
-#include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/ScriptErrors.h>
+#include <qelvesklumo/view/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>

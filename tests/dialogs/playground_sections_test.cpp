@@ -3,7 +3,7 @@
 #include <examples/playground/SampleSection.h>
 #include <qelcore/utility/OpenURL.h>
 #include <qelui/controls/UI_HotTextButton.h>
-#include <qelui/hosts/SectionRegistry.h>
+#include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
 #include <tests/support/ErrorText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/HostWindow.h>

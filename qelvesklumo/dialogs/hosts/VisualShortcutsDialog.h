@@ -1,9 +1,9 @@
 #pragma once
 
 #include <qelcore/utility/RefCountedObject.h>
-#include <qelui/hosts/ShortcutTable.h>
-#include <qelui/lumocontracts/UI_LumoDialogBase.h>
 #include <qelui/ui/Connection.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTable.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include <qelui/hosts/SectionBase.h>
+#include <qelvesklumo/dialogs/hosts/SectionBase.h>
 
 #include <qelui/utility/ResourceManager.h>
 

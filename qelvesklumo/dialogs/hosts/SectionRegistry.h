@@ -2,7 +2,7 @@
 
 #include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
-#include <qelui/hosts/SectionBase.h>
+#include <qelvesklumo/dialogs/hosts/SectionBase.h>
 
 #include <functional>
 #include <memory>
