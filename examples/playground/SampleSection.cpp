@@ -1,5 +1,6 @@
 #include "SampleSection.h"
 
+#include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 

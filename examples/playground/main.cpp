@@ -68,8 +68,8 @@ class PlaygroundWindow final : public QWidget {
       mError->setText(error.what());
       mError->show();
     }
-    QWidget* view = section.UI_GetPlatformView();
-    const qelui::RectF32 frame = section.UI_GetLocalRectF(false);
+    QWidget* view = qelui::ui::GetPlatformView(section.GetPanel());
+    const qelui::RectF32 frame = section.GetPanelArea();
     mPage->setWidget(view);
     view->resize(static_cast<int>(frame.width), static_cast<int>(frame.height));
     view->show();

@@ -1,5 +1,9 @@
 #pragma once
 
+// The keyboard-shortcut editor, made from the library's layout. Reference counted, and alive while
+// its modal run lasts; UI thread only. A layout that the editor cannot use throws, and leaves no
+// view.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/dialogs/hosts/UI_LumoScriptLoader.h>

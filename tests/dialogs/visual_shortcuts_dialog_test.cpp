@@ -8,6 +8,7 @@
 #include <qelui/controls/UI_Swatch.h>
 #include <qelvesklumo/dialogs/BundleResources.h>
 #include <qelvesklumo/dialogs/hosts/KeyboardView.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
 #include <tests/support/ErrorText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>

@@ -13,6 +13,7 @@
 #include <qelui/paint/Visual.h>
 #include <qelvesklumo/dialogs/hosts/KeyboardView.h>
 #include <qelvesklumo/dialogs/hosts/ShortcutTrees.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
 
 #include <QClipboard>
 #include <QEvent>
