@@ -1,3 +1,4 @@
+#include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/view/StandardColorManagement.h>
 #include <tests/support/HeapUsage.h>

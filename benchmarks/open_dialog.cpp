@@ -1,3 +1,4 @@
+#include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <tests/support/HeapUsage.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>

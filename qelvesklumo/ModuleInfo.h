@@ -1,5 +1,8 @@
 #pragma once
 
+// The library as a module of the toolkit: its skins, registered by Initialize. The host makes one
+// object and keeps it for as long as views are drawn; UI thread only.
+
 #include <qelcore/config/Export.h>
 #include <qelui/ui/ModuleInfo.h>
 

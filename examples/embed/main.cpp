@@ -6,7 +6,7 @@
 #include <qelui/utility/PainterImageResourceCache.h>
 #include <qelui/utility/ResourceManager.h>
 #include <qelvesklumo/UI_Lumo.h>
-#include <qelvesklumo/controls/UI_ToolStack.h>
+#include <qelvesklumo/controls/ToolStack.h>
 #include <qelvesklumo/dialogs/HandleDialog.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -38,7 +38,7 @@ class EditorWindow : public QMainWindow {
   }
 
   QPlainTextEdit& Editor() const { return *mEditor; }
-  controls::UI_ToolStack& Markers() const { return *mMarkers; }
+  ToolStack& Markers() const { return *mMarkers; }
 
  private:
   // The markers' letter works anywhere in the application, also while the editor has the focus.
@@ -54,20 +54,18 @@ class EditorWindow : public QMainWindow {
     };
     // The stack finds its pictures where the toolkit looks when it is made.
     qelui::utility::SetResourceManager(&mPictures);
-    mMarkers = qelcore::utility::MakeRef<controls::UI_ToolStack>();
+    mMarkers = std::make_unique<ToolStack>();
     mMarkers->SetImageResourceCache(&mPictureCache);
     mMarkers->SetMenuItems({marker("Yellow marker", "marker_yellow", "#fff6bf"),
                             marker("Green marker", "marker_green", "#dcf5d5")});
-    mMarkers->NotifyWhenChanged([this](const auto&) {
-      mMarkers->Update(qelcore::string::UTF16to8(mMarkers->GetSelectedTool()->GetName()));
-    });
+    mMarkers->NotifyWhenChanged([this] { mMarkers->Update(mMarkers->GetSelectedToolName()); });
     mMarkers->SetActionHandler([this](name_t action, const any_regular_t& colour) {
       if (action != "paper"_name) return;
       QPalette palette = mEditor->palette();
       palette.setColor(QPalette::Base, QColor(colour.cast<string_t>().c_str()));
       mEditor->setPalette(palette);
     });
-    QWidget* button = mMarkers->UI_GetPlatformView();
+    QWidget* button = mMarkers->GetPlatformView();
     button->setFixedSize(28, 28);
     return button;
   }
@@ -88,7 +86,7 @@ class EditorWindow : public QMainWindow {
     UI_QELLumoRoot* root = mLumo.ParseLumoScript(layout, sheet, nullptr);
     mView = ScopedView(mLumo.GetViewHandle());
 
-    QWidget* panel = root->GetRootContainer()->UI_GetPlatformView();
+    QWidget* panel = qelui::ui::GetPlatformView(root->GetRootContainer());
     panel->setFixedSize(panel->size());
     return panel;
   }
@@ -111,7 +109,7 @@ class EditorWindow : public QMainWindow {
 
   qelui::utility::OS_ResourceManager mPictures{u"" SCRIPT_FOLDER};
   qelui::utility::PainterImageResourceCache mPictureCache;
-  controls::UI_ToolStackSharedPtr mMarkers;
+  std::unique_ptr<ToolStack> mMarkers;
   QPlainTextEdit* mEditor = new QPlainTextEdit("Type here.");
   UI_Lumo mLumo{nullptr, this};
   ScopedView mView;  // Releases the view with the window.
@@ -144,10 +142,10 @@ void Type(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const Q
 
 // A letter picks a marker, holding the button opens the list of both, a double click paints.
 bool MarkersPassSelfTest(const EditorWindow& window) {
-  controls::UI_ToolStack& markers = window.Markers();
-  QWidget& button = *markers.UI_GetPlatformView();
+  ToolStack& markers = window.Markers();
+  QWidget& button = *markers.GetPlatformView();
   Type(window.Editor(), Qt::Key_M, Qt::ShiftModifier, "M");
-  const bool lettered = markers.GetSelectedToolIndex() == 1 && markers.IsOn();
+  const bool lettered = markers.GetSelectedToolName() == "Green marker" && markers.IsOn();
 
   // Once the list is open, its first row is chosen.
   QTimer answer;
@@ -162,7 +160,7 @@ bool MarkersPassSelfTest(const EditorWindow& window) {
   Wait(600);
   Send(button, QEvent::MouseButtonRelease);
   answer.stop();
-  const bool listed = markers.GetSelectedToolIndex() == 0;
+  const bool listed = markers.GetSelectedToolName() == "Yellow marker";
 
   Send(button, QEvent::MouseButtonPress);
   Send(button, QEvent::MouseButtonRelease);

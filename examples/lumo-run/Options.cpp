@@ -1,8 +1,7 @@
 #include "Options.h"
 
 #include <qelvesklumo/view/ScriptErrors.h>
-#include <qelvesklumo/library/expression/expression_parser.hpp>
-#include <qelvesklumo/library/expression/tokens.hpp>
+#include <qelvesklumo/library/expression/evaluate.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,12 +17,6 @@ namespace {
 
 tamrel::dictionary_t ParseDictionary(const std::string& text) {
   std::istringstream stream(text);
-  tamrel::expression_parser parser(stream,
-                                   qelvesklumo::make_stream_error_formatter(stream, "--input"));
-  tamrel::array_t expression;
-  parser.require_expression(expression);
-  parser.require_token(tamrel::eof_k);
-
   tamrel::virtual_machine_t machine;
   machine.set_variable_lookup([](tamrel::name_t name) -> tamrel::any_regular_t {
     Refuse("--input has no variables: write \"" + std::string(name.view()) + "\" or @" +
@@ -31,7 +24,8 @@ tamrel::dictionary_t ParseDictionary(const std::string& text) {
   });
 
   tamrel::dictionary_t dictionary;
-  if (!machine.value_of(expression).cast(dictionary)) {
+  const tamrel::line_position_t start = qelvesklumo::make_stream_error_formatter(stream, "--input");
+  if (!tamrel::evaluate_expression(stream, start, machine).cast(dictionary)) {
     Refuse("--input takes a dictionary, such as '{ width: 640 }'.");
   }
   return dictionary;

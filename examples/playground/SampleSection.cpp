@@ -1,6 +1,7 @@
 #include "SampleSection.h"
 
-#include <qelui/hosts/SectionRegistry.h>
+#include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>

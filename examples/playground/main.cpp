@@ -7,9 +7,9 @@
 
 #include "SampleSection.h"
 
-#include <qelui/hosts/SectionRegistry.h>
 #include <qelui/ui/Application.h>
 #include <qelui/ui/Palettes.h>
+#include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -68,8 +68,8 @@ class PlaygroundWindow final : public QWidget {
       mError->setText(error.what());
       mError->show();
     }
-    QWidget* view = section.UI_GetPlatformView();
-    const qelui::RectF32 frame = section.UI_GetLocalRectF(false);
+    QWidget* view = qelui::ui::GetPlatformView(section.GetPanel());
+    const qelui::RectF32 frame = section.GetPanelArea();
     mPage->setWidget(view);
     view->resize(static_cast<int>(frame.width), static_cast<int>(frame.height));
     view->show();

@@ -7,7 +7,7 @@
 #include "TonePicture.h"
 
 #include <qelui/paint/Visual.h>
-#include <qelvesklumo/controls/UI_PreviewPreview.h>
+#include <qelvesklumo/controls/PreviewBlit.h>
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/StandardColorManagement.h>
 

@@ -6,6 +6,7 @@
 #include <qelcore/debug/Assert.h>
 #include <qelui/paint/Supplier.h>
 #include <qelui/ui/Theme.h>
+#include <qelui/ui/UI_Dialog.h>
 #include <qelui/utility/ResourceManager.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/view/UI_LumoManager.h>

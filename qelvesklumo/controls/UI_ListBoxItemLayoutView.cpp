@@ -6,6 +6,7 @@
 #include <qelvesklumo/view/UI_LumoSubView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
+#include <qelvesklumo/library/binding/sequence_connections.hpp>
 #include <qelvesklumo/library/binding/sequence_multiplexer.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>

@@ -2,6 +2,7 @@
 
 #include <qelcore/config/Export.h>
 #include <qelui/controls/UI_ControlView.h>
+#include <qelvesklumo/controls/PreviewBlit.h>
 #include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/string.hpp>
 
@@ -60,16 +61,5 @@ class UI_PreviewPreview : public qelui::controls::UI_ControlView {
   mutable bool mNeedsBlit = true;
   mutable std::unique_ptr<qelui::paint::PixelSurface> mSurface;
 };
-
-// How a host delivers a preview's pixels, from the UI thread: `identifier` names the drawing area
-// (the "identifier" of the preview's state) and `parameters` holds one tile, which the area paints
-// before this returns, so that the tile's pixels need live no longer:
-//   "buffer"  a pointer to the first of the tile's "width" x "height" pixels, rows of "width" x 4
-//             bytes, each pixel alpha, red, green and blue
-//   "left", "top", "width", "height"  numbers, in the area's pixels
-// An identifier that no open area has is ignored, and so are null arguments, which are reported.
-// Throws as UI_PreviewPreview::SetBlitParameters does.
-QELVESKLUMO_API void async_blit(const tamrel::string_t* identifier,
-                                const tamrel::dictionary_t* parameters);
 
 }  // namespace qelvesklumo::controls

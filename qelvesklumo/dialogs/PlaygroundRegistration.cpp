@@ -2,8 +2,8 @@
 // started.
 
 #include <qelcore/config/InitializerRegistrar.h>
-#include <qelui/hosts/SectionRegistry.h>
 #include <qelvesklumo/dialogs/VantorPlayground_LumoLayoutSection.h>
+#include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
 
 namespace qelvesklumo::uiplayground {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+// A ready-made dialog read from named resources. Reference counted; the view goes with the object.
+// UI thread only; errors in its scripts are thrown as std::runtime_error with their place.
+
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelvesklumo/UI_Lumo.h>
 

@@ -2,7 +2,6 @@
 
 #include <qelcore/utility/OpenURL.h>
 #include <qelcore/utility/StrictCast.h>
-#include <qelcore/utility/WeakPtr.h>
 #include <qelui/controls/UI_HotTextButton.h>
 
 namespace qelvesklumo::uiplayground {
@@ -24,9 +23,8 @@ void VantorPlayground_LumoLayoutSection::PopulateView() {
   auto& button = qelcore::utility::StrictCast<qelui::controls::UI_HotTextButton>(node.get());
 
   // The button may outlive the section in its view.
-  const qelcore::utility::WeakPtr<VantorPlayground_LumoLayoutSection> section(this);
-  button.NotifyWhenChanged([section](const qelui::controls::UI_ControlMessage&) {
-    if (section.Get()) qelcore::utility::OpenURLInDefaultBrowser(GetDocumentationAddress());
+  button.NotifyWhenChanged([view = GetView()](const qelui::controls::UI_ControlMessage&) {
+    if (view.Lock()) qelcore::utility::OpenURLInDefaultBrowser(GetDocumentationAddress());
   });
 }
 

@@ -1,6 +1,9 @@
 #include <qelvesklumo/dialogs/VantorPlayground_LumoSection.h>
 
+#include <qelui/ui/UI_Dialog.h>
+#include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/dialogs/BundleResources.h>
+#include <qelvesklumo/view/UI_LumoSubViewContainer.h>
 
 #include <sstream>
 
@@ -37,9 +40,10 @@ std::string VantorPlayground_LumoSection::ReadLayout(
 }
 
 void VantorPlayground_LumoSection::PopulateView() {
-  DeleteChildren();
+  qelui::ui::UI_SubView& panel = GetPanelView();
+  panel.DeleteChildren();
   mContainer.reset(new UI_LumoSubViewContainer);
-  ChildPushBack(mContainer);
+  panel.ChildPushBack(mContainer);
   mRoot = ScopedView();
 
   const qelui::utility::ResourceManager* resources = GetLocalResourceManager();
@@ -68,8 +72,9 @@ void VantorPlayground_LumoSection::ShowView(UI_QELLumoRoot& root) {
   mContainer->UI_SetLocalRectF(container->UI_GetLocalRectF(false));
   mContainer->UI_Show(true);
   const qelui::RectF32 size = mContainer->UI_GetLocalRectF(false);
-  const qelui::RectF32 frame = UI_GetLocalRectF(true);
-  UI_SetLocalRectF({frame.x, frame.y, size.width, size.height});
+  qelui::ui::UI_SubView& panel = GetPanelView();
+  const qelui::RectF32 frame = panel.UI_GetLocalRectF(true);
+  panel.UI_SetLocalRectF({frame.x, frame.y, size.width, size.height});
 }
 
 }  // namespace qelvesklumo::uiplayground

@@ -1,12 +1,21 @@
 #pragma once
 
+// A playground section that shows a layout of the library's resources. Reference counted; its view
+// is released with it. UI thread only; an error in the layout throws from PopulateView.
+
 #include <qelcore/config/Export.h>
 #include <qelcore/utility/ImmutableString.h>
-#include <qelui/hosts/SectionBase.h>
-#include <qelvesklumo/view/UI_LumoSubViewContainer.h>
+#include <qelvesklumo/dialogs/hosts/SectionBase.h>
+#include <qelvesklumo/view/HostSettings.h>
 #include <qelvesklumo/view/ViewHandle.h>
 
 #include <string>
+
+namespace qelvesklumo {
+class UI_Lumo;
+class UI_LumoSubViewContainer;
+class UI_QELLumoRoot;
+}  // namespace qelvesklumo
 
 namespace qelvesklumo::uiplayground {
 

@@ -1,9 +1,13 @@
 #pragma once
 
+// The keyboard-shortcut editor, made from the library's layout. Reference counted, and alive while
+// its modal run lasts; UI thread only. A layout that the editor cannot use throws, and leaves no
+// view.
+
 #include <qelcore/config/Export.h>
-#include <qelui/hosts/VisualShortcutsDialog.h>
-#include <qelui/lumocontracts/UI_LumoScriptLoader.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/dialogs/hosts/UI_LumoScriptLoader.h>
+#include <qelvesklumo/dialogs/hosts/VisualShortcutsDialog.h>
 
 #include <memory>
 #include <sstream>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Reading and saving a view's preset file. On the UI thread; a file that cannot be read is never
+// overwritten, and a failed save shows its message box and leaves the file as it was.
+
 #include <qelvesklumo/presets/PresetFileSystem.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/HostSettings.h>

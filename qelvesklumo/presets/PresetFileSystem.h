@@ -1,5 +1,8 @@
 #pragma once
 
+// The file operations of presets: saves that replace the file whole, under a lock beside it. A
+// failure is an answer, and leaves the file as it was.
+
 #include <qelcore/filesupport/File.h>
 
 #include <chrono>

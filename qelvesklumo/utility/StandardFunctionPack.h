@@ -1,5 +1,8 @@
 #pragma once
 
+// The standard functions of scripts, made once for the process and read-only after: any thread may
+// call them. A call with wrong arguments throws as the pack does.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/function_pack.hpp>
 #include <qelvesklumo/library/values/name.hpp>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The value vocabulary of the framework: names only.
+
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/name.hpp>

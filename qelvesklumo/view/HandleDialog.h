@@ -1,5 +1,8 @@
 #pragma once
 
+// Running a modal dialog from two scripts and reading its result. On the UI thread; it returns when
+// the dialog has closed, and throws std::runtime_error with the place for an error in a script.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/view/HostSettings.h>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>

@@ -1,5 +1,8 @@
 #pragma once
 
+// What a host hands to the library for one view, as values that the view copies. Each function may
+// throw, update a sheet, open another view or release the view that called it.
+
 #include <qelcore/string/Strings.h>
 #include <qelcore/utility/ImmutableString.h>
 #include <qelvesklumo/utility/Values.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Cell values on their way through the colour management, alive for one conversion. UI thread.
+
 #include <qelcore/config/Export.h>
 #include <qelui/paint/Visual.h>
 #include <qelvesklumo/utility/Values.h>

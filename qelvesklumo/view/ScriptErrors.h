@@ -1,5 +1,8 @@
 #pragma once
 
+// The form in which hosts get a script's error: a std::runtime_error whose text shows the place.
+// Any thread.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The colour management for hosts that have none: installed by the toolkit's start unless the host
+// set its own. UI thread; a value it cannot read draws nothing.
+
 #include <qelcore/config/Export.h>
 #include <qelui/paint/Visual.h>
 

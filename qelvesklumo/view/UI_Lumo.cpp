@@ -3,15 +3,19 @@
 #include <qelcore/debug/Assert.h>
 #include <qelcore/utility/Guid.h>
 #include <qelcore/utility/StrictCast.h>
+#include <qelui/ui/UI_Dialog.h>
 #include <qelvesklumo/view/ScriptErrors.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
+#include <qelvesklumo/view/UI_LumoSignalCallbackSuite.h>
 #include <algorithm>
 #include <iterator>
+#include <qelvesklumo/library/binding/behavior.hpp>
 #include <qelvesklumo/library/property_model/vesk_callback_suite.hpp>
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
@@ -204,7 +208,7 @@ void UI_Lumo::ReleaseLumoResources() {
 
 void UI_Lumo::Release(const UI_QELLumoRoot* root) { UI_LumoManager::Instance()->Release(root); }
 
-void UI_Lumo::RunRootBehavior() { UI_LumoManager::Instance()->mRootBehavior(); }
+void UI_Lumo::RunRootBehavior() { UI_LumoManager::Instance()->GetRootBehavior()(); }
 
 qelui::lumocontracts::UI_LumoSignalCallbackSuite UI_Lumo::GetSignalCallbackSuite() {
   return {.mInitialize = [this] { Initialize(); },

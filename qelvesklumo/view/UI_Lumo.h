@@ -1,9 +1,10 @@
 #pragma once
 
+// A host's end of one view: the host owns the object, the view lives until it is released, even
+// past the object. UI thread only; script errors throw std::runtime_error with their place.
+
 #include <qelcore/config/Export.h>
-#include <qelui/lumocontracts/UI_LumoDialogBase.h>
-#include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
-#include <qelui/ui/UI_Node.h>
+#include <qelui/ui/NodeHandle.h>
 #include <qelvesklumo/view/HostSettings.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/ViewHandle.h>
@@ -19,6 +20,11 @@
 namespace tamrel {
 class virtual_machine_t;
 }
+
+namespace qelui::lumocontracts {
+class UI_LumoDialogBase;
+struct UI_LumoSignalCallbackSuite;
+}  // namespace qelui::lumocontracts
 
 namespace qelvesklumo {
 

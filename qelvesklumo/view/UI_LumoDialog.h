@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qelui/lumocontracts/UI_LumoDialogBase.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/ViewHandle.h>
 

@@ -4,13 +4,15 @@
 #include <qelcore/config/Client.h>
 #include <qelcore/debug/Assert.h>
 #include <qelcore/debug/CodeProfiler.h>
-#include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/ScriptErrors.h>
+#include <qelvesklumo/view/UI_LayoutTheme.h>
+#include <qelvesklumo/view/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
 #include <qelvesklumo/view/widget/WidgetParsing.h>
+#include <qelvesklumo/library/binding/behavior.hpp>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 #include <qelvesklumo/library/layout/lumo_callback_suite.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -156,7 +158,12 @@ UI_LumoManager::HostScope::~HostScope() {
   }
 }
 
-UI_LumoManager::UI_LumoManager() : mWidgetFactory(QELWidgetFactory) {}
+UI_LumoManager::UI_LumoManager()
+    : mRootBehavior(std::make_unique<tamrel::behavior_t>()),
+      mLayoutTheme(std::make_unique<const UI_LayoutTheme>(/*loadDefaults=*/true)),
+      mWidgetFactory(QELWidgetFactory) {}
+
+UI_LumoManager::~UI_LumoManager() = default;
 
 UI_LumoManager* UI_LumoManager::Instance() {
   auto& instance = TheInstance();
@@ -186,7 +193,7 @@ UI_LumoViewHolder* UI_LumoManager::CreateView(qelcore::UTF16String name, std::is
   // Through its root behavior the view keeps this manager, should a callback terminate it.
   const auto view = std::make_shared<UI_LumoViewHolder>(
       std::move(name), params, host,
-      std::shared_ptr<tamrel::behavior_t>(shared_from_this(), &mRootBehavior));
+      std::shared_ptr<tamrel::behavior_t>(shared_from_this(), mRootBehavior.get()));
   mViewHolders.push_back(view);
   mViewHoldersByName.emplace(view->GetIdentifier(), view.get());
   if (params.mUseVantorPolicy) AddStandardConstantsToSheet(*params.mLayoutSheet);

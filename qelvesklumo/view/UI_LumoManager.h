@@ -1,10 +1,11 @@
 #pragma once
 
+// The process's views, kept by name. The manager is made on first use and lives until the process
+// ends; UI thread only. Building a view throws as its scripts and widgets fail, and leaves none.
+
 #include <qelcore/config/Export.h>
-#include <qelui/ui/UI_Node.h>
+#include <qelui/ui/NodeHandle.h>
 #include <qelvesklumo/view/HostSettings.h>
-#include <qelvesklumo/view/UI_LayoutTheme.h>
-#include <qelvesklumo/library/binding/behavior.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
 #include <cstddef>
@@ -18,8 +19,13 @@ namespace qelui::lumocontracts {
 struct UI_LumoSignalCallbackSuite;
 }
 
+namespace tamrel {
+class behavior_t;
+}
+
 namespace qelvesklumo {
 
+class UI_LayoutTheme;
 class UI_LumoViewHolder;
 class UI_QELLumoRoot;
 class ViewHandle;
@@ -37,6 +43,10 @@ class QELVESKLUMO_API UI_LumoManager : public std::enable_shared_from_this<UI_Lu
   // The process's manager, made on first use. It and its views are left alone when the process
   // ends.
   static UI_LumoManager* Instance();
+
+  UI_LumoManager(const UI_LumoManager&) = delete;
+  UI_LumoManager& operator=(const UI_LumoManager&) = delete;
+  ~UI_LumoManager();
 
   // Releases every view, oldest first, and then the manager. Instance() makes a new one.
   static void TerminateInstance();
@@ -113,8 +123,10 @@ class QELVESKLUMO_API UI_LumoManager : public std::enable_shared_from_this<UI_Lu
   };
 
   tamrel::virtual_machine_t mLayoutEngineVM;  // Evaluates the expressions of every layout.
-  tamrel::behavior_t mRootBehavior;           // The deferred actions of all views.
-  UI_LayoutTheme mLayoutTheme{/*loadDefaults=*/true};
+
+  // The deferred actions of all views, and the tables of the layout themes.
+  tamrel::behavior_t& GetRootBehavior() const { return *mRootBehavior; }
+  const UI_LayoutTheme& GetLayoutTheme() const { return *mLayoutTheme; }
 
  private:
   class ConstructionScope;
@@ -124,6 +136,8 @@ class QELVESKLUMO_API UI_LumoManager : public std::enable_shared_from_this<UI_Lu
   void InitializeView(const ViewHandle& view, bool useVantorPolicy) const;
   void ForgetWaitingLayout(const UI_LumoViewHolder& view);
 
+  std::unique_ptr<tamrel::behavior_t> mRootBehavior;
+  std::unique_ptr<const UI_LayoutTheme> mLayoutTheme;
   std::vector<std::shared_ptr<UI_LumoViewHolder>> mViewHolders;  // Oldest first.
   // The same by identifier, which a new view takes from any view that had it.
   std::unordered_map<qelcore::UTF16String, UI_LumoViewHolder*> mViewHoldersByName;

@@ -2,8 +2,10 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelcore/utility/StrictCast.h>
+#include <qelui/ui/UI_Dialog.h>
 #include <qelui/utility/ResourceManager.h>
 #include <qelvesklumo/view/UI_LumoSubView.h>
+#include <qelvesklumo/library/layout/lumo.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>

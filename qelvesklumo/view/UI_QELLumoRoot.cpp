@@ -1,5 +1,6 @@
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 
+#include <qelui/ui/UI_Dialog.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 
@@ -40,6 +41,16 @@ name_t UI_QELLumoRoot::GetDefaultLayoutTheme() const {
 
 boost::intrusive_ptr<qelui::ui::UI_Dialog> UI_QELLumoRoot::GetParentDialog() {
   return boost::dynamic_pointer_cast<qelui::ui::UI_Dialog>(GetRootContainer());
+}
+
+void UI_QELLumoRoot::CloseDialog(qelui::ui::DialogResponse response) {
+  const auto dialog = GetParentDialog();
+  if (!dialog) return;
+  if (response == qelui::ui::DialogResponse::kOk) {
+    dialog->DefaultCloseOk();
+  } else {
+    dialog->DefaultCloseCancel();
+  }
 }
 
 std::pair<std::int32_t, std::int32_t> UI_QELLumoRoot::LUMOAdjust(

@@ -1,12 +1,24 @@
 #pragma once
 
-#include <qelui/ui/UI_Dialog.h>
+// The root of a view, which the view owns and destroys when it is released. A caller that keeps it
+// across a call out keeps a ViewHandle instead. UI thread only.
+
+#include <qelui/paint/Geometry.h>
+#include <qelui/ui/DialogResponse.h>
+#include <qelui/ui/NodeHandle.h>
 #include <qelvesklumo/utility/Values.h>
-#include <qelvesklumo/library/layout/lumo.hpp>
 
 #include <cstdint>
 #include <string>
 #include <utility>
+
+namespace qelui::ui {
+class UI_Dialog;
+}
+
+namespace tamrel {
+enum evaluate_options_t : int;
+}
 
 namespace qelvesklumo {
 
@@ -42,9 +54,13 @@ class UI_QELLumoRoot {
   // Null if the container is not a dialog.
   boost::intrusive_ptr<qelui::ui::UI_Dialog> GetParentDialog();
 
+  // Closes the view's dialog with `response`, as its OK or Cancel button would; does nothing if the
+  // container is not a dialog. The view may be released before this returns.
+  void CloseDialog(qelui::ui::DialogResponse response);
+
   // Lays the view out at the given size, raised to the minimum, and returns that size rather than
   // the one the layout arrived at. With `full` the widgets are measured afresh.
-  std::pair<std::int32_t, std::int32_t> LUMOAdjust(tamrel::lumo_t::evaluate_options_t options,
+  std::pair<std::int32_t, std::int32_t> LUMOAdjust(tamrel::evaluate_options_t options,
                                                    std::int32_t width, std::int32_t height,
                                                    bool full);
 

@@ -1,7 +1,10 @@
 #pragma once
 
+// Handles to views, which can tell whether a view has been released. A handle keeps its view only
+// while a Lock() on it is held; copies refer to the same view. UI thread only; nothing here throws.
+
 #include <qelcore/config/Export.h>
-#include <qelui/ui/UI_Node.h>
+#include <qelui/ui/NodeHandle.h>
 
 #include <functional>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/widgetset/CanvasStartUp.h>
 #include <qelvesklumo/widgetset/KestorWidgetSet.h>
+#include <qelvesklumo/library/binding/behavior.hpp>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <stdexcept>
@@ -46,7 +47,7 @@ void CatchTestExceptions(const wyx::exception_tester& tester) {
 
 any_regular_t KestorWidgetSet::ExecuteAction(const name_t& action, const any_regular_t& argument) {
   if (action == "execute_root_behavior"_name) {
-    if (!canvas::IsTerminated()) UI_LumoManager::Instance()->mRootBehavior();
+    if (!canvas::IsTerminated()) UI_LumoManager::Instance()->GetRootBehavior()();
   } else if (action == "test_throw_exception"_name) {
     if (const double* kind = argument.get_if<double>()) {
       ThrowTestException(tamrel::to_integer<std::int16_t>(*kind));

@@ -5,6 +5,7 @@
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/widgetset/CanvasStartUp.h>
+#include <qelvesklumo/library/layout/lumo.hpp>
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,8 @@
 #include <examples/playground/SampleSection.h>
 #include <qelcore/utility/OpenURL.h>
 #include <qelui/controls/UI_HotTextButton.h>
-#include <qelui/hosts/SectionRegistry.h>
+#include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
+#include <qelvesklumo/view/UI_LumoSubViewContainer.h>
 #include <tests/support/ErrorText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/HostWindow.h>
@@ -75,13 +76,14 @@ TEST(PlaygroundSections, TheSampleShowsItsLayoutAndItsLinkOpensTheDocumentation)
   HostWindow window({500, 300});
   boost::intrusive_ptr<qelui::ui::UI_Node> link;
   {
-    const auto section = window.Add(boost::intrusive_ptr<VantorPlayground_LumoLayoutSection>(
-                                        new VantorPlayground_LumoLayoutSection),
-                                    {0, 0, 10, 10});
+    const boost::intrusive_ptr<VantorPlayground_LumoLayoutSection> section(
+        new VantorPlayground_LumoLayoutSection);
+    window.Add(section->GetPanel(), {0, 0, 10, 10});
     section->PopulateView();
     const qelui::RectF32 size = section->GetContainer()->UI_GetLocalRectF(false);
     EXPECT_GT(size.width, 100);
-    EXPECT_EQ(section->UI_GetLocalRectF(true), (qelui::RectF32{0, 0, size.width, size.height}));
+    EXPECT_EQ(section->GetPanelView().UI_GetLocalRectF(true),
+              (qelui::RectF32{0, 0, size.width, size.height}));
     ASSERT_TRUE(section->GetUINodePtr("apply"));
 
     link = section->GetUINodePtr("ID_Documentation_Button");
@@ -89,7 +91,7 @@ TEST(PlaygroundSections, TheSampleShowsItsLayoutAndItsLinkOpensTheDocumentation)
     ASSERT_EQ(urls.mOpened.size(), 1U);
     EXPECT_EQ(urls.mOpened[0], VantorPlayground_LumoLayoutSection::GetDocumentationAddress());
     EXPECT_TRUE(urls.mOpened[0].starts_with(u"file://"));
-    window.View().ChildRemove(section);
+    window.View().ChildRemove(section->GetPanel());
   }
   // The link may outlive the section, and then leads nowhere.
   dynamic_cast<qelui::controls::UI_HotTextButton&>(*link).SendValueChangedMessage();
@@ -107,7 +109,7 @@ TEST(PlaygroundSections, EachPopulateBuildsTheViewAfreshFromTheResourceUpToAZero
   section->PopulateView();
   EXPECT_FALSE(first.Lock());
   EXPECT_TRUE(section->GetView().Lock());
-  EXPECT_EQ(section->ChildCount(), 1U);
+  EXPECT_EQ(section->GetPanelView().ChildCount(), 1U);
   EXPECT_EQ(section->GetContainer()->ChildCount(), 1U);
 }
 
@@ -115,7 +117,7 @@ TEST(PlaygroundSections, ALayoutWithoutARootLeavesAnEmptySection) {
   const boost::intrusive_ptr<MemorySection> section(new MemorySection("rootless"));
   section->PopulateView();
   EXPECT_FALSE(section->GetView().Lock());
-  EXPECT_EQ(section->ChildCount(), 1U);
+  EXPECT_EQ(section->GetPanelView().ChildCount(), 1U);
   EXPECT_EQ(section->GetContainer()->ChildCount(), 0U);
   EXPECT_FALSE(section->GetContainer()->GetViewHandle().Lock());
 }
@@ -125,7 +127,7 @@ TEST(PlaygroundSections, AnErrorInTheLayoutLeavesTheNewContainerAndNoView) {
     SCOPED_TRACE(id);
     const boost::intrusive_ptr<MemorySection> section(new MemorySection(id));
     EXPECT_THROW(section->PopulateView(), std::runtime_error);
-    EXPECT_EQ(section->ChildCount(), 1U);
+    EXPECT_EQ(section->GetPanelView().ChildCount(), 1U);
     EXPECT_FALSE(section->GetView().Lock());
   }
 }

@@ -6,8 +6,9 @@
 #include <qelui/controls/UI_Popup.h>
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_Swatch.h>
-#include <qelui/hosts/KeyboardView.h>
 #include <qelvesklumo/dialogs/BundleResources.h>
+#include <qelvesklumo/dialogs/hosts/KeyboardView.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
 #include <tests/support/ErrorText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>

@@ -58,11 +58,11 @@ TEST_F(HostingPage, TheToolStackTakesItsLetterAndPaints) {
 
   hosting::WithToolStack(pictures, pictureCache, layout, paint, [&](auto& markers) {
     window.show();
-    ASSERT_FALSE(markers.UI_GetPlatformView()->size().isEmpty());
+    ASSERT_FALSE(markers.GetPlatformView()->size().isEmpty());
     test_support::PressKey(Qt::Key_M, qelui::utility::kShiftKey);
-    EXPECT_EQ(markers.GetSelectedToolIndex(), 1);
+    EXPECT_EQ(markers.GetSelectedToolName(), "Green marker");
     EXPECT_TRUE(markers.IsOn()) << "the shown tool is the application's";
-    test_support::DoubleClick(*markers.UI_GetPlatformView());
+    test_support::DoubleClick(*markers.GetPlatformView());
   });
   ASSERT_EQ(painted.size(), 1U);
   EXPECT_EQ(painted[0].first, "paper"_name);

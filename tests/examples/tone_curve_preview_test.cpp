@@ -5,6 +5,7 @@
 #include <examples/tone_curve/TonePicture.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelvesklumo/controls/UI_Preview.h>
+#include <qelvesklumo/controls/UI_PreviewPreview.h>
 #include <tests/examples/ReadExample.h>
 #include <tests/support/ui/ScopedColorManagement.h>
 #include <tests/support/ui/Screenshot.h>

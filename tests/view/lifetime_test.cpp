@@ -79,6 +79,19 @@ TEST_F(Lifetime, ReleasingAViewEndsItsModalRun) {
   EXPECT_TRUE(view.IsReleased());
 }
 
+TEST_F(Lifetime, TheRootClosesItsDialogAsItsButtonsWouldAndKeepsTheView) {
+  for (const auto response : {qelui::ui::DialogResponse::kOk, qelui::ui::DialogResponse::kCancel}) {
+    TestView view(kModel, kLayout);
+    view.OnAction([&](name_t, const any_regular_t&) {
+      view.Host().GetViewHandle().GetRoot()->CloseDialog(response);
+    });
+    view.RunModal([&] { view.Click("go"); });
+    EXPECT_FALSE(view.Dialog().UI_IsOnScreen());
+    EXPECT_FALSE(view.IsReleased());
+    EXPECT_EQ(view.Actions().size(), 1U);
+  }
+}
+
 TEST_F(Lifetime, ADialogOpensFromAnothersActionAndReleasesIt) {
   TestView outer(kModel, kLayout);
   int innerActions = 0;

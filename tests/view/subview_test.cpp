@@ -1,6 +1,7 @@
 #include <qelvesklumo/view/UI_LumoSubView.h>
 
 #include <qelcore/config/Exception.h>
+#include <qelui/ui/UI_Dialog.h>
 #include <qelvesklumo/view/UI_LumoMultiSubViewContainer.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>

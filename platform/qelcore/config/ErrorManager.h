@@ -1,5 +1,9 @@
 #pragma once
 
+// How the library raises errors and reports those that nobody handled: the process's one manager,
+// which a host may replace with its own, installed and used on the UI thread. Reporting never
+// throws.
+
 #include <qelcore/config/Export.h>
 #include <array>
 #include <cstdint>

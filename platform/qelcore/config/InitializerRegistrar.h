@@ -1,5 +1,9 @@
 #pragma once
 
+// A module's start and stop, registered by a static object of the module for as long as it lives.
+// The toolkit runs them on the UI thread; what a start or stop throws is reported, and the others
+// run.
+
 #include <qelcore/config/Export.h>
 #include <functional>
 #include <string>

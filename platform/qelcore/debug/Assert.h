@@ -1,5 +1,8 @@
 #pragma once
 
+// Assertions that report and go on, in every build. The sink is the process's, set by the host; a
+// report comes on the thread that failed, and the code after the assertion runs.
+
 #include <qelcore/config/Export.h>
 #include <source_location>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Paths of folders, which are values: any thread may use its own. A failure of the file system is
+// an answer, never an exception.
+
 #include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 

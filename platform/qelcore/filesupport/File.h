@@ -1,5 +1,8 @@
 #pragma once
 
+// Paths of files and the operations on them. Values, for any thread; a failure of the file system
+// is an answer, never an exception.
+
 #include <qelcore/config/Export.h>
 #include <qelcore/filesupport/Dir.h>
 

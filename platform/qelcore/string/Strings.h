@@ -1,5 +1,8 @@
 #pragma once
 
+// The library's two kinds of text and the conversions between them. Pure functions, for any thread;
+// ill-formed input never fails but becomes U+FFFD.
+
 #include <qelcore/config/Export.h>
 #include <string>
 #include <string_view>

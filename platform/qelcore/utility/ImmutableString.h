@@ -1,5 +1,8 @@
 #pragma once
 
+// Names of themes, settings and sections: values that any thread may copy. Nothing here throws
+// but for the allocation.
+
 #include <qelcore/string/Strings.h>
 
 #include <compare>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Objects that boost::intrusive_ptr owns: each lives while a reference does, and references may be
+// taken and dropped on any thread. MakeRef throws only what the constructor throws.
+
 #include <qelcore/config/Export.h>
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Colours as values, for any thread. Nothing here throws.
+
 namespace qelui::paint {
 
 // Components run from 0 to 1 and are not premultiplied.

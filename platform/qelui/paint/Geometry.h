@@ -1,5 +1,7 @@
 #pragma once
 
+// Points and rectangles of the user interface, as values, for any thread. Nothing here throws.
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

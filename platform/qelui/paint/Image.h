@@ -1,5 +1,8 @@
 #pragma once
 
+// Pictures as the toolkit draws them. An image belongs to the cache or supplier that made it and
+// lives as long as that does; UI thread only.
+
 #include <qelui/paint/Geometry.h>
 
 class QPainter;

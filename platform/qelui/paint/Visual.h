@@ -1,5 +1,9 @@
 #pragma once
 
+// The colour management that a host may install: one callback for the process, called on the UI
+// thread for each colour or picture that a control draws. What the callback throws is reported by
+// the control, which then draws nothing.
+
 #include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelui/paint/Color.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The toolkit's start and stop, on the thread that becomes the UI thread. Starting twice does
+// nothing; a host's QApplication is used and never destroyed by the library.
+
 #include <qelcore/config/Export.h>
 
 namespace qelui::ui {

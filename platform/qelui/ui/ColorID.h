@@ -1,5 +1,7 @@
 #pragma once
 
+// The numbered colours of a theme, as names. Constants only.
+
 #include <cstdint>
 
 namespace qelui::ui {

@@ -1,5 +1,8 @@
 #pragma once
 
+// Handles to the listeners of a control or a list, which own nothing: dropping one leaves its
+// listener connected, and disconnecting is safe at any time on the UI thread. Nothing here throws.
+
 #include <memory>
 #include <utility>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// What a library that brings controls of its own tells the toolkit. The module owns the object;
+// the toolkit calls it on the UI thread.
+
 namespace qelui::ui {
 
 // What a library that brings controls of its own tells the toolkit. The toolkit, or the host that

@@ -1,5 +1,8 @@
 #pragma once
 
+// The light and dark palettes and the colours that a palette gives the theme's numbers. Pure
+// functions; for the UI thread, since they make Qt palettes.
+
 #include <qelcore/config/Export.h>
 #include <qelui/paint/Color.h>
 #include <qelui/ui/ColorID.h>

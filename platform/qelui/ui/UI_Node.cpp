@@ -74,6 +74,14 @@ qt::PeerBase& UI_Node::GetPeer() const {
 
 PlatformView UI_Node::UI_GetPlatformView() const { return &GetPeer().Widget(); }
 
+void intrusive_ptr_add_ref(const UI_Node* node) noexcept { node->AddUseCount(); }
+
+void intrusive_ptr_release(const UI_Node* node) noexcept { node->ReleaseUseCount(); }
+
+QWidget* GetPlatformView(const UI_NodeSharedPtr& node) {
+  return node ? node->UI_GetPlatformView() : nullptr;
+}
+
 void UI_Node::UI_SetNodeID(std::string_view identifier) {
   qt::PeerOf(*this).setObjectName(QString::fromUtf8(QByteArrayView(identifier)));
 }

@@ -6,6 +6,7 @@
 #include <qelui/paint/Geometry.h>
 #include <qelui/ui/KeyboardEvent.h>
 #include <qelui/ui/ListenerList.h>
+#include <qelui/ui/NodeHandle.h>
 #include <qelui/ui/PointerEvent.h>
 #include <qelui/ui/ThemeClient.h>
 #include <qelui/ui/ToolTips.h>
@@ -39,7 +40,6 @@ class UI_Node;
 struct LayoutExtents;
 struct LayoutPlaceData;
 
-using UI_NodeSharedPtr = boost::intrusive_ptr<UI_Node>;
 using PlatformView = QWidget*;
 using PlatformWindow = QWidget*;
 using TimerID = std::int32_t;

@@ -1,5 +1,8 @@
 #pragma once
 
+// A cache of decoded pictures, owned by the host, that must outlive the controls drawing from it.
+// UI thread only; a picture that is missing or cannot be decoded is null, not an error.
+
 #include <qelui/paint/Image.h>
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Where the toolkit finds scripts and pictures by name. The host owns its resource manager, which
+// must outlive every view using it; a missing resource is an empty answer. UI thread only.
+
 #include <qelcore/config/Export.h>
 #include <cstdint>
 #include <string>

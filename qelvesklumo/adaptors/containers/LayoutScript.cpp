@@ -1,9 +1,9 @@
 #include <qelvesklumo/adaptors/containers/LayoutScript.h>
 
 #include <qelcore/debug/CodeProfiler.h>
-#include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/view/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/view/widget/WidgetParsing.h>

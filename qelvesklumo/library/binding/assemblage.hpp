@@ -1,5 +1,8 @@
 #pragma once
 
+// The clean-ups and objects of one view's connections, undone newest first when the assemblage
+// goes. It belongs to the thread that made it; a clean-up must not throw.
+
 #include <qelcore/config/Export.h>
 
 #include <boost/container/static_vector.hpp>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Values that their copies share and never change: a new value is a new object. Copies may cross
+// threads, as the value they hold may.
+
 #include <qelvesklumo/library/values/type_info.hpp>
 
 #include <memory>

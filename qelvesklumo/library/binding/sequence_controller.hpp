@@ -1,9 +1,17 @@
 #pragma once
 
+// What edits a sequence: the commands that cross a cell and the interface of a model's controller,
+// used on the model's thread.
+
 #include <qelvesklumo/library/binding/sequence_key.hpp>
+#include <qelvesklumo/library/values/dictionary.hpp>
 #include <qelvesklumo/library/values/poly.hpp>
 
 namespace tamrel {
+
+// An operation on a sequence in the form in which it crosses a cell: the operation's name under
+// "command", beside its named arguments. The empty dictionary is no command.
+using sequence_command_t = dictionary_t;
 
 struct poly_sequence_model_interface : poly_copyable_interface {
   virtual void push_back(const any_regular_t& value) = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+// Keys of a sequence's elements and the values that a model shares with its views. A key may
+// outlive its element and then names nothing. Values, for the model's thread.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/copy_on_write.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>

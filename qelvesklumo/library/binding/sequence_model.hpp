@@ -1,5 +1,8 @@
 #pragma once
 
+// An ordered collection of values that tells its views of each edit. The owner keeps it for as
+// long as its views and connections live; one thread only.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/sequence_controller.hpp>
 #include <qelvesklumo/library/binding/sequence_view.hpp>

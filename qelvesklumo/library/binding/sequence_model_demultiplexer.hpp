@@ -5,10 +5,6 @@
 
 namespace tamrel {
 
-// An operation on a sequence in the form in which it crosses a cell: the operation's name under
-// "command", beside its named arguments. The empty dictionary is no command.
-using sequence_command_t = dictionary_t;
-
 // A view of a cell and a controller of a sequence: it carries out the commands written into the
 // cell.
 //

@@ -1,6 +1,8 @@
 #include <qelvesklumo/library/binding/sequence_multiplexer.hpp>
 
-#include <qelvesklumo/library/binding/cell_attachment.hpp>
+#include <qelvesklumo/library/binding/sequence_connections.hpp>
+#include <qelvesklumo/library/binding/sequence_model_demultiplexer.hpp>
+
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>

@@ -1,8 +1,10 @@
 #pragma once
 
+// Joins a sequence model and its editor through cells of a sheet, for the life of an assemblage.
+// On the sheet's thread; a malformed command throws, and the cell is emptied all the same.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/binding/sequence_model.hpp>
-#include <qelvesklumo/library/binding/sequence_model_demultiplexer.hpp>
 #include <qelvesklumo/library/expression/function_pack.hpp>
 #include <qelvesklumo/library/values/name.hpp>
 
@@ -91,26 +93,12 @@ class QELVESKLUMO_API sequence_view_demultiplexer_t {
 QELVESKLUMO_API void make_sequence_view_demultiplexer(sequence_view_demultiplexer_t& demultiplexer,
                                                       poly<sequence_view>& view);
 
-// `demultiplexer` is shown the cell now, and after each change, for the life of `assemblage`.
-template <class Demultiplexer>
-void connect_view(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
-                  Demultiplexer* demultiplexer);
-
-// `multiplexer` writes its commands into the cell, and hears of its enabled state, for the life
-// of `assemblage`.
-template <class Multiplexer>
-void connect_controller(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
-                        Multiplexer* multiplexer);
-
 namespace implementation {
 
 // Sends `command`, then the empty dictionary. Should the first throw, the cell is emptied all the
 // same (whatever that throws is dropped), so that it is not left holding a stale command.
 QELVESKLUMO_API void send_command(const command_setter_t& setter,
                                   const sequence_command_t& command);
-
-void follow_enabled(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
-                    std::function<void(bool)> enable);
 
 }  // namespace implementation
 
@@ -122,38 +110,5 @@ QELVESKLUMO_API void connect_sequence_controller_cell(assemblage_t& assemblage, 
 // an extend_set of every element if it has any.
 QELVESKLUMO_API void connect_sequence_view_cell(assemblage_t& assemblage, sheet_t& sheet,
                                                 name_t cell, sequence_model& model);
-
-// `view` hears of every change of `model` for the life of `assemblage`, starting with a clear and
-// an extend_set of every element.
-template <class View>
-void attach_sequence_view(assemblage_t& assemblage, sequence_model& model, View& view);
-
-}  // namespace tamrel
-
-#include <qelvesklumo/library/binding/assemblage.hpp>
-#include <qelvesklumo/library/binding/cell_attachment.hpp>
-
-namespace tamrel {
-
-template <class Demultiplexer>
-void connect_view(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
-                  Demultiplexer* demultiplexer) {
-  attach_cell_view(assemblage, sheet, cell, poly_view_t(demultiplexer));
-}
-
-template <class Multiplexer>
-void connect_controller(assemblage_t& assemblage, sheet_t& sheet, name_t cell,
-                        Multiplexer* multiplexer) {
-  multiplexer->monitor(command_setter(sheet, cell));
-  implementation::follow_enabled(assemblage, sheet, cell,
-                                 [multiplexer](bool enabled) { multiplexer->enable(enabled); });
-}
-
-template <class View>
-void attach_sequence_view(assemblage_t& assemblage, sequence_model& model, View& view) {
-  auto& holder = assemblage.emplace<poly<sequence_view>>(&view);
-  model.add_view(holder);
-  assemblage.cleanup([&model, &holder] { model.remove_view(holder); });
-}
 
 }  // namespace tamrel

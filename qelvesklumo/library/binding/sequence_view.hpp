@@ -1,5 +1,8 @@
 #pragma once
 
+// What follows a sequence: the interface of a model's views, called after each change on the
+// model's thread.
+
 #include <qelvesklumo/library/binding/sequence_key.hpp>
 #include <qelvesklumo/library/values/poly.hpp>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Typed functions that scripts call by name. A pack is a value, shared read-only across threads
+// once filled; a call with the wrong arguments throws std::runtime_error or bad_cast.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>

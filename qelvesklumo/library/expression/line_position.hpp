@@ -1,5 +1,8 @@
 #pragma once
 
+// Where a script's text starts, so that an error can show its line long after the parse. Values,
+// for any thread; a position that cannot read its line shows none.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/name.hpp>
 

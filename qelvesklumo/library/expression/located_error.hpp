@@ -1,5 +1,8 @@
 #pragma once
 
+// The errors of scripts with their place, and the words in which a host shows them. Pure, for any
+// thread; formatting never throws but for the allocation.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 

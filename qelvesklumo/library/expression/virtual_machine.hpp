@@ -1,5 +1,8 @@
 #pragma once
 
+// The machine that evaluates expressions. The owner keeps it; one thread at a time. Every
+// expression gives a value or an exception: bad_cast, std::runtime_error or what a lookup throws.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>

@@ -14,6 +14,12 @@ namespace implementation {
 struct view_proxy_t;
 }
 
+// Where the frames of a layout lie.
+enum evaluate_options_t : int {
+  evaluate_relative,  // Positions are within the nearest ancestor that creates a container.
+  evaluate_absolute,  // Positions are within the top level.
+};
+
 // The layout engine of one view: a forest of placeables, which it measures and places.
 //
 // A placeable may do anything to the engine while it is being measured or placed:
@@ -42,10 +48,9 @@ class QELVESKLUMO_API lumo_t {
     implementation::view_proxy_t* node_m = nullptr;
   };
 
-  enum evaluate_options_t : int {
-    evaluate_relative,  // Positions are within the nearest ancestor that creates a container.
-    evaluate_absolute,  // Positions are within the top level.
-  };
+  using evaluate_options_t = tamrel::evaluate_options_t;
+  static constexpr evaluate_options_t evaluate_relative = tamrel::evaluate_relative;
+  static constexpr evaluate_options_t evaluate_absolute = tamrel::evaluate_absolute;
 
   lumo_t();
   lumo_t(const lumo_t&) = delete;

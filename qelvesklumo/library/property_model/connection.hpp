@@ -1,5 +1,8 @@
 #pragma once
 
+// Handles to observers of a sheet, which own nothing: dropping one leaves its observer connected,
+// and it may outlive the sheet. On the sheet's thread; nothing here throws.
+
 #include <qelcore/config/Export.h>
 
 #include <memory>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The declarations that the parsers of property models and layouts report, as values, for the
+// parser's thread.
+
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/name.hpp>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The property model. The owner keeps the sheet, which belongs to one thread and may be re-entered
+// from its observers; it stays usable after any exception, which passes to the caller of update.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>

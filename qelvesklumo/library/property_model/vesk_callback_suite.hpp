@@ -1,5 +1,8 @@
 #pragma once
 
+// What the property model's parser calls for each declaration. The sheet that a suite fills must
+// outlive it; an empty procedure throws when called.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/property_model/declarations.hpp>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Reading property-model texts. On the caller's thread; a malformed text throws the parser's error
+// with its place, and the declarations before it have been reported.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/property_model/vesk_callback_suite.hpp>

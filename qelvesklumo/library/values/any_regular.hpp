@@ -1,5 +1,9 @@
 #pragma once
 
+// The universal value of the languages. Values: a thread may use its own copies freely, and copies
+// of one value on several threads read-only. A cast to a type that it does not hold throws
+// bad_cast.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/bad_cast.hpp>
 #include <qelvesklumo/library/values/instance_table.hpp>

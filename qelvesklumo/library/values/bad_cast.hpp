@@ -1,5 +1,7 @@
 #pragma once
 
+// The error of asking a value for a type that it does not hold.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/type_info.hpp>
 

@@ -1,4 +1,4 @@
-#include <qelvesklumo/library/values/bix_cel_format.hpp>
+#include <qelvesklumo/library/values/bix_cel_formatter.hpp>
 
 #include <qelvesklumo/library/values/detail/literal_text.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The allocation behind the languages' containers: a block is freed by the table it came from,
+// whichever module ends up owning it. Any thread; exhausting memory throws std::bad_alloc.
+
 #include <qelcore/config/Export.h>
 
 #include <cstddef>

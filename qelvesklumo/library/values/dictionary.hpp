@@ -1,5 +1,8 @@
 #pragma once
 
+// Maps from names to values, as values. A thread may use its own copies freely; a missing key
+// throws std::out_of_range where the caller asks for it by reference.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// How a value stores, copies and compares what it holds; used through any_regular_t.
+
 #include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/value_types.hpp>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Identifiers, held as pointers to text that never moves and lives until the process ends. Made,
+// copied and compared on any thread; nothing throws but for the allocation of a new name.
+
 #include <qelcore/config/Export.h>
 
 #include <compare>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Holders of any object that has a concept's operations, as copyable values; a holder owns its
+// object. A cast to a type that it does not hold throws bad_cast.
+
 #include <qelvesklumo/library/values/bad_cast.hpp>
 
 #include <concepts>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The strings of the languages, as values, for any thread; nothing throws but for the allocation.
+
 #include <qelvesklumo/library/values/vector.hpp>
 
 #include <algorithm>

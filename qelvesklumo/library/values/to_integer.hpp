@@ -1,5 +1,8 @@
 #pragma once
 
+// The one way from a script's number to an integer: toward zero, saturating, NaN as 0. Pure; never
+// throws.
+
 #include <concepts>
 #include <limits>
 

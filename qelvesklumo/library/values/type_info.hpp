@@ -1,5 +1,7 @@
 #pragma once
 
+// The records of types that values hold, constant for the process and readable on any thread.
+
 #include <qelcore/config/Export.h>
 
 #include <array>

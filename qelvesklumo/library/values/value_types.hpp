@@ -1,5 +1,7 @@
 #pragma once
 
+// The types that the languages know, and their records.
+
 #include <qelvesklumo/library/values/name.hpp>
 #include <qelvesklumo/library/values/string.hpp>
 #include <qelvesklumo/library/values/type_info.hpp>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Sequences one pointer wide, as values: a thread may use its own copies freely. Exhausting memory
+// throws std::bad_alloc.
+
 #include <qelvesklumo/library/values/capture_allocator.hpp>
 
 #include <algorithm>

@@ -1,11 +1,12 @@
 #include <qelvesklumo/view/widget/ThemeMetrics.h>
 
+#include <qelvesklumo/view/UI_LayoutTheme.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 
 namespace qelvesklumo {
 
 ThemeMetrics::ThemeMetrics(name_t theme, name_t container, name_t spacing) {
-  const UI_LayoutTheme& tables = UI_LumoManager::Instance()->mLayoutTheme;
+  const UI_LayoutTheme& tables = UI_LumoManager::Instance()->GetLayoutTheme();
   if (theme) {
     mEntry = tables.GetThemeEntry(theme, container);
     mSpacing = mEntry->mSpacing;

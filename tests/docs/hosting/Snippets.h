@@ -3,7 +3,7 @@
 // What hosting_test.cpp calls of the C++ of docs/hosting.md; each lies in a source of its own,
 // which includes the snippet as the page has it.
 
-#include <qelvesklumo/controls/UI_ToolStack.h>
+#include <qelvesklumo/controls/ToolStack.h>
 
 #include <functional>
 
@@ -31,7 +31,7 @@ using ActionHandler = std::function<void(tamrel::name_t, const tamrel::any_regul
 void WithToolStack(const qelui::utility::ResourceManager& pictures,
                    qelui::utility::PainterImageResourceCache& pictureCache, QVBoxLayout* layout,
                    const ActionHandler& paint,
-                   const std::function<void(qelvesklumo::controls::UI_ToolStack&)>& use);
+                   const std::function<void(qelvesklumo::ToolStack&)>& use);
 
 }  // namespace hosting
 

@@ -3,7 +3,7 @@
 #include <qelcore/string/Strings.h>
 #include <qelui/utility/PainterImageResourceCache.h>
 #include <qelui/utility/ResourceManager.h>
-#include <qelvesklumo/controls/UI_ToolStack.h>
+#include <qelvesklumo/controls/ToolStack.h>
 #include <qelvesklumo/utility/Values.h>
 
 #include <QVBoxLayout>
@@ -15,8 +15,7 @@ using namespace qelvesklumo;
 
 void WithToolStack(const qelui::utility::ResourceManager& pictures,
                    qelui::utility::PainterImageResourceCache& pictureCache, QVBoxLayout* layout,
-                   const ActionHandler& paint,
-                   const std::function<void(controls::UI_ToolStack&)>& use) {
+                   const ActionHandler& paint, const std::function<void(ToolStack&)>& use) {
 #include "snippet3.cpp"
   use(*markers);
 }

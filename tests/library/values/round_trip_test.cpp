@@ -1,6 +1,6 @@
 #include <qelvesklumo/library/expression/expression_parser.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
-#include <qelvesklumo/library/values/bix_cel_format.hpp>
+#include <qelvesklumo/library/values/bix_cel_formatter.hpp>
 #include <tests/library/values/host_value.hpp>
 
 #include <gtest/gtest.h>

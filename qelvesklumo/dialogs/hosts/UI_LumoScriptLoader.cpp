@@ -1,4 +1,4 @@
-#include <qelui/lumocontracts/UI_LumoScriptLoader.h>
+#include <qelvesklumo/dialogs/hosts/UI_LumoScriptLoader.h>
 
 #include <qelcore/debug/Assert.h>
 #include <qelui/utility/ResourceManager.h>

@@ -1,4 +1,4 @@
-#include <qelui/hosts/SectionRegistry.h>
+#include <qelvesklumo/dialogs/hosts/SectionRegistry.h>
 
 #include <qelcore/config/ErrorManager.h>
 

@@ -1,4 +1,4 @@
-#include <qelui/hosts/ShortcutTable.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTable.h>
 
 #include <algorithm>
 #include <utility>

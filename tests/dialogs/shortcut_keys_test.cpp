@@ -1,5 +1,5 @@
-#include <qelui/hosts/KeyboardView.h>
-#include <qelui/hosts/ShortcutTable.h>
+#include <qelvesklumo/dialogs/hosts/KeyboardView.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTable.h>
 
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>

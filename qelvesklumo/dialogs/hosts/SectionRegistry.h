@@ -1,8 +1,11 @@
 #pragma once
 
+// Where modules offer their playground sections. The registry is the process's and lives until it
+// ends; UI thread only. A factory that throws is reported, and the others still run.
+
 #include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
-#include <qelui/hosts/SectionBase.h>
+#include <qelvesklumo/dialogs/hosts/SectionBase.h>
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_MultiColumnTree.h>
-#include <qelui/hosts/ShortcutTable.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTable.h>
 
 #include <cstddef>
 #include <map>

@@ -1,9 +1,13 @@
 #pragma once
 
+// The toolkit's keyboard-shortcut editor and the host's side of it. The editor is reference
+// counted; the host's delegate is shared with it and called on the UI thread during the modal run.
+
 #include <qelcore/utility/RefCountedObject.h>
-#include <qelui/hosts/ShortcutTable.h>
-#include <qelui/lumocontracts/UI_LumoDialogBase.h>
+#include <qelui/paint/Geometry.h>
 #include <qelui/ui/Connection.h>
+#include <qelui/ui/NodeHandle.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTable.h>
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +18,14 @@ class QObject;
 
 namespace qelui::paint {
 class SupplierInterface;
+}
+
+namespace qelui::lumocontracts {
+class UI_LumoDialogBase;
+}
+
+namespace qelui::ui {
+class UI_SubView;
 }
 
 namespace qelui::controls {

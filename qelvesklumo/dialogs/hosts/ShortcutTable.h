@@ -1,5 +1,8 @@
 #pragma once
 
+// The host's commands and their keys, as the shortcut editor edits them. Values, for any thread;
+// a key that cannot be read is no key.
+
 #include <qelcore/string/Strings.h>
 
 #include <cstddef>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A layout script of a module's resources, read once when the loader is made, which keeps the
+// bytes. UI thread only; a missing module or resource is reported and leaves the loader empty.
+
 #include <qelcore/string/Strings.h>
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include <qelui/hosts/ShortcutTrees.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTrees.h>
 
 #include <qelcore/config/Localizer.h>
 #include <qelui/skins/SkinUtilities.h>

@@ -1,8 +1,8 @@
-#include <qelui/hosts/KeyboardView.h>
+#include <qelvesklumo/dialogs/hosts/KeyboardView.h>
 
-#include <qelui/hosts/ShortcutTable.h>
 #include <qelui/paint/Painter.h>
 #include <qelui/qt/Peer.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTable.h>
 
 #include <QPainter>
 #include <QPalette>

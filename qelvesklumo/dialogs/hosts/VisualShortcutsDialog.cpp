@@ -1,4 +1,4 @@
-#include <qelui/hosts/VisualShortcutsDialog.h>
+#include <qelvesklumo/dialogs/hosts/VisualShortcutsDialog.h>
 
 #include <qelcore/config/ErrorManager.h>
 #include <qelcore/config/Localizer.h>
@@ -10,9 +10,10 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_Swatch.h>
 #include <qelui/controls/UI_TextButton.h>
-#include <qelui/hosts/KeyboardView.h>
-#include <qelui/hosts/ShortcutTrees.h>
 #include <qelui/paint/Visual.h>
+#include <qelvesklumo/dialogs/hosts/KeyboardView.h>
+#include <qelvesklumo/dialogs/hosts/ShortcutTrees.h>
+#include <qelvesklumo/view/UI_LumoDialogBase.h>
 
 #include <QClipboard>
 #include <QEvent>
