@@ -86,6 +86,15 @@ TEST(TogglerWidget, ALabelStandsBesideItAndTheLayoutStays) {
   EXPECT_EQ(view.Frame("order_label"), label);
 }
 
+// At a position left of its container's edge its label moves with it, and stays clear of it.
+TEST(TogglerWidget, ALabelKeepsBesideItAtANegativePosition) {
+  TestView view(kModel, "column(margin: 0) { " + Toggler(", name: 'Sort:', indent: -200") + " }");
+  const qelui::RectF32 label = view.Control("order_label").UI_GetLocalRectF(/*inParent=*/true);
+  const qelui::RectF32 toggle = view.Control("order").UI_GetLocalRectF(/*inParent=*/true);
+  EXPECT_LT(label.x, 0);
+  EXPECT_LE(label.x + label.width, toggle.x);
+}
+
 // Its control stands where the layout puts it, also left of its container's edge, and is the
 // adapter's own, whatever node the host would give.
 TEST(TogglerWidget, IsItsOwnControlPlacedAsGiven) {
