@@ -38,7 +38,6 @@ UI_LumoToggleAdapter::UI_LumoToggleAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mToggle(new UI_Toggle(nullptr, nullptr, ToggleMode::kOn, /*swapsOnClick=*/true)) {
   const ParsedParameters& params = request.arguments;
-  ApplyLook(*mToggle);
   CreateDeclaredLabel(request, *mToggle);
   mToggle->SetCommitAppearance(false);
 
