@@ -34,7 +34,7 @@ constexpr CheckWaiver kWaivers[] = {
 // "component_size" is its own here, medium by default; it reads no font and takes no scale.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules},
+    .mSteps = kDisplaySteps.Without(CommonStep::kScale),
     .mMeasure = MeasureRule::kLocalRect,
     .mBinding = WidgetBinding::kViewOnly,
     .mWaivers = kWaivers,

@@ -36,8 +36,7 @@ constexpr CheckWaiver kWaivers[] = {
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kLocalRect,
     .mWaivers = kWaivers,
 };

@@ -34,8 +34,9 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoSearchBoxAdapter::UI_LumoSearchBoxAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request), mSearchBox(AdoptOrCreate<UI_SearchBox>(request)) {
+    : UI_LumoNodeAdapterBase(request), mSearchBox(new UI_SearchBox) {
   const ParsedParameters& params = request.arguments;
+  ApplyLook(*mSearchBox);
   const bool quiet = kIsQuiet(params);
   mSearchBox->SetIsQuiet(quiet);
   if (const qelcore::UTF16String placeholder = Localized(kPlaceholder(params));

@@ -7,7 +7,8 @@
 namespace qelvesklumo {
 
 // "search_box": a search field under the widget's identifier, from which the host reads what the
-// user types. A bound cell only enables it: the field neither shows nor sets its value.
+// user types. A bound cell only enables it: the field neither shows nor sets its value. The field
+// is always its own: the host's node factory is not asked for one.
 class UI_LumoSearchBoxAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;

@@ -32,8 +32,7 @@ constexpr CheckWaiver kWaivers[] = {
 // "font_size" is its own parameter, read as the crawl's size; "theme_font_size" is not read.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kLocalRect,
     .mBinding = WidgetBinding::kNone,
     .mWaivers = kWaivers,

@@ -28,6 +28,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {},
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
+    .mPlace = PlaceRule::kAsGiven,
     .mWaivers = {},
 };
 
@@ -35,8 +36,7 @@ constexpr WidgetDeclaration kDeclaration{
 
 UI_LumoToggleAdapter::UI_LumoToggleAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mToggle(AdoptOrCreate<UI_Toggle>(request, nullptr, nullptr, ToggleMode::kOn,
-                                       /*swapsOnClick=*/true)) {
+      mToggle(new UI_Toggle(nullptr, nullptr, ToggleMode::kOn, /*swapsOnClick=*/true)) {
   const ParsedParameters& params = request.arguments;
   CreateDeclaredLabel(request, *mToggle);
   mToggle->SetCommitAppearance(false);
@@ -74,16 +74,6 @@ void UI_LumoToggleAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, size);
   // A label lines up with the toggle's text, and takes its room beside it.
   if (HasLabel()) CalculateBaselines(extents, size, UI_ControlView::DefaultTextSize());
-}
-
-void UI_LumoToggleAdapter::place(const tamrel::place_data_t& place) {
-  if (HasLabel()) {
-    UI_LumoNodeAdapterBase::place(place);
-    return;
-  }
-  mToggle->UI_SetLocalRectF({static_cast<float>(place.left()), static_cast<float>(place.top()),
-                             static_cast<float>(place.width()),
-                             static_cast<float>(place.height())});
 }
 
 const WidgetDeclaration& UI_LumoToggleAdapter::Declaration() { return kDeclaration; }

@@ -9,12 +9,12 @@ namespace qelvesklumo {
 
 // "toggler": a button that shows the text "on_text" or "off_text", and the other when it is
 // clicked. It starts on, unless only "value_off" is true. A bound cell only enables it: the toggler
-// neither shows nor sets its value.
+// neither shows nor sets its value. Its control is always its own: the host's node factory is not
+// asked for one.
 class UI_LumoToggleAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;
 
-  // Throws bad_cast if "on_text" or "off_text" is not a string.
   explicit UI_LumoToggleAdapter(const DeclaredRequest& request);
   static const WidgetDeclaration& Declaration();
 
@@ -22,7 +22,6 @@ class UI_LumoToggleAdapter final : public UI_LumoNodeAdapterBase {
   void monitor(tamrel::setter_t<>) {}
 
   void measure(tamrel::extents_t& extents);
-  void place(const tamrel::place_data_t& place);
 
  private:
   // A view of the text, or null for none.

@@ -47,9 +47,10 @@ float UI_LumoNodeAdapterBase::GetControlBaseline(PointF32 size, float fontSize) 
 }
 
 qelui::RectF32 UI_LumoNodeAdapterBase::PlaceLabel(const tamrel::place_data_t& place) const {
-  mLabel.Place(place);
+  const bool asGiven = mPlaceRule == PlaceRule::kAsGiven;
+  mLabel.Place(place, asGiven);
   qelui::RectF32 frame = GetPlacedRect(place);
-  if (mPlaceRule == PlaceRule::kAsGiven) {
+  if (asGiven) {
     frame.x = static_cast<float>(place.left());
     frame.y = static_cast<float>(place.top());
   }

@@ -66,12 +66,16 @@ int WidgetLabel::GetRoom(const tamrel::place_data_t& place) const {
   return mText && !guides.empty() ? guides.front() : 0;
 }
 
-void WidgetLabel::Place(const tamrel::place_data_t& place) const {
+void WidgetLabel::Place(const tamrel::place_data_t& place, bool asGiven) const {
   const tamrel::guide_set_t& baselines = place.vertical().guide_set_m;
   const int room = GetRoom(place);
   if (room == 0 || (mText && baselines.empty())) return;
 
   RectF32 frame = GetPlacedRect(place);
+  if (asGiven) {
+    frame.x = static_cast<float>(place.left());
+    frame.y = static_cast<float>(place.top());
+  }
   const auto height = static_cast<float>(mHeight);
   frame.y += mText ? static_cast<float>(baselines.front()) - static_cast<float>(mBaseline)
                    : std::trunc((frame.height - height) / 2);

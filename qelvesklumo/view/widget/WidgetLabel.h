@@ -30,7 +30,8 @@ class WidgetLabel {
 
   // How far from the left of `place` the control begins.
   int GetRoom(const tamrel::place_data_t& place) const;
-  void Place(const tamrel::place_data_t& place) const;
+  // At the left of `place`; with `asGiven` also at a negative position, as its control is.
+  void Place(const tamrel::place_data_t& place, bool asGiven = false) const;
 
  private:
   boost::intrusive_ptr<qelui::controls::UI_StaticText> mText;

@@ -5,6 +5,10 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace qelvesklumo {
 namespace {
 
@@ -66,6 +70,21 @@ TEST(SearchBoxWidget, LeftSpaceComesOffItsWidthAndStays) {
   view.Holder().Evaluate();
   view.Holder().Evaluate();
   EXPECT_EQ(view.Frame("find"), before);
+}
+
+// The field is always the adapter's own, whatever node the host would give.
+TEST(SearchBoxWidget, NeverAsksTheHostForItsField) {
+  const boost::intrusive_ptr own = new UI_SearchBox;
+  std::vector<std::string> asked;
+  const auto factory = [&](tamrel::name_t kind, const auto&...) -> qelui::ui::UI_Node* {
+    asked.emplace_back(kind.view());
+    return kind == "search_box"_name ? own.get() : nullptr;
+  };
+  TestView view(kModel, Search(", value: 'sun'"),
+                {.configure = [&](auto& host) { host.SetClientWidgetNodeFactory(factory); }});
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "search_box"), 0);
+  EXPECT_NE(&view.Control("find"), own.get());
+  EXPECT_EQ(view.Control<UI_SearchBox>("find").GetValue(), u"sun");
 }
 
 }  // namespace

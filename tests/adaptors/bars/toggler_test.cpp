@@ -3,6 +3,10 @@
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/view/TestView.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace qelvesklumo {
 namespace {
 
@@ -80,6 +84,32 @@ TEST(TogglerWidget, ALabelStandsBesideItAndTheLayoutStays) {
   view.Holder().Evaluate();
   EXPECT_EQ(view.Frame("order"), toggle);
   EXPECT_EQ(view.Frame("order_label"), label);
+}
+
+// At a position left of its container's edge its label moves with it, and stays clear of it.
+TEST(TogglerWidget, ALabelKeepsBesideItAtANegativePosition) {
+  TestView view(kModel, "column(margin: 0) { " + Toggler(", name: 'Sort:', indent: -200") + " }");
+  const qelui::RectF32 label = view.Control("order_label").UI_GetLocalRectF(/*inParent=*/true);
+  const qelui::RectF32 toggle = view.Control("order").UI_GetLocalRectF(/*inParent=*/true);
+  EXPECT_LT(label.x, 0);
+  EXPECT_LE(label.x + label.width, toggle.x);
+}
+
+// Its control stands where the layout puts it, also left of its container's edge, and is the
+// adapter's own, whatever node the host would give.
+TEST(TogglerWidget, IsItsOwnControlPlacedAsGiven) {
+  const boost::intrusive_ptr own = new UI_Toggle(nullptr, nullptr, ToggleMode::kOn, true);
+  std::vector<std::string> asked;
+  const auto factory = [&](tamrel::name_t kind, const auto&...) -> qelui::ui::UI_Node* {
+    asked.emplace_back(kind.view());
+    return kind == "toggler"_name ? own.get() : nullptr;
+  };
+  TestView view(kModel, "column(margin: 0) { " + Toggler(", indent: -60") + " }",
+                {.configure = [&](auto& host) { host.SetClientWidgetNodeFactory(factory); }});
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "toggler"), 0);
+  EXPECT_NE(&view.Control("order"), own.get());
+  EXPECT_LT(view.Control("order").UI_GetLocalRectF(/*inParent=*/true).x, 0);
+  EXPECT_EQ(Shown(view.Control<UI_Toggle>("order")), u"Newest first");
 }
 
 }  // namespace
