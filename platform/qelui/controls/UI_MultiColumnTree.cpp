@@ -15,7 +15,9 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace qelui::controls {
 namespace {
@@ -63,7 +65,7 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
              const QModelIndex& index) const override {
     QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
-    const UI_MultiColumnTreeRow* row = mTree.RowAt(PathOfIndex(index));
+    const UI_MultiColumnTreeRow* row = mTree.ViewRowAt(PathOfIndex(index));
     if (!row || !mTree.mDrawCell || option.rect.isEmpty()) return;
 
     // The owner draws on a surface of its own, as the view's painter is busy.
@@ -87,12 +89,14 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
 UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
     : UI_ControlView(qt::MakePeer<QTreeView>),
       mRoot(new UI_MultiColumnTreeRow),
+      mSelf(std::make_shared<const UI_MultiColumnTree*>(this)),
       mRowHeight(rowHeight > 0
                      ? rowHeight
                      : std::max(kMinimumRowHeight,
                                 std::ceil(paint::FontP(ui::GetFontName(), {}, GetCellTextFontSize())
                                               .GetLineHeight()) +
                                     4)) {
+  mRoot->mInView = true;
   UI_SetAccessibleRole(ui::AccessibleRole::kList);
   SetWantsKeyboardFocus(true);
   QTreeView& view = View();
@@ -118,7 +122,7 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
   QObject::connect(&mItems.GetQtModel(), &QAbstractItemModel::rowsInserted, &view,
                    [this](const QModelIndex& parent, int /*first*/, int /*last*/) {
                      if (!parent.isValid() || View().isExpanded(parent)) return;
-                     const UI_MultiColumnTreeRow* row = RowAt(PathOfIndex(parent));
+                     const UI_MultiColumnTreeRow* row = ViewRowAt(PathOfIndex(parent));
                      if (row && row->mExpanded) View().expand(parent);
                    });
 }
@@ -129,6 +133,85 @@ float UI_MultiColumnTree::GetCellTextWidth(const paint::FontP& font, std::u16str
   return static_cast<float>(
       QFontMetricsF(font.GetQFont())
           .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
+namespace {
+
+// The letters whose shapes do not depend on their neighbours beyond the next one: printable Latin,
+// Greek and Cyrillic, without the marks that combine with the letter before them.
+constexpr char16_t kFirstPairedLetter = u' ';
+constexpr char16_t kEndOfPairedLetters = 0x0500;
+constexpr char16_t kTableLetters = 0x80;  // Pairs of these are kept in a table; others in a map.
+
+bool IsPairedLetter(char16_t letter) {
+  if (letter < kFirstPairedLetter || letter >= kEndOfPairedLetters) return false;
+  if (letter >= 0x7F && letter < 0xA0) return false;      // Controls.
+  if (letter == 0xAD) return false;                       // A soft hyphen.
+  if (letter >= 0x0300 && letter < 0x0370) return false;  // Combining marks.
+  if (letter >= 0x0483 && letter < 0x048A) return false;  // Cyrillic combining marks.
+  return true;
+}
+
+}  // namespace
+
+struct UI_MultiColumnTree::CellTextWidths::Cache {
+  explicit Cache(const QFont& font) : metrics(font) {
+    advances.fill(kUnknown);
+    tablePairs.fill(kUnknown);
+  }
+
+  static constexpr qreal kUnknown = -1e9;
+
+  qreal Whole(std::u16string_view text) const {
+    return metrics.horizontalAdvance(
+        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+  qreal Advance(char16_t letter) {
+    qreal& advance = advances[letter - kFirstPairedLetter];
+    if (advance == kUnknown) advance = Whole({&letter, 1});
+    return advance;
+  }
+
+  // What the pair takes beyond the advances of its letters: its kerning, or its ligature.
+  qreal Pair(char16_t first, char16_t second) {
+    qreal* adjustment = nullptr;
+    if (first < kTableLetters && second < kTableLetters) {
+      adjustment = &tablePairs[(first - kFirstPairedLetter) * kTableLetters + second];
+    } else {
+      adjustment =
+          &pairs.try_emplace((std::uint32_t{first} << 16) | second, kUnknown).first->second;
+    }
+    if (*adjustment == kUnknown) {
+      const char16_t both[] = {first, second};
+      *adjustment = Whole({both, 2}) - Advance(first) - Advance(second);
+    }
+    return *adjustment;
+  }
+
+  QFontMetricsF metrics;
+  std::array<qreal, kEndOfPairedLetters - kFirstPairedLetter> advances;
+  std::array<qreal, (kTableLetters - kFirstPairedLetter) * kTableLetters> tablePairs;
+  std::unordered_map<std::uint32_t, qreal> pairs;
+};
+
+UI_MultiColumnTree::CellTextWidths::CellTextWidths(const paint::FontP& font)
+    : mCache(std::make_unique<Cache>(font.GetQFont())) {}
+UI_MultiColumnTree::CellTextWidths::CellTextWidths(CellTextWidths&&) noexcept = default;
+UI_MultiColumnTree::CellTextWidths& UI_MultiColumnTree::CellTextWidths::operator=(
+    CellTextWidths&&) noexcept = default;
+UI_MultiColumnTree::CellTextWidths::~CellTextWidths() = default;
+
+float UI_MultiColumnTree::CellTextWidths::operator()(std::u16string_view text) {
+  // Three letters may make one shape, as "ffi" does, which its pairs do not tell.
+  const bool paired = std::ranges::all_of(text, IsPairedLetter) && text.find(u"ff") == text.npos;
+  if (!paired) return static_cast<float>(mCache->Whole(text));
+  qreal width = 0;
+  for (std::size_t at = 0; at != text.size(); ++at) {
+    width += mCache->Advance(text[at]);
+    if (at != 0) width += mCache->Pair(text[at - 1], text[at]);
+  }
+  return static_cast<float>(width);
 }
 
 float UI_MultiColumnTree::GetCellTextFontSize() { return DefaultTextSize(); }
@@ -162,6 +245,27 @@ ItemPath UI_MultiColumnTree::PathOf(const UI_MultiColumnTreeRow& row) const {
   return path;
 }
 
+const UI_MultiColumnTreeRow* UI_MultiColumnTree::ViewRowAt(const ItemPath& path) const {
+  const UI_MultiColumnTreeRow* row = mRoot.get();
+  for (const int index : path) {
+    if (index < 0) return nullptr;
+    const auto& children = row->mChildren;
+    if (!row->mHasWaitingChildren) {
+      if (static_cast<std::size_t>(index) >= children.size()) return nullptr;
+      row = children[static_cast<std::size_t>(index)].get();
+      continue;
+    }
+    // Past those that the view has yet to take.
+    int left = index;
+    const auto found = std::find_if(children.begin(), children.end(), [&](const auto& child) {
+      return child->mInView && left-- == 0;
+    });
+    if (found == children.end()) return nullptr;
+    row = found->get();
+  }
+  return row;
+}
+
 const UI_MultiColumnTreeRow* UI_MultiColumnTree::RowAt(const ItemPath& path) const {
   const UI_MultiColumnTreeRow* row = mRoot.get();
   for (const int index : path) {
@@ -189,10 +293,65 @@ UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::CreateAndInsertRow(
   UI_MultiColumnTreeRowSharedPtr row(new UI_MultiColumnTreeRow);
   row->mParent = &under;
   row->mExpanded = expanded;
-  const int index = static_cast<int>(place - siblings.begin());
   siblings.insert(place, row);
-  mItems.Insert(PathOf(under), index, {DataOf(row)});
+  if (!under.mHasWaitingChildren) {
+    under.mHasWaitingChildren = true;
+    if (mWaitingParents.empty()) {
+      // For a caller that inserts rows and then leaves the tree to the user.
+      QMetaObject::invokeMethod(
+          &View(),
+          [self = std::weak_ptr(mSelf)] {
+            if (const auto tree = self.lock()) {
+              qelcore::config::ExecuteTopLevelFunction([&] { (*tree)->LayoutAfterInsertRow(); });
+            }
+          },
+          Qt::QueuedConnection);
+    }
+    mWaitingParents.emplace_back(&under);
+  }
   return row;
+}
+
+void UI_MultiColumnTree::LayoutAfterInsertRow() const {
+  if (mWaitingParents.empty()) return;
+  const SilentScope silent;
+  std::vector<UI_MultiColumnTreeRowSharedPtr> parents = std::exchange(mWaitingParents, {});
+  // A row before those below it, so that each path leads through rows that the view has.
+  std::vector<std::pair<int, UI_MultiColumnTreeRow*>> byDepth;
+  byDepth.reserve(parents.size());
+  for (const UI_MultiColumnTreeRowSharedPtr& parent : parents) {
+    byDepth.emplace_back(parent == mRoot ? -1 : parent->GetDepth(), parent.get());
+  }
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& one, const auto& other) { return one.first < other.first; });
+  for (const auto& [depth, parent] : byDepth) {
+    if (parent->mInTree && parent->mInView) InsertWaitingChildren(*parent);
+    parent->mHasWaitingChildren = false;
+  }
+}
+
+void UI_MultiColumnTree::InsertWaitingChildren(const UI_MultiColumnTreeRow& parent) const {
+  const ItemPath path = parent.mParent ? PathOf(parent) : ItemPath();
+  const auto& children = parent.mChildren;
+  for (std::size_t first = 0; first != children.size();) {
+    if (children[first]->mInView) {
+      ++first;
+      continue;
+    }
+    std::size_t end = first;
+    std::vector<ItemData> items;
+    for (; end != children.size() && !children[end]->mInView; ++end) {
+      items.push_back(DataOf(children[end]));
+      children[end]->mInView = true;
+    }
+    mItems.Insert(path, static_cast<int>(first), std::move(items));
+    first = end;
+  }
+}
+
+const ItemModel& UI_MultiColumnTree::GetItems() const {
+  LayoutAfterInsertRow();
+  return mItems;
 }
 
 void UI_MultiColumnTree::Detach(UI_MultiColumnTreeRow& row) {
@@ -205,6 +364,7 @@ void UI_MultiColumnTree::Detach(UI_MultiColumnTreeRow& row) {
 }
 
 void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& row) {
+  LayoutAfterInsertRow();
   if (!row || !row->mInTree || row->mChildren.empty()) return;
   const SilentScope silent;
   const int count = static_cast<int>(row->mChildren.size());
@@ -217,6 +377,7 @@ void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& r
 }
 
 void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row) {
+  LayoutAfterInsertRow();
   if (!row || !row->mInTree || !row->mParent) return;
   const SilentScope silent;
   ItemPath path = PathOf(*row);
@@ -253,8 +414,10 @@ void UI_MultiColumnTree::SetDrawCellOfRowCallback(std::shared_ptr<DrawCellCallba
 
 void UI_MultiColumnTree::SetRequestDataForCellOfRowCallback(
     std::shared_ptr<CellDataCallback> callback) {
+  // Without a callback, the rows keep their texts: the owner may be going, and the tree with it.
+  const bool refresh = callback != nullptr;
   mCellData = std::move(callback);
-  RefreshRowTexts();
+  if (refresh) RefreshRowTexts();
 }
 
 qelcore::UTF16String UI_MultiColumnTree::RequestDataForCell(
@@ -263,13 +426,16 @@ qelcore::UTF16String UI_MultiColumnTree::RequestDataForCell(
 }
 
 void UI_MultiColumnTree::RefreshRowText(const UI_MultiColumnTreeRowSharedPtr& row) {
-  if (!row || !row->mInTree) return;
+  // A row that the view has yet to take is asked for its text then.
+  if (!row || !row->mInTree || !row->mInView) return;
+  LayoutAfterInsertRow();
   ItemData data = DataOf(row);
   const ItemPath path = PathOf(*row);
   if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
 }
 
 void UI_MultiColumnTree::RefreshRowTexts() {
+  LayoutAfterInsertRow();
   // The paths are built on the way down, as finding each row's anew costs a search per level.
   ItemPath path;
   const std::function<void(const UI_MultiColumnTreeRow&)> refresh =
@@ -304,17 +470,19 @@ void UI_MultiColumnTree::DrawCellString(paint::Painter* painter, const RectF32& 
 }
 
 UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::GetCurrentRow() const {
-  const UI_MultiColumnTreeRow* row = RowAt(PathOfIndex(View().currentIndex()));
+  const UI_MultiColumnTreeRow* row = ViewRowAt(PathOfIndex(View().currentIndex()));
   return row == mRoot.get() ? nullptr : const_cast<UI_MultiColumnTreeRow*>(row);
 }
 
 void UI_MultiColumnTree::SetExpanded(const UI_MultiColumnTreeRowSharedPtr& row, bool expanded) {
   if (!row || !row->mInTree) return;
+  LayoutAfterInsertRow();
   row->mExpanded = expanded;
   View().setExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)), expanded);
 }
 
 bool UI_MultiColumnTree::IsExpanded(const UI_MultiColumnTreeRowSharedPtr& row) const {
+  LayoutAfterInsertRow();
   return row && row->mInTree && View().isExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)));
 }
 

@@ -50,6 +50,7 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
       mCellFont(qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {},
                                          UI_MultiColumnTree::GetCellTextFontSize())),
       mCellTextSize(UI_MultiColumnTree::GetCellTextFontSize()),
+      mCellTextWidths(mCellFont),
       mMultiColumnTree(AdoptOrCreate<UI_MultiColumnTree>(request)),
       mOnText(Localized(kTrueString(request.params))),
       mOffText(Localized(kFalseString(request.params))) {
@@ -60,6 +61,7 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
     mCellTextSize = mMultiColumnTree->UI_GetCurrentTheme().GetFontSize(*textSize);
     mCellFont =
         qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {}, mCellTextSize);
+    mCellTextWidths = UI_MultiColumnTree::CellTextWidths(mCellFont);
   }
   mMultiColumnTree->SetShowBorder(kShowBorder(request.params));
 
@@ -76,9 +78,11 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
         std::make_shared<UI_MultiColumnTree::DrawCellCallback>(
             [this](qelui::paint::Painter* painter, const TreeRow& row, std::uint32_t column,
                    qelui::RectF32 cellRect) { OnDrawCellOfRow(painter, row, column, cellRect); }));
+    mIndexOfTreeRow.reserve(mRows.size());
     CreateAndAddRows(-1);
-    mRowsCreated = true;
+    mMultiColumnTree->LayoutAfterInsertRow();
     UpdateNameColumnWidth();
+    mRowsCreated = true;
   }
   // The name stands in for a missing label.
   CreateLocalizedLabel(request, mLabelString.empty() ? mName : mLabelString);
@@ -99,7 +103,7 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
   const std::size_t place = siblings.size();
   siblings.push_back(id);
   // May move the rows, the parent's among them.
-  mRows.push_back({.id = id, .parent = parent, .place = place, .texts = {{}, {}, {}}});
+  mRows.push_back({.id = id, .parent = parent, .place = place});
   if (const any_regular_t* name = tamrel::find_value(item, "name"_name)) {
     mRows.back().texts[kLabelText] = LocalizedString(*name);
   }
@@ -138,10 +142,9 @@ UI_LumoMultiColumnTreeAdapter::ChildrenOf(RowIndex index) const {
   return index < 0 ? mTopRows : mRows[static_cast<std::size_t>(index)].children;
 }
 
-UI_LumoMultiColumnTreeAdapter::TreeRow UI_LumoMultiColumnTreeAdapter::FindTreeRow(
+const UI_LumoMultiColumnTreeAdapter::TreeRow& UI_LumoMultiColumnTreeAdapter::FindTreeRow(
     RowIndex index) const {
-  const auto found = mTreeRowOfIndex.find(index);
-  return found == mTreeRowOfIndex.end() ? nullptr : found->second;
+  return mRows[static_cast<std::size_t>(index)].treeRow;
 }
 
 void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
@@ -162,9 +165,8 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
       TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, after);
       QEL_ASSERT(row.get());
       if (!row) return;
-      mIndexOfTreeRow[row] = index;
-      mTreeRowOfIndex[index] = row;
-      mMultiColumnTree->RefreshRowText(row);
+      mIndexOfTreeRow.emplace(row.get(), index);
+      mRows[static_cast<std::size_t>(index)].treeRow = std::move(row);
     }
   }
   for (const RowIndex child : ChildrenOf(index)) {
@@ -181,25 +183,25 @@ void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::U
   }
 }
 
-float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(RowIndex index, const TreeRow& row) const {
-  qelcore::UTF16String text;
-  JoinRowTexts(mRows[static_cast<std::size_t>(index)], text);
-  return UI_MultiColumnTree::GetCellTextWidth(mCellFont, text) +
-         UI_MultiColumnTree::GetCellTextLeftInset() + mMultiColumnTree->GetRowHierarchyIndent(row);
+float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const RowData& data) {
+  JoinRowTexts(data, mMeasuredText);
+  return mCellTextWidths(mMeasuredText) + UI_MultiColumnTree::GetCellTextLeftInset() +
+         mMultiColumnTree->GetRowHierarchyIndent(data.treeRow);
 }
 
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
-  for (const auto& [index, row] : mTreeRowOfIndex) {
-    const float needed = GetNeededWidth(index, row);
+  for (const RowData& data : mRows) {
+    if (!data.treeRow) continue;
+    const float needed = GetNeededWidth(data);
     if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
   }
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
 }
 
 bool UI_LumoMultiColumnTreeAdapter::WidenNameColumnForRow(RowIndex index) {
-  const TreeRow row = FindTreeRow(index);
-  if (!row) return false;
-  const float needed = GetNeededWidth(index, row);
+  const RowData& data = mRows[static_cast<std::size_t>(index)];
+  if (!data.treeRow) return false;
+  const float needed = GetNeededWidth(data);
   if (needed <= static_cast<float>(mNameColumnWidth)) return false;
   mNameColumnWidth = WholePixels(needed);
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
@@ -210,9 +212,9 @@ void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
   for (const RowIndex child : ChildrenOf(index)) {
     ForgetRowTree(child);
   }
-  if (const auto found = mTreeRowOfIndex.find(index); found != mTreeRowOfIndex.end()) {
-    mIndexOfTreeRow.erase(found->second);
-    mTreeRowOfIndex.erase(found);
+  if (TreeRow& row = mRows[static_cast<std::size_t>(index)].treeRow) {
+    mIndexOfTreeRow.erase(row.get());
+    row = nullptr;
   }
 }
 
@@ -259,6 +261,7 @@ void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool
 
   if (data.visible) {
     CreateAndAddRows(index);
+    mMultiColumnTree->LayoutAfterInsertRow();
   } else if (const TreeRow row = FindTreeRow(index)) {
     // A row under a hidden ancestor has no toolkit row: only its flag changes.
     ForgetRowTree(index);
@@ -272,7 +275,7 @@ void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool
 
 qelcore::UTF16String UI_LumoMultiColumnTreeAdapter::OnRequestDataForCellOfRow(
     const TreeRow& row, std::uint32_t /*column*/) const {
-  const auto found = mIndexOfTreeRow.find(row);
+  const auto found = mIndexOfTreeRow.find(row.get());
   if (found == mIndexOfTreeRow.end()) return {};
   const RowIndex Id = found->second;
   const RowData& data = mRows[static_cast<std::size_t>(Id)];
