@@ -144,6 +144,7 @@ constexpr char16_t kEndOfPairedLetters = 0x0500;
 constexpr char16_t kTableLetters = 0x80;  // Pairs of these are kept in a table; others in a map.
 
 bool IsPairedLetter(char16_t letter) {
+  if (letter >= kFirstPairedLetter && letter < 0x7F) return true;
   if (letter < kFirstPairedLetter || letter >= kEndOfPairedLetters) return false;
   if (letter >= 0x7F && letter < 0xA0) return false;      // Controls.
   if (letter == 0xAD) return false;                       // A soft hyphen.
@@ -175,18 +176,21 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
 
   // What the pair takes beyond the advances of its letters: its kerning, or its ligature.
   qreal Pair(char16_t first, char16_t second) {
-    qreal* adjustment = nullptr;
-    if (first < kTableLetters && second < kTableLetters) {
-      adjustment = &tablePairs[(first - kFirstPairedLetter) * kTableLetters + second];
-    } else {
-      adjustment =
-          &pairs.try_emplace((std::uint32_t{first} << 16) | second, kUnknown).first->second;
-    }
-    if (*adjustment == kUnknown) {
-      const char16_t both[] = {first, second};
-      *adjustment = Whole({both, 2}) - Advance(first) - Advance(second);
-    }
-    return *adjustment;
+    if (first >= kTableLetters || second >= kTableLetters) return MappedPair(first, second);
+    qreal& adjustment = tablePairs[(first - kFirstPairedLetter) * kTableLetters + second];
+    if (adjustment == kUnknown) adjustment = MeasurePair(first, second);
+    return adjustment;
+  }
+
+  qreal MappedPair(char16_t first, char16_t second) {
+    const auto [at, added] = pairs.try_emplace((std::uint32_t{first} << 16) | second, 0);
+    if (added) at->second = MeasurePair(first, second);
+    return at->second;
+  }
+
+  qreal MeasurePair(char16_t first, char16_t second) {
+    const char16_t both[] = {first, second};
+    return Whole({both, 2}) - Advance(first) - Advance(second);
   }
 
   QFontMetricsF metrics;
@@ -203,13 +207,17 @@ UI_MultiColumnTree::CellTextWidths& UI_MultiColumnTree::CellTextWidths::operator
 UI_MultiColumnTree::CellTextWidths::~CellTextWidths() = default;
 
 float UI_MultiColumnTree::CellTextWidths::operator()(std::u16string_view text) {
-  // Three letters may make one shape, as "ffi" does, which its pairs do not tell.
-  const bool paired = std::ranges::all_of(text, IsPairedLetter) && text.find(u"ff") == text.npos;
-  if (!paired) return static_cast<float>(mCache->Whole(text));
+  Cache& cache = *mCache;
   qreal width = 0;
-  for (std::size_t at = 0; at != text.size(); ++at) {
-    width += mCache->Advance(text[at]);
-    if (at != 0) width += mCache->Pair(text[at - 1], text[at]);
+  char16_t previous = 0;
+  for (const char16_t letter : text) {
+    // Three letters may make one shape, as "ffi" does, which its pairs do not tell.
+    if (!IsPairedLetter(letter) || (letter == u'f' && previous == u'f')) {
+      return static_cast<float>(cache.Whole(text));
+    }
+    width += cache.Advance(letter);
+    if (previous != 0) width += cache.Pair(previous, letter);
+    previous = letter;
   }
   return static_cast<float>(width);
 }

@@ -6,6 +6,8 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +20,33 @@ using qelui::controls::UI_MultiColumnTree;
 
 constexpr PixelParameter<int> kWidth{"width"_name, 420, "The width at first."};
 constexpr PixelParameter<int> kHeight{"height"_name, 640, "The height at first."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "An outline around the rows."};
+constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("An outline around the rows.");
 constexpr Parameter<qelcore::UTF16String> kTrueString{
     "true_string"_name, "$$$/qelvesklumo/adapters/MCT/OnText=On", "Shown for a value of true."};
 constexpr Parameter<qelcore::UTF16String> kFalseString{
     "false_string"_name, "$$$/qelvesklumo/adapters/MCT/OffText=Off", "Shown for a value of false."};
 constexpr Parameter<array_t> kItems{
     "items"_name, kNoDefault,
-    "The top rows: dictionaries of a \"name\", the cells \"value\", \"unit\", \"precision\" and "
-    "\"hide\", and \"children\"."};
+    "The top rows: dictionaries of a `name`, the cells `value`, `unit`, `precision` and `hide`, "
+    "and `children`."};
 
 constexpr ParameterInfo kParameters[] = {kWidth,      kHeight,      kShowBorder,
                                          kTrueString, kFalseString, kItems};
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kDisables, "Its enable does nothing: the control stays as it is."},
+};
+
+// No tooltip, hover, scale or look of the control: it takes "theme_font_size" for its rows, and
+// "set_default_focus" but not "wants_focus".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kPlainLabelOrName,
+    .mMeasure = MeasureRule::kLocalRect,
+    .mItems = ItemSource::kItems,
+    .mWaivers = kWaivers,
+};
 
 constexpr std::size_t kLabelText = 0;
 constexpr std::size_t kValueText = 1;
@@ -45,27 +62,28 @@ qelcore::UTF16String LocalizedString(const any_regular_t& value) {
 
 }  // namespace
 
-UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest& request)
+UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mCellFont(qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {},
                                          UI_MultiColumnTree::GetCellTextFontSize())),
       mCellTextSize(UI_MultiColumnTree::GetCellTextFontSize()),
       mCellTextWidths(mCellFont),
       mMultiColumnTree(AdoptOrCreate<UI_MultiColumnTree>(request)),
-      mOnText(Localized(kTrueString(request.params))),
-      mOffText(Localized(kFalseString(request.params))) {
-  mMultiColumnTree->UI_SetLocalRectF({0, 0, static_cast<float>(kWidth(request.params)),
-                                      static_cast<float>(kHeight(request.params))});
+      mOnText(Localized(kTrueString(request.arguments))),
+      mOffText(Localized(kFalseString(request.arguments))) {
+  mMultiColumnTree->UI_SetLocalRectF({0, 0, static_cast<float>(kWidth(request.arguments)),
+                                      static_cast<float>(kHeight(request.arguments))});
   // The rows are drawn and measured in the size that "theme_font_size" names.
-  if (const auto textSize = ReadControlLook(request.params).mThemeFontSize) {
+  if (const auto textSize = mLook.mThemeFontSize) {
     mCellTextSize = mMultiColumnTree->UI_GetCurrentTheme().GetFontSize(*textSize);
     mCellFont =
         qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {}, mCellTextSize);
     mCellTextWidths = UI_MultiColumnTree::CellTextWidths(mCellFont);
   }
-  mMultiColumnTree->SetShowBorder(kShowBorder(request.params));
+  mMultiColumnTree->SetShowBorder(kShowBorder(request.arguments));
 
-  if (const auto items = kItems.Find(request.params)) {
+  if (const auto items = kItems.Find(request.arguments)) {
+    mRows.reserve(items->size());
     for (const any_regular_t& item : *items) {
       CreateRowData(item.cast<dictionary_t>(), request, -1);
     }
@@ -84,10 +102,12 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
     UpdateNameColumnWidth();
     mRowsCreated = true;
   }
-  // The name stands in for a missing label.
-  CreateLocalizedLabel(request, mLabelString.empty() ? mName : mLabelString);
+  CreateDeclaredLabel(request, *mMultiColumnTree);
   Install(request, *mMultiColumnTree);
+  if (mSetDefaultFocus) GetViewHolder().SetFocusedNode(mMultiColumnTree.get());
 }
+
+const WidgetDeclaration& UI_LumoMultiColumnTreeAdapter::Declaration() { return kDeclaration; }
 
 UI_LumoMultiColumnTreeAdapter::~UI_LumoMultiColumnTreeAdapter() {
   // The control may outlive the adapter in the view's map: it must not call back.
@@ -119,8 +139,7 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
   if (const any_regular_t* cell = tamrel::find_value(item, "precision"_name)) {
     FollowCell<double>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
                        [this, id](double digits) {
-                         MonitorPrecision(id, static_cast<std::int32_t>(std::clamp(
-                                                  std::trunc(digits), -1.0, kMostDecimals + 1.0)));
+                         MonitorPrecision(id, tamrel::to_integer<std::int32_t>(digits));
                        });
   }
   if (const any_regular_t* cell = tamrel::find_value(item, "hide"_name)) {
@@ -314,7 +333,7 @@ void UI_LumoMultiColumnTreeAdapter::display(const double& /*value*/) {
 ParameterList QEL_MultiColumnTreeParameters() { return kParameters; }
 
 WidgetNode QEL_MultiColumnTreeAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoMultiColumnTreeAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoMultiColumnTreeAdapter>(request);
 }
 
 }  // namespace qelvesklumo

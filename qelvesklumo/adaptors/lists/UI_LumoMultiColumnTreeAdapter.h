@@ -4,6 +4,7 @@
 #include <qelui/paint/Font.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <array>
 #include <cstddef>
@@ -23,7 +24,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
 
   // Throws bad_cast for an item that is no dictionary, a "name" that is no string, or a cell key
   // that holds no name, a precision cell that holds no number or a hide cell that holds no bool.
-  explicit UI_LumoMultiColumnTreeAdapter(const WidgetRequest& request);
+  explicit UI_LumoMultiColumnTreeAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
   ~UI_LumoMultiColumnTreeAdapter() override;
 
   void measure(tamrel::extents_t& extents);
