@@ -169,26 +169,28 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
   }
 
   qreal Advance(char16_t letter) {
-    qreal& advance = advances[letter - kFirstPairedLetter];
-    if (advance == kUnknown) advance = Whole({&letter, 1});
-    return advance;
+    const qreal advance = advances[letter - kFirstPairedLetter];
+    return advance != kUnknown ? advance : MeasureAdvance(letter);
+  }
+
+  [[gnu::noinline]] qreal MeasureAdvance(char16_t letter) {
+    return advances[letter - kFirstPairedLetter] = Whole({&letter, 1});
   }
 
   // What the pair takes beyond the advances of its letters: its kerning, or its ligature.
   qreal Pair(char16_t first, char16_t second) {
     if (first >= kTableLetters || second >= kTableLetters) return MappedPair(first, second);
     qreal& adjustment = tablePairs[(first - kFirstPairedLetter) * kTableLetters + second];
-    if (adjustment == kUnknown) adjustment = MeasurePair(first, second);
-    return adjustment;
+    return adjustment != kUnknown ? adjustment : (adjustment = MeasurePair(first, second));
   }
 
-  qreal MappedPair(char16_t first, char16_t second) {
+  [[gnu::noinline]] qreal MappedPair(char16_t first, char16_t second) {
     const auto [at, added] = pairs.try_emplace((std::uint32_t{first} << 16) | second, 0);
     if (added) at->second = MeasurePair(first, second);
     return at->second;
   }
 
-  qreal MeasurePair(char16_t first, char16_t second) {
+  [[gnu::noinline]] qreal MeasurePair(char16_t first, char16_t second) {
     const char16_t both[] = {first, second};
     return Whole({both, 2}) - Advance(first) - Advance(second);
   }
@@ -347,8 +349,11 @@ void UI_MultiColumnTree::InsertWaitingChildren(const UI_MultiColumnTreeRow& pare
       continue;
     }
     std::size_t end = first;
+    while (end != children.size() && !children[end]->mInView)
+      ++end;
     std::vector<ItemData> items;
-    for (; end != children.size() && !children[end]->mInView; ++end) {
+    items.reserve(end - first);
+    for (end = first; end != children.size() && !children[end]->mInView; ++end) {
       items.push_back(DataOf(children[end]));
       children[end]->mInView = true;
     }

@@ -29,12 +29,16 @@ class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
   bool IsInTree() const { return mInTree; }
   // 0 for a top row.
   int GetDepth() const;
+  // What the owner keeps here to know the row by; -1 at first.
+  std::int64_t GetTag() const { return mTag; }
+  void SetTag(std::int64_t tag) { mTag = tag; }
 
  private:
   friend class UI_MultiColumnTree;
 
   UI_MultiColumnTreeRow* mParent = nullptr;
   std::vector<UI_MultiColumnTreeRowSharedPtr> mChildren;
+  std::int64_t mTag = -1;
   bool mInTree = true;
   bool mInView = false;  // Taken by the view's model.
   bool mHasWaitingChildren = false;

@@ -96,7 +96,6 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredReque
         std::make_shared<UI_MultiColumnTree::DrawCellCallback>(
             [this](qelui::paint::Painter* painter, const TreeRow& row, std::uint32_t column,
                    qelui::RectF32 cellRect) { OnDrawCellOfRow(painter, row, column, cellRect); }));
-    mIndexOfTreeRow.reserve(mRows.size());
     CreateAndAddRows(-1);
     mMultiColumnTree->LayoutAfterInsertRow();
     UpdateNameColumnWidth();
@@ -184,7 +183,7 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
       TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, after);
       QEL_ASSERT(row.get());
       if (!row) return;
-      mIndexOfTreeRow.emplace(row.get(), index);
+      row->SetTag(index);
       mRows[static_cast<std::size_t>(index)].treeRow = std::move(row);
     }
   }
@@ -195,6 +194,11 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
 
 void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::UTF16String& out) {
   out.clear();
+  std::size_t length = 0;
+  for (const qelcore::UTF16String& text : data.texts) {
+    if (!text.empty()) length += text.size() + 1;
+  }
+  out.reserve(length);
   for (const qelcore::UTF16String& text : data.texts) {
     if (text.empty()) continue;
     out += text;
@@ -232,7 +236,7 @@ void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
     ForgetRowTree(child);
   }
   if (TreeRow& row = mRows[static_cast<std::size_t>(index)].treeRow) {
-    mIndexOfTreeRow.erase(row.get());
+    row->SetTag(-1);
     row = nullptr;
   }
 }
@@ -294,9 +298,10 @@ void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool
 
 qelcore::UTF16String UI_LumoMultiColumnTreeAdapter::OnRequestDataForCellOfRow(
     const TreeRow& row, std::uint32_t /*column*/) const {
-  const auto found = mIndexOfTreeRow.find(row.get());
-  if (found == mIndexOfTreeRow.end()) return {};
-  const RowIndex Id = found->second;
+  // The row's tag is the index of the row that it shows, or -1 for a row that no longer does.
+  const std::int64_t tag = row ? row->GetTag() : -1;
+  if (tag < 0 || static_cast<std::size_t>(tag) >= mRows.size()) return {};
+  const auto Id = static_cast<RowIndex>(tag);
   const RowData& data = mRows[static_cast<std::size_t>(Id)];
   QEL_ASSERT(data.id == Id);
   qelcore::UTF16String text;

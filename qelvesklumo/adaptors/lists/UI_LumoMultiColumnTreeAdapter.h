@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace qelvesklumo {
@@ -47,7 +46,7 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
     // The label, the value text and the unit text.
     std::array<qelcore::UTF16String, 3> texts;
     std::int32_t precision = 2;
-    // While the control shows the row.
+    // While the control shows the row; its tag is then `id`.
     qelui::controls::UI_MultiColumnTreeRowSharedPtr treeRow;
   };
   using TreeRow = qelui::controls::UI_MultiColumnTreeRowSharedPtr;
@@ -84,7 +83,6 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   boost::intrusive_ptr<qelui::controls::UI_MultiColumnTree> mMultiColumnTree;
   std::vector<RowData> mRows;
   std::vector<RowIndex> mTopRows;
-  std::unordered_map<const qelui::controls::UI_MultiColumnTreeRow*, RowIndex> mIndexOfTreeRow;
   bool mRowsCreated = false;
   qelcore::UTF16String mOnText;
   qelcore::UTF16String mOffText;
