@@ -56,7 +56,8 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override {
     const ItemPath path = PathOfIndex(index);
-    const float indent = static_cast<float>(path.size() - 1) * mTree.View().indentation();
+    const float indent =
+        static_cast<float>(path.size() - 1) * static_cast<float>(mTree.View().indentation());
     return {static_cast<int>(std::ceil(mTree.GetColumnWidth(0) - indent)),
             static_cast<int>(mTree.GetDefaultRowHeight())};
   }
@@ -180,7 +181,8 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
   // What the pair takes beyond the advances of its letters: its kerning, or its ligature.
   qreal Pair(char16_t first, char16_t second) {
     if (first >= kTableLetters || second >= kTableLetters) return MappedPair(first, second);
-    qreal& adjustment = tablePairs[(first - kFirstPairedLetter) * kTableLetters + second];
+    qreal& adjustment =
+        tablePairs[static_cast<std::size_t>(first - kFirstPairedLetter) * kTableLetters + second];
     return adjustment != kUnknown ? adjustment : (adjustment = MeasurePair(first, second));
   }
 
@@ -197,7 +199,7 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
 
   QFontMetricsF metrics;
   std::array<qreal, kEndOfPairedLetters - kFirstPairedLetter> advances;
-  std::array<qreal, (kTableLetters - kFirstPairedLetter) * kTableLetters> tablePairs;
+  std::array<qreal, std::size_t{kTableLetters - kFirstPairedLetter} * kTableLetters> tablePairs;
   std::unordered_map<std::uint32_t, qreal> pairs;
 };
 
@@ -399,6 +401,7 @@ void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row) {
   mItems.Remove(path, index, 1);
   // `row` may be the very element that is erased, such as GetTopRows().front().
   auto& siblings = row->mParent->mChildren;
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it keeps the row alive.
   const UI_MultiColumnTreeRowSharedPtr removed = row;
   siblings.erase(siblings.begin() + index);
   Detach(*removed);
