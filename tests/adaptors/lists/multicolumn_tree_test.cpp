@@ -176,6 +176,20 @@ TEST(MultiColumnTreeWidget, ClaimsTheDefaultFocusAndTakesNoTooltipHoverOrScale) 
   EXPECT_EQ(view.Control("tree").UI_GetInverseScaleMatrix(), qelui::ScaleMatrixT<float>());
 }
 
+// A dialog opens with the keyboard in its first control, the tree, whose rows the arrows browse.
+TEST(MultiColumnTreeWidget, TakesTheFirstFocusAndIsBrowsedByTheArrows) {
+  TestView view("interface: ok: 0;",
+                "multicolumn_tree(identifier: 'tree', width: 160, height: 60, items: [{name: "
+                "'One'}, {name: 'Two'}]); button(identifier: 'ok', name: 'OK', action: @ok);");
+  EXPECT_TRUE(WaitUntil([&] { return view.HasFocus("tree"); }));
+  const auto& tree = Tree(view);
+  view.Press(Qt::Key_Down);
+  view.Press(Qt::Key_Down);
+  EXPECT_EQ(tree.GetCurrentRow(), tree.GetTopRows()[1]);
+  view.Press(Qt::Key_Tab);
+  EXPECT_TRUE(view.HasFocus("ok"));
+}
+
 // The rows are drawn, and measured, in the size of "theme_font_size".
 TEST(MultiColumnTreeWidget, ItsRowsTakeItsThemeFontSize) {
   const std::string items = "items: [{name: 'A row with a long name'}]";
