@@ -1,4 +1,5 @@
 #include <qelvesklumo/controls/UI_FlyoutMenu.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
@@ -199,6 +200,17 @@ TEST_F(FlyoutMenu, TakesATooltipAndAHoverValueButNoScale) {
   EXPECT_EQ(mView->Cell("hover"), "layers");
   EXPECT_EQ(Menu().UI_GetInverseScaleMatrix(), qelui::ScaleMatrixT<float>());
   EXPECT_EQ(Menu().UI_GetLocalRectF(false).Size(), (qelui::PointF32{17, 11}));
+}
+
+TEST_F(FlyoutMenu, StaysPutWhenLaidOutAgain) {
+  mView = std::make_unique<TestView>(
+      "interface: layer: 1; title: 'Sky';",
+      "row() { edit_text(name: 'Layer:', bind: @title, characters: 10); flyout_menu(items: "
+      "[{name: 'One', bind: @layer, value: 1}], vertical: align_center); }");
+  const qelui::RectF32 before = Menu().UI_GetLocalRectF(/*inParent=*/true);
+  mView->Holder().Evaluate();
+  EXPECT_EQ(Menu().UI_GetLocalRectF(/*inParent=*/true), before);
+  EXPECT_EQ(before.Size(), (qelui::PointF32{17, 11}));
 }
 
 TEST_F(FlyoutMenu, ReportsACellThatNeitherSheetHas) {

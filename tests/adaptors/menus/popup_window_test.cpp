@@ -4,6 +4,7 @@
 #include <qelvesklumo/controls/PopupPlacement.h>
 #include <qelvesklumo/controls/UI_PopupWindow.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/HeapUsage.h>
 #include <tests/support/ui/ControlContract.h>
@@ -295,6 +296,15 @@ TEST(PopupWindow, ItsLabelOrItsNameIsShownBesideIt) {
     EXPECT_EQ(view.First<qelui::controls::UI_StaticText>().GetValue(), shown);
     EXPECT_GT(view.Frame("layer").x, 20);
   }
+}
+
+TEST(PopupWindow, StaysPutWhenLaidOutAgain) {
+  TestView view("",
+                "popup_window(identifier: 'layer', name: 'Layer:', horizontal: align_fill);"
+                "checkbox(identifier: 'wide', name: 'A much wider check box than the button');");
+  const auto before = view.Frame("layer");
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("layer"), before);
 }
 
 TEST(PopupWindow, WithoutALayoutToShowItOpensAnEmptyWindow) {
