@@ -76,12 +76,15 @@ void ParseLayout(std::istream& layout, std::string_view name, const FactoryToken
 }
 
 // A widget's error carries the widget's position already; one of the layout engine's own, such as
-// a conflict of alignments, gets the position of the view.
+// a conflict of alignments, gets the position of the view. A length error keeps its kind.
 void EvaluateLayout(UI_LumoViewHolder& view) {
   const CodeProfiler stage("qelvesklumo::UI_LumoManager::CreateView - evaluate()", kProfileStage);
   try {
     view.Evaluate();
   } catch (const tamrel::stream_error_t&) {
+    throw;
+  } catch (const std::length_error&) {
+    // A guide consumer's negative count, which the host gets as it is, already placed.
     throw;
   } catch (const std::exception& error) {
     throw tamrel::stream_error_t(error, view.GetViewPosition());

@@ -85,6 +85,10 @@ void StepIt(TestView& view) {
   Focus(view.Control("w"));
   PressKey(Qt::Key_Right);
 }
+void TurnThePage(TestView& view) {
+  Focus(view.Control("w"));
+  PressKey(Qt::Key_Tab, qelui::utility::kCommandKey);
+}
 
 const std::string kTreeRows = "items: [{name: 'A', value: @v, children: [{name: 'B'}]}]";
 void BrowseDown(TestView& view) {
@@ -127,31 +131,25 @@ const std::map<std::string, Sample>& Samples() {
   static const std::map<std::string, Sample> samples = {
       {"accordion_section",
        {"accordion_view() { accordion_section(identifier: 'w', name: 'S', $) { "
-        "static_text(name: 'x'); } }",
-        "0", "1", kControl}},
+        "static_text(name: 'x'); } }"}},
       {"accordion_view",
        {"accordion_view(identifier: 'w', $) { accordion_section(name: 'S', open: true) { "
-        "static_text(name: 'x'); } }",
-        "0", "1", kTooltip}},
+        "static_text(name: 'x'); } }"}},
       {"angle_altitude_picker",
-       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", kValue, StepIt}},
+       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", 0, StepIt}},
       {"angle_picker",
-       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", kValue, StepIt}},
-      {"arrangement",
-       {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }", "0", "1",
-        kTooltip | kDisables}},
+       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", 0, StepIt}},
+      {"arrangement", {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }"}},
       {"brush_shape",
-       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", kValue,
+       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", 0,
         StepIt}},
       {"brush_shape_preview", {"brush_shape_preview(identifier: 'w', angle: @v, $);", "0", "45"}},
-      {"button",
-       {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1",
-        kControl | kFocus | kReleasable, ClickIt}},
+      {"button", {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1", 0, ClickIt}},
       {"button_bar",
        {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0, StepIt}},
       {"button_view",
-       {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1",
-        kControl | kFocus | kReleasable, ClickIt}},
+       {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1", 0,
+        ClickIt}},
       {"buttongroup",
        {"buttongroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
@@ -160,11 +158,11 @@ const std::map<std::string, Sample>& Samples() {
       {"checkbox",
        {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", 0, ClickIt}},
       {"color_ramp",
-       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", kValue,
+       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", 0,
         StepIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
       {"combo_slider",
-       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue,
+       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0,
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Up);
@@ -180,15 +178,13 @@ const std::map<std::string, Sample>& Samples() {
        {"curveplot(identifier: 'w', bind: @v, $);", "{curve_data: [[0, 0], [255, 255]]}",
         "{curve_data: [[0, 40], [255, 200]]}", kControl | kFocus | kSilent | kReleasable, ClickIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
-      {"display_number",
-       {"display_number(identifier: 'w', bind: @v, $);", "1", "2", kControl | kSilent}},
-      {"display_text",
-       {"display_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", kControl | kSilent}},
+      {"display_number", {"display_number(identifier: 'w', bind: @v, $);", "1", "2"}},
+      {"display_text", {"display_text(identifier: 'w', bind: @v, $);", "'a'", "'b'"}},
       {"edit_number",
        {"edit_number(identifier: 'w', name: 'N', bind: @v, $);",
         "1",
         "2",
-        kValue,
+        0,
         TypeIntoIt,
         {},
         [](const TestView& view) {
@@ -204,29 +200,28 @@ const std::map<std::string, Sample>& Samples() {
        {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
         "0",
         "1",
-        kControl | kFocus,
+        0,
         {},
         kServing}},
-      {"group",
-       {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }", "0", "1", kTooltip}},
+      {"group", {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }"}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"histogram",
        {"histogram(identifier: 'w', bind: @v, $);", "{black: [1, 5, 2]}", "{red: [4, 0, 9]}"}},
-      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"hot_text_url",
        {"hot_text_url(identifier: 'w', name: 'Help', url: 'https://example.org/', bind: @v, $);",
-        "'a'", "'b'", kControl | kFocus | kDisables | kSilent}},
+        "'a'", "'b'"}},
+      {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"inline_edit_number",
-       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, StepIt}},
+       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, StepIt}},
       {"inline_edit_text",
        {"inline_edit_text(identifier: 'w', bind: @v, supports_inline_editing: true, $);", "'a'",
-        "'b'", kValue,
+        "'b'", 0,
         [](TestView& view) {
           view.Click("w");
           Type("new");
           if (!view.IsReleased()) PressKey(Qt::Key_Return);
         }}},
-      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", kValue, StepIt}},
+      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", 0, StepIt}},
       {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
       {"link",
        {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0, ClickIt}},
@@ -267,14 +262,14 @@ const std::map<std::string, Sample>& Samples() {
       {"popup_window",
        {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'", 0, OpenAndCloseIt}},
       {"preset",
-       {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", kHover | kFocus,
-        nullptr, kInTemporaryPreferences}},
+       {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", 0, nullptr,
+        kInTemporaryPreferences}},
       {"preview",
        {"preview(identifier: 'w', bind_view: @v, bind_controller: @v, $);", "0", "1",
         kControl | kFocus | kSilent | kReleasable, [](TestView& view) { PanIt(view); }}},
       {"progress_bar", {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2"}},
       {"qel_edit_number",
-       {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+       {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, TypeIntoIt}},
       {"qel_lock_button",
        {"qel_lock_button(identifier: 'w', bind: @v, $);", "0", "1", 0, ClickIt, kLocked}},
       {"qel_scroll_bar",
@@ -303,11 +298,10 @@ const std::map<std::string, Sample>& Samples() {
        {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", 0, ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
-      {"separator", {"separator(identifier: 'w', $);", "0", "1", kControl}},
+      {"separator", {"separator(identifier: 'w', $);"}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
       {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
-      {"slider",
-       {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", kValue, StepIt}},
+      {"slider", {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0, StepIt}},
       {"spin_button",
        {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,
         StepIt, kSpans}},
@@ -319,11 +313,11 @@ const std::map<std::string, Sample>& Samples() {
         "{r: 0, g: 0, b: 1}", 0, PickAColour}},
       {"swatch_pair", {"swatch_pair(bind_first: @v, $);", "'red'", "'blue'"}},
       {"tab_group",
-       {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
-        kTooltip | kFocus | kSilent}},
+       {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2", 0,
+        TurnThePage}},
       {"tab_group_vertical",
-       {"tab_group_vertical(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
-        kTooltip | kFocus | kSilent}},
+       {"tab_group_vertical(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2", 0,
+        TurnThePage}},
       {"tab_view_legacy",
        {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
         "{ static_text(name: 'x'); }",
@@ -335,7 +329,7 @@ const std::map<std::string, Sample>& Samples() {
        {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1", 0,
         ClickIt}},
       {"unit_edit_number",
-       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", kValue, TypeIntoIt}},
+       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, TypeIntoIt}},
   };
   return samples;
 }
@@ -421,10 +415,16 @@ TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
   const bool named = declaration->mLabel == LabelKind::kPlainName ||
                      declaration->mLabel == LabelKind::kPlainLabelOrName ||
                      declaration->mLabel == LabelKind::kControlName;
+  if (GetSample().layout.starts_with("view ")) GTEST_SKIP() << "It is the view itself.";
   const auto view = Open(named ? "name: 'Label'" : "label: 'Label'",
                          "edit_text(identifier: 'before', bind: @t);");
   if (declaration->mLabel == LabelKind::kNone) {
     EXPECT_FALSE(view->HasControl("w_label"));
+    return;
+  }
+  if (declaration->mLabel == LabelKind::kOwn) {
+    ASSERT_TRUE(view->HasControl("w_label"));
+    EXPECT_TRUE(view->Peer("w").isAncestorOf(&view->Peer("w_label")));
     return;
   }
   ASSERT_TRUE(view->HasControl("w_label"));

@@ -160,7 +160,7 @@ TEST(Dialog, AResizeLaysOutToTheWholePixelPastItsRoundedUpSizeAndTellsHowFarTheC
 
 TEST(Dialog, UnderTheVantorPolicyAResizeRunsNoLayout) {
   const std::pair<std::string, RectI32> cases[] = {
-      {"true", {20, 20, 60, 20}},
+      {R"("True")", {20, 20, 60, 20}},
       {R"("true")", {0, 0, 300, 200}},
   };
   for (const auto& [resizeChildren, frame] : cases) {

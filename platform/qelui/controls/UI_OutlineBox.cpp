@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qelui::controls {
 namespace {
@@ -48,6 +49,19 @@ void UI_OutlineBox::SetDrawsSectionLabel(bool draws) { Restyle(mDrawsLabel, draw
 void UI_OutlineBox::SetLabelOffset(PointF32 offset) { Restyle(mLabelOffset, offset); }
 
 void UI_OutlineBox::SetLocalClipRect(const RectF32& rect) { Restyle(mClipRect, rect); }
+
+void UI_OutlineBox::SetHeading(PointF32 size, HeadingPlacer place) {
+  mHeadingSize = size;
+  mPlaceHeading = std::move(place);
+}
+
+void UI_OutlineBox::UI_SetLocalRectF(const RectF32& frame) {
+  UI_ControlView::UI_SetLocalRectF(frame);
+  if (!mPlaceHeading || !skins::IsRunningV7OrBeyond()) return;
+  const RectF32 heading{0, 0, mHeadingSize.x, mHeadingSize.y};
+  SetLocalClipRect({0, 0, heading.width + kHeadingGap, heading.height});
+  mPlaceHeading(heading);
+}
 
 // In whole pixels, which also keeps any insets within what can be drawn.
 RectF32 UI_OutlineBox::GetOutlineRect() const {

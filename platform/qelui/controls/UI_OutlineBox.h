@@ -4,6 +4,8 @@
 #include <qelui/paint/Font.h>
 #include <qelui/paint/Surface.h>
 
+#include <functional>
+
 namespace qelui::controls {
 
 // Whether a group is set off by a line along its top, or by an outline all around.
@@ -44,6 +46,14 @@ class UI_OutlineBox : public UI_ControlView {
   // The place of a child in the heading. Nothing is drawn there; a label that would be follows it.
   void SetLocalClipRect(const RectF32& rect);
 
+  // A child that heads the box, `size` large, which `place` puts at a frame within the box. With
+  // skins of generation 7 or later the box places it itself, in its top left corner, whenever the
+  // box is placed, and keeps that frame clear; the label follows it after a small gap. Older skins
+  // leave it to its maker.
+  using HeadingPlacer = std::function<void(const RectF32& frame)>;
+  void SetHeading(PointF32 size, HeadingPlacer place);
+
+  void UI_SetLocalRectF(const RectF32& frame) override;
   void UI_Draw(paint::Painter* painter) const override;
 
  private:
@@ -57,6 +67,8 @@ class UI_OutlineBox : public UI_ControlView {
   std::optional<PointF32> mLabelOffset;
   RectF32 mClipRect;
   bool mDrawsLabel = true;
+  PointF32 mHeadingSize;
+  HeadingPlacer mPlaceHeading;
 };
 
 }  // namespace qelui::controls

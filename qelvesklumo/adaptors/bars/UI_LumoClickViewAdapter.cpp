@@ -1,8 +1,9 @@
 #include <qelvesklumo/adaptors/bars/UI_LumoClickViewAdapter.h>
 
-#include <qelvesklumo/adaptors/buttons/ButtonAction.h>
+#include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
+#include <qelvesklumo/view/widget/ButtonAction.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
@@ -11,41 +12,51 @@ using namespace qelui::controls;
 
 constexpr int kMargin = 2;
 
-constexpr Parameter<any_regular_t> kValue{"value"_name, kNoDefault, "What a click hands on."};
-constexpr Parameter<bool> kMenuItem{"menu_item"_name, false,
-                                    "A click is the release alone, as in a menu."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, kNoDefault,
-                                      "true: the panel always shows; false: never."};
+constexpr auto kValue = shared::kValue.WithMeaning("What a click hands on.");
+constexpr auto kMenuItem =
+    shared::kMenuItem.WithMeaning("A click is the release of the button alone, as in a menu.");
+constexpr auto kShowBorder =
+    shared::kShowBorder.WithDefault(kNoDefault,
+                                    "`true`: the panel always shows; `false`: never. Without it, "
+                                    "while the pointer is over the view.");
 constexpr Parameter<bool> kShowHighlight{"show_highlight"_name, false,
                                          "Tints the view while the pointer is over it."};
-constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault,
-                                  "The cell of the property model whose invariants enable it."};
-constexpr Parameter<name_t> kBindOutput{"bind_output"_name, kNoDefault,
-                                        "A cell that a click sets to the value."};
-constexpr Parameter<name_t> kAction{"action"_name, kNoDefault, "What the host is told of."};
+constexpr auto kBind = kStateBind.WithMeaning(
+    "A cell of the property model: the view is enabled while the invariants that depend on it "
+    "hold.");
+constexpr auto kBindOutput = kStateBindOutput.WithMeaning(
+    "A cell that a click sets to `value`, in place of telling the host.");
+constexpr auto kAction = kStateAction.WithMeaning(
+    "Without `bind_output`: what the host is told of, with `value`, or with `{ value, "
+    "contributing, layout_state }` when there is a `bind`.");
 
 constexpr ParameterInfo kParameters[] = {kValue, kMenuItem, kShowBorder, kShowHighlight,
                                          kBind,  kAction,   kBindOutput};
 
+// A panel around other widgets: none of the look of a text, and no label.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kSizeVariation),
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kChildren,
+    .mBinding = WidgetBinding::kAction,
+};
+
 }  // namespace
 
-UI_LumoClickViewAdapter::UI_LumoClickViewAdapter(const WidgetRequest& request)
+UI_LumoClickViewAdapter::UI_LumoClickViewAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mButton(AdoptOrCreate<UI_ClickView>(request)),
-      mValue(kValue(request.params)) {
-  const dictionary_t& params = request.params;
+      mValue(kValue(request.arguments)) {
+  const ParsedParameters& params = request.arguments;
   mButton->SetNotificationOnMouseUp(kMenuItem(params));
-  if (const auto border = kShowBorder.Find(params)) {
-    if (*border) {
-      mButton->SetDisplayBorderAlways(true);
-    } else {
-      mButton->SetDisplayBorderNever(true);
-    }
-  }
+  ShowBorder(kShowBorder.Find(params), *mButton);
   if (const auto highlight = kShowHighlight.Find(params)) mButton->SetShowHighlight(*highlight);
   Listen(*mButton, &UI_LumoClickViewAdapter::ChangeNotifier);
   Install(request, *mButton);
 }
+
+const WidgetDeclaration& UI_LumoClickViewAdapter::Declaration() { return kDeclaration; }
 
 tamrel::layout_attributes_t UI_LumoClickViewAdapter::GetDefaultLayoutAttributes() const {
   tamrel::layout_attributes_t attributes = ContainerAttributes(tamrel::place_row, kMargin);
@@ -67,22 +78,20 @@ void UI_LumoClickViewAdapter::ChangeNotifier() {
 ParameterList QEL_ButtonViewParameters() { return kParameters; }
 
 WidgetNode QEL_ButtonViewAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoClickViewAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter);
+  const DeclaredRequest declared(request, kDeclaration);
+  auto& adapter = CreateAdapter<UI_LumoClickViewAdapter>(declared);
+  WidgetNode node = AddContainer(declared, adapter);
 
-  const dictionary_t& params = request.params;
-  const name_t bind = kBind(params);
-  adapter.SetAction(BindButtonAction(request.token, bind, kBindOutput(params), kAction(params)));
+  const name_t bind = kBind(declared.arguments);
+  adapter.SetAction(BindButtonAction(request.token, bind, kBindOutput(declared.arguments),
+                                     kAction(declared.arguments)));
   if (bind) {
-    // Only the property model's cell counts, even where the layout has one of the same name.
-    tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, bind);
-    AdapterTies& ties = adapter.GetTies();
-    ties.Keep(sheet.monitor_invariant_dependent(
-        bind, ties.Guard([&adapter](bool satisfied) { adapter.enable(satisfied); })));
-    ties.Keep(sheet.monitor_contributing(bind, sheet.contributing(),
-                                         ties.Guard([&adapter](const dictionary_t& contributing) {
-                                           adapter.SetContributing(contributing);
-                                         })));
+    FollowButtonCell(adapter.GetTies(), request.token, bind,
+                     {.invariants = [&adapter](bool satisfied) { adapter.enable(satisfied); },
+                      .contributing =
+                          [&adapter](const dictionary_t& contributing) {
+                            adapter.SetContributing(contributing);
+                          }});
   }
   return node;
 }

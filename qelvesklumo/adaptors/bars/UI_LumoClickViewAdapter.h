@@ -12,7 +12,8 @@ namespace qelvesklumo {
 // whose invariants enable it.
 class UI_LumoClickViewAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoClickViewAdapter(const WidgetRequest& request);
+  explicit UI_LumoClickViewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   // Adds nothing: the view is as large as what it holds.

@@ -35,7 +35,7 @@ constexpr Word<StaticColor> kStaticColors[] = {{"black", StaticColor::kBlack},
                                                {"white", StaticColor::kWhite}};
 
 template <typename T, std::size_t N>
-std::optional<T> ReadWord(const dictionary_t& params, const Parameter<std::string>& parameter,
+std::optional<T> ReadWord(const ParsedParameters& params, const Parameter<std::string>& parameter,
                           const Word<T> (&words)[N]) {
   const std::string given = parameter(params);
   for (const auto& [word, meaning] : words) {
@@ -63,7 +63,7 @@ Chrome QuietFormOf(Chrome chrome) {
 
 }  // namespace
 
-void ApplyButtonChrome(const dictionary_t& params, UI_Button& button, bool commitAppearance) {
+void ApplyButtonChrome(const ParsedParameters& params, UI_Button& button, bool commitAppearance) {
   const bool isDefault = kIsDefault(params);
   const bool isQuiet = kIsQuiet(params);
   const Chrome chrome = ReadWord(params, kChromeType, kChromeTypes)
@@ -78,10 +78,25 @@ void ApplyButtonChrome(const dictionary_t& params, UI_Button& button, bool commi
   const ButtonComponents made = button.GetButtonComponents();
   const bool keeps = chrome != Chrome::kAction;
   button.SetIsEmphasized(kIsEmphasized.Find(params).value_or(keeps && made.isEmphasized));
-  button.SetIsSelected(kIsSelected.Find(params).value_or(keeps && made.isSelected));
+  button.SetIsSelected(shared::kIsSelected.Find(params).value_or(keeps && made.isSelected));
   button.SetVariant(ReadWord(params, kVariant, kVariants).value_or(made.variant));
   button.SetStyle(ReadWord(params, kStyle, kStyles).value_or(made.style));
   button.SetStaticColor(ReadWord(params, kStaticColor, kStaticColors).value_or(made.staticColor));
+}
+
+void ApplyBevelSettings(const ParsedParameters& params, UI_Button& button) {
+  if (const auto on = shared::kInnerBevel.Find(params)) button.SetDrawInnerBevelOutline(*on);
+  if (const auto on = shared::kOuterBevel.Find(params)) button.SetDrawOuterBevelOutline(*on);
+  if (const auto on = shared::kInsetUndrawnSpace.Find(params)) button.SetInsetUndrawnSpace(*on);
+}
+
+void ShowBorder(std::optional<bool> show, UI_Button& button) {
+  if (!show) return;
+  if (*show) {
+    button.SetDisplayBorderAlways(true);
+  } else {
+    button.SetDisplayBorderNever(true);
+  }
 }
 
 }  // namespace qelvesklumo

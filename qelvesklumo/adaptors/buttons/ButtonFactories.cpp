@@ -13,12 +13,15 @@ namespace {
 using Button = UI_LumoButtonAdapter;
 using TitledButton = UI_LumoTitledButtonAdapter;
 using TextButton = UI_LumoTextButtonAdapter;
-using PictureButton = UI_LumoPictureButtonAdapter;
 using PictureTextButton = UI_LumoPictureTextButtonAdapter;
 
 constexpr Parameter<bool> kPictureTextBoth{"picture_text_both"_name, false,
-                                           "Shows both the picture and the name."};
+                                           "Shows both the picture and the text."};
+// Only whether there is one counts here.
+constexpr Parameter<any_regular_t> kImage{"image"_name, kNoDefault, "A picture.",
+                                          ParameterType::kImage};
 
+// Those of every kind of "button", which picks its kind from them.
 constexpr ParameterInfo kButtonParameters[] = {
     kStateAction,
     kStateValue,
@@ -39,21 +42,23 @@ constexpr ParameterInfo kButtonParameters[] = {
     kStyle,
     kStaticColor,
     kIsQuiet,
-    kShowBorder,
-    kIsSelected,
+    Button::kShowBorder,
+    shared::kIsSelected,
     kIsEmphasized,
     TitledButton::kBold,
     TitledButton::kItalic,
-    PictureButton::kShowHoldIcon,
-    PictureButton::kInnerBevel,
-    PictureButton::kOuterBevel,
-    PictureButton::kInsetUndrawnSpace,
+    shared::kShowHoldIcon,
+    shared::kInnerBevel,
+    shared::kOuterBevel,
+    shared::kInsetUndrawnSpace,
 };
 
-bool HasImage(const dictionary_t& params) {
-  if (params.contains("image"_name)) return true;
-  const std::optional<array_t> items = Button::kItems.Find(params);
-  return items && !items->empty() && items->front().cast<dictionary_t>().contains("image"_name);
+// Whether the widget or the first of its "items" has an "image".
+bool HasImage(const ParsedParameters& params) {
+  if (kImage.IsIn(params)) return true;
+  const any_regular_t items = Button::kItems(params);
+  const auto* states = items.get_if<array_t>();
+  return states && !states->empty() && states->front().cast<dictionary_t>().contains(kImage.mName);
 }
 
 template <typename Adapter>
@@ -68,11 +73,13 @@ WidgetNode MakeButton(const WidgetRequest& request) {
 
 }  // namespace
 
+// Every kind takes the same parameters, so the kind is picked from those of one.
 WidgetNode QEL_ButtonAdapterFactory(const WidgetRequest& request) {
-  if (kPictureTextBoth(request.params)) {
+  const DeclaredRequest button(request, UI_LumoTextButtonAdapter::Declaration());
+  if (kPictureTextBoth(button.arguments)) {
     return MakeButton<UI_LumoPictureTextButtonAdapter>(request.As("picture_text_button"_name));
   }
-  if (HasImage(request.params)) {
+  if (HasImage(button.arguments)) {
     return MakeButton<UI_LumoPictureButtonAdapter>(request.As("picture_button"_name));
   }
   return MakeButton<UI_LumoTextButtonAdapter>(request.As("text_button"_name));

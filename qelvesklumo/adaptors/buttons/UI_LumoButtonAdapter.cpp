@@ -2,14 +2,14 @@
 
 #include <qelui/controls/UI_PictureSupplyMessage.h>
 #include <qelui/ui/KeyboardEvent.h>
-#include <qelvesklumo/adaptors/buttons/ButtonAction.h>
 #include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
+#include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/view/DialogQELLumoRoot.h>
 #include <qelvesklumo/view/KeyModifiers.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/ButtonAction.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Localization.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>
 
@@ -18,10 +18,14 @@ namespace {
 
 using namespace qelui::controls;
 
-ButtonStates ReadItemStates(const dictionary_t& params, const ButtonState& inherited) {
+// One state for each element of "items", each over the widget's own; none unless it is an array.
+ButtonStates ReadItemStates(const ParsedParameters& params, const ButtonState& inherited) {
   ButtonStates states;
-  for (const any_regular_t& item : UI_LumoButtonAdapter::kItems(params)) {
-    states.push_back(ReadButtonState(item.cast<dictionary_t>(), inherited));
+  const any_regular_t given = UI_LumoButtonAdapter::kItems(params);
+  if (const auto* items = given.get_if<array_t>()) {
+    for (const any_regular_t& item : *items) {
+      states.push_back(ReadButtonState(item.cast<dictionary_t>(), inherited));
+    }
   }
   return states;
 }
@@ -33,14 +37,14 @@ void RunClickAction(const ButtonState state) {
 
 }  // namespace
 
-UI_LumoButtonAdapter::UI_LumoButtonAdapter(const WidgetRequest& request)
+UI_LumoButtonAdapter::UI_LumoButtonAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mIsDefault(kIsDefault(request.params)),
-      mIsCancel(kIsCancel(request.params)),
-      mIsMenuItem(kIsMenuItem(request.params)),
-      mInvariantImmune(kInvariantImmune(request.params)) {
-  const ButtonState own = ReadButtonState(request.params);
-  mStates = ReadItemStates(request.params, own);
+      mIsDefault(kIsDefault(request.arguments)),
+      mIsCancel(kIsCancel(request.arguments)),
+      mIsMenuItem(kIsMenuItem(request.arguments)),
+      mInvariantImmune(kInvariantImmune(request.arguments)) {
+  const ButtonState own = ReadButtonState(request.arguments);
+  mStates = ReadItemStates(request.arguments, own);
   if (mStates.empty()) mStates.push_back(own);
   for (const ButtonState& state : mStates) {
     mModifierUnion |= state.mModifiers;
@@ -52,17 +56,27 @@ UI_LumoButtonAdapter::UI_LumoButtonAdapter(const WidgetRequest& request)
   CreateLocalizedLabel(request, mLabelString);
 }
 
-void UI_LumoButtonAdapter::InstallButton(const WidgetRequest& request) {
+WidgetDeclaration UI_LumoButtonAdapter::DeclareButton(CommonSteps steps, MeasureRule measure) {
+  return {
+      .mParameters = QEL_ButtonParameters(),
+      .mSteps = steps,
+      .mLabel = LabelKind::kPlain,
+      .mMeasure = measure,
+      .mBinding = WidgetBinding::kAction,
+  };
+}
+
+void UI_LumoButtonAdapter::InstallButton(const DeclaredRequest& request) {
   UI_Button& button = GetControl();
   Listen(button, &UI_LumoButtonAdapter::ChangeNotifier);
   Install(request, button);
 }
 
-void UI_LumoButtonAdapter::RegisterItems(const dictionary_t& params,
+void UI_LumoButtonAdapter::RegisterItems(const ParsedParameters& params,
                                          const ItemVisitor& more) const {
-  array_t items;
-  get_value_strictly(params, kItems.mName, items);
-  for (const any_regular_t& element : items) {
+  if (!kItems.IsIn(params)) return;
+  const any_regular_t items = kItems(params);
+  for (const any_regular_t& element : items.cast<array_t>()) {
     const auto& item = element.cast<dictionary_t>();
     const any_regular_t* modifiers = find_value(item, kStateModifiers.mName);
     const auto keys =
@@ -75,22 +89,19 @@ void UI_LumoButtonAdapter::RegisterItems(const dictionary_t& params,
 void UI_LumoButtonAdapter::ConnectButtonStates(const FactoryToken& token) {
   for (ButtonState& state : mStates) {
     state.mClickAction = BindButtonAction(token, state.mBind, state.mBindOutput, state.mAction);
-    if (state.mBind)
-      ConnectButtonState(state, *token.SheetFor(CellSheet::kPropertyModel, state.mBind));
+    if (state.mBind) ConnectButtonState(state, token);
   }
 }
 
-void UI_LumoButtonAdapter::ConnectButtonState(ButtonState& state, tamrel::sheet_t& sheet) {
-  AdapterTies& ties = GetTies();
-  if (!mInvariantImmune) {
-    ties.Keep(sheet.monitor_invariant_dependent(
-        state.mBind, ties.Guard([this](bool satisfied) { enable(satisfied); })));
-  }
-  ties.Keep(sheet.monitor_value(state.mBind,
-                                [&state](const any_regular_t& value) { state.mValue = value; }));
-  ties.Keep(sheet.monitor_contributing(
-      state.mBind, sheet.contributing(),
-      [&state](const dictionary_t& contributing) { state.mContributing = contributing; }));
+// The state follows the value and the contributing inputs of its cell, and the button its
+// invariants.
+void UI_LumoButtonAdapter::ConnectButtonState(ButtonState& state, const FactoryToken& token) {
+  ButtonCellFollowers followers{
+      .value = [&state](const any_regular_t& value) { state.mValue = value; },
+      .contributing =
+          [&state](const dictionary_t& contributing) { state.mContributing = contributing; }};
+  if (!mInvariantImmune) followers.invariants = [this](bool satisfied) { enable(satisfied); };
+  FollowButtonCell(GetTies(), token, state.mBind, std::move(followers));
 }
 
 const ButtonState& UI_LumoButtonAdapter::StateFor(tamrel::modifiers_t modifiers) const {

@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_Button.h>
 #include <qelvesklumo/view/widget/ButtonState.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/library/binding/key_handler.hpp>
 
@@ -17,12 +18,13 @@ namespace qelvesklumo {
 class UI_LumoButtonAdapter : public UI_LumoNodeAdapterBase {
  public:
   static constexpr Parameter<bool> kIsCancel{"cancel"_name, false, "Escape presses the button."};
-  static constexpr Parameter<bool> kIsMenuItem{
-      "menu_item"_name, false, "Releasing the pointer over it presses it, as in a menu."};
+  static constexpr auto kIsMenuItem = shared::kMenuItem;
   static constexpr Parameter<bool> kInvariantImmune{"invariant_immune"_name, false,
                                                     "Keeps a bound button enabled."};
-  static constexpr Parameter<array_t> kItems{
-      "items"_name, kNoDefault, "What the button is while modifier keys are held; see below."};
+  static constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
+      kNoDefault, "`false` never draws the border; `true` always draws that of a picture.");
+  static constexpr auto kItems =
+      shared::kItems.WithMeaning("What the button is while modifier keys are held; see below.");
 
   // Gives each state its action. A state with a "bind" follows that cell of the property model, and
   // has the button follow its invariants unless "invariant_immune" is set.
@@ -36,19 +38,22 @@ class UI_LumoButtonAdapter : public UI_LumoNodeAdapterBase {
   any_regular_t handler_target() const { return any_regular_t(&GetControl()); }
 
  protected:
-  explicit UI_LumoButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoButtonAdapter(const DeclaredRequest& request);
+
+  // The declaration of a kind of "button", which takes the steps `steps` and measures by `measure`.
+  static WidgetDeclaration DeclareButton(CommonSteps steps, MeasureRule measure);
 
   virtual qelui::controls::UI_Button& GetControl() const = 0;
   virtual void ShowState(const ButtonState& state);
 
   // Installs the control, with its clicks and its focus.
-  void InstallButton(const WidgetRequest& request);
+  void InstallButton(const DeclaredRequest& request);
 
   // Tells the control of each element of "items" for the element's own "modifiers", so that it can
   // follow those keys by itself: its tooltip, and whatever `more` adds. Throws bad_cast if "items"
   // is no array.
   using ItemVisitor = std::function<void(qelui::utility::ModKeys keys, const dictionary_t& item)>;
-  void RegisterItems(const dictionary_t& params, const ItemVisitor& more = {}) const;
+  void RegisterItems(const ParsedParameters& params, const ItemVisitor& more = {}) const;
 
   // Answers with a picture of the state for the message's modifier keys.
   void GetImage(qelui::controls::UI_PictureSupplyMessage& message) const override;
@@ -67,7 +72,7 @@ class UI_LumoButtonAdapter : public UI_LumoNodeAdapterBase {
   const bool mIsMenuItem;
 
  private:
-  void ConnectButtonState(ButtonState& state, tamrel::sheet_t& sheet);
+  void ConnectButtonState(ButtonState& state, const FactoryToken& token);
   const ButtonState& StateFor(tamrel::modifiers_t modifiers) const;
   bool AnswersTo(tamrel::key_code_t key) const;
   void ChangeNotifier(const qelui::controls::UI_ButtonChangedMessage& message);

@@ -9,20 +9,15 @@
 namespace qelvesklumo {
 namespace {
 
-using qelui::controls::ButtonValue;
-
 constexpr qelui::PointF32 kLinkSize{25, 20};
 
-constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, kNoDefault,
-                                            "What the cell holds while linked."};
-constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, kNoDefault,
-                                             "What the cell holds while not."};
+using OnOff = UI_LumoOnOffButtonAdapter;
 constexpr Parameter<int> kCount{
     "count"_name, 0,
     "How many rows it joins. From 2 it has a guide for each, which lines up with the baselines of "
     "the rows beside it; more than 10,000 count as 10,000."};
 
-constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff, kCount};
+constexpr ParameterInfo kParameters[] = {OnOff::kLinkedValue, OnOff::kUnlinkedValue, kCount};
 
 // It stands beside the rows that it joins, as their part: it makes no label, takes no look of its
 // own, reads neither "wants_focus" nor "set_default_focus", and keeps its own place in the layout.
@@ -35,9 +30,8 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoControlLinkAdapter::UI_LumoControlLinkAdapter(const DeclaredRequest& request)
-    : UI_LumoValueAdapter(request),
-      mValueOn(kValueOn(request.arguments)),
-      mValueOff(kValueOff(request.arguments)),
+    : UI_LumoOnOffButtonAdapter(request, kLinkedValue(request.arguments),
+                                kUnlinkedValue(request.arguments)),
       mLinkCount(std::min(kCount(request.arguments), kMaxLinkCount)),
       mControlLink(AdoptOrCreate<controls::UI_ControlLink>(request)) {
   const bool interactive = request.arguments.Contains("bind"_name);
@@ -47,9 +41,8 @@ UI_LumoControlLinkAdapter::UI_LumoControlLinkAdapter(const DeclaredRequest& requ
   TakeControl(*mControlLink);
   mControlLink->StoreToolTip();
   mControlLink->SetLinkFlag(interactive);
-  if (interactive) {
-    Listen(*mControlLink, &UI_LumoControlLinkAdapter::ChangeNotifier);
-  } else {
+  FollowCell(*mControlLink, interactive);
+  if (!interactive) {
     // What only shows a state is no stop for the Tab key.
     mControlLink->SetWantsKeyboardFocus(false);
   }
@@ -74,15 +67,6 @@ void UI_LumoControlLinkAdapter::place(const tamrel::place_data_t& place) {
     frame.height = static_cast<float>(*largest);
   }
   mControlLink->UI_SetLocalRectF(frame);
-}
-
-void UI_LumoControlLinkAdapter::Show(const any_regular_t& value) {
-  mControlLink->SetValue(value == mValueOn ? ButtonValue::kOn : ButtonValue::kOff);
-}
-
-void UI_LumoControlLinkAdapter::ChangeNotifier() {
-  if (!SetsCell()) return;
-  Send(mControlLink->GetValue() == ButtonValue::kOn ? mValueOn : mValueOff);
 }
 
 const WidgetDeclaration& UI_LumoControlLinkAdapter::Declaration() { return kDeclaration; }

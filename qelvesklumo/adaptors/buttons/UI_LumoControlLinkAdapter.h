@@ -1,8 +1,7 @@
 #pragma once
 
+#include <qelvesklumo/adaptors/buttons/UI_LumoOnOffButtonAdapter.h>
 #include <qelvesklumo/controls/UI_ControlLink.h>
-#include <qelvesklumo/view/widget/Parameter.h>
-#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 namespace qelvesklumo {
 
@@ -10,7 +9,7 @@ namespace qelvesklumo {
 // "value_on". Its guides line up with the rows' baselines, and it stretches down to the last. With
 // "bind" it is a button that sets the cell to "value_on" or "value_off"; without it, it only shows
 // the link while linked.
-class UI_LumoControlLinkAdapter final : public UI_LumoValueAdapter<any_regular_t> {
+class UI_LumoControlLinkAdapter final : public UI_LumoOnOffButtonAdapter {
  public:
   // A script may ask for any count; more rows than this no dialog has.
   static constexpr int kMaxLinkCount = 10'000;
@@ -23,11 +22,6 @@ class UI_LumoControlLinkAdapter final : public UI_LumoValueAdapter<any_regular_t
   void place(const tamrel::place_data_t& place);
 
  private:
-  void Show(const any_regular_t& value) override;
-  void ChangeNotifier();
-
-  any_regular_t mValueOn;
-  any_regular_t mValueOff;
   int mLinkCount;
   boost::intrusive_ptr<controls::UI_ControlLink> mControlLink;
 };

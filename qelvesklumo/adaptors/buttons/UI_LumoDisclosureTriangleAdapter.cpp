@@ -26,11 +26,10 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const DeclaredRequest& request)
-    : UI_LumoValueAdapter(request),
-      mValueOn(kValueOn(request.arguments)),
+    : UI_LumoOnOffButtonAdapter(request, kValueOn(request.arguments), any_regular_t()),
       mDisclosureTri(AdoptOrCreate<UI_DisclosureTriangleButton>(request)) {
   mDisclosureTri->SetTextBeforeTriangle(kTextPlacement(request.arguments) == "left"_name);
-  Listen(*mDisclosureTri, &UI_LumoDisclosureTriangleAdapter::ChangeNotifier);
+  FollowCell(*mDisclosureTri);
 
   if (mLabelString.empty()) mLabelString = mName;
   if (!mName.empty()) {
@@ -46,15 +45,6 @@ void UI_LumoDisclosureTriangleAdapter::measure(tamrel::extents_t& extents) {
       UI_PictureTextButton::GetDefaultSpacing(), {}, mDisclosureTri->GetButtonComponents());
   MeasureControl(extents, size,
                  mDisclosureTri->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
-}
-
-void UI_LumoDisclosureTriangleAdapter::Show(const any_regular_t& value) {
-  mDisclosureTri->SetValue(value == mValueOn ? ButtonValue::kOn : ButtonValue::kOff);
-}
-
-void UI_LumoDisclosureTriangleAdapter::ChangeNotifier() {
-  if (!SetsCell()) return;
-  Send(mDisclosureTri->GetValue() == ButtonValue::kOn ? mValueOn : any_regular_t());
 }
 
 const WidgetDeclaration& UI_LumoDisclosureTriangleAdapter::Declaration() { return kDeclaration; }

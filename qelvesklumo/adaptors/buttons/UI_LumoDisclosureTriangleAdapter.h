@@ -1,14 +1,13 @@
 #pragma once
 
 #include <qelui/controls/UI_DisclosureTriangleButton.h>
-#include <qelvesklumo/view/widget/Parameter.h>
-#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoOnOffButtonAdapter.h>
 
 namespace qelvesklumo {
 
 // "reveal": a triangle with the widget's name beside it, open while its cell holds "value_on".
 // Opening sets the cell to "value_on", and closing empties it.
-class UI_LumoDisclosureTriangleAdapter final : public UI_LumoValueAdapter<any_regular_t> {
+class UI_LumoDisclosureTriangleAdapter final : public UI_LumoOnOffButtonAdapter {
  public:
   explicit UI_LumoDisclosureTriangleAdapter(const DeclaredRequest& request);
   static const WidgetDeclaration& Declaration();
@@ -16,10 +15,6 @@ class UI_LumoDisclosureTriangleAdapter final : public UI_LumoValueAdapter<any_re
   void measure(tamrel::extents_t& extents);
 
  private:
-  void Show(const any_regular_t& value) override;
-  void ChangeNotifier();
-
-  any_regular_t mValueOn;
   boost::intrusive_ptr<qelui::controls::UI_DisclosureTriangleButton> mDisclosureTri;
 };
 

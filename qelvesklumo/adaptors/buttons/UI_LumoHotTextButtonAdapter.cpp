@@ -20,11 +20,12 @@ constexpr ParameterInfo kParameters[] = {
 };
 
 // A link has none of the look of the other buttons: no chrome ("component_size" among it), border,
-// commit look, tab weight or scale.
+// commit look, tab weight, scale or size of the theme's texts. It takes "font_size" itself.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
-               CommonStep::kTheme, CommonStep::kLayoutRules},
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kScale),
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kAction,
@@ -33,17 +34,13 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoHotTextButtonAdapter::UI_LumoHotTextButtonAdapter(const DeclaredRequest& request)
-    : UI_LumoTitledButtonAdapter(request), mHotTextButton(Make(request)) {
+    : UI_LumoTitledButtonAdapter(request),
+      mHotTextButton(AdoptOrCreate<UI_HotTextButton>(request)) {
   ShowTitle(mName);
+  if (mLook.mFontSize) mHotTextButton->SetFontSize(*mLook.mFontSize);
   if (mIsDefault) mHotTextButton->SetDefaultAppearance(true);
   InstallButton(request);
   if (const auto dialog = GetDialog(); dialog && mIsCancel) dialog->SetCancelButton(mHotTextButton);
-}
-
-boost::intrusive_ptr<UI_HotTextButton> UI_LumoHotTextButtonAdapter::Make(
-    const DeclaredRequest& request) {
-  FollowDeclaration(request.declaration);
-  return AdoptOrCreate<UI_HotTextButton>(request);
 }
 
 const WidgetDeclaration& UI_LumoHotTextButtonAdapter::Declaration() { return kDeclaration; }

@@ -15,7 +15,6 @@ class UI_LumoHotTextButtonAdapter final : public UI_LumoTitledButtonAdapter {
 
  private:
   qelui::controls::UI_HotTextButton& GetControl() const override { return *mHotTextButton; }
-  boost::intrusive_ptr<qelui::controls::UI_HotTextButton> Make(const DeclaredRequest& request);
 
   boost::intrusive_ptr<qelui::controls::UI_HotTextButton> mHotTextButton;
 };

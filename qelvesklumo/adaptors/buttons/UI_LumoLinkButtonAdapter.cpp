@@ -7,12 +7,9 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<any_regular_t> kValueOn{"value_on"_name, kNoDefault,
-                                            "What the cell holds while linked."};
-constexpr Parameter<any_regular_t> kValueOff{"value_off"_name, kNoDefault,
-                                             "What the cell holds while not."};
+using OnOff = UI_LumoOnOffButtonAdapter;
 
-constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff};
+constexpr ParameterInfo kParameters[] = {OnOff::kLinkedValue, OnOff::kUnlinkedValue};
 
 constexpr CheckWaiver kWaivers[] = {
     kReadsNoFocusParameter,
@@ -29,12 +26,11 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoLinkButtonAdapter::UI_LumoLinkButtonAdapter(const DeclaredRequest& request)
-    : UI_LumoValueAdapter(request),
-      mValueOn(kValueOn(request.arguments)),
-      mValueOff(kValueOff(request.arguments)),
+    : UI_LumoOnOffButtonAdapter(request, kLinkedValue(request.arguments),
+                                kUnlinkedValue(request.arguments)),
       mLinkButton(AdoptOrCreate<UI_LinkButton>(request)) {
   mLinkButton->UI_SetLocalRectF(ToFloat(mLinkButton->GetImageRect()));
-  Listen(*mLinkButton, &UI_LumoLinkButtonAdapter::ChangeNotifier);
+  FollowCell(*mLinkButton);
   Install(request, *mLinkButton);
 }
 
@@ -42,15 +38,6 @@ UI_LumoLinkButtonAdapter::UI_LumoLinkButtonAdapter(const DeclaredRequest& reques
 void UI_LumoLinkButtonAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, mLinkButton->UI_GetLocalRectF(/*inParent=*/false).Size(),
                  mLinkButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
-}
-
-void UI_LumoLinkButtonAdapter::Show(const any_regular_t& value) {
-  mLinkButton->SetValue(value == mValueOn ? ButtonValue::kOn : ButtonValue::kOff);
-}
-
-void UI_LumoLinkButtonAdapter::ChangeNotifier() {
-  if (!SetsCell()) return;
-  Send(mLinkButton->GetValue() == ButtonValue::kOn ? mValueOn : mValueOff);
 }
 
 const WidgetDeclaration& UI_LumoLinkButtonAdapter::Declaration() { return kDeclaration; }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <qelui/controls/UI_GlyphButton.h>
-#include <qelvesklumo/view/widget/Parameter.h>
-#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoOnOffButtonAdapter.h>
 
 namespace qelvesklumo {
 
 // "link": a chain that is linked while its cell holds "value_on". A click sets the cell to
 // "value_on" or to "value_off".
-class UI_LumoLinkButtonAdapter final : public UI_LumoValueAdapter<any_regular_t> {
+class UI_LumoLinkButtonAdapter final : public UI_LumoOnOffButtonAdapter {
  public:
   explicit UI_LumoLinkButtonAdapter(const DeclaredRequest& request);
   static const WidgetDeclaration& Declaration();
@@ -16,11 +15,6 @@ class UI_LumoLinkButtonAdapter final : public UI_LumoValueAdapter<any_regular_t>
   void measure(tamrel::extents_t& extents);
 
  private:
-  void Show(const any_regular_t& value) override;
-  void ChangeNotifier();
-
-  any_regular_t mValueOn;
-  any_regular_t mValueOff;
   boost::intrusive_ptr<qelui::controls::UI_LinkButton> mLinkButton;
 };
 

@@ -6,18 +6,27 @@
 #include <cmath>
 
 namespace qelvesklumo {
+namespace {
 
 using qelui::controls::UI_PictureButton;
 
-UI_LumoPictureButtonAdapter::UI_LumoPictureButtonAdapter(const WidgetRequest& request)
+// A picture has no text to set in a font.
+constexpr CommonSteps kPictureSteps = kControlSteps.Without(CommonStep::kFont);
+
+// The picture's name, where "image" gives one rather than a set for each look.
+constexpr Parameter<std::string> kImageName{"image"_name, kNoDefault, "The picture's file."};
+
+}  // namespace
+
+UI_LumoPictureButtonAdapter::UI_LumoPictureButtonAdapter(const DeclaredRequest& request)
     : UI_LumoButtonAdapter(request), mPictButton(AdoptOrCreate<UI_PictureButton>(request)) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   SetupPicture(params);
   RegisterItems(params);
-  ApplyBorder(params);
-  ApplyBevelSettings(params);
+  ShowBorder(kShowBorder.Find(params), *mPictButton);
+  ApplyBevelSettings(params, *mPictButton);
   ApplyButtonChrome(params, *mPictButton, HasCommitAppearance());
-  mPictButton->SetHasHoldIcon(kShowHoldIcon(params));
+  mPictButton->SetHasHoldIcon(shared::kShowHoldIcon(params));
   mPictButton->SetNotificationOnMouseUp(mIsMenuItem);
   InstallButton(request);
 
@@ -27,28 +36,18 @@ UI_LumoPictureButtonAdapter::UI_LumoPictureButtonAdapter(const WidgetRequest& re
   }
 }
 
-void UI_LumoPictureButtonAdapter::SetupPicture(const dictionary_t& params) {
-  if (std::string name; get_value(params, "image"_name, name)) mPictButton->SetImageBaseName(name);
+const WidgetDeclaration& UI_LumoPictureButtonAdapter::Declaration() {
+  static const WidgetDeclaration declaration =
+      DeclareButton(kPictureSteps, MeasureRule::kLocalRect);
+  return declaration;
+}
+
+void UI_LumoPictureButtonAdapter::SetupPicture(const ParsedParameters& params) {
+  if (const auto name = kImageName.Find(params)) mPictButton->SetImageBaseName(*name);
   SupplyImages(*mPictButton);
   mPictButton->UI_SetLocalRectF(UI_PictureButton::GetVeskLumoAdapterSize(
       ToFloat(mPictButton->GetImageRect()), UI_PictureButton::kImageMargin,
       static_cast<float>(mWidth), static_cast<float>(mHeight)));
-}
-
-void UI_LumoPictureButtonAdapter::ApplyBorder(const dictionary_t& params) const {
-  const std::optional<bool> show = kShowBorder.Find(params);
-  if (!show) return;
-  if (*show) {
-    mPictButton->SetDisplayBorderAlways(true);
-  } else {
-    mPictButton->SetDisplayBorderNever(true);
-  }
-}
-
-void UI_LumoPictureButtonAdapter::ApplyBevelSettings(const dictionary_t& params) const {
-  if (const auto on = kInnerBevel.Find(params)) mPictButton->SetDrawInnerBevelOutline(*on);
-  if (const auto on = kOuterBevel.Find(params)) mPictButton->SetDrawOuterBevelOutline(*on);
-  if (const auto on = kInsetUndrawnSpace.Find(params)) mPictButton->SetInsetUndrawnSpace(*on);
 }
 
 void UI_LumoPictureButtonAdapter::measure(tamrel::extents_t& extents) {

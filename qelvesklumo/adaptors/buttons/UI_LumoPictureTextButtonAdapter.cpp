@@ -12,27 +12,34 @@ constexpr qelui::PointF32 kLeftImageOffset{-4, 0};
 
 }  // namespace
 
-UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter(const WidgetRequest& request)
+UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter(const DeclaredRequest& request)
     : UI_LumoTitledButtonAdapter(request),
       mPictureTextButtonP(AdoptOrCreate<UI_PictureTextButton>(request)) {
-  if (const auto alignment = kTextAlignment.Find(request.params)) {
+  if (const auto alignment = kTextAlignment.Find(request.arguments)) {
     ApplyAlignment(*alignment);
   }
   SupplyImages(*mPictureTextButtonP);
   InstallTextButton(request, *mPictureTextButtonP);
 }
 
-void UI_LumoPictureTextButtonAdapter::ApplyAlignment(name_t alignment) const {
+const WidgetDeclaration& UI_LumoPictureTextButtonAdapter::Declaration() {
+  static const WidgetDeclaration declaration = DeclareButton(kControlSteps, MeasureRule::kText);
+  return declaration;
+}
+
+void UI_LumoPictureTextButtonAdapter::ApplyAlignment(name_t alignmentStr) const {
   using enum qelui::paint::TextAlignment;
-  if (alignment == "left"_name) {
+  if (alignmentStr == "left"_name) {
     mPictureTextButtonP->SetImageAndTextAlignment(kLeft);
     mPictureTextButtonP->SetImageOffsetAdjustment(kLeftImageOffset);
-  } else if (alignment == "right"_name) {
+  } else if (alignmentStr == "right"_name) {
     mPictureTextButtonP->SetImageAndTextAlignment(kRight);
   } else {
-    QEL_ASSERT_MESSAGE(alignment == "center"_name || alignment == "default"_name,
-                       "UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter() - "
-                       "Unknown alignment specified");
+    if (alignmentStr != "center"_name) {
+      QEL_ASSERT_MESSAGE(alignmentStr == tamrel::static_name_t("default"),
+                         "UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter() - "
+                         "Unknown alignment specified");
+    }
     mPictureTextButtonP->SetImageAndTextAlignment(kCenter);
   }
 }

@@ -8,10 +8,12 @@ namespace qelvesklumo {
 // A push button with a picture beside its name. "text_alignment" says where the two stand.
 class UI_LumoPictureTextButtonAdapter final : public UI_LumoTitledButtonAdapter {
  public:
-  static constexpr Parameter<name_t> kTextAlignment{"text_alignment"_name, "center"_name,
-                                                    "Where the picture and the name stand."};
+  static constexpr Parameter<name_t> kTextAlignment{
+      "text_alignment"_name, kNoDefault,
+      "Where the picture and the text stand: `@left`, `@center` or `@right`."};
 
-  explicit UI_LumoPictureTextButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoPictureTextButtonAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) override;
 
@@ -20,7 +22,7 @@ class UI_LumoPictureTextButtonAdapter final : public UI_LumoTitledButtonAdapter 
     return *mPictureTextButtonP;
   }
 
-  void ApplyAlignment(name_t alignment) const;
+  void ApplyAlignment(name_t alignmentStr) const;
 
   boost::intrusive_ptr<qelui::controls::UI_PictureTextButton> mPictureTextButtonP;
 };

@@ -7,30 +7,38 @@ namespace {
 
 using qelui::controls::UI_TextButton;
 
-int ReadMinCharacters(const dictionary_t& params) {
+int ReadMinCharacters(const ParsedParameters& params) {
   return std::clamp(UI_LumoTextButtonAdapter::kMinCharacters(params), 0, tamrel::max_sample_count);
 }
 
 }  // namespace
 
-UI_LumoTextButtonAdapter::UI_LumoTextButtonAdapter(const WidgetRequest& request)
+UI_LumoTextButtonAdapter::UI_LumoTextButtonAdapter(const DeclaredRequest& request)
     : UI_LumoTitledButtonAdapter(request),
       mTextButton(AdoptOrCreate<UI_TextButton>(request)),
-      mMinCharacters(ReadMinCharacters(request.params)),
-      mAutoFit(kAutoFit(request.params)) {
+      mMinCharacters(ReadMinCharacters(request.arguments)),
+      mAutoFit(kAutoFit(request.arguments)) {
   InstallTextButton(request, *mTextButton);
+}
+
+const WidgetDeclaration& UI_LumoTextButtonAdapter::Declaration() {
+  static const WidgetDeclaration declaration = DeclareButton(kControlSteps, MeasureRule::kText);
+  return declaration;
 }
 
 void UI_LumoTextButtonAdapter::measure(tamrel::extents_t& extents) {
   const float fontSize = mTextButton->GetFontSize();
+  const qelcore::UTF16String fontStyle = mTextButton->GetFontStyleName();
   const auto sizeFor = [&](std::u16string_view title) {
-    return UI_TextButton::UI_GetRecommendedSize(GetDrawSupplier(), title, fontSize,
-                                                mTextButton->GetFontStyleName(),
+    return UI_TextButton::UI_GetRecommendedSize(GetDrawSupplier(), title, fontSize, fontStyle,
                                                 mTextButton->GetButtonComponents());
   };
 
   qelui::PointF32 size = GetTextButtonSize(sizeFor, mCommitButton && !mAutoFit);
-  size.x = std::max(size.x, sizeFor(qelcore::UTF16String(mMinCharacters, u'0')).x);
+  const float leastWidth = UI_TextButton::UI_GetMinimumWidth(
+      GetDrawSupplier(), qelcore::UTF16String(mMinCharacters, u'0'), fontSize, fontStyle,
+      mTextButton->GetButtonComponents());
+  size.x = std::max(size.x, leastWidth);
   MeasureControl(extents, size, fontSize);
 }
 

@@ -11,9 +11,10 @@ class UI_LumoTextButtonAdapter final : public UI_LumoTitledButtonAdapter {
   static constexpr Parameter<int> kMinCharacters{"min_characters"_name, 8,
                                                  "The least width of a text button, in digits."};
   static constexpr Parameter<bool> kAutoFit{"auto_fit"_name, false,
-                                            "A commit button may be smaller than 92 by 26."};
+                                            "Lets a commit button be as small as its text."};
 
-  explicit UI_LumoTextButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoTextButtonAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) override;
 

@@ -18,11 +18,14 @@ using namespace qelui::controls;
 constexpr PointF32 kCommitButtonSize{92, 26};
 constexpr float kBorderHeight = 4;
 
+// The common "name", where it names a cell.
+constexpr Parameter<name_t> kNameCell{"name"_name, kNoDefault, "A cell that the name follows."};
+
 }  // namespace
 
-UI_LumoTitledButtonAdapter::UI_LumoTitledButtonAdapter(const WidgetRequest& request)
+UI_LumoTitledButtonAdapter::UI_LumoTitledButtonAdapter(const DeclaredRequest& request)
     : UI_LumoButtonAdapter(request),
-      mNameFollowsCell(tamrel::get_if<name_t>(request.params, "name"_name) != nullptr) {}
+      mNameFollowsCell(kNameCell.Find(request.arguments).has_value()) {}
 
 void UI_LumoTitledButtonAdapter::ShowState(const ButtonState& state) {
   ShowTitle(state.mName.empty() && mNameFollowsCell ? mName : Localized(state.mName));
@@ -34,9 +37,9 @@ void UI_LumoTitledButtonAdapter::ShowTitle(std::u16string_view title) const {
   button.SetText(button.UI_ProcessStringAndSetMnemonic(title));
 }
 
-void UI_LumoTitledButtonAdapter::InstallTextButton(const WidgetRequest& request,
+void UI_LumoTitledButtonAdapter::InstallTextButton(const DeclaredRequest& request,
                                                    UI_TextButton& button) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   button.SetFontStyleName(qelcore::UTF16String(GetFontStyleName(params)));
   ShowTitle(mName);
   RegisterItems(params, [&button](qelui::utility::ModKeys keys, const dictionary_t& item) {

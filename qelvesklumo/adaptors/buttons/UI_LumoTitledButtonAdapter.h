@@ -16,11 +16,11 @@ namespace qelvesklumo {
 class UI_LumoTitledButtonAdapter : public UI_LumoButtonAdapter {
  public:
   // The style of the name, which GetFontStyleName reads.
-  static constexpr Parameter<bool> kBold{"bold"_name, false, "The name is bold."};
-  static constexpr Parameter<bool> kItalic{"italic"_name, false, "The name is italic."};
+  static constexpr Parameter<bool> kBold{"bold"_name, false, "The text is bold."};
+  static constexpr Parameter<bool> kItalic{"italic"_name, false, "The text is italic."};
 
  protected:
-  explicit UI_LumoTitledButtonAdapter(const WidgetRequest& request);
+  explicit UI_LumoTitledButtonAdapter(const DeclaredRequest& request);
 
   qelui::controls::UI_TitledButton& GetControl() const override = 0;
   void ShowState(const ButtonState& state) override;
@@ -29,7 +29,7 @@ class UI_LumoTitledButtonAdapter : public UI_LumoButtonAdapter {
   void ShowTitle(std::u16string_view title) const;
 
   // Configures and installs the control, for the kinds that draw a panel around their title.
-  void InstallTextButton(const WidgetRequest& request, qelui::controls::UI_TextButton& button);
+  void InstallTextButton(const DeclaredRequest& request, qelui::controls::UI_TextButton& button);
 
   // The localized names of the states that have one.
   std::vector<qelcore::UTF16String> GetStateNames() const;

@@ -1,9 +1,9 @@
 #include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
 
+#include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelui/controls/UI_ToolBoxItem.h>
 #include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
-#include <qelvesklumo/adaptors/buttons/UI_LumoPictureButtonAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
@@ -15,7 +15,6 @@ namespace {
 
 using namespace qelui::controls;
 using qelui::PointF32;
-using Picture = UI_LumoPictureButtonAdapter;
 
 // A commit button's least size.
 constexpr PointF32 kCommitSize{92, 26};
@@ -28,6 +27,10 @@ constexpr Parameter<bool> kToolboxStyle{"toolbox_style"_name, false,
 constexpr auto kOnText = shared::kOnText.WithMeaning("The text while in; the `name` by default.");
 constexpr auto kOffText = shared::kOffText.WithMeaning(
     "The text while out; the `name` by default. Any value but `value_off` shows `on_text`.");
+constexpr auto kShowBorder =
+    shared::kShowBorder.WithDefault(kNoDefault,
+                                    "False hides the border of a text button; for a picture, true "
+                                    "always shows it and false never.");
 constexpr Parameter<bool> kSpringLoaded{
     "spring_loaded"_name, false,
     "The button springs back; each click swaps the cell between the two values."};
@@ -39,11 +42,10 @@ constexpr ParameterInfo kParameters[] = {
     kOnText,
     kOffText,
     kSpringLoaded,
-    kShowBorder.WithMeaning("False hides the border of a text button; for a picture, true always "
-                            "shows it and false never."),
-    Picture::kInnerBevel,
-    Picture::kOuterBevel.WithMeaning("Outlines the outer bevel of the border."),
-    Picture::kInsetUndrawnSpace.WithMeaning("Insets the room that the border leaves undrawn."),
+    kShowBorder,
+    shared::kInnerBevel,
+    shared::kOuterBevel,
+    shared::kInsetUndrawnSpace,
 };
 
 constexpr WidgetDeclaration kDeclaration{
@@ -79,9 +81,7 @@ UI_LumoToggleButtonAdapter::UI_LumoToggleButtonAdapter(const DeclaredRequest& re
     CreateTextButton(request);
   }
   ApplyBorder(params);
-  if (const auto on = Picture::kInnerBevel.Find(params)) mButton->SetDrawInnerBevelOutline(*on);
-  if (const auto on = Picture::kOuterBevel.Find(params)) mButton->SetDrawOuterBevelOutline(*on);
-  if (const auto on = Picture::kInsetUndrawnSpace.Find(params)) mButton->SetInsetUndrawnSpace(*on);
+  ApplyBevelSettings(params, *mButton);
 
   Listen(*mButton, &UI_LumoToggleButtonAdapter::ChangeNotifier);
   CreateDeclaredLabel(request, *mButton);
@@ -115,11 +115,9 @@ void UI_LumoToggleButtonAdapter::CreatePictureButton(const DeclaredRequest& requ
 void UI_LumoToggleButtonAdapter::ApplyBorder(const ParsedParameters& params) const {
   const std::optional<bool> show = kShowBorder.Find(params);
   if (!show) return;
-  if (!mHasImage) {
-    if (!*show) mButton->SetDisplayBorderNever(true);
-  } else if (*show) {
-    mButton->SetDisplayBorderAlways(true);
-  } else {
+  if (mHasImage) {
+    ShowBorder(show, *mButton);
+  } else if (!*show) {
     mButton->SetDisplayBorderNever(true);
   }
 }

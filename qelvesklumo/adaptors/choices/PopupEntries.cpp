@@ -1,8 +1,8 @@
 #include <qelvesklumo/adaptors/choices/PopupEntries.h>
 
 #include <qelui/controls/UI_Popup.h>
-#include <qelvesklumo/adaptors/buttons/ButtonAction.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/ButtonAction.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>

@@ -26,19 +26,12 @@ constexpr WidgetDeclaration kDeclaration{
     .mBinding = WidgetBinding::kNone,
 };
 
-FrameSides ReadFrame(const ParsedParameters& arguments) {
-  FrameSides frame{dictionary_t()};
-  frame.mHorizontal = {FrameSides::kLeftFrame(arguments), FrameSides::kRightFrame(arguments)};
-  frame.mVertical = {FrameSides::kTopFrame(arguments), FrameSides::kBottomFrame(arguments)};
-  return frame;
-}
-
 }  // namespace
 
 UI_LumoRadioGroupAdapter::UI_LumoRadioGroupAdapter(const DeclaredRequest& request)
     : UI_LumoButtonGroupAdapter(
           request, AdoptOrCreate<UI_RadioGroup>(request, kShowBorder(request.arguments))),
-      mFrame(ReadFrame(request.arguments)) {}
+      mFrame(request.arguments) {}
 
 const WidgetDeclaration& UI_LumoRadioGroupAdapter::Declaration() { return kDeclaration; }
 

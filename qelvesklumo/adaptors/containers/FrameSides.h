@@ -11,11 +11,13 @@ struct FrameSides {
   static constexpr PixelParameter<int> kLeftFrame{"leftFrame"_name, 0,
                                                   "Room that is added to the left margin."};
   static constexpr PixelParameter<int> kRightFrame{"rightFrame"_name, 0, "The same at the right."};
-  static constexpr PixelParameter<int> kTopFrame{"topFrame"_name, 0, "The same at the top."};
-  static constexpr PixelParameter<int> kBottomFrame{"bottomFrame"_name, 0,
-                                                    "The same at the bottom."};
+  static constexpr PixelParameter<int> kTopFrame{
+      "topFrame"_name, 0,
+      "The same at the top. Without it, the top gets the height of the header."};
+  static constexpr PixelParameter<int> kBottomFrame{
+      "bottomFrame"_name, 0, "The same at the bottom; only together with `topFrame`."};
 
-  explicit FrameSides(const dictionary_t& params)
+  explicit FrameSides(const ParsedParameters& params)
       : mHorizontal{kLeftFrame(params), kRightFrame(params)},
         mVertical{kTopFrame(params), kBottomFrame(params)} {}
 

@@ -32,8 +32,8 @@ HeaderCall ParseHeader(const std::string& text) {
 
   HeaderCall call;
   tamrel::virtual_machine_t machine;
-  machine.set_dictionary_function_lookup([&call](name_t widget, const dictionary_t& params) {
-    call = {widget, params};
+  machine.set_dictionary_function_lookup([&call](name_t widget, const dictionary_t& arguments) {
+    call = {widget, arguments};
     return any_regular_t();
   });
   machine.evaluate(expression);

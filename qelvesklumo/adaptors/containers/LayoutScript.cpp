@@ -2,9 +2,10 @@
 
 #include <qelcore/debug/CodeProfiler.h>
 #include <qelui/lumocontracts/UI_LumoSignalCallbackSuite.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
-#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/view/widget/WidgetParsing.h>
 #include <qelvesklumo/library/layout/lumo_parser.hpp>
 
@@ -20,6 +21,14 @@ constexpr Parameter<std::string> kIdentifier{"identifier"_name, kNoDefault,
 constexpr Parameter<int> kLayoutId{"layoutId"_name, kNoDefault, "Tells several uses of it apart."};
 
 constexpr ParameterInfo kParameters[] = {kIdentifier, kLayoutId};
+
+// It makes no widget of its own: its layout's widgets take what they declare.
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(kParameters, {});
+
+// Each of its other parameters is a variable of the included layout, of any type.
+std::optional<any_regular_t> FindVariable(const ParsedParameters& params, name_t name) {
+  return Parameter<any_regular_t>(name, kNoDefault, {}).Find(params);
+}
 
 constexpr int kMaxNesting = 64;
 constexpr int kProfilingLevel = 8;
@@ -53,7 +62,7 @@ void RequireRoomBelow(const WidgetNode& parent) {
   }
 }
 
-qelcore::UTF16String ReadLayoutId(const dictionary_t& params) {
+qelcore::UTF16String ReadLayoutId(const ParsedParameters& params) {
   const std::optional<int> id = kLayoutId.Find(params);
   return id ? qelcore::string::UTF8to16(std::to_string(*id)) : qelcore::UTF16String();
 }
@@ -64,12 +73,12 @@ boost::shared_array<char> FetchLayout(const qelcore::UTF16String& name) {
   return host->mGetLayoutStream(name);
 }
 
-void ParseInPlace(const char* layout, const WidgetRequest& request) {
-  tamrel::sheet_t& sheet = *request.token.mLayoutSheet;
+void ParseInPlace(const char* layout, const DeclaredRequest& request) {
+  tamrel::sheet_t& sheet = *request.View().GetLayoutSheet();
 
   tamrel::virtual_machine_t machine;
   machine.set_variable_lookup([&](name_t name) {
-    if (const any_regular_t* parameter = find_value(request.params, name)) return *parameter;
+    if (auto parameter = FindVariable(request.arguments, name)) return *std::move(parameter);
     UI_LumoManager::Instance()->EvaluateWaitingLayouts();
     return tamrel::lumo_variable_lookup(sheet, name);
   });
@@ -82,14 +91,16 @@ void ParseInPlace(const char* layout, const WidgetRequest& request) {
 
 // Its other parameters are variables of the included layout.
 ParameterList QEL_LayoutScriptParameters() { return kParameters; }
+const WidgetDeclaration& QEL_LayoutScriptDeclaration() { return kDeclaration; }
 
-WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request) {
+WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& widget) {
   const qelcore::debug::CodeProfiler profile("qelvesklumo::QEL_LayoutScriptAdapterFactory()",
                                              kProfilingLevel);
 
+  const DeclaredRequest request(widget, kDeclaration);
   RequireRoomBelow(request.parent);
-  const qelcore::UTF16String name = ReadText(request.params, kIdentifier.mName);
-  const Inclusion inclusion(request.View(), name + ReadLayoutId(request.params));
+  const qelcore::UTF16String name = qelcore::string::UTF8to16(kIdentifier(request.arguments));
+  const Inclusion inclusion(request.View(), name + ReadLayoutId(request.arguments));
   if (const auto layout = FetchLayout(name)) {
     if (!UI_LumoManager::Instance()->SpendLayoutBudget()) {
       throw std::runtime_error("layout_script: too many inclusions.");

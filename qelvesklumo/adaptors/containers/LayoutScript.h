@@ -14,5 +14,6 @@ namespace qelvesklumo {
 // widgets, or beyond 1,000 layouts included into the view or shown in its popup windows in all.
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request);
 ParameterList QEL_LayoutScriptParameters();
+const WidgetDeclaration& QEL_LayoutScriptDeclaration();
 
 }  // namespace qelvesklumo

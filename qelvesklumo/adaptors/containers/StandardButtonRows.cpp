@@ -1,8 +1,10 @@
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <initializer_list>
 
@@ -11,38 +13,45 @@ namespace {
 
 using qelui::skins::IsRunningV7OrBeyond;
 
-constexpr Parameter<string_t> kOkName{"ok_name"_name, kNoDefault,
-                                      "The title of OK; by default OK in the user's language."};
-constexpr Parameter<string_t> kCancelName{"cancel_name"_name, kNoDefault,
-                                          "The title of Cancel; by default Cancel."};
-constexpr Parameter<name_t> kBindOk{"bind_ok"_name, kNoDefault, "The bind of the OK button."};
-constexpr Parameter<name_t> kBindCancel{"bind_cancel"_name, kNoDefault,
-                                        "The bind of the Cancel button."};
-constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault, "The bind of both buttons."};
+constexpr Parameter<string_t> kOkName{"ok_name"_name, "OK", "The title of OK."};
+constexpr Parameter<string_t> kCancelName{"cancel_name"_name, "Cancel", "The title of Cancel."};
+constexpr Parameter<name_t> kBindOk{
+    "bind_ok"_name, kNoDefault,
+    "The [button's](button.md) `bind` of OK: it is disabled while the cell is invalid."};
+constexpr Parameter<name_t> kBindCancel{"bind_cancel"_name, kNoDefault, "The same of Cancel."};
+constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault, "The same for both."};
+// The least size of each button.
+constexpr PixelParameter<int> kWidth{"width"_name, 0, {}};
+constexpr PixelParameter<int> kHeight{"height"_name, 0, {}};
 
 constexpr ParameterInfo kOkCancelParameters[] = {kOkName, kCancelName, kBindOk, kBindCancel, kBind};
 constexpr ParameterInfo kOkParameters[] = {kBindOk, kBind};
 constexpr ParameterInfo kCancelParameters[] = {kCancelName, kBindCancel, kBind};
 
-dictionary_t CommitButton(const dictionary_t& row, const Parameter<name_t>& bindKey,
+// The rows make ordinary buttons, which take what buttons declare.
+constexpr WidgetDeclaration kOkCancelRow = DeclareUnboundLeaf(kOkCancelParameters, {});
+constexpr WidgetDeclaration kOkRow = DeclareUnboundLeaf(kOkParameters, {});
+constexpr WidgetDeclaration kCancelRow = DeclareUnboundLeaf(kCancelParameters, {});
+
+dictionary_t CommitButton(const ParsedParameters& row, const Parameter<name_t>& bindKey,
                           dictionary_t button) {
   button["commit_appearance"_name] = true;
-  button["minWidth"_name] = value_or<int>(row, "width"_name);
-  button["minHeight"_name] = value_or<int>(row, "height"_name);
+  button["minWidth"_name] = kWidth(row);
+  button["minHeight"_name] = kHeight(row);
   if (const name_t cell = bindKey.Find(row).value_or(kBind(row))) {
     button["bind"_name] = cell;
   }
   return button;
 }
 
-dictionary_t OkButton(const dictionary_t& row) {
+dictionary_t OkButton(const ParsedParameters& row) {
   const auto name = kOkName.Find(row).value_or("$$$/qelvesklumo/OkCancelRow/OKButton=OK");
   return CommitButton(
       row, kBindOk,
       {{"name"_name, name}, {"identifier"_name, "okButton"}, {"action"_name, "ok"_name}});
 }
 
-dictionary_t CancelButton(const dictionary_t& row) {
+dictionary_t CancelButton(const ParsedParameters& row) {
   const auto name =
       kCancelName.Find(row).value_or("$$$/qelvesklumo/OkCancelRow/CancelButton=Cancel");
   return CommitButton(
@@ -76,10 +85,10 @@ dictionary_t AlignedTop() {
 
 // The widgets come from the same factory as a script's, so the host is offered each of them.
 WidgetNode BuildStandardButtonRow(const WidgetRequest& request, name_t container,
-                                  const dictionary_t& params,
+                                  const dictionary_t& arrangement,
                                   std::initializer_list<dictionary_t> buttons) {
   const WidgetFactoryFunction create = UI_LumoManager::Instance()->GetDefaultWidgetFactory();
-  const WidgetNode parent = create(container, params, request.parent, request.token);
+  const WidgetNode parent = create(container, arrangement, request.parent, request.token);
   for (const dictionary_t& button : buttons) {
     create("button"_name, button, parent, request.token);
   }
@@ -92,29 +101,35 @@ WidgetNode BuildStandardButtonRow(const WidgetRequest& request, name_t container
 ParameterList QEL_OkCancelRowParameters() { return kOkCancelParameters; }
 ParameterList QEL_OkRowParameters() { return kOkParameters; }
 ParameterList QEL_CancelRowParameters() { return kCancelParameters; }
+const WidgetDeclaration& QEL_OkCancelRowDeclaration() { return kOkCancelRow; }
+const WidgetDeclaration& QEL_OkRowDeclaration() { return kOkRow; }
+const WidgetDeclaration& QEL_CancelRowDeclaration() { return kCancelRow; }
 
 WidgetNode QEL_OkCancelRowAdapterFactory(const WidgetRequest& request) {
-  return BuildStandardButtonRow(
-      request, "row"_name, WithGroupSpacing(AlignedRight()),
-      {CancelButton(request.params), AsDefault(OkButton(request.params))});
+  const DeclaredRequest row(request, kOkCancelRow);
+  return BuildStandardButtonRow(row, "row"_name, WithGroupSpacing(AlignedRight()),
+                                {CancelButton(row.arguments), AsDefault(OkButton(row.arguments))});
 }
 
 WidgetNode QEL_OkCancelColumnAdapterFactory(const WidgetRequest& request) {
-  return BuildStandardButtonRow(request, "column"_name,
+  const DeclaredRequest column(request, kOkCancelRow);
+  return BuildStandardButtonRow(column, "column"_name,
                                 WithFullWidth(WithGroupSpacing(AlignedTop())),
-                                {WithFullWidth(AsDefault(OkButton(request.params))),
-                                 WithFullWidth(CancelButton(request.params))});
+                                {WithFullWidth(AsDefault(OkButton(column.arguments))),
+                                 WithFullWidth(CancelButton(column.arguments))});
 }
 
 WidgetNode QEL_OkRowAdapterFactory(const WidgetRequest& request) {
-  dictionary_t ok = AsDefault(OkButton(request.params));
+  const DeclaredRequest row(request, kOkRow);
+  dictionary_t ok = AsDefault(OkButton(row.arguments));
   ok["name"_name] = "$$$/qelvesklumo/OkRow/OKButton=OK";
-  return BuildStandardButtonRow(request, "row"_name, AlignedRight(), {ok});
+  return BuildStandardButtonRow(row, "row"_name, AlignedRight(), {ok});
 }
 
 WidgetNode QEL_CancelRowAdapterFactory(const WidgetRequest& request) {
-  return BuildStandardButtonRow(request, "row"_name, AlignedRight(),
-                                {AsDefault(CancelButton(request.params))});
+  const DeclaredRequest row(request, kCancelRow);
+  return BuildStandardButtonRow(row, "row"_name, AlignedRight(),
+                                {AsDefault(CancelButton(row.arguments))});
 }
 
 }  // namespace qelvesklumo

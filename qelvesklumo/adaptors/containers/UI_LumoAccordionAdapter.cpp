@@ -1,9 +1,11 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoAccordionAdapter.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <cmath>
 
@@ -13,27 +15,51 @@ namespace {
 using qelui::controls::UI_AccordionSection;
 using qelui::controls::UI_AccordionView;
 
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "No lines between the sections."};
+constexpr auto kIsQuiet = shared::kIsQuiet.WithMeaning("No lines between the sections.");
 constexpr Parameter<bool> kOpen{"open"_name, false, "Starts open."};
 
 constexpr ParameterInfo kViewParameters[] = {kIsQuiet};
 constexpr ParameterInfo kSectionParameters[] = {kOpen};
 
+// Both keep the bound value and the enabled state to themselves.
+constexpr CheckWaiver kKeepsItsCell[] = {
+    {WidgetCheck::kDisables, "It stays enabled: the enabled state reaches no control."},
+    {WidgetCheck::kReleasable, "It never sets its cell."},
+};
+
+constexpr CommonSteps kAccordionSteps{CommonStep::kSizeVariation, CommonStep::kLayoutRules,
+                                      CommonStep::kScale};
+
+// A view measures the accordion's preferred size; a section asks for no room of its own.
+constexpr WidgetDeclaration kViewDeclaration = [] {
+  WidgetDeclaration declaration =
+      DeclareContainer(kViewParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell);
+  declaration.mMeasure = MeasureRule::kPreferredSize;
+  return declaration;
+}();
+constexpr WidgetDeclaration kSectionDeclaration =
+    DeclareContainer(kSectionParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell);
+
 }  // namespace
 
-UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request), mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
+UI_LumoAccordionViewAdapter::UI_LumoAccordionViewAdapter(const DeclaredRequest& request)
+    : UI_LumoAccordionPartAdapter(request),
+      mAccordionView(AdoptOrCreate<UI_AccordionView>(request)) {
   mAccordionView->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
-  mAccordionView->SetQuiet(kIsQuiet(request.params));
+  mAccordionView->SetQuiet(kIsQuiet(request.arguments));
   Listen(*mAccordionView, &UI_LumoAccordionViewAdapter::SectionToggled);
   GetTies().Keep(mAccordionView->NotifyWhenContentResized([this] { ContentResized(); }));
   Install(request, *mAccordionView);
 }
 
+qelui::PointF32 UI_LumoAccordionViewAdapter::GetRoundedPreferredSize() const {
+  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
+  return {std::ceil(size.x), std::ceil(size.y)};
+}
+
 void UI_LumoAccordionViewAdapter::measure(tamrel::extents_t& extents) {
   mAccordionView->UpdateLayout();
-  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
-  mMeasuredSize = {std::ceil(size.x), std::ceil(size.y)};
+  mMeasuredSize = GetRoundedPreferredSize();
   SetLengths(extents, mMeasuredSize);
 }
 
@@ -48,15 +74,14 @@ void UI_LumoAccordionViewAdapter::place(const tamrel::place_data_t& place) {
 void UI_LumoAccordionViewAdapter::SectionToggled() { ReEvaluateLumoView(); }
 
 void UI_LumoAccordionViewAdapter::ContentResized() {
-  const qelui::PointF32 size = mAccordionView->UI_GetPreferredSize(GetDrawSupplier());
-  if (qelui::PointF32{std::ceil(size.x), std::ceil(size.y)} != mMeasuredSize) ReEvaluateLumoView();
+  if (GetRoundedPreferredSize() != mMeasuredSize) ReEvaluateLumoView();
 }
 
 void UI_LumoAccordionViewAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionView); }
 
-UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request),
-      mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.params))) {
+UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const DeclaredRequest& request)
+    : UI_LumoAccordionPartAdapter(request),
+      mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.arguments))) {
   const float header = std::ceil(mAccordionSection->GetHeaderHeight());
   mAccordionSection->UI_SetLocalRectF({0, 0, static_cast<float>(mWidth), header});
   mAccordionSection->SetLabel(Localized(mName));
@@ -79,12 +104,17 @@ void UI_LumoAccordionSectionAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAcco
 ParameterList QEL_AccordionViewParameters() { return kViewParameters; }
 ParameterList QEL_AccordionSectionParameters() { return kSectionParameters; }
 
+const WidgetDeclaration& UI_LumoAccordionViewAdapter::Declaration() { return kViewDeclaration; }
+const WidgetDeclaration& UI_LumoAccordionSectionAdapter::Declaration() {
+  return kSectionDeclaration;
+}
+
 WidgetNode QEL_AccordionViewAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoAccordionViewAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoAccordionViewAdapter>(request);
 }
 
 WidgetNode QEL_AccordionSectionAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoAccordionSectionAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoAccordionSectionAdapter>(request);
 }
 
 }  // namespace qelvesklumo

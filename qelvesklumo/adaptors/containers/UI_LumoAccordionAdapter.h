@@ -8,11 +8,22 @@
 
 namespace qelvesklumo {
 
+// The base of both adapters: the bound text is kept and shown nowhere, the cell never set, and the
+// enabled state reaches no control.
+class UI_LumoAccordionPartAdapter : public UI_LumoValueAdapter<std::string> {
+ protected:
+  using UI_LumoValueAdapter::UI_LumoValueAdapter;
+
+ private:
+  void Show(const std::string& /*text*/) override {}
+};
+
 // "accordion_view": a column of "accordion_section"s, which the user opens and closes. It takes the
 // size of its sections, and lays the view out again when one opens or closes.
-class UI_LumoAccordionViewAdapter final : public UI_LumoValueAdapter<std::string> {
+class UI_LumoAccordionViewAdapter final : public UI_LumoAccordionPartAdapter {
  public:
-  explicit UI_LumoAccordionViewAdapter(const WidgetRequest& request);
+  explicit UI_LumoAccordionViewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
@@ -20,8 +31,7 @@ class UI_LumoAccordionViewAdapter final : public UI_LumoValueAdapter<std::string
   void enable(bool enabled);
 
  private:
-  // The bound text is kept, and shown nowhere.
-  void Show(const std::string& /*text*/) override {}
+  qelui::PointF32 GetRoundedPreferredSize() const;
   void SectionToggled();
   // Lays the view out again if the accordion no longer has the size that it last measured.
   void ContentResized();
@@ -32,9 +42,10 @@ class UI_LumoAccordionViewAdapter final : public UI_LumoValueAdapter<std::string
 
 // "accordion_section": a header with its "name", and below it, while open, its widgets. Several
 // widgets need a column around them, as they would otherwise lie over one another.
-class UI_LumoAccordionSectionAdapter final : public UI_LumoValueAdapter<std::string> {
+class UI_LumoAccordionSectionAdapter final : public UI_LumoAccordionPartAdapter {
  public:
-  explicit UI_LumoAccordionSectionAdapter(const WidgetRequest& request);
+  explicit UI_LumoAccordionSectionAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // The section asks for no room: its widgets do.
   void measure(tamrel::extents_t& extents);
@@ -44,9 +55,6 @@ class UI_LumoAccordionSectionAdapter final : public UI_LumoValueAdapter<std::str
   void enable(bool enabled);
 
  private:
-  // As the view's, the bound text is kept and shown nowhere.
-  void Show(const std::string& /*text*/) override {}
-
   qelui::controls::UI_AccordionSectionSharedPtr mAccordionSection;
   qelui::PointF32 mContentSize;
 };

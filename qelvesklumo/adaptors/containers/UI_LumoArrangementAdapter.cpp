@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoArrangementAdapter.h>
 
 #include <qelcore/debug/Assert.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
@@ -17,9 +18,10 @@ using qelui::controls::GroupArrangementType;
 
 constexpr Parameter<std::string> kArrangementType{
     "arrangementType"_name, "autoLayout",
-    "'row', 'column', 'flipping', 'horizontalWrapping', 'verticalWrapping' or 'autoLayout'."};
+    "`'row'`, `'column'`, `'flipping'`, `'horizontalWrapping'`, `'verticalWrapping'` or "
+    "`'autoLayout'`."};
 constexpr Parameter<std::string> kHasSeparators{"hasSeparators"_name, "false",
-                                                "'true' draws lines between the widgets."};
+                                                "`'true'` draws lines between the widgets."};
 constexpr Parameter<float> kHorizontalSpacing{"horizontalSpacing"_name, 0,
                                               "Between widgets side by side."};
 constexpr Parameter<float> kVerticalSpacing{"verticalSpacing"_name, 0,
@@ -29,18 +31,27 @@ constexpr Parameter<float> kRightMargin{"rightMargin"_name, 0, "Inside the right
 constexpr Parameter<float> kTopMargin{"topMargin"_name, 0, "Inside the top edge."};
 constexpr Parameter<float> kBottomMargin{"bottomMargin"_name, 0, "Inside the bottom edge."};
 constexpr Parameter<std::string> kHorizontalAlignment{"horizontalAlignment"_name, "left",
-                                                      "'left', 'center' or 'right'."};
+                                                      "`'left'`, `'center'` or `'right'`."};
 constexpr Parameter<std::string> kVerticalAlignment{"verticalAlignment"_name, "top",
-                                                    "'top', 'center' or 'bottom'."};
+                                                    "`'top'`, `'center'` or `'bottom'`."};
 
 constexpr ParameterInfo kParameters[] = {
     kArrangementType, kHasSeparators, kHorizontalSpacing, kVerticalSpacing,     kLeftMargin,
     kRightMargin,     kTopMargin,     kBottomMargin,      kHorizontalAlignment, kVerticalAlignment};
 
+constexpr CheckWaiver kOnlyEnables[] = {
+    {WidgetCheck::kReleasable, "Its cell only enables and disables it: it never sets it."},
+};
+
+// The arrangement takes its edge bindings always, and none of the common steps.
+constexpr WidgetDeclaration kDeclaration =
+    DeclareContainer(kParameters, {}, WidgetBinding::kFull, kOnlyEnables);
+
 // The word's place in `words`; none for one that is missing or empty, and for any other, after
 // reporting `condition`.
 template <std::size_t Count>
-std::optional<std::size_t> FindWord(const dictionary_t& params, const Parameter<std::string>& key,
+std::optional<std::size_t> FindWord(const ParsedParameters& params,
+                                    const Parameter<std::string>& key,
                                     const std::array<std::string_view, Count>& words,
                                     const char* condition) {
   const auto word = key.Find(params);
@@ -51,7 +62,7 @@ std::optional<std::size_t> FindWord(const dictionary_t& params, const Parameter<
   return std::nullopt;
 }
 
-GroupAlignment ReadAlignment(const dictionary_t& params, const Parameter<std::string>& key,
+GroupAlignment ReadAlignment(const ParsedParameters& params, const Parameter<std::string>& key,
                              const std::array<std::string_view, 3>& words, const char* condition) {
   return static_cast<GroupAlignment>(FindWord(params, key, words, condition).value_or(0));
 }
@@ -65,16 +76,17 @@ void Assign(qelui::controls::DynamicGroup& group, float& member, float value) {
 
 }  // namespace
 
-UI_LumoArrangementAdapter::UI_LumoArrangementAdapter(const WidgetRequest& request)
+UI_LumoArrangementAdapter::UI_LumoArrangementAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mArrangementView(AdoptOrCreate<qelui::controls::UI_ArrangementView>(request)) {
   mArrangementView->EnableArrangement(false);
-  Configure(request.params);
+  Configure(request.arguments);
+  mArrangementView->UI_SetLayoutBinding(mLayoutBinding);
   GetTies().Keep(mArrangementView->NotifyWhenRearranged([this] { Rearranged(); }));
   Install(request, *mArrangementView);
 }
 
-void UI_LumoArrangementAdapter::Configure(const dictionary_t& params) {
+void UI_LumoArrangementAdapter::Configure(const ParsedParameters& params) {
   qelui::controls::UI_ArrangementView& group = *mArrangementView;
   constexpr std::array<std::string_view, 6> kTypes{
       "row", "column", "flipping", "horizontalWrapping", "verticalWrapping", "autoLayout"};
@@ -124,8 +136,10 @@ void UI_LumoArrangementAdapter::Rearranged() {
 
 ParameterList QEL_ArrangementParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoArrangementAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_ArrangementAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoArrangementAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoArrangementAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -12,7 +12,8 @@ class UI_LumoArrangementAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;
 
-  explicit UI_LumoArrangementAdapter(const WidgetRequest& request);
+  explicit UI_LumoArrangementAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   // Takes the placed frame, and flows the widgets in it once the layout has placed them.
@@ -22,7 +23,7 @@ class UI_LumoArrangementAdapter final : public UI_LumoNodeAdapterBase {
   void monitor(tamrel::setter_t<any_regular_t> /*setter*/) {}
 
  private:
-  void Configure(const dictionary_t& params);
+  void Configure(const ParsedParameters& params);
   // Lays the view out again if the best size is no longer the one measured.
   void Rearranged();
 

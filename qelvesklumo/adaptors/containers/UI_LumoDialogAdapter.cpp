@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/DialogQELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
@@ -18,13 +19,18 @@ constexpr int kSpacing = 20;
 
 constexpr Parameter<name_t> kPlacement{"placement"_name, kNoDefault,
                                        "A row, or a column under the Vantor policy."};
-constexpr Parameter<bool> kGrow{"grow"_name, false, "The user can enlarge the window."};
+constexpr Parameter<bool> kGrow{
+    "grow"_name, false, "The user can enlarge the window, and the widgets that fill follow."};
 constexpr Parameter<bool> kUseVantorMinWidth{"useVantorMinWidth"_name, false,
                                              "Makes the least width 400 in place of 100."};
 constexpr Parameter<std::string> kResizeChildren{
-    "resizeChildren"_name, kNoDefault, "Under the Vantor policy, 'true' lets the widgets follow."};
+    "resizeChildren"_name, kNoDefault,
+    "Under the Vantor policy, `'true'` lets the widgets follow the window."};
 
 constexpr ParameterInfo kParameters[] = {kPlacement, kGrow, kUseVantorMinWidth, kResizeChildren};
+
+// The window takes its title and identifier, and none of the common steps of a control.
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(kParameters, {});
 
 // Empties the dialog, which a host may keep. A root is the last part of a view to go, so by then
 // the controls can be destroyed where they are.
@@ -40,12 +46,12 @@ class OwningDialogRoot final : public DialogQELLumoRoot {
 
 }  // namespace
 
-UI_LumoDialogAdapter::UI_LumoDialogAdapter(const WidgetRequest& request)
+UI_LumoDialogAdapter::UI_LumoDialogAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mMinWidth(kUseVantorMinWidth(request.params) ? kVantorMinWidth : kMinWidth) {
-  const bool grow = kGrow(request.params);
+      mMinWidth(kUseVantorMinWidth(request.arguments) ? kVantorMinWidth : kMinWidth) {
+  const bool grow = kGrow(request.arguments);
   const bool resizeChildren =
-      GetUseVantorPolicy() ? kResizeChildren(request.params) == "true" : grow;
+      GetUseVantorPolicy() ? kResizeChildren(request.arguments) == "true" : grow;
 
   mQelDialog = AdoptOrCreate<UI_LumoDialog>(request, MakeDialogOptions(grow));
   mQelDialog->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifier()));
@@ -102,6 +108,8 @@ void UI_LumoDialogAdapter::place(const tamrel::place_data_t& place) {
 }
 
 ParameterList QEL_DialogParameters() { return kParameters; }
+
+const WidgetDeclaration& UI_LumoDialogAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoDialogAdapter>(request);

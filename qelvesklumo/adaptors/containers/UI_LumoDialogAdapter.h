@@ -12,7 +12,8 @@ namespace qelvesklumo {
 // which is what the widget's identifier names.
 class UI_LumoDialogAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoDialogAdapter(const WidgetRequest& request);
+  explicit UI_LumoDialogAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   void measure(tamrel::extents_t& extents) const;

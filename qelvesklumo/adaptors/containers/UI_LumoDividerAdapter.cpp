@@ -1,7 +1,9 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoDividerAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 
@@ -10,28 +12,38 @@ namespace {
 
 using qelui::controls::UI_Divider;
 
-constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name,
-                                         "Or @vertical, also as a string."};
+// The shared orientation, which the line also takes as a string.
+constexpr Parameter<name_t> kOrientation{
+    shared::kOrientation.mName, "horizontal"_name,
+    "Or `@vertical`. The line fills its parent in that direction.", ParameterType::kText};
+constexpr Parameter<std::string> kOrientationText{
+    kOrientation.mName, kNoDefault, {}, ParameterType::kText};
 constexpr PixelParameter<float> kMinLength{"minLength"_name, 2, "The least length."};
-constexpr PixelParameter<float> kMinThickness{"minThickness"_name, UI_Divider::GetDefaultSize(),
-                                              "The room across the line; at least 2."};
+constexpr PixelParameter<float> kMinThickness{
+    "minThickness"_name, UI_Divider::GetDefaultSize(),
+    "The room across the line, which runs along its middle."};
 
 constexpr ParameterInfo kParameters[] = {kOrientation, kMinLength, kMinThickness};
 
-bool IsVertical(const dictionary_t& params) {
-  return kOrientation(params) == "vertical"_name ||
-         value_or<std::string>(params, kOrientation.mName) == "vertical";
+constexpr WidgetDeclaration kDeclaration =
+    DeclareUnboundLeaf(kParameters,
+                       {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kSizeVariation,
+                        CommonStep::kLayoutRules, CommonStep::kScale},
+                       MeasureRule::kLocalRect);
+
+bool IsVertical(const ParsedParameters& params) {
+  return kOrientation(params) == "vertical"_name || kOrientationText(params) == "vertical";
 }
 
 }  // namespace
 
-UI_LumoDividerAdapter::UI_LumoDividerAdapter(const WidgetRequest& request)
+UI_LumoDividerAdapter::UI_LumoDividerAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request), mDivider(AdoptOrCreate<UI_Divider>(request)) {
-  mDivider->SetVertical(IsVertical(request.params));
+  mDivider->SetVertical(IsVertical(request.arguments));
   if (request.View().GetLayoutTheme() == "dialog"_name) mDivider->SetDialogMode(true);
 
-  const float length = kMinLength(request.params);
-  const float thickness = std::max(UI_Divider::GetDefaultSize(), kMinThickness(request.params));
+  const float length = kMinLength(request.arguments);
+  const float thickness = std::max(UI_Divider::GetDefaultSize(), kMinThickness(request.arguments));
   mDivider->UI_SetLocalRectF(mDivider->IsVertical() ? qelui::RectF32{0, 0, thickness, length}
                                                     : qelui::RectF32{0, 0, length, thickness});
   Install(request, *mDivider);
@@ -50,8 +62,10 @@ void UI_LumoDividerAdapter::measure(tamrel::extents_t& extents) const {
 
 ParameterList QEL_SeparatorParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoDividerAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_SeparatorAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoDividerAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoDividerAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -9,7 +9,8 @@ namespace qelvesklumo {
 // "separator": a line across its column or, if its "orientation" is vertical, down its row.
 class UI_LumoDividerAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoDividerAdapter(const WidgetRequest& request);
+  explicit UI_LumoDividerAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   void measure(tamrel::extents_t& extents) const;

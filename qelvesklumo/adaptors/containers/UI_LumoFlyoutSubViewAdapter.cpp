@@ -2,6 +2,7 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoSubView.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
@@ -12,27 +13,37 @@
 namespace qelvesklumo {
 namespace {
 
-constexpr Parameter<std::string> kLumoSource{"lumo_source"_name, kNoDefault,
-                                             "The file name of the nested layout."};
-constexpr Parameter<bool> kStandalone{"standalone"_name, false, "Rounds all four corners."};
+constexpr Parameter<std::string> kLumoSource{
+    "lumo_source"_name, kNoDefault,
+    "The file name of the nested layout. It is looked for in the host's resource folder, and then "
+    "asked of its resource provider. Without one, the button opens nothing."};
+constexpr Parameter<bool> kStandalone{
+    "standalone"_name, false,
+    "Rounds all four corners. Otherwise the left ones are square, to join a control on that side."};
 
 constexpr ParameterInfo kParameters[] = {kLumoSource, kStandalone};
 
+// A button that takes no keyboard focus of the script's, nor a label, and measures its own frame.
+constexpr WidgetDeclaration kDeclaration = DeclareUnboundLeaf(
+    kParameters,
+    {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules, CommonStep::kScale},
+    MeasureRule::kLocalRect);
+
 }  // namespace
 
-UI_LumoFlyoutSubViewAdapter::UI_LumoFlyoutSubViewAdapter(const WidgetRequest& request)
+UI_LumoFlyoutSubViewAdapter::UI_LumoFlyoutSubViewAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mSubView(AdoptOrCreate<controls::UI_FlyoutSubView>(request)) {
-  mSubView->SetStandalone(kStandalone(request.params));
+  mSubView->SetStandalone(kStandalone(request.arguments));
   const auto content = LoadNestedView(request);
   Install(request, *mSubView);
   if (content) mSubView->SetSubView(content);
 }
 
 qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
-    const WidgetRequest& request) {
+    const DeclaredRequest& request) {
   const ResourceProvider& provider = request.token.mResourceProvider;
-  const std::string source = kLumoSource(request.params);
+  const std::string source = kLumoSource(request.arguments);
   const auto bytes =
       ProvisionResource(source, provider ? &provider : nullptr, &request.View().GetResourceDir());
   if (bytes.empty()) return nullptr;
@@ -44,22 +55,28 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoFlyoutSubViewAdapter::LoadNestedView(
 
   const auto content_view =
       boost::dynamic_pointer_cast<UI_LumoSubView>(root ? root->GetRootContainer() : nullptr);
-  QEL_ASSERT_MESSAGE(content_view, "The flyout's layout makes no subview to show.");
-  if (!content_view) return nullptr;
+  if (!content_view) {
+    // The flyout's layout makes no subview to show.
+    qelcore::debug::DoSimpleAssert("content_view != NULL");
+    return nullptr;
+  }
 
   content_view->SetDrawOutline(false);
   mNestedView = std::move(view);
   return content_view;
 }
 
+// A button that was placed larger keeps that size.
 void UI_LumoFlyoutSubViewAdapter::measure(tamrel::extents_t& extents) const {
-  SetLengths(extents, mSubView->UI_GetPreferredSize());
+  SetLengths(extents, mSubView->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
 ParameterList QEL_FlyoutSubViewParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoFlyoutSubViewAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_FlyoutSubViewAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoFlyoutSubViewAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoFlyoutSubViewAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -12,13 +12,14 @@ namespace qelvesklumo {
 class UI_LumoFlyoutSubViewAdapter final : public UI_LumoNodeAdapterBase {
  public:
   // Throws if the resource is missing, and what parsing it throws.
-  explicit UI_LumoFlyoutSubViewAdapter(const WidgetRequest& request);
+  explicit UI_LumoFlyoutSubViewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) const;
 
  private:
   // Null if there is no nested layout, or if its top widget is no "subview".
-  qelui::ui::UI_SubViewSharedPtr LoadNestedView(const WidgetRequest& request);
+  qelui::ui::UI_SubViewSharedPtr LoadNestedView(const DeclaredRequest& request);
 
   boost::intrusive_ptr<controls::UI_FlyoutSubView> mSubView;
   ScopedView mNestedView;

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoGroupBoxAdapter.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/adaptors/containers/GroupHeader.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
@@ -19,14 +20,24 @@ constexpr int kDividerTopMargin = 10;
 constexpr int kHeaderSlack = 15;
 constexpr qelui::PointF32 kV7LabelOffset{0, 8};
 
-constexpr Parameter<std::string> kHeader{"header"_name, kNoDefault,
-                                         "A call of the widget that heads the group."};
-constexpr Parameter<bool> kDividerMode{"dividerMode"_name, false,
-                                       "A line along the top in place of a frame."};
-constexpr PixelParameter<float> kInsetLeft{"insetLeft"_name, 0, "Draws the frame that far inside."};
+constexpr Parameter<std::string> kHeader{
+    "header"_name, kNoDefault,
+    "A call of `checkbox`, `radio_button`, `popup`, `button_bar` or `display_text`, with that "
+    "widget's own keys."};
+constexpr Parameter<bool> kDividerMode{
+    "dividerMode"_name, false,
+    "A line along the top in place of a frame, by default under the Vantor policy. The group then "
+    "fills its column, and has a margin only at the top. Needs skins of generation 7."};
+constexpr PixelParameter<float> kInsetLeft{
+    "insetLeft"_name, 0,
+    "Draws the frame that far inside; the children stay where they are. Ignored under the Vantor "
+    "policy."};
 constexpr PixelParameter<float> kInsetTop{"insetTop"_name, 0, "The same at the top."};
 constexpr PixelParameter<float> kInsetRight{"insetRight"_name, 0, "The same at the right."};
 constexpr PixelParameter<float> kInsetBottom{"insetBottom"_name, 0, "The same at the bottom."};
+
+// The group's title, read as it stands for the header that shows it.
+constexpr Parameter<any_regular_t> kName{"name"_name, kNoDefault, {}};
 
 constexpr ParameterInfo kParameters[] = {
     kHeader,
@@ -41,7 +52,12 @@ constexpr ParameterInfo kParameters[] = {
     kInsetBottom,
 };
 
-OutlineBoxInsets ReadInsets(const dictionary_t& params) {
+// The box shows its name itself, and takes no keyboard and no look of a control.
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(
+    kParameters,
+    {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules, CommonStep::kScale});
+
+OutlineBoxInsets ReadInsets(const ParsedParameters& params) {
   return {kInsetLeft(params), kInsetTop(params), kInsetRight(params), kInsetBottom(params)};
 }
 
@@ -51,17 +67,17 @@ HeaderCall MakeTitleCall(const any_regular_t& name) {
 
 }  // namespace
 
-UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
+UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mGroupBox(AdoptOrCreate<UI_OutlineBox>(request)),
-      mFrame(request.params),
-      mInsets(GetUseVantorPolicy() ? OutlineBoxInsets() : ReadInsets(request.params)) {
+      mFrame(request.arguments),
+      mInsets(GetUseVantorPolicy() ? OutlineBoxInsets() : ReadInsets(request.arguments)) {
   tamrel::layout_attributes_t themed;
   mHeaderGap = GetLayoutThemeAndSpacingValues(themed, "group"_name);
   mHeaderMargins = themed.horizontal().margin_m;
 
   if (IsRunningV7OrBeyond()) {
-    const bool divider = kDividerMode.Find(request.params).value_or(GetUseVantorPolicy());
+    const bool divider = kDividerMode.Find(request.arguments).value_or(GetUseVantorPolicy());
     mGroupBox->SetEnclosureFormat(divider ? OutlineBoxEnclosureFormat::kDivider
                                           : OutlineBoxEnclosureFormat::kFrame);
     mGroupBox->SetLabelOffset(kV7LabelOffset);
@@ -74,9 +90,9 @@ UI_LumoGroupBoxAdapter::UI_LumoGroupBoxAdapter(const WidgetRequest& request)
 
 // The title shows once: in its header widget with the older skins, and as the box's own label with
 // the newer ones, for which that widget only keeps the room.
-void UI_LumoGroupBoxAdapter::CreateHeader(const WidgetRequest& request, const WidgetNode& group) {
-  const auto text = kHeader(request.params);
-  const any_regular_t* name = tamrel::find_value(request.params, "name"_name);
+void UI_LumoGroupBoxAdapter::CreateHeader(const DeclaredRequest& request, const WidgetNode& group) {
+  const auto text = kHeader(request.arguments);
+  const std::optional<any_regular_t> name = kName.Find(request.arguments);
   if (text.empty() && !name) return;
 
   mHeaderIsTitle = text.empty();
@@ -121,6 +137,24 @@ void UI_LumoGroupBoxAdapter::measure(tamrel::extents_t& extents) {
 
   mFrame.ApplyTo(extents);
   if (mFrame.mVertical.first == 0) extents.vertical().border_m = {mHeaderExtents.height(), 0};
+
+  // The newer skins' box places a header widget itself, and draws the title after it.
+  if (mHeader && !mHeaderIsTitle) {
+    const qelui::PointI32 size{mHeaderExtents.width(), mHeaderExtents.height()};
+    mGroupBox->SetHeading(ToFloat(size), GetTies().Guard([this](const qelui::RectF32& frame) {
+      mHeader->place(MakeHeaderPlace(static_cast<int>(frame.x)));
+    }));
+  }
+}
+
+tamrel::place_data_t UI_LumoGroupBoxAdapter::MakeHeaderPlace(int left) const {
+  tamrel::place_data_t header;
+  for (const auto slice : {tamrel::horizontal_slice, tamrel::vertical_slice}) {
+    header.slice_m[slice].length_m = mHeaderExtents.slice_m[slice].length_m;
+    header.slice_m[slice].guide_set_m = mHeaderExtents.slice_m[slice].guide_set_m;
+  }
+  header.horizontal().position_m = left;
+  return header;
 }
 
 // Unless it is told otherwise, a header with a label lines up with the group's labelled widgets.
@@ -137,21 +171,14 @@ int UI_LumoGroupBoxAdapter::GetHeaderPosition(const tamrel::place_data_t& group)
   return LimitPixels(outer.front()) - own.front();
 }
 
-// With the newer skins the header stays in the box's corner.
+// Only the older skins have the group place its header along the top; the newer ones' box places
+// it, and a title widget there only keeps the room of the title that the box draws.
 void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
-  tamrel::place_data_t header;
-  for (const auto slice : {tamrel::horizontal_slice, tamrel::vertical_slice}) {
-    header.slice_m[slice].length_m = mHeaderExtents.slice_m[slice].length_m;
-    header.slice_m[slice].guide_set_m = mHeaderExtents.slice_m[slice].guide_set_m;
-  }
-
+  tamrel::place_data_t header = MakeHeaderPlace(GetHeaderPosition(group));
   auto& across = header.horizontal();
-  if (!IsRunningV7OrBeyond()) {
-    across.position_m = GetHeaderPosition(group);
-    if (mHeaderAlignment == "align_fill"_name) {
-      const int end = LimitPixels(group.width()) - mHeaderMargins.second;
-      across.length_m = std::max(across.length_m, end - across.position_m);
-    }
+  if (mHeaderAlignment == "align_fill"_name) {
+    const int end = LimitPixels(group.width()) - mHeaderMargins.second;
+    across.length_m = std::max(across.length_m, end - across.position_m);
   }
 
   const qelui::RectI32 frame{header.left(), 0, header.width(), header.height()};
@@ -160,17 +187,20 @@ void UI_LumoGroupBoxAdapter::PlaceHeader(const tamrel::place_data_t& group) {
 }
 
 void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
-  if (mHeader && !(mHeaderIsTitle && IsRunningV7OrBeyond())) PlaceHeader(place);
+  if (mHeader && !IsRunningV7OrBeyond()) PlaceHeader(place);
   mGroupBox->SetInsets(mInsets);
   UI_LumoNodeAdapterBase::place(place);
 }
 
 ParameterList QEL_GroupParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoGroupBoxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoGroupBoxAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter);
-  adapter.CreateHeader(request, node);
+  const DeclaredRequest declared(request, UI_LumoGroupBoxAdapter::Declaration());
+  auto& adapter = CreateAdapter<UI_LumoGroupBoxAdapter>(declared);
+  WidgetNode node = AddContainer(declared, adapter);
+  adapter.CreateHeader(declared, node);
   return node;
 }
 

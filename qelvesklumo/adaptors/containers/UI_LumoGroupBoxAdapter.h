@@ -14,11 +14,12 @@ namespace qelvesklumo {
 // describes or else the group's "name". The group lays its header out itself.
 class UI_LumoGroupBoxAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoGroupBoxAdapter(const WidgetRequest& request);
+  explicit UI_LumoGroupBoxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // Makes the header as a child of `group`, the node that this widget has in the layout. Throws
   // what ParseHeader and the header's own factory steps throw.
-  void CreateHeader(const WidgetRequest& request, const WidgetNode& group);
+  void CreateHeader(const DeclaredRequest& request, const WidgetNode& group);
 
   qelui::controls::OutlineBoxEnclosureFormat GetEnclosureFormat() const {
     return mGroupBox->GetEnclosureFormat();
@@ -32,6 +33,8 @@ class UI_LumoGroupBoxAdapter final : public UI_LumoNodeAdapterBase {
   void SetDynamicName(const any_regular_t& value) override;
 
   int GetHeaderPosition(const tamrel::place_data_t& group) const;
+  // At `left` along the top, as large as it measured, with its guides.
+  tamrel::place_data_t MakeHeaderPlace(int left) const;
   void PlaceHeader(const tamrel::place_data_t& group);
 
   boost::intrusive_ptr<qelui::controls::UI_OutlineBox> mGroupBox;

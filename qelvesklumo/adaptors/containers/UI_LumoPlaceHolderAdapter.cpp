@@ -1,12 +1,20 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoPlaceHolderAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/controls/UI_PlaceHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 
 namespace qelvesklumo {
+namespace {
 
-UI_LumoPlaceHolderAdapter::UI_LumoPlaceHolderAdapter(const WidgetRequest& request)
+// It shows its "alt" itself, and cannot be found by identifier, so no tooltip step.
+constexpr WidgetDeclaration kDeclaration =
+    DeclareUnboundLeaf({}, {CommonStep::kLayoutRules, CommonStep::kScale});
+
+}  // namespace
+
+UI_LumoPlaceHolderAdapter::UI_LumoPlaceHolderAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request) {
   const auto placeHolder = AdoptOrCreate<qelui::controls::UI_PlaceHolder>(request, mWidth, mHeight,
                                                                           mName, Localized(mAlt));
@@ -23,8 +31,10 @@ void UI_LumoPlaceHolderAdapter::measure(tamrel::extents_t& extents) const {
 // It takes only the common parameters.
 ParameterList QEL_PlaceholderParameters() { return {}; }
 
+const WidgetDeclaration& UI_LumoPlaceHolderAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoPlaceHolderAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPlaceHolderAdapter>(request);
 }
 
 }  // namespace qelvesklumo

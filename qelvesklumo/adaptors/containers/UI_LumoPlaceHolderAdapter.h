@@ -9,7 +9,8 @@ namespace qelvesklumo {
 // by identifier.
 class UI_LumoPlaceHolderAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoPlaceHolderAdapter(const WidgetRequest& request);
+  explicit UI_LumoPlaceHolderAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) const;
 };

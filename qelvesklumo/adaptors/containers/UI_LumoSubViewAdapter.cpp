@@ -1,22 +1,32 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
 
-constexpr int kInitialLength = 10;
 constexpr int kMargin = 5;
 constexpr int kSpacing = 10;
 
-constexpr Parameter<bool> kShowBorder{"show_border"_name, true,
-                                      "The outline; by default none under the Vantor policy."};
-constexpr PixelParameter<int> kWidth{"width"_name, kNoDefault, "The least width."};
-constexpr PixelParameter<int> kHeight{"height"_name, kNoDefault, "The least height."};
+constexpr auto kShowBorder =
+    shared::kShowBorder.WithMeaning("The outline. Under the Vantor policy it is off by default.");
+constexpr PixelParameter<int> kWidth{
+    "width"_name, 10, "The panel's first width; above 0 also the least width of it and its view."};
+constexpr PixelParameter<int> kHeight{"height"_name, 10, "The same, downward."};
 
 constexpr ParameterInfo kParameters[] = {kShowBorder, kWidth, kHeight};
+
+// A panel: it reads "wants_focus" itself, and neither a tooltip nor the look of a control reaches
+// it. Its plain label makes it a leaf of the layout.
+constexpr WidgetDeclaration kDeclaration = [] {
+  WidgetDeclaration declaration =
+      DeclareContainer(kParameters, {CommonStep::kLayoutRules, CommonStep::kScale});
+  declaration.mLabel = LabelKind::kPlain;
+  return declaration;
+}();
 
 class SubViewQELLumoRoot final : public UI_QELLumoRoot {
  public:
@@ -33,12 +43,12 @@ class SubViewQELLumoRoot final : public UI_QELLumoRoot {
 
 }  // namespace
 
-UI_LumoSubViewAdapter::UI_LumoSubViewAdapter(const WidgetRequest& request)
+UI_LumoSubViewAdapter::UI_LumoSubViewAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mSubView(AdoptOrCreate<UI_LumoSubView>(request, GetDrawSupplier())) {
-  mSubView->UI_SetLocalRect({0, 0, kWidth.Find(request.params).value_or(kInitialLength),
-                             kHeight.Find(request.params).value_or(kInitialLength)});
-  mSubView->SetDrawOutline(kShowBorder.Find(request.params).value_or(!GetUseVantorPolicy()));
+  mSubView->UI_SetLocalRect({0, 0, kWidth(request.arguments), kHeight(request.arguments)});
+  mSubView->SetDrawOutline(kShowBorder.Find(request.arguments).value_or(!GetUseVantorPolicy()));
+  if (!mWantsFocus) mSubView->SetWantsKeyboardFocus(false);
 
   CreateLocalizedLabel(request, mLabelString);
   if (!request.View().GetQELLumoRoot()) BecomeRoot(request.token);
@@ -82,10 +92,11 @@ void UI_LumoSubViewAdapter::place(const tamrel::place_data_t& place) {
 
 ParameterList QEL_SubviewParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoSubViewAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_SubviewAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoSubViewAdapter>(request);
-  return ReadText(request.params, "label"_name).empty() ? AddContainer(request, adapter)
-                                                        : AddLeaf(request, adapter);
+  return adapter.IsLabelled() ? AddLeaf(request, adapter) : AddContainer(request, adapter);
 }
 
 }  // namespace qelvesklumo

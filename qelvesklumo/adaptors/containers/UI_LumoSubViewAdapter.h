@@ -10,7 +10,11 @@ namespace qelvesklumo {
 // the view's root, which a host can put into a window of its own.
 class UI_LumoSubViewAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  explicit UI_LumoSubViewAdapter(const WidgetRequest& request);
+  explicit UI_LumoSubViewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
+
+  // With a label it is a leaf of the layout, its children under it.
+  bool IsLabelled() const { return HasLabel(); }
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   void measure(tamrel::extents_t& extents);

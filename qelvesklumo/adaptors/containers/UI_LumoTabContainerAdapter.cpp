@@ -1,10 +1,12 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 
@@ -17,20 +19,35 @@ using qelui::skins::IsRunningV7OrBeyond;
 constexpr int kMargin = 10;
 constexpr int kVantorBottomMargin = 24;
 
-constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "A tab for each, with its name and its value."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, false, "An outline around the pages."};
+// The tabs are fixed when the group is made: a cell of them is not read.
+constexpr Parameter<array_t> kItems{
+    shared::kItems.mName, kNoDefault,
+    "One tab for each, with its `name` and its `value`. Both are required."};
+constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
+    kNoDefault,
+    "An outline around the pages. By default the toolkit's: none with skins of "
+    "generation 7, one before.");
 constexpr PixelParameter<float> kControlWidth{
     "controlWidth"_name, UI_VerticalTabContainer::kDefaultSelectionControlWidth,
-    "The width of the list."};
+    "The width of the list of a `tab_group_vertical`."};
 
 constexpr ParameterInfo kTabGroupParameters[] = {kItems, kShowBorder};
 constexpr ParameterInfo kVerticalTabGroupParameters[] = {kItems, kShowBorder, kControlWidth};
 
-boost::intrusive_ptr<UI_TabContainerBase> MakeTabContainer(const WidgetRequest& request) {
+// The tabs take no keyboard focus or look of the script's.
+constexpr CommonSteps kTabSteps{CommonStep::kTooltip, CommonStep::kLayoutRules, CommonStep::kScale};
+constexpr WidgetDeclaration DeclareTabGroup(ParameterList parameters) {
+  WidgetDeclaration declaration = DeclareContainer(parameters, kTabSteps, WidgetBinding::kFull);
+  declaration.mItems = ItemSource::kItems;
+  return declaration;
+}
+constexpr WidgetDeclaration kTabGroup = DeclareTabGroup(kTabGroupParameters);
+constexpr WidgetDeclaration kVerticalTabGroup = DeclareTabGroup(kVerticalTabGroupParameters);
+
+boost::intrusive_ptr<UI_TabContainerBase> MakeTabContainer(const DeclaredRequest& request) {
   if (request.widget == "tab_group_vertical"_name) {
     const boost::intrusive_ptr list = new UI_VerticalTabContainer;
-    list->SetSelectionControlWidth(kControlWidth(request.params));
+    list->SetSelectionControlWidth(kControlWidth(request.arguments));
     return list;
   }
   const boost::intrusive_ptr row = new UI_TabContainer;
@@ -40,11 +57,11 @@ boost::intrusive_ptr<UI_TabContainerBase> MakeTabContainer(const WidgetRequest& 
 
 }  // namespace
 
-UI_LumoTabContainerAdapter::UI_LumoTabContainerAdapter(const WidgetRequest& request)
+UI_LumoTabContainerAdapter::UI_LumoTabContainerAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request), mTabContainer(Adopt<UI_TabContainerBase>(request)) {
   if (!mTabContainer) mTabContainer = MakeTabContainer(request);
-  if (const auto draw = kShowBorder.Find(request.params)) mTabContainer->SetDrawBorders(*draw);
-  if (const auto items = kItems.Find(request.params)) {
+  if (const auto draw = kShowBorder.Find(request.arguments)) mTabContainer->SetDrawBorders(*draw);
+  if (const auto items = kItems.Find(request.arguments)) {
     std::vector<UI_TabViewSharedPtr> pages;
     for (const any_regular_t& item : *items) {
       pages.push_back(MakeItemPage(item.cast<dictionary_t>()));
@@ -110,10 +127,17 @@ void UI_LumoTabContainerAdapter::HandleTabChanged() {
 ParameterList QEL_TabGroupParameters() { return kTabGroupParameters; }
 ParameterList QEL_VerticalTabGroupParameters() { return kVerticalTabGroupParameters; }
 
+const WidgetDeclaration& UI_LumoTabContainerAdapter::Declaration() { return kTabGroup; }
+const WidgetDeclaration& UI_LumoTabContainerAdapter::VerticalDeclaration() {
+  return kVerticalTabGroup;
+}
+
 WidgetNode QEL_TabGroupAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoTabContainerAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter);
-  BindWidgetCells(adapter, request);
+  const bool vertical = request.widget == "tab_group_vertical"_name;
+  const DeclaredRequest declared(request, vertical ? kVerticalTabGroup : kTabGroup);
+  auto& adapter = CreateAdapter<UI_LumoTabContainerAdapter>(declared);
+  WidgetNode node = AddContainer(declared, adapter);
+  BindWidgetCells(adapter, declared);
   return node;
 }
 

@@ -13,7 +13,10 @@ namespace qelvesklumo {
 class UI_LumoTabContainerAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
   // Throws bad_cast or std::out_of_range unless each item has a string "name" and a "value".
-  explicit UI_LumoTabContainerAdapter(const WidgetRequest& request);
+  explicit UI_LumoTabContainerAdapter(const DeclaredRequest& request);
+  // Those of "tab_group" and of "tab_group_vertical".
+  static const WidgetDeclaration& Declaration();
+  static const WidgetDeclaration& VerticalDeclaration();
 
   bool IsVertical() const;
 

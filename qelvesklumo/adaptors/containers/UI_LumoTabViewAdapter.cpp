@@ -1,7 +1,9 @@
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
 
 #include <qelui/controls/UI_TabContainer.h>
+#include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
@@ -10,10 +12,13 @@ using namespace qelui::controls;
 
 constexpr int kMargin = 2;
 
-constexpr Parameter<any_regular_t> kValue{"value"_name, kNoDefault,
-                                          "What the cell must hold, by type and value."};
+constexpr auto kValue = shared::kValue.WithMeaning("What the cell must hold, by type and value.");
 
 constexpr ParameterInfo kParameters[] = {kValue};
+
+// A page takes no keyboard focus, whatever the script says, and shows the cell under "bind".
+constexpr WidgetDeclaration kDeclaration = DeclareContainer(
+    kParameters, {CommonStep::kLayoutRules, CommonStep::kScale}, WidgetBinding::kViewOnly);
 
 void RunAtOnce(const std::function<void()>& task) { task(); }
 
@@ -34,9 +39,9 @@ UI_LumoTabViewAdapter::Executor MakeQueueingExecutor(UI_LumoViewHolder& view,
 
 }  // namespace
 
-UI_LumoTabViewAdapter::UI_LumoTabViewAdapter(const WidgetRequest& request)
+UI_LumoTabViewAdapter::UI_LumoTabViewAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mValue(kValue(request.params)),
+      mValue(kValue(request.arguments)),
       mIsLegacy(request.widget == "tab_view_legacy"_name),
       mTabView(mIsLegacy ? AddLegacyPage(request.parent) : FindItemPage(request.parent)),
       mInTabContainer(mTabView != nullptr),
@@ -46,7 +51,8 @@ UI_LumoTabViewAdapter::UI_LumoTabViewAdapter(const WidgetRequest& request)
     TakeControl(*mTabView);
     request.View().InsertControl(GetIdentifier(), mTabView);
   } else {
-    mTabView = new UI_TabView;
+    mTabView = new UI_LumoTabView({});
+    mTabView->SetWantsKeyboardFocus(false);
     Install(request, *mTabView);
   }
 }
@@ -109,6 +115,8 @@ void UI_LumoTabViewAdapter::display(const any_regular_t& value) {
 }
 
 ParameterList QEL_PanelParameters() { return kParameters; }
+
+const WidgetDeclaration& UI_LumoTabViewAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request) {
   auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(request);

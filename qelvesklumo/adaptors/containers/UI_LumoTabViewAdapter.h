@@ -29,7 +29,8 @@ class UI_LumoTabViewAdapter final : public UI_LumoNodeAdapterBase {
     any_regular_t mValue;
   };
 
-  explicit UI_LumoTabViewAdapter(const WidgetRequest& request);
+  explicit UI_LumoTabViewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   bool IsLegacyTabView() const { return mIsLegacy; }
 

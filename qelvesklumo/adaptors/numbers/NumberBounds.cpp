@@ -7,6 +7,9 @@ namespace qelvesklumo {
 NumberBounds::NumberBounds(const dictionary_t& bounds)
     : mMinimum(kMinValue.Find(bounds)), mMaximum(kMaxValue.Find(bounds)) {}
 
+NumberBounds::NumberBounds(const ParsedParameters& params)
+    : mMinimum(kMinValue.Find(params)), mMaximum(kMaxValue.Find(params)) {}
+
 void NumberBounds::CheckForEditNumber(bool hasSlider) const {
   if (hasSlider && !HasBoth()) {
     throw std::logic_error(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/utility/Values.h>
-#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <optional>
 
@@ -9,11 +9,14 @@ namespace qelvesklumo {
 
 // The "min_value" and "max_value" of a widget or of a "min_max_filter", where they are numbers.
 struct NumberBounds {
-  static constexpr Parameter<double> kMinValue{"min_value"_name, kNoDefault,
-                                               "The least value, in the cell's terms."};
-  static constexpr Parameter<double> kMaxValue{"max_value"_name, kNoDefault, "The greatest."};
+  static constexpr auto kMinValue =
+      shared::kMinValue.WithMeaning("The least value, in the cell's terms.");
+  static constexpr auto kMaxValue =
+      shared::kMaxValue.WithMeaning("The greatest value, in the cell's terms.");
 
   explicit NumberBounds(const dictionary_t& bounds);
+  // Those of a declared widget's own parameters.
+  explicit NumberBounds(const ParsedParameters& params);
 
   bool HasBoth() const { return mMinimum && mMaximum; }
 

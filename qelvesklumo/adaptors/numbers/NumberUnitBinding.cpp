@@ -21,8 +21,8 @@ void NumberUnitBinding::Bind(AdapterTies& ties, const WidgetRequest& request) {
   if (const name_t cell = GetCellName()) {
     ConnectController(ties, request, CellSheet::kLayoutFirst, cell,
                       tamrel::poly_controller_t(this));
-    ties.AttachView(*request.token.SheetFor(CellSheet::kLayoutFirst, cell), cell,
-                    tamrel::poly_view_t(this));
+    FollowCell(ties, request, CellSheet::kLayoutFirst, cell,
+               [this](const any_regular_t& value) { display(value); });
   }
 }
 

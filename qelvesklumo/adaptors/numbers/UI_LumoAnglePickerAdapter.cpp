@@ -1,7 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
 
-#include <qelcore/debug/Assert.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -15,24 +15,38 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<bool> kShowEditBox{"show_editbox"_name, false,
-                                       "A field for typing the number, beside the dial."};
-constexpr Parameter<any_regular_t> kValueRange{"value_range"_name, kNoDefault,
-                                               "Both bounds, or a cell that holds them.",
-                                               ParameterType::kDictionary};
+constexpr auto kShowEditBox =
+    numbers::kShowEditBox.WithDefault(false, "A field for typing the number, beside the dial.");
+constexpr auto kValueRange = numbers::BoundsParameter(
+    "value_range"_name, "`{ min_value: ..., max_value: ... }`, or a cell that holds one.");
 constexpr Parameter<bool> kCounterClockwise{"counter_clockwise"_name, true,
                                             "The value grows counter-clockwise."};
 constexpr Parameter<double> kOrigin{"origin"_name, 0,
-                                    "Degrees counter-clockwise from the right: where 0 points."};
-constexpr Parameter<double> kIncrement{"increment"_name, 1.0, "The step of an arrow key."};
-constexpr Parameter<double> kCmdIncrement{"cmd_increment"_name, 0.3, "The same with Command."};
-constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, 10.0, "The same with Shift."};
+                                    "In degrees counter-clockwise from the right: where 0 points, "
+                                    "or on a knob where the arc is turned to."};
+constexpr auto kIncrement = numbers::kIncrement.WithDefault(
+    1.0, "The knob's step of an arrow key; the angle picker's is 1.");
+constexpr auto kCmdIncrement = numbers::kCmdIncrement.WithDefault(
+    0.3, "The same with Command (Ctrl); the angle picker's is 0.1.");
+constexpr auto kShiftIncrement =
+    numbers::kShiftIncrement.WithDefault(10.0, "The same with Shift; the angle picker's is 15.");
 
 constexpr ParameterInfo kAnglePickerParameters[] = {kShowEditBox, kValueRange, kCounterClockwise,
                                                     kOrigin};
 constexpr ParameterInfo kKnobParameters[] = {
     kShowEditBox, kValueRange,   kCounterClockwise, kOrigin,
     kIncrement,   kCmdIncrement, kShiftIncrement,
+};
+
+constexpr WidgetDeclaration kAnglePickerDeclaration{
+    .mParameters = kAnglePickerParameters,
+    .mLabel = LabelKind::kName,
+    .mMeasure = MeasureRule::kOwn,
+};
+constexpr WidgetDeclaration kKnobDeclaration{
+    .mParameters = kKnobParameters,
+    .mLabel = LabelKind::kName,
+    .mMeasure = MeasureRule::kOwn,
 };
 
 }  // namespace
@@ -50,20 +64,20 @@ const UI_LumoAnglePickerAdapter::DialKind UI_LumoAnglePickerAdapter::kKnob{
     .growsToRequestedSize = true,
 };
 
-UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const WidgetRequest& request)
+UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const DeclaredRequest& request)
     : UI_LumoAnglePickerAdapter(request, kAnglePicker) {}
 
-UI_LumoKnobAdapter::UI_LumoKnobAdapter(const WidgetRequest& request)
+UI_LumoKnobAdapter::UI_LumoKnobAdapter(const DeclaredRequest& request)
     : UI_LumoAnglePickerAdapter(request, kKnob) {}
 
-UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const WidgetRequest& request,
+UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const DeclaredRequest& request,
                                                      const DialKind& kind)
     : UI_LumoValueAdapter(request),
       mKind(kind),
       mAnglePicker(kind.make(request)),
       mSide(kind.initialSize),
       mFrameSize{mSide, mSide} {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   mAnglePicker->SetValue(0);
   mAnglePicker->UI_SetLocalRectF({0, 0, mSide, mSide});
   // The dial shows its field beside it when asked for one.
@@ -79,15 +93,13 @@ UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const WidgetRequest& reques
   }
   ListenInteractively(*mAnglePicker, &UI_LumoAnglePickerAdapter::ChangeNotifier);
 
-  mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
-  InitControlLabel(request, mLabelString, *mAnglePicker);
+  CreateDeclaredLabel(request, *mAnglePicker);
   Install(request, *mAnglePicker);
 }
 
 void UI_LumoAnglePickerAdapter::SetValueRange(const dictionary_t& range) {
   const NumberBounds bounds(range);
   if (!bounds.HasBoth()) return;
-  QEL_ASSERT_MESSAGE(*bounds.mMinimum <= *bounds.mMaximum, "min_value <= max_value");
   mAnglePicker->SetValueRange(*bounds.mMinimum, *bounds.mMaximum);
 }
 
@@ -122,12 +134,17 @@ void UI_LumoAnglePickerAdapter::ChangeNotifier(const UI_InteractiveControlChange
 ParameterList QEL_AnglePickerParameters() { return kAnglePickerParameters; }
 ParameterList QEL_KnobParameters() { return kKnobParameters; }
 
+const WidgetDeclaration& UI_LumoAnglePickerAdapter::Declaration() {
+  return kAnglePickerDeclaration;
+}
+const WidgetDeclaration& UI_LumoKnobAdapter::Declaration() { return kKnobDeclaration; }
+
 WidgetNode QEL_AnglePickerAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoAnglePickerAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoAnglePickerAdapter>(request);
 }
 
 WidgetNode QEL_KnobAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoKnobAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoKnobAdapter>(request);
 }
 
 }  // namespace qelvesklumo

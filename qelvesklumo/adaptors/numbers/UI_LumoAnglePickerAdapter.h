@@ -13,7 +13,7 @@ class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
  public:
   struct DialKind {
     // Makes the control, or takes the host's node for the widget.
-    qelui::controls::UI_AnglePickerSharedPtr (*make)(const WidgetRequest& request);
+    qelui::controls::UI_AnglePickerSharedPtr (*make)(const DeclaredRequest& request);
     float initialSize;
     // Whether "increment", "cmd_increment" and "shift_increment" are read.
     bool readsIncrements;
@@ -21,7 +21,8 @@ class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
     bool growsToRequestedSize;
   };
 
-  explicit UI_LumoAnglePickerAdapter(const WidgetRequest& request);
+  explicit UI_LumoAnglePickerAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   // The dial keeps the size that it measured, and the label stands beside it.
@@ -31,15 +32,15 @@ class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
   static const DialKind kAnglePicker;
   static const DialKind kKnob;
 
-  UI_LumoAnglePickerAdapter(const WidgetRequest& request, const DialKind& kind);
+  UI_LumoAnglePickerAdapter(const DeclaredRequest& request, const DialKind& kind);
 
  private:
   template <typename Control>
-  static qelui::controls::UI_AnglePickerSharedPtr Make(const WidgetRequest& request) {
+  static qelui::controls::UI_AnglePickerSharedPtr Make(const DeclaredRequest& request) {
     return AdoptOrCreate<Control>(request);
   }
 
-  // Ignores a range that lacks a bound. Reports bounds in the wrong order, and applies them.
+  // Ignores a range that lacks a bound. Takes the bounds in either order.
   void SetValueRange(const dictionary_t& range);
 
   void Show(const double& value) override { mAnglePicker->SetValue(value); }
@@ -54,7 +55,8 @@ class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
 // The knob keeps its range in the knob's own way.
 class UI_LumoKnobAdapter final : public UI_LumoAnglePickerAdapter {
  public:
-  explicit UI_LumoKnobAdapter(const WidgetRequest& request);
+  explicit UI_LumoKnobAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 };
 
 WidgetNode QEL_AnglePickerAdapterFactory(const WidgetRequest& request);

@@ -1,10 +1,12 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/controls/UI_CompositeNodeFacade.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,29 +17,38 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
-                                          "A cell of both bounds; a slider needs one, with both."};
+constexpr auto kMinMaxFilter = shared::kMinMaxFilter.WithMeaning(
+    "A cell that holds `{ min_value: ..., max_value: ... }`. A slider needs one, with both.");
 constexpr Parameter<bool> kAlwaysShowSign{"always_show_sign"_name, false, "Shows +2 for 2."};
 constexpr Parameter<bool> kEmptyNumberField{"empty_number_field"_name, false,
-                                            "Emptying the field sets the cell to empty."};
-constexpr Parameter<int> kDigits{"digits"_name, 10, "The width of the field."};
+                                            "Emptying the field sets the cell to `empty`."};
+constexpr auto kDigits = numbers::kDigits.WithDefault(10, "The width of the field.");
 constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "Presets for a menu, and '-' for a separator."};
+                                    "Presets for a menu: numbers, and `'-'` for a separator."};
+// The cells that it shows, which a unit's own cell may stand in for.
+constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault, "The cell that it shows and sets."};
+constexpr Parameter<name_t> kBindView{"bind_view"_name, kNoDefault,
+                                      "The cell that it shows, without \"bind\"."};
 constexpr Parameter<bool> kUseSlider{"use_slider"_name, false, "Puts a slider before the field."};
 constexpr PixelParameter<double> kMinSliderWidth{"min_slider_width"_name, 100,
-                                                 "The slider's length."};
-constexpr Parameter<bool> kUseScrubby{"use_scrubby"_name, true,
-                                      "Whether dragging on the label scrubs."};
+                                                 "Its length, in pixels."};
+constexpr Parameter<bool> kUseScrubby{
+    "use_scrubby"_name, true,
+    "Whether dragging on the label scrubs. Ctrl (Command) and a drag on the field always does."};
 constexpr Parameter<float> kHorizontalScrubby{"horizontal_scrubby"_name, 1,
                                               "What a pixel of a scrub to the right adds."};
-constexpr Parameter<float> kVerticalScrubby{"vertical_scrubby"_name, 0, "What a pixel up adds."};
-constexpr Parameter<name_t> kBindUnit{"bind_unit"_name, kNoDefault,
-                                      "A cell for the index of the selected unit."};
+constexpr Parameter<float> kVerticalScrubby{"vertical_scrubby"_name, 0,
+                                            "What a pixel of a scrub up adds."};
+constexpr Parameter<name_t> kBindUnit{
+    "bind_unit"_name, kNoDefault,
+    "A cell of the property model for the index of the selected unit."};
 constexpr Parameter<bool> kUseInline{"use_inline"_name, false,
-                                     "Writes the only unit's short name into the field."};
-constexpr Parameter<bool> kUseFlyout{"use_flyout"_name, false, "Adds a flyout button."};
-constexpr Parameter<bool> kStretchMode{"stretch_mode"_name, false,
-                                       "A stretched field keeps its width and moves right."};
+                                     "Writes the only unit's `short_name` into the field."};
+constexpr Parameter<bool> kUseFlyout{"use_flyout"_name, false,
+                                     "Adds a flyout button, which is empty."};
+constexpr Parameter<bool> kStretchMode{
+    "stretch_mode"_name, false,
+    "In a stretched widget the field keeps its width and moves to the right."};
 constexpr Parameter<std::string> kAltDisabled{"alt_disabled"_name, kNoDefault,
                                               "The tooltip while the field is disabled."};
 
@@ -46,7 +57,7 @@ constexpr ParameterInfo kParameters[] = {
     NumberBounds::kMaxValue,
     kMinMaxFilter,
     kUnitDecimalPlaces,
-    kUnitTrailingZeroes,
+    kUnitTrailingZeroes.WithMeaning("Shows 2.50 for 2.5."),
     kAlwaysShowSign,
     kEmptyNumberField,
     kDigits,
@@ -57,7 +68,7 @@ constexpr ParameterInfo kParameters[] = {
     kUseScrubby,
     kHorizontalScrubby,
     kVerticalScrubby,
-    kUnits,
+    kUnits.WithMeaning("See below. One unit is a text after the field, and several are a popup."),
     kBindUnit,
     kUseInline,
     kUseFlyout,
@@ -66,7 +77,15 @@ constexpr ParameterInfo kParameters[] = {
     kUnitShortName,
 };
 
-controls::EditNumberOptions ReadOptions(const dictionary_t& params, std::size_t unitCount) {
+// The control draws its label, from "label" or else "name", and is measured and placed as a whole.
+// It scales its units, not itself.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kScale),
+    .mMeasure = MeasureRule::kOwn,
+};
+
+controls::EditNumberOptions ReadOptions(const ParsedParameters& params, std::size_t unitCount) {
   return {.slider = kUseSlider(params),
           .popupMode = kItems.IsIn(params),
           .inlineUnits = kUseInline(params),
@@ -75,18 +94,18 @@ controls::EditNumberOptions ReadOptions(const dictionary_t& params, std::size_t 
           .stretchMode = kStretchMode(params)};
 }
 
-name_t ReadViewCell(const dictionary_t& params) {
-  const auto both = value_or<name_t>(params, "bind"_name);
-  return both ? both : value_or<name_t>(params, "bind_view"_name);
+name_t ReadViewCell(const ParsedParameters& params) {
+  const name_t both = kBind(params);
+  return both ? both : kBindView(params);
 }
 
 }  // namespace
 
-UI_LumoBixStdEditNumberAdapter::UI_LumoBixStdEditNumberAdapter(const WidgetRequest& request)
+UI_LumoBixStdEditNumberAdapter::UI_LumoBixStdEditNumberAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
-      mViewCell(ReadViewCell(request.params)),
-      mBoundsCell(kMinMaxFilter(request.params)) {
-  const dictionary_t& params = request.params;
+      mViewCell(ReadViewCell(request.arguments)),
+      mBoundsCell(kMinMaxFilter(request.arguments)) {
+  const ParsedParameters& params = request.arguments;
   const std::vector<tamrel::number_unit_t> units = ReadNumberUnits(params);
   mBixStdEditNumber =
       AdoptOrCreate<controls::UI_BixStdEditNumber>(request, ReadOptions(params, units.size()));
@@ -102,23 +121,22 @@ UI_LumoBixStdEditNumberAdapter::UI_LumoBixStdEditNumberAdapter(const WidgetReque
 
   ListenInteractively(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::ChangeNotifier);
   Listen(*mBixStdEditNumber, &UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier);
-  LeaveScaleToWidget();  // Here "scale" belongs to the units.
   Install(request, *mBixStdEditNumber);
   GetViewHolder().SetFocusedNodeDefault(mBixStdEditNumber, /*isDefault=*/false);
 }
 
-void UI_LumoBixStdEditNumberAdapter::ConfigureTexts(const dictionary_t& params) {
+void UI_LumoBixStdEditNumberAdapter::ConfigureTexts(const ParsedParameters& params) {
   mBixStdEditNumber->SetLabel(mLabelString.empty() ? mName : Localized(mLabelString));
   if (!mAlt.empty()) {
     mBixStdEditNumber->SetToolTip(Localized(mAlt));
     mBixStdEditNumber->ApplyToolTip(Localized(mAlt));
   }
-  if (auto text = ReadLocalizedText(params, kAltDisabled.mName); !text.empty()) {
+  if (auto text = Localized(qelcore::string::UTF8to16(kAltDisabled(params))); !text.empty()) {
     mBixStdEditNumber->SetDisabledToolTip(std::move(text));
   }
 }
 
-void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const dictionary_t& params) {
+void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const ParsedParameters& params) {
   controls::UI_BixStdEditNumber& control = *mBixStdEditNumber;
   control.SetFormatFlags(MakeFormatFlags(kUnitTrailingZeroes(params)));
   control.SetDecimalPlaces(kUnitDecimalPlaces(params));
@@ -135,7 +153,7 @@ void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const dictionary_t& params) 
   if (const auto show = kAlwaysShowSign.Find(params)) control.SetAlwaysShowSign(*show);
 }
 
-void UI_LumoBixStdEditNumberAdapter::AddPresets(const dictionary_t& params) {
+void UI_LumoBixStdEditNumberAdapter::AddPresets(const ParsedParameters& params) {
   for (const any_regular_t& item : kItems(params)) {
     if (const auto* text = item.get_if<string_t>(); text && text->view() == "-") {
       mBixStdEditNumber->AddPopupSeparator();
@@ -145,8 +163,8 @@ void UI_LumoBixStdEditNumberAdapter::AddPresets(const dictionary_t& params) {
   }
 }
 
-void UI_LumoBixStdEditNumberAdapter::BindBounds(const WidgetRequest& request) {
-  ApplyBounds(NumberBounds(request.params));
+void UI_LumoBixStdEditNumberAdapter::BindBounds(const DeclaredRequest& request) {
+  ApplyBounds(NumberBounds(request.arguments));
   if (!mBoundsCell) return;
   FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, mBoundsCell,
                            [this](const auto& filter) { SetMinMaxFilter(filter); });
@@ -165,7 +183,7 @@ void UI_LumoBixStdEditNumberAdapter::SetMinMaxFilter(const dictionary_t& filter)
   bounds.CheckForEditNumber(mBixStdEditNumber->HasSlider());
 }
 
-void UI_LumoBixStdEditNumberAdapter::AddUnits(const WidgetRequest& request,
+void UI_LumoBixStdEditNumberAdapter::AddUnits(const DeclaredRequest& request,
                                               const std::vector<tamrel::number_unit_t>& units) {
   for (tamrel::number_unit_t unit : units) {
     mUnits.push_back(std::make_unique<NumberUnitBinding>(*mBixStdEditNumber, unit));
@@ -178,7 +196,7 @@ void UI_LumoBixStdEditNumberAdapter::AddUnits(const WidgetRequest& request,
 }
 
 // Plain "min_value" and "max_value" do not count.
-void UI_LumoBixStdEditNumberAdapter::RequireSliderBounds(const dictionary_t& params) const {
+void UI_LumoBixStdEditNumberAdapter::RequireSliderBounds(const ParsedParameters& params) const {
   if (mBoundsCell || !kUseSlider(params)) return;
   const auto lacksBounds = [](const auto& unit) {
     return unit->GetCellName() && !unit->GetBoundsCellName();
@@ -188,12 +206,12 @@ void UI_LumoBixStdEditNumberAdapter::RequireSliderBounds(const dictionary_t& par
   }
 }
 
-void UI_LumoBixStdEditNumberAdapter::BindUnitCell(const WidgetRequest& request) {
-  const auto cell = kBindUnit(request.params);
+void UI_LumoBixStdEditNumberAdapter::BindUnitCell(const DeclaredRequest& request) {
+  const auto cell = kBindUnit(request.arguments);
   if (!cell) return;
-  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
-  GetTies().AttachView(sheet, cell, MakeView<int>([this](int id) { DisplayUnit(id); }));
-  GetTies().AttachController(sheet, cell, MakeController(mUnitSetter));
+  FollowCell<int>(GetTies(), request, CellSheet::kPropertyModel, cell,
+                  [this](int id) { DisplayUnit(id); });
+  MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mUnitSetter);
 }
 
 void UI_LumoBixStdEditNumberAdapter::measure(tamrel::extents_t& extents) {
@@ -247,8 +265,10 @@ void UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier() {
 
 ParameterList QEL_EditNumberParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoBixStdEditNumberAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoBixStdEditNumberAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoBixStdEditNumberAdapter>(request);
 }
 
 }  // namespace qelvesklumo

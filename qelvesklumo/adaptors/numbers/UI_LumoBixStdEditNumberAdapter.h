@@ -19,7 +19,8 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;
 
-  explicit UI_LumoBixStdEditNumberAdapter(const WidgetRequest& request);
+  explicit UI_LumoBixStdEditNumberAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
@@ -29,15 +30,15 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
   void enable(bool enabled) { mBixStdEditNumber->SetDisabled(!enabled); }
 
  private:
-  void ConfigureTexts(const dictionary_t& params);
-  void ConfigureEntry(const dictionary_t& params);
-  void AddPresets(const dictionary_t& params);
-  void BindBounds(const WidgetRequest& request);
+  void ConfigureTexts(const ParsedParameters& params);
+  void ConfigureEntry(const ParsedParameters& params);
+  void AddPresets(const ParsedParameters& params);
+  void BindBounds(const DeclaredRequest& request);
   void ApplyBounds(const NumberBounds& bounds);
   void SetMinMaxFilter(const dictionary_t& filter);
-  void AddUnits(const WidgetRequest& request, const std::vector<tamrel::number_unit_t>& units);
-  void RequireSliderBounds(const dictionary_t& params) const;
-  void BindUnitCell(const WidgetRequest& request);
+  void AddUnits(const DeclaredRequest& request, const std::vector<tamrel::number_unit_t>& units);
+  void RequireSliderBounds(const ParsedParameters& params) const;
+  void BindUnitCell(const DeclaredRequest& request);
 
   // Null without units.
   NumberUnitBinding* GetCurrentUnit();

@@ -3,10 +3,12 @@
 #include <qelcore/debug/Assert.h>
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,33 +27,38 @@ constexpr float kSliderLength = 150;
 constexpr float kRampLength = 100;
 constexpr int kSuffixGap = 1;
 
-constexpr Parameter<int> kSliderType{"slider_type"_name, 0,
-                                     "0 a slider, 1 a ramp from dark to light."};
-constexpr Parameter<bool> kShowEditBox{"show_editbox"_name, true,
-                                       "Without the field, only the arrow shows."};
-constexpr Parameter<dictionary_t> kValueRange{"value_range"_name, kNoDefault,
-                                              "The bounds of what can be typed, or their cell."};
+constexpr Parameter<int> kSliderType{
+    "slider_type"_name, 0, "0 a slider, 1 a ramp from dark to light; any other is an error."};
+constexpr auto kShowEditBox =
+    numbers::kShowEditBox.WithDefault(true, "Without the field, only the arrow shows.");
+constexpr auto kValueRange =
+    numbers::BoundsParameter("value_range"_name,
+                             "`{ min_value: ..., max_value: ... }`, the bounds of "
+                             "what can be typed, or a cell that holds them.");
 constexpr Parameter<UTF16String> kLeftMiniLabel{"left_mini_label"_name, kNoDefault,
                                                 "A text under the left end of the slider."};
 constexpr Parameter<UTF16String> kRightMiniLabel{"right_mini_label"_name, kNoDefault,
-                                                 "A text under its right end."};
+                                                 "A text under the right end of the slider."};
 constexpr Parameter<UTF16String> kCenterMiniLabel{"center_mini_label"_name, kNoDefault,
-                                                  "A text under its middle."};
-constexpr Parameter<int> kDigits{"digits"_name, 0, "The width of the field, in digits."};
-constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 6,
-                                        "The most digits after the point."};
-constexpr Parameter<std::string> kUnit{"unit"_name, kNoDefault,
-                                       "The unit of the number (\"NumberEditUnit_MM\" or \"mm\"), "
-                                       "or a cell of the property model that holds it.",
-                                       ParameterType::kText};
+                                                  "A text under the middle of the slider."};
+constexpr auto kDigits = numbers::kDigits.WithDefault(0, "The width of the field, in digits.");
+constexpr auto kDecimalPlaces =
+    numbers::kDecimalPlaces.WithDefault(6, "The most digits after the point.");
+constexpr Parameter<std::string> kUnit{
+    "unit"_name, kNoDefault,
+    "The unit of the number, by its name (`'NumberEditUnit_MM'`) or its symbol (`'mm'`), as for "
+    "[`unit_edit_number`](unit_edit_number.md); or a cell of the property model that holds it. A "
+    "length can be shown in another from the field's menu.",
+    ParameterType::kText};
 constexpr Parameter<bool> kShowUnits{"show_units"_name, true, "Whether the unit is shown."};
 constexpr Parameter<UTF16String> kSuffix{"suffix"_name, kNoDefault, "A text after the control."};
-constexpr Parameter<UTF16String> kSuffixWidth{"suffix_width"_name, kNoDefault,
-                                              "A text as wide as the suffix is to be."};
-constexpr Parameter<bool> kBindFinal{"bind_final"_name, false,
-                                     "Sets the cell only when an edit has finished."};
-constexpr PixelParameter<float> kMinLength{"minLength"_name, kSliderLength,
-                                           "The length of the slider; 100 for a ramp."};
+constexpr Parameter<UTF16String> kSuffixWidth{
+    "suffix_width"_name, kNoDefault, "A text as wide as the suffix is to be, whatever it says."};
+constexpr Parameter<bool> kBindFinal{
+    "bind_final"_name, false,
+    "Sets the cell only when an edit has finished: when the slider closes, or the typing ends."};
+constexpr auto kMinLength = numbers::kMinLength.WithDefault(
+    kSliderLength, "The length of the slider, in pixels; 100 for a ramp.");
 
 constexpr ParameterInfo kOwnParameters[] = {
     kSliderType,      kShowEditBox, kValueRange,    kLeftMiniLabel, kRightMiniLabel,
@@ -59,7 +66,23 @@ constexpr ParameterInfo kOwnParameters[] = {
     kSuffix,          kSuffixWidth, kBindFinal,     kMinLength,
 };
 
-ComboSliderType ReadSliderType(const dictionary_t& params) {
+// Its own, and the slider's that it does not override.
+std::vector<ParameterInfo> MakeParameters() {
+  std::vector<ParameterInfo> all(std::begin(kOwnParameters), std::end(kOwnParameters));
+  for (const ParameterInfo& slider : UI_LumoSliderAdapter::Declaration().mParameters) {
+    const bool own = std::ranges::any_of(
+        kOwnParameters, [&](const ParameterInfo& mine) { return mine.mName == slider.mName; });
+    if (!own) all.push_back(slider);
+  }
+  return all;
+}
+
+const std::vector<ParameterInfo>& GetParameters() {
+  static const std::vector<ParameterInfo> parameters = MakeParameters();
+  return parameters;
+}
+
+ComboSliderType ReadSliderType(const ParsedParameters& params) {
   const int type = kSliderType(params);
   if (type != 0 && type != 1) {
     throw std::logic_error("combo_slider has no slider_type " + std::to_string(type));
@@ -69,16 +92,16 @@ ComboSliderType ReadSliderType(const dictionary_t& params) {
 
 }  // namespace
 
-UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const WidgetRequest& request)
+UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const DeclaredRequest& request)
     : UI_LumoComboSliderAdapter(request, MakeCombo(request)) {}
 
-UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const WidgetRequest& request,
+UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const DeclaredRequest& request,
                                                      UI_ComboSliderSharedPtr combo)
     : UI_LumoSliderAdapter(request, &combo->GetSlider()),
       mCombo(std::move(combo)),
-      mNotifyInteractive(!kBindFinal(request.params)) {
-  const dictionary_t& params = request.params;
-  const name_t orientation = value_or(params, "orientation"_name, "horizontal"_name);
+      mNotifyInteractive(!kBindFinal(request.arguments)) {
+  const ParsedParameters& params = request.arguments;
+  const name_t orientation = shared::kOrientation(params);
   QEL_ASSERT_MESSAGE(orientation == "horizontal"_name, "orientation == key_horizontal");
 
   InitializeSlider(request,
@@ -95,37 +118,38 @@ UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const WidgetRequest& reques
   mCombo->SetMiniLabels(kLeftMiniLabel(params), kCenterMiniLabel(params), kRightMiniLabel(params));
   mCombo->SetDigits(kDigits(params));
   mCombo->GetField().SetDecimalPlaces(kDecimalPlaces(params));
+  // The decimal places are the most that it shows: 60 is not 60.000000.
+  mCombo->GetField().SetFormatFlags(kNumberFormatDropTrailingZeroes);
   mCombo->SetStep(mSlider->GetLineSize());
   BindUnit(request);
   if (const std::optional<bool> show = kShowUnits.Find(params)) mCombo->ShowUnit(*show);
 
   ListenInteractively(*mCombo, &UI_LumoComboSliderAdapter::ChangeNotifier);
-  mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
-  InitControlLabel(request, mLabelString, *mCombo);
+  CreateDeclaredLabel(request, *mCombo);
   Install(request, *mCombo);
   CreateSuffix(request);
 }
 
-UI_ComboSliderSharedPtr UI_LumoComboSliderAdapter::MakeCombo(const WidgetRequest& request) {
-  const ComboSliderType type = ReadSliderType(request.params);
+UI_ComboSliderSharedPtr UI_LumoComboSliderAdapter::MakeCombo(const DeclaredRequest& request) {
+  const ComboSliderType type = ReadSliderType(request.arguments);
   UI_ComboSliderSharedPtr combo = Adopt<UI_ComboSlider>(request);
   if (combo && combo->GetType() != type) {
     QEL_ASSERT_MESSAGE(false, "The host's combo slider is of another slider_type.");
     combo = nullptr;
   }
-  if (!combo) combo = new UI_ComboSlider(type, GetSliderDirection(request.params));
+  if (!combo) combo = new UI_ComboSlider(type, GetSliderDirection(request.arguments));
   return combo;
 }
 
-void UI_LumoComboSliderAdapter::BindEditBoxRange(const WidgetRequest& request) {
-  mHasMinMaxFilter = request.params.contains("min_max_filter"_name);
-  mHasValueRange = kValueRange.IsIn(request.params);
+void UI_LumoComboSliderAdapter::BindEditBoxRange(const DeclaredRequest& request) {
+  mHasMinMaxFilter = request.arguments.Contains(shared::kMinMaxFilter.mName);
+  mHasValueRange = kValueRange.IsIn(request.arguments);
   FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange.mName,
                                 [this](const auto& range) { SetEditBoxMinMax(range); });
 }
 
 // Once only: later values of either cell change its own range alone.
-void UI_LumoComboSliderAdapter::CoupleRanges(const dictionary_t& params) {
+void UI_LumoComboSliderAdapter::CoupleRanges(const ParsedParameters& params) {
   const std::pair<double, double> editboxExtent = mCombo->GetEditBoxMinMax();
   const std::pair<double, double> sliderExtent = mSlider->GetRange();
   if (mHasValueRange && !mHasMinMaxFilter) {
@@ -142,39 +166,29 @@ void UI_LumoComboSliderAdapter::CoupleRanges(const dictionary_t& params) {
   }
 }
 
+// The field takes its bounds in either order.
 void UI_LumoComboSliderAdapter::SetEditBoxMinMax(const dictionary_t& range) {
   const NumberBounds bounds(range);
-  if (!bounds.HasBoth()) return;
-  const double min_value = *bounds.mMinimum;
-  const double max_value = *bounds.mMaximum;
-  // Applied all the same, as the field takes bounds in either order.
-  QEL_ASSERT(min_value <= max_value);
-  mCombo->SetEditBoxMinMax(min_value, max_value);
+  if (bounds.HasBoth()) mCombo->SetEditBoxMinMax(*bounds.mMinimum, *bounds.mMaximum);
 }
 
 // The unit's cell is always the property model's.
-void UI_LumoComboSliderAdapter::BindUnit(const WidgetRequest& request) {
-  const any_regular_t* unit = find_value(request.params, kUnit.mName);
-  if (!unit) return;
-  if (const auto* cell = unit->get_if<name_t>()) {
-    FollowCell<std::string>(GetTies(), request, CellSheet::kPropertyModel, *cell,
-                            [this](const std::string& now) { SetUnit(now); });
-  } else {
-    SetUnit(unit->cast<std::string>());
-  }
+void UI_LumoComboSliderAdapter::BindUnit(const DeclaredRequest& request) {
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kUnit.mName,
+                               [this](const std::string& now) { SetUnit(now); });
 }
 
 void UI_LumoComboSliderAdapter::SetUnit(const std::string& unit) {
   mCombo->SetUnit(UnitHandlerRegistry::Get().GetNativeUnitFromString(UTF8to16(unit)));
 }
 
-void UI_LumoComboSliderAdapter::CreateSuffix(const WidgetRequest& request) {
-  const UTF16String text = Localized(kSuffix(request.params));
+void UI_LumoComboSliderAdapter::CreateSuffix(const DeclaredRequest& request) {
+  const UTF16String text = Localized(kSuffix(request.arguments));
   if (text.empty()) return;
 
   mSuffix = new UI_StaticText;
   ApplyLook(*mSuffix);
-  if (const auto width = kSuffixWidth.Find(request.params)) {
+  if (const auto width = kSuffixWidth.Find(request.arguments)) {
     mSuffix->SetValue(Localized(*width));
     mSuffixWidth = CeilToPixels(mSuffix->GetTextWidth());
   }
@@ -230,21 +244,19 @@ void UI_LumoComboSliderAdapter::ChangeNotifier(const UI_InteractiveControlChange
   if (mNotifyInteractive || message.GetChangeMessage() == InteractiveChange::kFinish) Send(value);
 }
 
-ParameterList QEL_ComboSliderParameters() {
-  static const std::vector<ParameterInfo> parameters = [] {
-    std::vector<ParameterInfo> all(std::begin(kOwnParameters), std::end(kOwnParameters));
-    for (const ParameterInfo& slider : QEL_SliderParameters()) {
-      const bool own = std::ranges::any_of(
-          kOwnParameters, [&](const ParameterInfo& mine) { return mine.mName == slider.mName; });
-      if (!own) all.push_back(slider);
-    }
-    return all;
-  }();
-  return parameters;
+ParameterList QEL_ComboSliderParameters() { return GetParameters(); }
+
+const WidgetDeclaration& UI_LumoComboSliderAdapter::Declaration() {
+  static const WidgetDeclaration declaration{
+      .mParameters = GetParameters(),
+      .mLabel = LabelKind::kName,
+      .mMeasure = MeasureRule::kOwn,
+  };
+  return declaration;
 }
 
 WidgetNode QEL_ComboSliderAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoComboSliderAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoComboSliderAdapter>(request);
 }
 
 }  // namespace qelvesklumo

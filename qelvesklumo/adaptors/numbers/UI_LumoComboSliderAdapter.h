@@ -15,25 +15,26 @@ class UI_LumoComboSliderAdapter final : public UI_LumoSliderAdapter {
  public:
   // Throws std::logic_error for a "slider_type" other than 0 and 1, or for a "value_range" or
   // "unit" that names no cell; bad_cast for a "unit" that is neither a string nor a name.
-  explicit UI_LumoComboSliderAdapter(const WidgetRequest& request);
+  explicit UI_LumoComboSliderAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void enable(bool enabled);
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
 
  private:
-  UI_LumoComboSliderAdapter(const WidgetRequest& request,
+  UI_LumoComboSliderAdapter(const DeclaredRequest& request,
                             qelui::controls::UI_ComboSliderSharedPtr combo);
-  static qelui::controls::UI_ComboSliderSharedPtr MakeCombo(const WidgetRequest& request);
+  static qelui::controls::UI_ComboSliderSharedPtr MakeCombo(const DeclaredRequest& request);
 
-  void BindEditBoxRange(const WidgetRequest& request);
-  void CoupleRanges(const dictionary_t& params);
+  void BindEditBoxRange(const DeclaredRequest& request);
+  void CoupleRanges(const ParsedParameters& params);
   // Ignores a range that lacks a bound.
   void SetEditBoxMinMax(const dictionary_t& range);
-  void BindUnit(const WidgetRequest& request);
+  void BindUnit(const DeclaredRequest& request);
   // By the unit's name in scripts or its symbol; another text is no unit.
   void SetUnit(const std::string& unit);
-  void CreateSuffix(const WidgetRequest& request);
+  void CreateSuffix(const DeclaredRequest& request);
   int GetSuffixWidth() const;
 
   void Show(const double& value) override;

@@ -1,5 +1,6 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
@@ -10,17 +11,30 @@
 namespace qelvesklumo {
 namespace {
 
-constexpr Parameter<int> kDigits{"digits"_name, 5, "The room for the number."};
+constexpr auto kDigits = numbers::kDigits.WithDefault(5, "The room for the number.");
 
-constexpr ParameterInfo kParameters[] = {kUnitFormat, kDigits, kUnits};
+constexpr ParameterInfo kParameters[] = {
+    kUnitFormat,
+    kDigits,
+    kUnits.WithMeaning("From small to large. Each has a `name`, a `scale` of `[factor, offset]`, "
+                       "and perhaps a `format`."),
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    // It takes no keyboard.
+    .mSteps = kControlSteps.Without(CommonStep::kFocus),
+    .mMeasure = MeasureRule::kText,
+    .mBinding = WidgetBinding::kViewOnly,
+};
 
 }  // namespace
 
-UI_LumoDisplayNumberAdapter::UI_LumoDisplayNumberAdapter(const WidgetRequest& request)
+UI_LumoDisplayNumberAdapter::UI_LumoDisplayNumberAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mUnits(ReadAtLeastOneUnit(request.params)),
+      mUnits(ReadAtLeastOneUnit(request.arguments)),
       mNumberDisplay(AdoptOrCreate<controls::UI_DisplayText>(request, GetLabelGap())) {
-  const int digits = kDigits(request.params);
+  const int digits = kDigits(request.arguments);
   mNumberDisplay->SetCharacterCount(
       GetCharacterCount(std::clamp(digits, 0, tamrel::max_sample_count)));
   mNumberDisplay->SetName(mName);
@@ -52,8 +66,10 @@ void UI_LumoDisplayNumberAdapter::Show(const double& value) {
 
 ParameterList QEL_DisplayNumberParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoDisplayNumberAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_DisplayNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeDisplayWidget<UI_LumoDisplayNumberAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoDisplayNumberAdapter>(request);
 }
 
 }  // namespace qelvesklumo

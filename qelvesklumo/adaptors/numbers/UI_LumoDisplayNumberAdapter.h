@@ -15,7 +15,8 @@ namespace qelvesklumo {
 // are listed by ascending factor, it takes the largest that the number reaches.
 class UI_LumoDisplayNumberAdapter final : public UI_LumoValueAdapter<double> {
  public:
-  explicit UI_LumoDisplayNumberAdapter(const WidgetRequest& request);
+  explicit UI_LumoDisplayNumberAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) { mNumberDisplay->measure(extents); }
   void place(const tamrel::place_data_t& place) { mNumberDisplay->place(place); }

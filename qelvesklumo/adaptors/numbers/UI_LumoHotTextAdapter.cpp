@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_HotTextEdit.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,31 +15,42 @@ using namespace qelui::controls;
 using qelcore::string::UTF16to8;
 using qelcore::string::UTF8to16;
 
-constexpr Parameter<int> kCharacters{"characters"_name, 10,
-                                     "The least width, in characters; 0 asks for none."};
+constexpr auto kCharacters =
+    shared::kCharacters.WithDefault(10, "The least width, in characters (\"x\"); 0 asks for none.");
 constexpr Parameter<bool> kSupportsInlineEditing{"supports_inline_editing"_name, false,
                                                  "A click edits the text in place."};
 
 constexpr ParameterInfo kParameters[] = {kCharacters, kSupportsInlineEditing};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mLabel = LabelKind::kPlainName,
+    .mMeasure = MeasureRule::kText,
+};
+
 // Beside the width of the characters.
 constexpr float kRoomAroundCharacters = 5;
 
-}  // namespace
-
-UI_LumoHotTextAdapter::UI_LumoHotTextAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request),
-      mHotText(MakeHotText(request)),
-      mCharacters(std::clamp(kCharacters(request.params), 0, tamrel::max_sample_count)),
-      mSize(GetSizeOr(mHotText->GetDefaultSize())) {
-  mHotText->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
-  Listen(*mHotText, &UI_LumoHotTextAdapter::ChangeNotifier);
-  CreateLabel(request, mName);
-  Install(request, *mHotText);
+// The adapter's own control: the host's node factory is not asked for one.
+UI_HotTextSharedPtr MakeHotText(const ParsedParameters& params) {
+  if (kSupportsInlineEditing(params)) return new UI_HotTextEdit;
+  return new UI_HotText;
 }
 
-UI_HotTextSharedPtr UI_LumoHotTextAdapter::MakeHotText(const WidgetRequest& request) {
-  if (kSupportsInlineEditing(request.params)) return AdoptOrCreate<UI_HotTextEdit>(request);
-  return AdoptOrCreate<UI_HotText>(request);
+}  // namespace
+
+UI_LumoHotTextAdapter::UI_LumoHotTextAdapter(const DeclaredRequest& request)
+    : UI_LumoValueAdapter(request),
+      mHotText(MakeHotText(request.arguments)),
+      mCharacters(std::clamp(kCharacters(request.arguments), 0, tamrel::max_sample_count)) {
+  ApplyLook(*mHotText);
+  mSize = GetSizeOr(mHotText->GetDefaultSize());
+  mHotText->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+  // Also a text that is not edited in place takes the keyboard, unless the script says otherwise.
+  mHotText->SetWantsKeyboardFocus(mWantsFocus);
+  Listen(*mHotText, &UI_LumoHotTextAdapter::ChangeNotifier);
+  CreateDeclaredLabel(request, *mHotText);
+  Install(request, *mHotText);
 }
 
 void UI_LumoHotTextAdapter::measure(tamrel::extents_t& extents) {
@@ -58,8 +70,10 @@ void UI_LumoHotTextAdapter::ChangeNotifier() { Send(UTF16to8(mHotText->GetText()
 
 ParameterList QEL_InlineEditTextParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoHotTextAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_InlineEditTextAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoHotTextAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoHotTextAdapter>(request);
 }
 
 }  // namespace qelvesklumo

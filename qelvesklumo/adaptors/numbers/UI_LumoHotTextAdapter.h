@@ -13,12 +13,12 @@ namespace qelvesklumo {
 // typed.
 class UI_LumoHotTextAdapter final : public UI_LumoValueAdapter<std::string> {
  public:
-  explicit UI_LumoHotTextAdapter(const WidgetRequest& request);
+  explicit UI_LumoHotTextAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
  private:
-  static qelui::controls::UI_HotTextSharedPtr MakeHotText(const WidgetRequest& request);
   void Show(const std::string& value) override;
   void ChangeNotifier();
 

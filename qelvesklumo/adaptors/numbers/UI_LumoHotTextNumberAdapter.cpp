@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoHotTextNumberAdapter.h>
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -16,29 +17,38 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<int> kMaxWidth{"maxWidth"_name, 0,
-                                   "Under the design-system policy, the greatest width.",
-                                   ParameterType::kPixels};
-constexpr Parameter<qelcore::UTF16String> kPostLabel{"postLabel"_name, kNoDefault,
-                                                     "The text after the number, without label."};
+constexpr Parameter<int> kMaxWidth{
+    "maxWidth"_name, 0, "Under the design-system policy, the greatest width in pixels; 0 is none.",
+    ParameterType::kPixels};
+constexpr Parameter<qelcore::UTF16String> kPostLabel{
+    "postLabel"_name, kNoDefault, "The text after the number, where there is no `label`."};
 constexpr Parameter<std::string> kOverwritePostLabel{
     "overwritePostLabel"_name, kNoDefault,
-    "'false' keeps the text after the number in sight while it is edited."};
-constexpr Parameter<double> kValue{"value"_name, kNoDefault, "What it shows without a cell."};
-constexpr Parameter<any_regular_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
-                                                 "Both bounds, or a cell that holds them.",
-                                                 ParameterType::kDictionary};
-constexpr Parameter<double> kMinValue{"min_value"_name, kNoDefault,
-                                      "Under the design-system policy, the least value."};
-constexpr Parameter<double> kMaxValue{"max_value"_name, kNoDefault, "And the greatest."};
-constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 0,
-                                        "Shown, and kept of what is typed."};
-constexpr Parameter<double> kIncrement{"increment"_name, 1,
-                                       "What a pixel of dragging or an arrow key adds."};
-constexpr Parameter<double> kCmdIncrement{"cmd_increment"_name, 0.1, "The same with Command."};
-constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, 10, "The same with Shift."};
-constexpr Parameter<double> kIncScaleX{"inc_scale_x"_name, 1, "What a pixel to the right counts."};
-constexpr Parameter<double> kIncScaleY{"inc_scale_y"_name, 1, "What a pixel up counts."};
+    "`'false'` keeps that text in sight while the number is typed."};
+constexpr auto kValue = numbers::kValue.WithMeaning("What it shows without a cell.");
+constexpr auto kMinMaxFilter =
+    numbers::BoundsParameter("min_max_filter"_name,
+                             "`{ min_value: ..., max_value: ... }`, or a cell "
+                             "that holds one. A minimum above the maximum is "
+                             "an error.");
+constexpr Parameter<double> kMinValue{
+    "min_value"_name, kNoDefault,
+    "Under the design-system policy, and without `min_max_filter`, the least value."};
+constexpr Parameter<double> kMaxValue{
+    "max_value"_name, kNoDefault,
+    "Under the design-system policy, and without `min_max_filter`, the greatest value."};
+constexpr auto kDecimalPlaces =
+    numbers::kDecimalPlaces.WithDefault(0, "Shown, and kept of what is typed.");
+constexpr auto kIncrement =
+    numbers::kIncrement.WithDefault(1, "What each pixel of a drag and each arrow key adds.");
+constexpr auto kCmdIncrement =
+    numbers::kCmdIncrement.WithDefault(0.1, "The same with Command (Ctrl) held.");
+constexpr auto kShiftIncrement =
+    numbers::kShiftIncrement.WithDefault(10, "The same with Shift held.");
+constexpr Parameter<double> kIncScaleX{
+    "inc_scale_x"_name, 1, "What a pixel to the right counts; 0 ignores that direction."};
+constexpr Parameter<double> kIncScaleY{"inc_scale_y"_name, 1,
+                                       "What a pixel up counts; 0 ignores that direction."};
 
 constexpr ParameterInfo kParameters[] = {
     kMaxWidth,       kPostLabel, kOverwritePostLabel, kValue,     kMinMaxFilter,
@@ -46,7 +56,17 @@ constexpr ParameterInfo kParameters[] = {
     kShiftIncrement, kIncScaleX, kIncScaleY,
 };
 
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    // Under the Vantor policy the name is the control's own label.
+    .mLabel = LabelKind::kPlainName,
+    .mMeasure = MeasureRule::kOwn,
+};
+
 constexpr int kLabelGap = 10;
+// The width and height of a widget that gives none.
+constexpr int kLeastWidth = 40;
+constexpr int kLeastHeight = 21;
 // The width of a range of 0 to 0.
 constexpr float kEmptyRangeWidth = 20;
 
@@ -59,12 +79,14 @@ qelcore::UTF16String FormatNumber(double number) {
 
 }  // namespace
 
-UI_LumoHotTextNumberAdapter::UI_LumoHotTextNumberAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request), mHotTextNumber(AdoptOrCreate<UI_HotTextNumber>(request)) {
-  const dictionary_t& params = request.params;
+UI_LumoHotTextNumberAdapter::UI_LumoHotTextNumberAdapter(const DeclaredRequest& request)
+    : UI_LumoValueAdapter(request),
+      mHotTextNumber(AdoptOrCreate<UI_HotTextNumber>(request)),
+      mLeastWidth(mRequestedWidth > 0 ? mRequestedWidth : kLeastWidth) {
+  const ParsedParameters& params = request.arguments;
   if (GetUseVantorPolicy()) mMaxWidth = std::max(0, kMaxWidth(params));
-  const qelui::PointF32 size{static_cast<float>(mWidth > 0 ? mWidth : 40),
-                             static_cast<float>(mHeight > 0 ? mHeight : 21)};
+  const qelui::PointF32 size{static_cast<float>(mWidth > 0 ? mWidth : kLeastWidth),
+                             static_cast<float>(mHeight > 0 ? mHeight : kLeastHeight)};
   mHotTextNumber->UI_SetLocalRectF({0, 0, size.x, size.y});
   ListenInteractively(*mHotTextNumber, &UI_LumoHotTextNumberAdapter::ChangeNotifier);
 
@@ -78,10 +100,10 @@ UI_LumoHotTextNumberAdapter::UI_LumoHotTextNumberAdapter(const WidgetRequest& re
   Forget();
 }
 
-void UI_LumoHotTextNumberAdapter::SetupPostLabel(const WidgetRequest& request) {
+void UI_LumoHotTextNumberAdapter::SetupPostLabel(const DeclaredRequest& request) {
   if (mLabelString.empty()) {
-    mLabelString = kPostLabel(request.params);
-    if (kOverwritePostLabel.Find(request.params) == "false") {
+    mLabelString = kPostLabel(request.arguments);
+    if (kOverwritePostLabel.Find(request.arguments) == "false") {
       mHotTextNumber->mOverwritePostLabel = false;
     }
   }
@@ -91,8 +113,8 @@ void UI_LumoHotTextNumberAdapter::SetupPostLabel(const WidgetRequest& request) {
   mHotTextNumber->SetTextLabel(label);
 }
 
-void UI_LumoHotTextNumberAdapter::SetupRange(const WidgetRequest& request) {
-  const dictionary_t& params = request.params;
+void UI_LumoHotTextNumberAdapter::SetupRange(const DeclaredRequest& request) {
+  const ParsedParameters& params = request.arguments;
   if (kMinMaxFilter.IsIn(params)) {
     FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kMinMaxFilter.mName,
                                   [this](const dictionary_t& filter) { SetMinMax(filter); });
@@ -103,7 +125,7 @@ void UI_LumoHotTextNumberAdapter::SetupRange(const WidgetRequest& request) {
   }
 }
 
-void UI_LumoHotTextNumberAdapter::SetupSteps(const dictionary_t& params) {
+void UI_LumoHotTextNumberAdapter::SetupSteps(const ParsedParameters& params) {
   UI_HotTextNumber& control = *mHotTextNumber;
   const int places = kDecimalPlaces(params, control.GetDecimalPlaces());
   control.SetDecimalPlaces(places);
@@ -116,13 +138,13 @@ void UI_LumoHotTextNumberAdapter::SetupSteps(const dictionary_t& params) {
       static_cast<float>(kIncScaleY(params, control.GetVerticalIncrementScale())));
 }
 
-void UI_LumoHotTextNumberAdapter::SetupCaption(const WidgetRequest& request) {
+void UI_LumoHotTextNumberAdapter::SetupCaption(const DeclaredRequest& request) {
   if (mName.empty()) return;
   if (GetUseVantorPolicy()) {
     qelcore::UTF16String caption = mName;
     InitControlLabel(request, caption, *mHotTextNumber);
   } else {
-    CreateLabel(request, mName);
+    CreateDeclaredLabel(request, *mHotTextNumber);
   }
 }
 
@@ -152,8 +174,8 @@ void UI_LumoHotTextNumberAdapter::measure(tamrel::extents_t& extents) {
   }
   if (vantor) width += static_cast<float>(UI_HotTextNumber::GetExtraWidthMetric());
 
-  if (static_cast<float>(mRequestedWidth) > width) {
-    width = static_cast<float>(mRequestedWidth);
+  if (static_cast<float>(mLeastWidth) > width) {
+    width = static_cast<float>(mLeastWidth);
   } else if (mMaxWidth > 0) {
     width = std::min(static_cast<float>(mMaxWidth), width);
   }
@@ -181,8 +203,10 @@ void UI_LumoHotTextNumberAdapter::ChangeNotifier(
 
 ParameterList QEL_InlineEditNumberParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoHotTextNumberAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_InlineEditNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoHotTextNumberAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoHotTextNumberAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -13,15 +13,16 @@ class UI_LumoHotTextNumberAdapter final : public UI_LumoValueAdapter<any_regular
  public:
   // Throws std::logic_error for a "min_max_filter" whose minimum is above its maximum, after
   // setting both.
-  explicit UI_LumoHotTextNumberAdapter(const WidgetRequest& request);
+  explicit UI_LumoHotTextNumberAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
  private:
-  void SetupPostLabel(const WidgetRequest& request);
-  void SetupRange(const WidgetRequest& request);
-  void SetupSteps(const dictionary_t& params);
-  void SetupCaption(const WidgetRequest& request);
+  void SetupPostLabel(const DeclaredRequest& request);
+  void SetupRange(const DeclaredRequest& request);
+  void SetupSteps(const ParsedParameters& params);
+  void SetupCaption(const DeclaredRequest& request);
   void SetMinMax(const dictionary_t& filter);
 
   // Throws std::logic_error for a value that is neither a number nor empty.
@@ -29,6 +30,7 @@ class UI_LumoHotTextNumberAdapter final : public UI_LumoValueAdapter<any_regular
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
 
   qelui::controls::UI_HotTextNumberSharedPtr mHotTextNumber;
+  int mLeastWidth;    // "width", or else 40: what it measures at least.
   int mMaxWidth = 0;  // No bound if 0.
 };
 

@@ -1,8 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoHotTextURLAdapter.h>
 
 #include <qelvesklumo/view/widget/FactorySteps.h>
-
-#include <algorithm>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
@@ -10,17 +9,29 @@ namespace {
 using namespace qelui::controls;
 
 constexpr Parameter<qelcore::UTF16String> kURL{"url"_name, kNoDefault, "The address to open."};
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "Underlined only under the pointer."};
+constexpr auto kIsQuiet =
+    shared::kIsQuiet.WithMeaning("The dotted line shows only under the pointer.");
 
 constexpr ParameterInfo kParameters[] = {kURL, kIsQuiet};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kReleasable, "It never sets its cell: a click opens the address."},
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mWaivers = kWaivers,
+};
+
 }  // namespace
 
-UI_LumoHotTextURLAdapter::UI_LumoHotTextURLAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request), mControl(AdoptOrCreate<UI_HotTextURL>(request)) {
+// The link is always the adapter's own control: the host's node factory is not asked for one.
+UI_LumoHotTextURLAdapter::UI_LumoHotTextURLAdapter(const DeclaredRequest& request)
+    : UI_LumoValueAdapter(request), mControl(new UI_HotTextURL) {
+  ApplyLook(*mControl);
   mControl->SetText(mName);
-  mControl->SetURL(kURL(request.params));
-  mControl->SetIsQuiet(kIsQuiet(request.params));
+  mControl->SetURL(kURL(request.arguments));
+  mControl->SetIsQuiet(kIsQuiet(request.arguments));
   const qelui::PointF32 size = GetSizeOr(mControl->GetDefaultSize());
   mControl->UI_SetLocalRectF({0, 0, size.x, size.y});
   // An empty text leaves the name in sight.
@@ -28,10 +39,9 @@ UI_LumoHotTextURLAdapter::UI_LumoHotTextURLAdapter(const WidgetRequest& request)
   Install(request, *mControl);
 }
 
+// The preferred size, whatever "width" and "height" gave the control at first.
 void UI_LumoHotTextURLAdapter::measure(tamrel::extents_t& extents) {
-  const qelui::PointF32 preferred = mControl->UI_GetPreferredSize(GetDrawSupplier());
-  const qelui::PointF32 least = GetSizeOr(preferred);
-  MeasureControl(extents, {std::max(preferred.x, least.x), std::max(preferred.y, least.y)},
+  MeasureControl(extents, mControl->UI_GetPreferredSize(GetDrawSupplier()),
                  mControl->GetFontSize());
 }
 
@@ -41,8 +51,10 @@ void UI_LumoHotTextURLAdapter::Show(const std::string& value) {
 
 ParameterList QEL_HotTextUrlParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoHotTextURLAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_HotTextUrlAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoHotTextURLAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoHotTextURLAdapter>(request);
 }
 
 }  // namespace qelvesklumo

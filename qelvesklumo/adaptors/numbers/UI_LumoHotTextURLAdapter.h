@@ -12,7 +12,8 @@ namespace qelvesklumo {
 // cell gives it a text; it never sets the cell.
 class UI_LumoHotTextURLAdapter final : public UI_LumoValueAdapter<std::string> {
  public:
-  explicit UI_LumoHotTextURLAdapter(const WidgetRequest& request);
+  explicit UI_LumoHotTextURLAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 

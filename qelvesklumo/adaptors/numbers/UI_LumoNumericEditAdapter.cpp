@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
 
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
@@ -12,26 +13,39 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<int> kDigits{"digits"_name, 10, "The least width, in digits."};
-constexpr Parameter<double> kValue{"value"_name, kNoDefault,
-                                   "What a field without a cell starts at."};
+constexpr auto kDigits = numbers::kDigits.WithDefault(10, "The least width.");
+constexpr auto kValue = numbers::kValue.WithMeaning("What a field without a cell starts at.");
 
 constexpr ParameterInfo kParameters[] = {
-    kUnitMinValue, kUnitMaxValue, kUnitDecimalPlaces, kUnitTrailingZeroes, kUnitIncrement, kDigits,
-    kValue,        kUnits,
+    kUnitMinValue,
+    kUnitMaxValue,
+    kUnitDecimalPlaces,
+    kUnitTrailingZeroes,
+    kUnitIncrement,
+    kDigits,
+    kValue,
+    kUnits.WithMeaning("Two or more make a popup. Each has a `name`, a `scale` of `[factor, "
+                       "offset]`, and any of the first five keys."),
 };
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mLabel = LabelKind::kControlName,
+    .mMeasure = MeasureRule::kOwn,
+};
+
 constexpr float kRoomAroundDigits = 6;
 constexpr int kUnitPopupGap = 10;
 
 }  // namespace
 
-UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& request)
+UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
       mNumberEdit(AdoptOrCreate<UI_NumberEdit>(request)),
-      mUnits(ReadAtLeastOneUnit(request.params)) {
-  SetupSize(request.params);
+      mUnits(ReadAtLeastOneUnit(request.arguments)) {
+  SetupSize(request.arguments);
   ApplyUnit();
-  mNumberEdit->SetValue(kValue.Find(request.params).value_or(mNumberEdit->GetValue()));
+  mNumberEdit->SetValue(kValue(request.arguments, mNumberEdit->GetValue()));
 
   ListenInteractively(*mNumberEdit, &UI_LumoNumericEditAdapter::ChangeNotifier);
   SetupLabel(request);
@@ -39,7 +53,7 @@ UI_LumoNumericEditAdapter::UI_LumoNumericEditAdapter(const WidgetRequest& reques
   if (mUnits.size() > 1) SetupUnitPopup(request);
 }
 
-void UI_LumoNumericEditAdapter::SetupSize(const dictionary_t& params) {
+void UI_LumoNumericEditAdapter::SetupSize(const ParsedParameters& params) {
   qelui::PointF32 size = GetSizeOr(mNumberEdit->GetDefaultSize());
   if (const int digits = kDigits(params); digits > 0) {
     const qelcore::UTF16String sample(std::min(digits, tamrel::max_sample_count), u'0');
@@ -50,8 +64,9 @@ void UI_LumoNumericEditAdapter::SetupSize(const dictionary_t& params) {
   mNumberEdit->UI_SetLocalRect({0, 0, mFieldWidth, mFieldHeight});
 }
 
-void UI_LumoNumericEditAdapter::SetupLabel(const WidgetRequest& request) {
-  if (UI_StaticText* label = InitNameLabel(request, *mNumberEdit)) {
+void UI_LumoNumericEditAdapter::SetupLabel(const DeclaredRequest& request) {
+  CreateDeclaredLabel(request, *mNumberEdit);
+  if (UI_StaticText* label = mLabel.GetText()) {
     label->SetEnableControlEvents(true);
     Listen(*label, &UI_LumoNumericEditAdapter::FocusOnLabelClick);
   }
@@ -61,7 +76,7 @@ void UI_LumoNumericEditAdapter::FocusOnLabelClick() {
   mNumberEdit->UI_GainKeyboardFocus(qelui::ui::FocusReason::kClick);
 }
 
-void UI_LumoNumericEditAdapter::SetupUnitPopup(const WidgetRequest& request) {
+void UI_LumoNumericEditAdapter::SetupUnitPopup(const DeclaredRequest& request) {
   mUnitPopup = &CreateAdapter<UI_LumoPopupAdapter>(request, mUnits);
   Listen(mUnitPopup->GetPopup(), &UI_LumoNumericEditAdapter::UnitChanged);
 }
@@ -133,8 +148,10 @@ void UI_LumoNumericEditAdapter::UnitChanged() {
 
 ParameterList QEL_NumericEditParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoNumericEditAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoNumericEditAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoNumericEditAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -15,16 +15,17 @@ class UI_LumoPopupAdapter;
 // unit. With several units, a popup beside the field chooses one; that choice is in no cell.
 class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
  public:
-  explicit UI_LumoNumericEditAdapter(const WidgetRequest& request);
+  explicit UI_LumoNumericEditAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
   void enable(bool enabled);
 
  private:
-  void SetupSize(const dictionary_t& params);
-  void SetupLabel(const WidgetRequest& request);
-  void SetupUnitPopup(const WidgetRequest& request);
+  void SetupSize(const ParsedParameters& params);
+  void SetupLabel(const DeclaredRequest& request);
+  void SetupUnitPopup(const DeclaredRequest& request);
   void ApplyUnit();
   double GetValueInBaseUnits() const;
 

@@ -1,9 +1,11 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -16,26 +18,37 @@ using namespace qelui::controls;
 constexpr float kDefaultLength = 100;
 constexpr double kLinesPerPage = 10;
 
-constexpr Parameter<float> kMinValue{"min_value"_name, 0, "The value at the left or bottom end."};
-constexpr Parameter<float> kMaxValue{"max_value"_name, 0, "The value at the other end."};
-constexpr Parameter<any_regular_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
-                                                 "Both bounds, or a cell that holds them.",
-                                                 ParameterType::kDictionary};
-constexpr Parameter<float> kValue{"value"_name, 0, "What a slider without a cell starts at."};
-constexpr Parameter<double> kInterval{"interval"_name, 1, "The cell gets multiples of this."};
-constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true, "The thumb stops at whole numbers."};
-constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name, "Or @vertical."};
-constexpr Parameter<name_t> kSliderPoint{"slider_point"_name, "none"_name,
-                                         "Gives the thumb a point."};
-constexpr PixelParameter<float> kMinLength{"minLength"_name, kDefaultLength,
-                                           "The length of the track."};
-constexpr Parameter<bool> kShowTicks{"show_ticks"_name, false, "Ticks at each interval."};
+constexpr auto kMinValue = shared::kMinValue.WithDefault(
+    0, "The value at the left (or bottom) end; the two bounds come in either order.");
+constexpr auto kMaxValue = shared::kMaxValue.WithDefault(0, "The value at the other end.");
+constexpr auto kMinMaxFilter = numbers::BoundsParameter(
+    "min_max_filter"_name,
+    "`{ min_value: ..., max_value: ... }`, or a cell that holds one. Replaces the two keys above.");
+constexpr auto kValue = numbers::kValue.WithDefault(0, "What a slider without a cell starts at.");
+constexpr Parameter<double> kInterval{"interval"_name, 1,
+                                      "The cell gets multiples of this; 0 turns that off. An arrow "
+                                      "key steps by one interval, a page key by ten."};
+constexpr auto kSnapToInt =
+    numbers::kSnapToInt.WithDefault(true, "The thumb stops only at whole numbers.");
+constexpr auto kOrientation = shared::kOrientation;
+constexpr Parameter<name_t> kSliderPoint{
+    "slider_point"_name, "none"_name,
+    "Gives the thumb a point: `@up` or `@down`; on a vertical slider `@left` or `@right`."};
+constexpr auto kMinLength =
+    numbers::kMinLength.WithDefault(kDefaultLength, "The length of the track, in pixels.");
+constexpr Parameter<bool> kShowTicks{
+    "show_ticks"_name, false,
+    "Ticks at each interval or, if that would make more than 20, at each tenth of the range."};
 constexpr Parameter<array_t> kTicksPos{"ticks_pos"_name, kNoDefault,
                                        "The values at which the ticks stand instead."};
-constexpr Parameter<bool> kCenterTick{"center_tick"_name, false, "Shows a tick in the middle."};
+constexpr Parameter<bool> kCenterTick{
+    "center_tick"_name, false,
+    "Shows a tick in the middle, with those of `ticks_pos` or else with one at each end."};
 constexpr Parameter<bool> kSnapOnTicks{"snap_on_ticks"_name, true,
                                        "A dragged thumb jumps to a tick within 3 pixels."};
-constexpr Parameter<array_t> kSegments{"segments"_name, kNoDefault, "An uneven scale."};
+constexpr Parameter<array_t> kSegments{
+    "segments"_name, kNoDefault,
+    "An uneven scale: `[[50, 10], [75, 100]]` puts 10 at 50 % of the track and 100 at 75 %."};
 constexpr Parameter<bool> kEnabled{"enabled"_name, true, "For a slider without a cell."};
 
 constexpr ParameterInfo kParameters[] = {
@@ -43,6 +56,14 @@ constexpr ParameterInfo kParameters[] = {
     kSnapToInt, kOrientation, kSliderPoint,  kMinLength, kShowTicks,
     kTicksPos,  kCenterTick,  kSnapOnTicks,  kSegments,  kEnabled,
 };
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mLabel = LabelKind::kName,
+};
+
+// The bounds of a script are single precision.
+float ToSingle(double number) { return static_cast<float>(number); }
 
 NumberSegment ReadSegment(const any_regular_t& element) {
   const auto* pair = element.get_if<array_t>();
@@ -53,23 +74,24 @@ NumberSegment ReadSegment(const any_regular_t& element) {
 
 }  // namespace
 
-UI_LumoSliderAdapter::UI_LumoSliderAdapter(const WidgetRequest& request)
-    : UI_LumoSliderAdapter(request,
-                           AdoptOrCreate<UI_Slider>(request, GetSliderDirection(request.params))) {
+UI_LumoSliderAdapter::UI_LumoSliderAdapter(const DeclaredRequest& request)
+    : UI_LumoSliderAdapter(
+          request, AdoptOrCreate<UI_Slider>(request, GetSliderDirection(request.arguments))) {
   InitializeSlider(request, kDefaultLength);
   ListenInteractively(*mSlider, &UI_LumoSliderAdapter::ChangeNotifier);
   InstallSlider(request);
 }
 
-UI_LumoSliderAdapter::UI_LumoSliderAdapter(const WidgetRequest& request, UI_SliderSharedPtr slider)
+UI_LumoSliderAdapter::UI_LumoSliderAdapter(const DeclaredRequest& request,
+                                           UI_SliderSharedPtr slider)
     : UI_LumoValueAdapter(request),
       mSlider(std::move(slider)),
-      mInterval(kInterval(request.params)) {}
+      mInterval(kInterval(request.arguments)) {}
 
-void UI_LumoSliderAdapter::InitializeSlider(const WidgetRequest& request, float defaultLength) {
-  const dictionary_t& params = request.params;
+void UI_LumoSliderAdapter::InitializeSlider(const DeclaredRequest& request, float defaultLength) {
+  const ParsedParameters& params = request.arguments;
   BindRange(request);
-  mSlider->SetValue(kValue(params));
+  mSlider->SetValue(ToSingle(kValue(params)));
   mSlider->SetLineSize(mInterval);
   mSlider->SetPageSize(mInterval * kLinesPerPage);
   mSlider->SetSnapToIntegralValues(kSnapToInt(params));
@@ -79,7 +101,7 @@ void UI_LumoSliderAdapter::InitializeSlider(const WidgetRequest& request, float 
   AddSegments(params);
 }
 
-SliderDirection UI_LumoSliderAdapter::GetSliderDirection(const dictionary_t& params) {
+SliderDirection UI_LumoSliderAdapter::GetSliderDirection(const ParsedParameters& params) {
   using enum SliderDirection;
   const name_t point = kSliderPoint(params);
   if (kOrientation(params) == "vertical"_name) {
@@ -88,16 +110,16 @@ SliderDirection UI_LumoSliderAdapter::GetSliderDirection(const dictionary_t& par
   return point == "up"_name ? kPointsUp : point == "down"_name ? kPointsDown : kHorizontal;
 }
 
-void UI_LumoSliderAdapter::InstallSlider(const WidgetRequest& request) {
-  mLabelString = mLabelString.empty() ? mName : Localized(mLabelString);
-  InitControlLabel(request, mLabelString, *mSlider);
+void UI_LumoSliderAdapter::InstallSlider(const DeclaredRequest& request) {
+  CreateDeclaredLabel(request, *mSlider);
   Install(request, *mSlider);
 }
 
-void UI_LumoSliderAdapter::BindRange(const WidgetRequest& request) {
-  const any_regular_t* filter = find_value(request.params, kMinMaxFilter.mName);
+void UI_LumoSliderAdapter::BindRange(const DeclaredRequest& request) {
+  const std::optional<any_regular_t> filter = kMinMaxFilter.Find(request.arguments);
   if (!filter) {
-    mSlider->SetRange(kMinValue(request.params), kMaxValue(request.params));
+    mSlider->SetRange(ToSingle(kMinValue(request.arguments)),
+                      ToSingle(kMaxValue(request.arguments)));
   } else if (const auto* cell = filter->get_if<name_t>()) {
     FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, *cell,
                              [this](const auto& now) { SetMinMax(now); });
@@ -116,7 +138,7 @@ void UI_LumoSliderAdapter::SetMinMax(const dictionary_t& filter) {
   mSlider->SetRange(min_value, max_value);
 }
 
-void UI_LumoSliderAdapter::ConfigureTicks(const dictionary_t& params) {
+void UI_LumoSliderAdapter::ConfigureTicks(const ParsedParameters& params) {
   const bool centerTick = kCenterTick(params);
   mSlider->SetCenterTick(centerTick);
   mSlider->SetShowTicks(centerTick || kShowTicks(params));
@@ -132,7 +154,7 @@ void UI_LumoSliderAdapter::ConfigureTicks(const dictionary_t& params) {
   mSlider->SetTicks(std::move(ticks));
 }
 
-void UI_LumoSliderAdapter::AddSegments(const dictionary_t& params) {
+void UI_LumoSliderAdapter::AddSegments(const ParsedParameters& params) {
   const std::optional<array_t> segments = kSegments.Find(params);
   if (!segments) return;
   if (segments->empty()) throw std::logic_error("segments is a malformed array");
@@ -156,8 +178,10 @@ void UI_LumoSliderAdapter::ChangeNotifier() {
 
 ParameterList QEL_SliderParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoSliderAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoSliderAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoSliderAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -1,10 +1,12 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
 
 #include <qelui/skins/SkinGeneration.h>
+#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <array>
@@ -17,30 +19,50 @@ namespace qelvesklumo {
 namespace {
 
 using namespace qelui::controls;
-using qelcore::string::UTF8to16;
 
-constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "Entries of the menu: each a dictionary with a name."};
+constexpr Parameter<array_t> kItems{
+    "items"_name, kNoDefault,
+    "Entries of the menu, each `{ name: ... }`, or a cell that holds them; a new value of the cell "
+    "replaces them. An entry whose name is a number, with or without a unit, sets it."};
 constexpr Parameter<bool> kStepper{"stepper"_name, false, "Arrows that step the number."};
 constexpr Parameter<bool> kSlider{"slider"_name, false,
-                                  "A handle that changes the number as it is dragged."};
-constexpr Parameter<bool> kPopupList{"popuplist"_name, false, "A button for the menu."};
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false, "A line in place of a box."};
-constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true,
-                                     "With a slider, the handle gives whole numbers."};
-constexpr Parameter<int> kDigits{"digits"_name, 12, "The least width, in digits."};
-constexpr Parameter<std::string> kUnit{"unit"_name, "NumberEditUnit_NoUnit",
-                                       "The unit of the cell's number."};
-constexpr Parameter<int> kMaxDigits{"max_digits"_name, 0, "From 1 to 11: a maximum of so many 9s."};
-constexpr Parameter<double> kValue{"value"_name, kNoDefault, "What it shows without a cell."};
-constexpr Parameter<double> kMinValue{"min_value"_name, kNoDefault, "The least value."};
-constexpr Parameter<double> kMaxValue{"max_value"_name, kNoDefault, "The greatest."};
-constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, 6, "Kept of what is typed."};
-constexpr Parameter<double> kIncrement{"increment"_name, 1, "A step of the arrows."};
+                                  "A handle that changes the number by one increment a pixel as it "
+                                  "is dragged; then there is no menu of entries."};
+constexpr Parameter<bool> kPopupList{"popuplist"_name, false,
+                                     "The menu's button, without `items`."};
+constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
+                                   "A line under the number in place of a box."};
+constexpr auto kSnapToInt =
+    numbers::kSnapToInt.WithDefault(true, "With `slider`, the handle gives whole numbers.");
+constexpr auto kDigits = numbers::kDigits.WithDefault(
+    12, "The least width, in digits; 2 more with a unit. 0 leaves the width alone.");
+constexpr Parameter<std::string> kUnit{
+    "unit"_name, "NumberEditUnit_NoUnit",
+    "The unit of the cell's number: `NumberEditUnit_` followed by `NoUnit`, `Point`, `Inch`, "
+    "`Foot`, `MM`, `CM`, `M`, `Pica`, `Q`, `Percent`, `Degree`, `Base16`, `Pixel`, `Ha` or `Time` "
+    "(seconds). Any other text is `NoUnit`."};
+constexpr Parameter<int> kMaxDigits{"max_digits"_name, 0,
+                                    "From 1 to 11: the greatest value has that many nines."};
+constexpr auto kValue = numbers::kValue.WithMeaning("What it shows without a cell.");
+constexpr auto kMinValue =
+    shared::kMinValue.WithMeaning("The least value that may be typed or stepped to.");
+constexpr auto kMaxValue =
+    shared::kMaxValue.WithMeaning("The greatest value that may be typed or stepped to.");
+constexpr auto kDecimalPlaces = numbers::kDecimalPlaces.WithDefault(
+    6, "Kept of what is typed, and shown without trailing zeroes.");
+constexpr auto kIncrement =
+    numbers::kIncrement.WithDefault(1, "A step of the arrows, in the cell's unit.");
 
 constexpr ParameterInfo kParameters[] = {
     kItems, kStepper,   kSlider, kPopupList, kIsQuiet,  kSnapToInt,     kDigits,
     kUnit,  kMaxDigits, kValue,  kMinValue,  kMaxValue, kDecimalPlaces, kIncrement,
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mLabel = LabelKind::kPlainLabelOrName,
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
 };
 
 constexpr float kRoomAroundDigits = 6;
@@ -48,7 +70,7 @@ constexpr float kRoomAroundDigits = 6;
 constexpr int kUnitCharacters = 2;
 
 // The names that a script may give, and no others: a symbol such as "mm" is not one of them.
-NumberEditUnit ReadUnit(const dictionary_t& params) {
+NumberEditUnit ReadUnit(const ParsedParameters& params) {
   using enum NumberEditUnit;
   static constexpr std::pair<std::string_view, NumberEditUnit> kUnits[] = {
       {"NumberEditUnit_NoUnit", kNoUnit}, {"NumberEditUnit_Point", kPoint},
@@ -79,10 +101,10 @@ float ButtonsWidth(UnitNumberEditOptions options) {
 
 }  // namespace
 
-UI_LumoUnitNumericEditAdapter::UI_LumoUnitNumericEditAdapter(const WidgetRequest& request)
+UI_LumoUnitNumericEditAdapter::UI_LumoUnitNumericEditAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mUnitNumberEdit(AdoptOrCreate<UI_UnitNumberEdit>(request, ReadOptions(request.params))) {
-  const dictionary_t& params = request.params;
+      mUnitNumberEdit(AdoptOrCreate<UI_UnitNumberEdit>(request, ReadOptions(request.arguments))) {
+  const ParsedParameters& params = request.arguments;
   const UnitNumberEditOptions options = ReadOptions(params);
   if (options.Test(kUnitNumberEditSliderButton)) {
     mUnitNumberEdit->SetSnapToIntegralValues(kSnapToInt(params));
@@ -96,13 +118,12 @@ UI_LumoUnitNumericEditAdapter::UI_LumoUnitNumericEditAdapter(const WidgetRequest
   ListenInteractively(*mUnitNumberEdit, &UI_LumoUnitNumericEditAdapter::ChangeNotifier);
   SetupNumber(params);
 
-  if (mLabelString.empty()) mLabelString = mName;
-  if (!mLabelString.empty()) CreateLocalizedLabel(request, mLabelString);
+  CreateDeclaredLabel(request, *mUnitNumberEdit);
   SetupItems(request);
   Install(request, *mUnitNumberEdit);
 }
 
-UnitNumberEditOptions UI_LumoUnitNumericEditAdapter::ReadOptions(const dictionary_t& params) {
+UnitNumberEditOptions UI_LumoUnitNumericEditAdapter::ReadOptions(const ParsedParameters& params) {
   UnitNumberEditOptions options;
   if (kStepper(params)) options.Set(kUnitNumberEditStepper);
   if (kSlider(params)) {
@@ -113,7 +134,7 @@ UnitNumberEditOptions UI_LumoUnitNumericEditAdapter::ReadOptions(const dictionar
   return options;
 }
 
-void UI_LumoUnitNumericEditAdapter::SetupSize(const dictionary_t& params) {
+void UI_LumoUnitNumericEditAdapter::SetupSize(const ParsedParameters& params) {
   const qelui::PointF32 recommended = mUnitNumberEdit->GetDefaultSize();
   mSize = GetSizeOr(recommended);
   if (GetUseVantorPolicy()) mSize.y = std::max(mSize.y, recommended.y);
@@ -134,7 +155,7 @@ void UI_LumoUnitNumericEditAdapter::SetupSize(const dictionary_t& params) {
   mUnitNumberEdit->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
 }
 
-void UI_LumoUnitNumericEditAdapter::SetupNumber(const dictionary_t& params) {
+void UI_LumoUnitNumericEditAdapter::SetupNumber(const ParsedParameters& params) {
   UI_UnitNumberEdit& edit = *mUnitNumberEdit;
   edit.SetValue(kValue(params, edit.GetValue()));
   edit.SetMinValue(kMinValue(params, edit.GetMinValue()));
@@ -143,7 +164,7 @@ void UI_LumoUnitNumericEditAdapter::SetupNumber(const dictionary_t& params) {
   edit.SetIncrement(kIncrement(params, edit.GetIncrement()));
 }
 
-void UI_LumoUnitNumericEditAdapter::SetupItems(const WidgetRequest& request) {
+void UI_LumoUnitNumericEditAdapter::SetupItems(const DeclaredRequest& request) {
   FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
                            [this](const array_t& items) { SetItems(items); });
 }
@@ -181,8 +202,10 @@ void UI_LumoUnitNumericEditAdapter::ChangeNotifier(
 
 ParameterList QEL_UnitEditNumberParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoUnitNumericEditAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_UnitEditNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoUnitNumericEditAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoUnitNumericEditAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -12,15 +12,16 @@ namespace qelvesklumo {
 class UI_LumoUnitNumericEditAdapter final : public UI_LumoValueAdapter<double> {
  public:
   // Throws bad_cast for "items" that are not dictionaries with a string "name".
-  explicit UI_LumoUnitNumericEditAdapter(const WidgetRequest& request);
+  explicit UI_LumoUnitNumericEditAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
  private:
-  static qelui::controls::UnitNumberEditOptions ReadOptions(const dictionary_t& params);
-  void SetupSize(const dictionary_t& params);
-  void SetupNumber(const dictionary_t& params);
-  void SetupItems(const WidgetRequest& request);
+  static qelui::controls::UnitNumberEditOptions ReadOptions(const ParsedParameters& params);
+  void SetupSize(const ParsedParameters& params);
+  void SetupNumber(const ParsedParameters& params);
+  void SetupItems(const DeclaredRequest& request);
   // Replaces the entries of the menu. Leaves them as they were, and throws bad_cast, if any element
   // is not a dictionary with a string "name".
   void SetItems(const array_t& items);

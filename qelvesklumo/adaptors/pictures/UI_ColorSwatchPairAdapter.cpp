@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Localization.h>
 
@@ -12,129 +13,144 @@ using qelcore::utility::MakeRef;
 using qelui::controls::UI_ColorSwatchPair;
 using qelui::paint::AbstractColorPtr;
 
-constexpr Parameter<name_t> kBindFirst{"bind_first"_name, kNoDefault, "The first colour's cell."};
-constexpr Parameter<name_t> kBindSecond{"bind_second"_name, kNoDefault,
-                                        "The second colour's cell."};
-constexpr Parameter<name_t> kBindInvertDefaults{"bind_invert_defaults"_name, kNoDefault,
-                                                "A cell of a bool: each default is the other's."};
-constexpr Parameter<name_t> kBindSmallMode{"bind_small_mode"_name, kNoDefault,
-                                           "A cell of a bool: the smaller pair."};
-constexpr Parameter<std::string> kAltFirst{"alt_first"_name, kNoDefault,
-                                           "The first swatch's tooltip."};
-constexpr Parameter<std::string> kAltSecond{"alt_second"_name, kNoDefault,
-                                            "The second swatch's tooltip."};
-constexpr Parameter<std::string> kAltSwap{"alt_swap"_name, kNoDefault,
-                                          "The swap button's tooltip."};
-constexpr Parameter<std::string> kAltDefaults{"alt_defaults"_name, kNoDefault,
-                                              "The defaults button's tooltip."};
-constexpr Parameter<any_regular_t> kDefaultFirst{"default_first"_name, kNoDefault,
-                                                 "What the defaults button gives the first."};
-constexpr Parameter<any_regular_t> kDefaultSecond{"default_second"_name, kNoDefault,
-                                                  "What it gives the second."};
-constexpr Parameter<name_t> kActionFirst{"action_first"_name, kNoDefault,
-                                         "Told to the host at a click on the first swatch."};
-constexpr Parameter<any_regular_t> kValueFirst{"value_first"_name, kNoDefault,
-                                               "The value told with it."};
-constexpr Parameter<name_t> kActionSecond{"action_second"_name, kNoDefault,
-                                          "The same for the second swatch."};
-constexpr Parameter<any_regular_t> kValueSecond{"value_second"_name, kNoDefault,
-                                                "The value told with it."};
-
-constexpr ParameterInfo kParameters[] = {
-    kBindFirst,   kBindSecond, kBindInvertDefaults, kBindSmallMode, kAltFirst,
-    kAltSecond,   kAltSwap,    kAltDefaults,        kDefaultFirst,  kDefaultSecond,
-    kActionFirst, kValueFirst, kActionSecond,       kValueSecond,
+// What the script says of one of the two swatches, and which of the control's operations it goes
+// to.
+struct Side {
+  Parameter<name_t> mBind;
+  Parameter<std::string> mAlt;
+  Parameter<any_regular_t> mDefault;
+  Parameter<name_t> mAction;
+  Parameter<any_regular_t> mValue;
+  void (UI_ColorSwatchPair::*mShow)(AbstractColorPtr);
+  void (UI_ColorSwatchPair::*mSetTooltip)(const qelcore::UTF16String&);
+  void (UI_ColorSwatchPair::*mSetDefault)(AbstractColorPtr);
 };
 
-// The name under `key`, if there is the key. Throws bad_cast for another type.
-name_t ReadCellName(const dictionary_t& params, name_t key) {
-  const any_regular_t* value = find_value(params, key);
-  return value ? value->cast<name_t>() : name_t();
-}
+constexpr Side kSides[] = {
+    {
+        {"bind_first"_name, kNoDefault, "The first colour's cell."},
+        {"alt_first"_name, kNoDefault,
+         "The first swatch's tooltip, which also names it to screen readers."},
+        {"default_first"_name, kNoDefault, "What the defaults button gives the first colour."},
+        {"action_first"_name, kNoDefault,
+         "Told to the host at a click on the first swatch, which opens no dialog."},
+        {"value_first"_name, kNoDefault, "The value told with it."},
+        &UI_ColorSwatchPair::SetFirstValue,
+        &UI_ColorSwatchPair::SetFirstTooltip,
+        &UI_ColorSwatchPair::SetDefaultFirstValue,
+    },
+    {
+        {"bind_second"_name, kNoDefault, "The second colour's cell."},
+        {"alt_second"_name, kNoDefault,
+         "The second swatch's tooltip, which also names it to screen readers."},
+        {"default_second"_name, kNoDefault, "What it gives the second."},
+        {"action_second"_name, kNoDefault, "The same for the second swatch."},
+        {"value_second"_name, kNoDefault, "The value told with it."},
+        &UI_ColorSwatchPair::SetSecondValue,
+        &UI_ColorSwatchPair::SetSecondTooltip,
+        &UI_ColorSwatchPair::SetDefaultSecondValue,
+    },
+};
+constexpr const Side& kFirst = kSides[0];
+constexpr const Side& kSecond = kSides[1];
 
-any_regular_t ReadAny(const dictionary_t& params, name_t key) {
-  const any_regular_t* value = find_value(params, key);
-  return value ? *value : any_regular_t();
-}
+constexpr Parameter<name_t> kBindInvertDefaults{
+    "bind_invert_defaults"_name, kNoDefault,
+    "A cell of a boolean: while it is true, each default goes to the other."};
+constexpr Parameter<name_t> kBindSmallMode{
+    "bind_small_mode"_name, kNoDefault,
+    "A cell of a boolean: a smaller pair, which has the view laid out again."};
+constexpr Parameter<std::string> kAltSwap{
+    "alt_swap"_name, kNoDefault,
+    "The swap button's tooltip, which also names it to screen readers."};
+constexpr Parameter<std::string> kAltDefaults{
+    "alt_defaults"_name, kNoDefault,
+    "The defaults button's tooltip, which also names it to screen readers."};
+
+constexpr ParameterInfo kParameters[] = {
+    kFirst.mBind,   kSecond.mBind, kBindInvertDefaults, kBindSmallMode,  kFirst.mAlt,
+    kSecond.mAlt,   kAltSwap,      kAltDefaults,        kFirst.mDefault, kSecond.mDefault,
+    kFirst.mAction, kFirst.mValue, kSecond.mAction,     kSecond.mValue,
+};
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kTooltip,
+     "Its control is not registered under its identifier, which finds none."},
+    {WidgetCheck::kHover, "Its control is not registered under its identifier, which finds none."},
+};
+
+// It binds cells of its own, reads no focus, font, size or theme and takes no scale.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules},
+    .mBinding = WidgetBinding::kNone,
+    .mWaivers = kWaivers,
+};
 
 }  // namespace
 
-UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const WidgetRequest& request)
+UI_ColorSwatchPairAdapter::UI_ColorSwatchPairAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mColorSwatchSelector(AdoptOrCreate<UI_ColorSwatchPair>(request)),
       mActionHandler(request.token.mActionHandler) {
-  const dictionary_t& params = request.params;
-  const name_t first = ReadCellName(params, kBindFirst.mName);
-  const name_t second = ReadCellName(params, kBindSecond.mName);
-  const name_t invert = ReadCellName(params, kBindInvertDefaults.mName);
-  const name_t small = ReadCellName(params, kBindSmallMode.mName);
-
+  const ParsedParameters& params = request.arguments;
   UI_ColorSwatchPair& pair = *mColorSwatchSelector;
   using Self = UI_ColorSwatchPairAdapter;
-  if (first) BindColor(request, first, &Self::DisplayFirst, &Self::MonitorFirst);
-  if (second) BindColor(request, second, &Self::DisplaySecond, &Self::MonitorSecond);
-  if (invert) BindFlag(request, invert, &Self::DisplayInvertDefaults);
-  if (small) BindFlag(request, small, &Self::DisplaySmallMode);
+  for (std::size_t side = 0; side < kSideCount; ++side) {
+    if (const auto cell = kSides[side].mBind.Find(params)) BindColor(request, *cell, side);
+  }
+  if (const auto cell = kBindInvertDefaults.Find(params)) {
+    BindFlag(request, *cell, &Self::DisplayInvertDefaults);
+  }
+  if (const auto cell = kBindSmallMode.Find(params)) {
+    BindFlag(request, *cell, &Self::DisplaySmallMode);
+  }
 
-  if (kAltFirst.IsIn(params)) pair.SetFirstTooltip(ReadLocalizedText(params, kAltFirst.mName));
-  if (kAltSecond.IsIn(params)) pair.SetSecondTooltip(ReadLocalizedText(params, kAltSecond.mName));
-  if (kAltSwap.IsIn(params)) pair.SetSwapButtonTooltip(ReadLocalizedText(params, kAltSwap.mName));
-  if (kAltDefaults.IsIn(params)) {
-    pair.SetDefaultsButtonTooltip(ReadLocalizedText(params, kAltDefaults.mName));
+  for (const Side& side : kSides) {
+    if (side.mAlt.IsIn(params)) (pair.*side.mSetTooltip)(Localized(side.mAlt(params)));
   }
-  if (kDefaultFirst.IsIn(params)) {
-    pair.SetDefaultFirstValue(MakeRef<RegularColor>(ReadAny(params, kDefaultFirst.mName)));
+  if (kAltSwap.IsIn(params)) pair.SetSwapButtonTooltip(Localized(kAltSwap(params)));
+  if (kAltDefaults.IsIn(params)) pair.SetDefaultsButtonTooltip(Localized(kAltDefaults(params)));
+  for (const Side& side : kSides) {
+    if (const auto color = side.mDefault.Find(params)) {
+      (pair.*side.mSetDefault)(MakeRef<RegularColor>(*color));
+    }
   }
-  if (kDefaultSecond.IsIn(params)) {
-    pair.SetDefaultSecondValue(MakeRef<RegularColor>(ReadAny(params, kDefaultSecond.mName)));
+  for (std::size_t side = 0; side < kSideCount; ++side) {
+    mSides[side].mAction = kSides[side].mAction(params);
+    mSides[side].mActionValue = kSides[side].mValue(params);
   }
-  mFirstAction = kActionFirst(params);
-  mFirstActionValue = ReadAny(params, kValueFirst.mName);
-  mSecondAction = kActionSecond(params);
-  mSecondActionValue = ReadAny(params, kValueSecond.mName);
 
   AdapterTies& ties = GetTies();
-  const auto on = [&ties, this](void (Self::*handler)()) {
-    return ties.Guard([this, handler](const auto&) { (this->*handler)(); });
+  const auto on = [&ties, this](auto handler) {
+    return ties.Guard([this, handler](const auto&) { handler(*this); });
   };
-  ties.Keep(pair.NotifyFirstSwatchClick(on(&Self::FirstSwatchClicked)));
-  ties.Keep(pair.NotifySecondSwatchClick(on(&Self::SecondSwatchClicked)));
-  ties.Keep(pair.NotifySwapButtonClick(on(&Self::SwapClicked)));
-  ties.Keep(pair.NotifyDefaultsButtonClick(on(&Self::DefaultsClicked)));
+  ties.Keep(pair.NotifyFirstSwatchClick(on([](Self& self) { self.SwatchClicked(0); })));
+  ties.Keep(pair.NotifySecondSwatchClick(on([](Self& self) { self.SwatchClicked(1); })));
+  ties.Keep(pair.NotifySwapButtonClick(on([](Self& self) { self.SwapClicked(); })));
+  ties.Keep(pair.NotifyDefaultsButtonClick(on([](Self& self) { self.DefaultsClicked(); })));
 
-  LeaveScaleToWidget();
   TakeControl(pair);
   request.View().AddToParent(request.parent, mColorSwatchSelector);
   pair.UI_Show(true);
   mEvaluatesOnSmallMode = true;
 }
 
+// Each value is shown as a new colour, also where it equals the one before. The cells' state never
+// disables the pair.
 void UI_ColorSwatchPairAdapter::BindColor(const WidgetRequest& request, name_t cell,
-                                          Display display, Monitor monitor) {
-  tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, cell);
-  GetTies().AttachView(sheet, cell, MakeView([this, display](const any_regular_t& value) {
-                         (this->*display)(value);
-                       }));
-  GetTies().AttachController(sheet, cell,
-                             MakeController(
-                                 [this, monitor](tamrel::setter_t<any_regular_t> setter) {
-                                   (this->*monitor)(std::move(setter));
-                                 },
-                                 [this](bool enabled) { EnableColor(enabled); }));
+                                          std::size_t side) {
+  FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell,
+             [this, show = kSides[side].mShow](const any_regular_t& value) {
+               ((*mColorSwatchSelector).*show)(MakeRef<RegularColor>(value));
+             });
+  MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mSides[side].mSetter);
 }
 
 void UI_ColorSwatchPairAdapter::BindFlag(const WidgetRequest& request, name_t cell,
                                          void (UI_ColorSwatchPairAdapter::*show)(bool)) {
-  GetTies().AttachView(*request.token.SheetFor(CellSheet::kPropertyModel, cell), cell,
-                       MakeView<bool>([this, show](bool on) { (this->*show)(on); }));
-}
-
-void UI_ColorSwatchPairAdapter::DisplayFirst(const any_regular_t& value) {
-  mColorSwatchSelector->SetFirstValue(MakeRef<RegularColor>(value));
-}
-
-void UI_ColorSwatchPairAdapter::DisplaySecond(const any_regular_t& value) {
-  mColorSwatchSelector->SetSecondValue(MakeRef<RegularColor>(value));
+  FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
+                   [this, show](bool on) { (this->*show)(on); });
 }
 
 void UI_ColorSwatchPairAdapter::DisplayInvertDefaults(bool invert) {
@@ -146,12 +162,10 @@ void UI_ColorSwatchPairAdapter::DisplaySmallMode(bool small) {
   if (mEvaluatesOnSmallMode) ReEvaluateLumoView();
 }
 
-void UI_ColorSwatchPairAdapter::FirstSwatchClicked() {
-  if (const ActionHandler handler = mActionHandler) handler(mFirstAction, mFirstActionValue);
-}
-
-void UI_ColorSwatchPairAdapter::SecondSwatchClicked() {
-  if (const ActionHandler handler = mActionHandler) handler(mSecondAction, mSecondActionValue);
+void UI_ColorSwatchPairAdapter::SwatchClicked(std::size_t side) {
+  if (const ActionHandler handler = mActionHandler) {
+    handler(mSides[side].mAction, mSides[side].mActionValue);
+  }
 }
 
 void UI_ColorSwatchPairAdapter::SwapClicked() {
@@ -166,8 +180,8 @@ void UI_ColorSwatchPairAdapter::DefaultsClicked() {
 // The first setter may release the view, and with it this adapter: hence the copies.
 void UI_ColorSwatchPairAdapter::SetCells(const AbstractColorPtr& first,
                                          const AbstractColorPtr& second) const {
-  const auto firstSetter = mFirstSetter;
-  const auto secondSetter = mSecondSetter;
+  const auto firstSetter = mSides[0].mSetter;
+  const auto secondSetter = mSides[1].mSetter;
   const any_regular_t* firstValue = FindRegularValue(first.get());
   const any_regular_t* secondValue = FindRegularValue(second.get());
   if (firstSetter && firstValue) firstSetter(*firstValue);
@@ -180,10 +194,12 @@ void UI_ColorSwatchPairAdapter::measure(tamrel::extents_t& extents) const {
   extents.height() = static_cast<int>(size.y);
 }
 
+const WidgetDeclaration& UI_ColorSwatchPairAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ColorSwatchPairParameters() { return kParameters; }
 
 WidgetNode QEL_ColorSwatchPairAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_ColorSwatchPairAdapter>(request);
+  return MakeDeclaredWidget<UI_ColorSwatchPairAdapter>(request);
 }
 
 }  // namespace qelvesklumo

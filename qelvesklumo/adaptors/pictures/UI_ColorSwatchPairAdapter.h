@@ -4,6 +4,8 @@
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
+#include <cstddef>
+
 namespace qelvesklumo {
 
 // "swatch_pair": the colours of two property-model cells, whatever values they hold, which the
@@ -13,34 +15,32 @@ namespace qelvesklumo {
 // by identifier.
 class UI_ColorSwatchPairAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  // Throws bad_cast if a "bind_..." parameter is no name.
-  explicit UI_ColorSwatchPairAdapter(const WidgetRequest& request);
+  explicit UI_ColorSwatchPairAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) const;
 
  private:
-  using Display = void (UI_ColorSwatchPairAdapter::*)(const any_regular_t& value);
-  using Monitor = void (UI_ColorSwatchPairAdapter::*)(tamrel::setter_t<any_regular_t> setter);
+  static constexpr std::size_t kSideCount = 2;
 
-  // A view and a controller of the property-model cell.
-  void BindColor(const WidgetRequest& request, name_t cell, Display display, Monitor monitor);
+  // What the adapter keeps of one swatch.
+  struct SideState {
+    tamrel::setter_t<any_regular_t> mSetter;  // Empty without a cell.
+    name_t mAction;
+    any_regular_t mActionValue;
+  };
+
+  // A view and a controller of the property-model cell of the first or second swatch.
+  void BindColor(const WidgetRequest& request, name_t cell, std::size_t side);
   // A view of a property-model cell of a bool; another type throws bad_cast.
   void BindFlag(const WidgetRequest& request, name_t cell,
                 void (UI_ColorSwatchPairAdapter::*show)(bool));
 
-  // Each value is shown as a new colour, also where it equals the one before.
-  void DisplayFirst(const any_regular_t& value);
-  void DisplaySecond(const any_regular_t& value);
-  void MonitorFirst(tamrel::setter_t<any_regular_t> setter) { mFirstSetter = std::move(setter); }
-  void MonitorSecond(tamrel::setter_t<any_regular_t> setter) { mSecondSetter = std::move(setter); }
-  // The cells' state never disables the pair.
-  void EnableColor(bool) {}
   void DisplayInvertDefaults(bool invert);
   // After construction, also lays the view out again.
   void DisplaySmallMode(bool small);
 
-  void FirstSwatchClicked();
-  void SecondSwatchClicked();
+  void SwatchClicked(std::size_t side);
   // Both colours are read before either cell is set; a side without a cell, or whose colour did
   // not come from a value, is left alone.
   void SwapClicked();
@@ -49,13 +49,8 @@ class UI_ColorSwatchPairAdapter final : public UI_LumoNodeAdapterBase {
                 const qelui::paint::AbstractColorPtr& second) const;
 
   qelui::controls::UI_ColorSwatchPairSharedPtr mColorSwatchSelector;
-  tamrel::setter_t<any_regular_t> mFirstSetter;
-  tamrel::setter_t<any_regular_t> mSecondSetter;
+  SideState mSides[kSideCount];
   bool mEvaluatesOnSmallMode = false;
-  name_t mFirstAction;
-  any_regular_t mFirstActionValue;
-  name_t mSecondAction;
-  any_regular_t mSecondActionValue;
   ActionHandler mActionHandler;
 };
 

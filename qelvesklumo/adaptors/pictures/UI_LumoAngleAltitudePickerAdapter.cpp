@@ -1,31 +1,41 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
 
-#include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FollowCell.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
-#include <qelvesklumo/view/widget/Measuring.h>
 
 namespace qelvesklumo {
 namespace {
 
 using controls::UI_AngleAltitudePicker;
 
-constexpr Parameter<int> kDiameter{"diameter"_name, 8,
-                                   "The side of the dial, in characters of the default font."};
-constexpr Parameter<int> kRangeMedian{"range_median"_name, 0,
-                                      "The angle in the middle of the range, in degrees."};
-constexpr Parameter<bool> kSymmetric{"symmetric"_name, false,
-                                     "The needle shows an axis, of period 180, without altitude."};
-constexpr Parameter<name_t> kRangeMedianLocation{"range_median_location"_name, "right"_name,
-                                                 "Where the median points: or @left, @up, @down."};
-constexpr Parameter<name_t> kRotationDirection{"rotation_direction"_name, "counter_clockwise"_name,
-                                               "Or @clockwise: the way the angle grows."};
-constexpr Parameter<name_t> kBindAltitude{"bind_altitude"_name, kNoDefault,
-                                          "A cell of the property model for the altitude."};
+constexpr Parameter<int> kDiameter{
+    "diameter"_name, 8, "The side of the dial, in characters \"0\" of the default font."};
+constexpr Parameter<int> kRangeMedian{
+    "range_median"_name, 0,
+    "The angle in the middle of the range, in whole degrees. The user picks angles from "
+    "180 below it to 180 above, or 90 each way with `symmetric`."};
+constexpr Parameter<bool> kSymmetric{
+    "symmetric"_name, false,
+    "The needle shows an axis, which runs through the centre, and the angle has a period of "
+    "180. Without effect where there is an altitude."};
+constexpr Parameter<name_t> kRangeMedianLocation{
+    "range_median_location"_name, "right"_name,
+    "Where the needle points at `range_median`: or `@left`, `@up`, `@down`."};
+constexpr Parameter<name_t> kRotationDirection{
+    "rotation_direction"_name, "counter_clockwise"_name,
+    "Or `@clockwise`: the way in which the angle grows."};
+constexpr Parameter<name_t> kBindAltitude{
+    "bind_altitude"_name, kNoDefault,
+    "A cell of the property model for the altitude, which a cross marks on the needle."};
 
 constexpr ParameterInfo kParameters[] = {
     kDiameter, kRangeMedian, kSymmetric, kRangeMedianLocation, kRotationDirection, kBindAltitude,
+};
+
+// Its side comes from "diameter" alone, and it reads no focus, font, size or theme.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kDisplaySteps,
+    .mMeasure = MeasureRule::kOwn,
 };
 
 int GetMedianLocation(name_t name) {
@@ -37,54 +47,36 @@ int GetMedianLocation(name_t name) {
 
 }  // namespace
 
-UI_LumoAngleAltitudePickerAdapter::UI_LumoAngleAltitudePickerAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request),
-      mPicker(AdoptOrCreate<UI_AngleAltitudePicker>(request)),
-      mSide(GetDialSide(kDiameter(request.params))) {
-  const dictionary_t& params = request.params;
-  mPicker->SetAngle(0);
-  mPicker->SetRangeMedian(kRangeMedian(params));
-  mPicker->SetSymmetric(kSymmetric(params));
-  mPicker->SetRangeMedianLocation(GetMedianLocation(kRangeMedianLocation(params)));
-  mPicker->SetRotationDirection(kRotationDirection(params) == "clockwise"_name ? 0 : 1);
-  mPicker->UI_SetLocalRectF({0, 0, static_cast<float>(mSide), static_cast<float>(mSide)});
+UI_LumoAngleAltitudePickerAdapter::UI_LumoAngleAltitudePickerAdapter(const DeclaredRequest& request)
+    : UI_LumoTwoCellDialAdapter(request, std::nullopt) {
+  const ParsedParameters& params = request.arguments;
+  const auto side = static_cast<float>(GetDialSide(kDiameter(params)));
+  SetSize({side, side});
+  mControl->SetAngle(0);
+  mControl->SetRangeMedian(kRangeMedian(params));
+  mControl->SetSymmetric(kSymmetric(params));
+  mControl->SetRangeMedianLocation(GetMedianLocation(kRangeMedianLocation(params)));
+  mControl->SetRotationDirection(kRotationDirection(params) == "clockwise"_name ? 0 : 1);
 
   const name_t altitude = kBindAltitude(params);
-  mPicker->SetAltitudeEnabled(bool(altitude));
-  if (altitude) {
-    mAltitude.Bind(
-        GetTies(), request, altitude, [this](double value) { mPicker->SetAltitude(value); },
-        [this] { UpdateEnabled(); });
-  }
+  mControl->SetAltitudeEnabled(bool(altitude));
+  if (altitude) BindSecond(request, altitude, &UI_AngleAltitudePicker::SetAltitude);
 
-  Install(request, *mPicker);
-  NameControl(*mPicker, mName);
-  ListenInteractively(*mPicker, &UI_LumoAngleAltitudePickerAdapter::ChangeNotifier);
-}
-
-void UI_LumoAngleAltitudePickerAdapter::enable(bool enabled) {
-  mAngleEnabled = enabled;
-  UpdateEnabled();
-}
-
-void UI_LumoAngleAltitudePickerAdapter::UpdateEnabled() {
-  mPicker->SetDisabled(!mAngleEnabled && !mAltitude.IsEnabled());
+  Install(request);
 }
 
 void UI_LumoAngleAltitudePickerAdapter::ChangeNotifier() {
-  const double angle = mPicker->GetAngle();
+  const double angle = mControl->GetAngle();
   if (SetsCell()) Send(angle);
-  mAltitude.Send(mPicker->GetAltitude());
+  mSecond.Send(mControl->GetAltitude());
 }
 
-void UI_LumoAngleAltitudePickerAdapter::measure(tamrel::extents_t& extents) {
-  SetLengths(extents, {static_cast<float>(mSide), static_cast<float>(mSide)});
-}
+const WidgetDeclaration& UI_LumoAngleAltitudePickerAdapter::Declaration() { return kDeclaration; }
 
 ParameterList QEL_AngleAltitudePickerParameters() { return kParameters; }
 
 WidgetNode QEL_AngleAltitudePickerAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoAngleAltitudePickerAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoAngleAltitudePickerAdapter>(request);
 }
 
 }  // namespace qelvesklumo

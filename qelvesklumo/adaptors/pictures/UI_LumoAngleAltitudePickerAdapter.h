@@ -3,29 +3,20 @@
 #include <qelvesklumo/adaptors/pictures/SecondCell.h>
 #include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
 #include <qelvesklumo/view/widget/Parameter.h>
-#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 namespace qelvesklumo {
 
 // "angle_altitude_picker": a dial that shows and sets an angle cell and, where "bind_altitude"
-// names one, an altitude cell. It is disabled only while neither cell matters.
-class UI_LumoAngleAltitudePickerAdapter : public UI_LumoValueAdapter<double> {
+// names one, an altitude cell. Both get the dial's values at every step of an edit.
+class UI_LumoAngleAltitudePickerAdapter final
+    : public UI_LumoTwoCellDialAdapter<controls::UI_AngleAltitudePicker> {
  public:
-  explicit UI_LumoAngleAltitudePickerAdapter(const WidgetRequest& request);
-
-  void measure(tamrel::extents_t& extents);
-  void enable(bool enabled);
+  explicit UI_LumoAngleAltitudePickerAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
  private:
-  void Show(const double& angle) override { mPicker->SetAngle(angle); }
-  void UpdateEnabled();
-  // Both cells get the dial's values at every step of an edit.
-  void ChangeNotifier();
-
-  controls::UI_AngleAltitudePickerSharedPtr mPicker;
-  int mSide;
-  bool mAngleEnabled = false;
-  SecondCell<double> mAltitude;
+  void Show(const double& angle) override { mControl->SetAngle(angle); }
+  void ChangeNotifier() override;
 };
 
 WidgetNode QEL_AngleAltitudePickerAdapterFactory(const WidgetRequest& request);

@@ -1,9 +1,7 @@
 #include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
 
-#include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
-#include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
@@ -11,62 +9,57 @@ namespace {
 using qelui::controls::UI_BrushShape;
 
 constexpr Parameter<int> kDiameter{"diameter"_name, 11,
-                                   "The side, in characters of the default font."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "A frame around the control."};
-constexpr Parameter<name_t> kBindAngle{"bind_angle"_name, kNoDefault,
-                                       "The cell of the angle, shown and set."};
+                                   "The side, in characters \"0\" of the default font, unless "
+                                   "`width` or `height` says otherwise."};
+constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("A frame around the control.");
+constexpr Parameter<name_t> kBindAngle{
+    "bind_angle"_name, kNoDefault,
+    "The cell of the angle, shown and set; in place of `bind_view` and `bind_controller`."};
 constexpr Parameter<name_t> kBindRoundness{"bind_roundness"_name, kNoDefault,
-                                           "The cell of the property model for the roundness."};
+                                           "The cell of the property model for the roundness, "
+                                           "shown and set. Every `brush_shape` needs one."};
 
 constexpr ParameterInfo kParameters[] = {kDiameter, kShowBorder, kBindAngle, kBindRoundness};
 
+// "width" and "height" replace the side that "diameter" gives; it reads no font, size or theme,
+// and its control keeps the layout's own rules.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
+    .mMeasure = MeasureRule::kOwn,
+    .mViewKey = kBindAngle.mName,
+};
+
 }  // namespace
 
-UI_LumoBrushShapeAdapter::UI_LumoBrushShapeAdapter(const WidgetRequest& request)
-    : UI_LumoValueAdapter(request), mBrushShape(AdoptOrCreate<UI_BrushShape>(request)) {
-  const auto side = static_cast<float>(GetDialSide(kDiameter(request.params)));
-  mSize = GetSizeOr({side, side});
-  mBrushShape->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+UI_LumoBrushShapeAdapter::UI_LumoBrushShapeAdapter(const DeclaredRequest& request)
+    : UI_LumoTwoCellDialAdapter(request, UI_BrushShape::kMaxRoundness) {
+  const ParsedParameters& params = request.arguments;
+  const auto side = static_cast<float>(GetDialSide(kDiameter(params)));
+  SetSize(GetSizeOr({side, side}));
   Remember(0);
-  mBrushShape->SetAngle(0);
-  mBrushShape->SetRoundness(UI_BrushShape::kMaxRoundness);
-  mBrushShape->Init();
-  if (const auto border = kShowBorder.Find(request.params)) mBrushShape->SetShowBorder(*border);
+  mControl->SetAngle(0);
+  mControl->SetRoundness(UI_BrushShape::kMaxRoundness);
+  mControl->Init();
+  if (const auto border = kShowBorder.Find(params)) mControl->SetShowBorder(*border);
 
   // Without a cell, the widget cannot be made.
-  mRoundness.Bind(
-      GetTies(), request, kBindRoundness(request.params),
-      [this](double roundness) { mBrushShape->SetRoundness(roundness); },
-      [this] { UpdateEnabled(); });
-  Install(request, *mBrushShape);
-  NameControl(*mBrushShape, mName);
-  ListenInteractively(*mBrushShape, &UI_LumoBrushShapeAdapter::ChangeNotifier);
-}
-
-void UI_LumoBrushShapeAdapter::enable(bool enabled) {
-  mAngleEnabled = enabled;
-  UpdateEnabled();
-}
-
-void UI_LumoBrushShapeAdapter::UpdateEnabled() {
-  mBrushShape->SetDisabled(!mAngleEnabled && !mRoundness.IsEnabled());
+  BindSecond(request, kBindRoundness(params), &UI_BrushShape::SetRoundness);
+  Install(request);
 }
 
 void UI_LumoBrushShapeAdapter::ChangeNotifier() {
-  const double angle = mBrushShape->GetAngle();
+  const double angle = mControl->GetAngle();
   if (SetsCell()) SendIfChanged(angle);
-  mRoundness.SendIfChanged(mBrushShape->GetRoundness());
+  mSecond.SendIfChanged(mControl->GetRoundness());
 }
 
-void UI_LumoBrushShapeAdapter::measure(tamrel::extents_t& extents) { SetLengths(extents, mSize); }
+const WidgetDeclaration& UI_LumoBrushShapeAdapter::Declaration() { return kDeclaration; }
 
 ParameterList QEL_BrushShapeParameters() { return kParameters; }
 
 WidgetNode QEL_BrushShapeAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoBrushShapeAdapter>(request);
-  WidgetNode node = AddLeaf(request, adapter);
-  BindWidgetCells(adapter, request, kBindAngle.mName);
-  return node;
+  return MakeDeclaredWidget<UI_LumoBrushShapeAdapter>(request);
 }
 
 }  // namespace qelvesklumo

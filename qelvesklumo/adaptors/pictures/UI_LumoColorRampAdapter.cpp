@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <cmath>
 #include <cstdint>
@@ -16,24 +17,35 @@ using namespace qelui::controls;
 
 constexpr float kThumbBand = 8;
 
-constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name, "Or @vertical."};
-constexpr PixelParameter<float> kMinLength{"minLength"_name, 100, "The length of the ramp."};
-constexpr PixelParameter<float> kThickness{"thickness"_name, 5,
-                                           "The strip's; the thumb takes 8 more."};
-constexpr Parameter<dictionary_t> kFormat{"format"_name, kNoDefault,
-                                          "\"first\" and \"last\" value, and \"interval_count\"."};
-constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
-                                          "A cell of \"min_value\" and \"max_value\"."};
+constexpr auto kOrientation =
+    shared::kOrientation.WithMeaning("Or `@vertical`, which runs from the bottom.");
+constexpr PixelParameter<float> kMinLength{"minLength"_name, 100, "The length, in pixels."};
+constexpr PixelParameter<float> kThickness{
+    "thickness"_name, 5, "The strip's thickness; the thumb takes 8 pixels more beside it."};
+constexpr Parameter<dictionary_t> kFormat{
+    "format"_name, kNoDefault,
+    "`first` and `last` value, and `interval_count`, the page step (by default last − first)."};
+constexpr auto kMinMaxFilter = shared::kMinMaxFilter.WithMeaning(
+    "A cell of `{ min_value: ..., max_value: ... }` that sets the range instead.");
 constexpr Parameter<double> kThumbColor{"thumb_color"_name, kNoDefault,
-                                        "The thumb's colour, as the number 0xRRGGBB."};
-constexpr Parameter<name_t> kRamp{"ramp"_name, kNoDefault,
-                                  "The cell of the strip's picture, for the colour management."};
+                                        "The thumb's colour as the number 0xRRGGBB."};
+constexpr Parameter<name_t> kRamp{
+    "ramp"_name, kNoDefault,
+    "The property-model cell whose value the colour management turns into the strip."};
 
 constexpr Parameter<double> kFirst{"first"_name, 0, ""};
 constexpr Parameter<double> kLast{"last"_name, 0, ""};
 
 constexpr ParameterInfo kParameters[] = {
     kOrientation, kMinLength, kThickness, kFormat, kMinMaxFilter, kThumbColor, kRamp,
+};
+
+// It takes no font, size, theme or scale, and has no label.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kLayoutRules},
+    .mMeasure = MeasureRule::kOwn,
 };
 
 // A count that is negative or not a number is none.
@@ -43,14 +55,15 @@ double ToCount(double count) {
 
 }  // namespace
 
-UI_LumoColorRampAdapter::UI_LumoColorRampAdapter(const WidgetRequest& request)
+UI_LumoColorRampAdapter::UI_LumoColorRampAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mColorRamp(AdoptOrCreate<UI_ColorRamp>(
-          request, kOrientation(request.params) == "vertical"_name ? SliderDirection::kPointsRight
-                                                                   : SliderDirection::kPointsUp)),
-      mThickness(kThickness(request.params)),
-      mMinLength(kMinLength(request.params)) {
-  const dictionary_t& params = request.params;
+      mColorRamp(
+          AdoptOrCreate<UI_ColorRamp>(request, kOrientation(request.arguments) == "vertical"_name
+                                                   ? SliderDirection::kPointsRight
+                                                   : SliderDirection::kPointsUp)),
+      mThickness(kThickness(request.arguments)),
+      mMinLength(kMinLength(request.arguments)) {
+  const ParsedParameters& params = request.arguments;
   mColorRamp->SetThickness(mThickness);
   mColorRamp->SetPreferredLength(mMinLength);
   ApplyFormat(params);
@@ -68,14 +81,13 @@ UI_LumoColorRampAdapter::UI_LumoColorRampAdapter(const WidgetRequest& request)
                });
   }
   ListenInteractively(*mColorRamp, &UI_LumoColorRampAdapter::ChangeNotifier);
-  LeaveScaleToWidget();
   Install(request, *mColorRamp);
 }
 
-void UI_LumoColorRampAdapter::ApplyFormat(const dictionary_t& params) {
-  const any_regular_t* format = find_value(params, kFormat.mName);
+void UI_LumoColorRampAdapter::ApplyFormat(const ParsedParameters& params) {
+  const std::optional<dictionary_t> format = kFormat.Find(params);
   if (!format) return;
-  const auto& range = format->cast<dictionary_t>();
+  const dictionary_t& range = *format;
   const double first = kFirst(range);
   const double last = kLast(range);
   const any_regular_t* count = find_value(range, "interval_count"_name);
@@ -104,10 +116,12 @@ void UI_LumoColorRampAdapter::measure(tamrel::extents_t& extents) {
   extents.height() = horizontal ? across : along;
 }
 
+const WidgetDeclaration& UI_LumoColorRampAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_ColorRampParameters() { return kParameters; }
 
 WidgetNode QEL_ColorRampAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoColorRampAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoColorRampAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -11,14 +11,15 @@ namespace qelvesklumo {
 // dragged. The range comes from "format" or from the cell of "min_max_filter".
 class UI_LumoColorRampAdapter final : public UI_LumoValueAdapter<double> {
  public:
-  // Throws bad_cast if "format" is no dictionary, or its "interval_count" no number.
-  explicit UI_LumoColorRampAdapter(const WidgetRequest& request);
+  // Throws bad_cast if the "interval_count" of "format" is no number.
+  explicit UI_LumoColorRampAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
  private:
   void Show(const double& value) override { mColorRamp->SetValue(value); }
-  void ApplyFormat(const dictionary_t& params);
+  void ApplyFormat(const ParsedParameters& params);
   // Throws bad_cast unless `filter` is a dictionary; ignores one that lacks a bound.
   void SetMinMax(const any_regular_t& filter);
   void ChangeNotifier();

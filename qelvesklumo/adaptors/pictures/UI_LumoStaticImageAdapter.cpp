@@ -40,8 +40,7 @@ constexpr ParameterInfo kParameters[] = {
 // A picture takes no keyboard, and has no font or size of its own.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kDisplaySteps,
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kViewOnly,

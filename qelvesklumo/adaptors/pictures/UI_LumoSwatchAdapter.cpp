@@ -42,8 +42,7 @@ constexpr ParameterInfo kParameters[] = {
 // "wants_focus" is its own, false by default, and it reads no font, size or theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = kDisplaySteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
 };

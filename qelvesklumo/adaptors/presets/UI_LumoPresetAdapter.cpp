@@ -6,6 +6,7 @@
 #include <qelvesklumo/adaptors/presets/PresetCells.h>
 #include <qelvesklumo/presets/PresetList.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -30,30 +31,46 @@ constexpr int kPopupPadding = 30;
 
 constexpr Parameter<array_t> kBind{
     "bind"_name, kNoDefault,
-    "What a saved preset may hold, each [cells, label]; given at all, presets set the model."};
+    "The choices of the save dialog, each `[cells, label]`: a cell or an array of cells, which a "
+    "checkbox with that label includes in the preset. Given at all, choosing a preset sets cells, "
+    "and the commands can save the current values."};
 constexpr Parameter<name_t> kBindAdditional{
-    "bind_additional"_name, kNoDefault, "A cell whose array of categories adds default presets."};
+    "bind_additional"_name, kNoDefault,
+    "A cell whose array of categories, each `{name: …, items: [{name: …, value: {…}}, …]}`, gives "
+    "default presets."};
 constexpr Parameter<name_t> kBindOutput{
     "bind_output"_name, kNoDefault,
     "A cell whose dictionary of values selects the preset that they match."};
-constexpr Parameter<dictionary_t> kLocalizationSet{"localization_set"_name, kNoDefault,
-                                                   "The widget's texts, each under its key."};
-constexpr Parameter<std::string> kDomain{"domain"_name, "",
-                                         "The folder of the user's preset file."};
+constexpr Parameter<dictionary_t> kLocalizationSet{
+    "localization_set"_name, kNoDefault,
+    "The widget's texts, each under its key: `preset_popup_name` (\"Preset:\"), "
+    "`preset_popup_alt_text`, `custom_preset_name` (\"Custom\"), `user_presets_category_name` "
+    "(\"User Presets\"), `menu_item_add_preset`, `menu_item_append_preset`, "
+    "`menu_item_delete_current_preset`, `menu_item_delete_preset`, "
+    "`menu_item_load_old_style_preset`, `menu_item_export_preset`, `file_extension` "
+    "(\"presets\") and `top_folder_name` (\"Tamrel\")."};
+constexpr Parameter<std::string> kDomain{
+    "domain"_name, "",
+    "The folder of the user's file, below the top folder. A `/` in it, or a whole `.` or `..`, "
+    "becomes `_`."};
 constexpr Parameter<bool> kManagementMenuButton{
     "management_menu_button"_name, false,
-    "The commands sit in a menu beside the popup, not at the popup's end."};
+    "The commands sit in a menu behind a small button right of the popup, instead of at the "
+    "popup's end."};
 constexpr Parameter<bool> kTrackCustomState{
     "track_custom_state"_name, true,
-    "Choosing \"Custom\" again brings back the values from before a preset."};
+    "Choosing \"Custom\" again brings back the values from before a preset. False disables "
+    "\"Custom\"."};
 constexpr Parameter<bool> kDeleteCurrentPresetOnly{
     "delete_current_preset_only"_name, true,
-    "Delete removes the selected user preset instead of asking which."};
-constexpr Parameter<bool> kIncludeLoadOldStyle{"include_load_old_style_preset_function"_name, false,
-                                               "Offers to load a preset of an old kind."};
+    "The delete command removes the selected preset, which must be one of the user's; false asks "
+    "which of the user's presets to delete."};
+constexpr Parameter<bool> kIncludeLoadOldStyle{
+    "include_load_old_style_preset_function"_name, false,
+    "Offers \"Load Old Preset...\", which hands the action `load_old_preset` to the host."};
 constexpr Parameter<int> kPopupMaximumWidthChars{
     "popup_maximum_width_chars"_name, kNoDefault,
-    "The popup's width in characters; without it, 100 pixels."};
+    "The popup's width, in characters; without it, or with 0, the popup is 100 pixels wide."};
 
 constexpr ParameterInfo kParameters[] = {
     kBind,
@@ -68,8 +85,26 @@ constexpr ParameterInfo kParameters[] = {
     kPopupMaximumWidthChars,
 };
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kTooltip,
+     "\"alt\" is the tooltip of its row; its popup shows one of its own, `preset_popup_alt_text`."},
+};
+
+// Its label is its own, from "localization_set"; it reads no font, size or theme. The popup and the
+// menu button take "wants_focus"; "set_default_focus" focuses the whole.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kLayoutRules, CommonStep::kScale},
+    .mLabel = LabelKind::kOwn,
+    .mMeasure = MeasureRule::kOwn,
+    .mBinding = WidgetBinding::kNone,
+    .mWaivers = kWaivers,
+};
+
 constexpr std::string_view kPopupAltText = "Select a preset from the list to populate the dialog";
-constexpr std::string_view kMenuIconName = "VR_Flyout_SM_N";
+// The host's picture of the menu button, a PNG file; a dark theme asks for "VR_Flyout_SM_N_D".
+constexpr std::string_view kMenuIconName = "VR_Flyout_SM_N.png";
 
 // Sets a flag for as long as it lives, however the scope is left.
 class Raised {
@@ -83,20 +118,34 @@ class Raised {
   bool& mFlag;
 };
 
+// Disables a node for as long as it lives, however the scope is left.
+class DisabledWhileAlive {
+ public:
+  explicit DisabledWhileAlive(qelui::ui::UI_NodeSharedPtr node) : mNode(std::move(node)) {
+    mNode->UI_SetDisabled(true);
+  }
+  DisabledWhileAlive(const DisabledWhileAlive&) = delete;
+  DisabledWhileAlive& operator=(const DisabledWhileAlive&) = delete;
+  ~DisabledWhileAlive() { mNode->UI_SetDisabled(false); }
+
+ private:
+  const qelui::ui::UI_NodeSharedPtr mNode;
+};
+
 }  // namespace
 
-UI_LumoPresetAdapter::UI_LumoPresetAdapter(const WidgetRequest& request)
+UI_LumoPresetAdapter::UI_LumoPresetAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mResourceProvider(request.token.mResourceProvider),
       mParentNode(GetViewHolder().GetTopLevelParent()) {
-  ReadParameters(request.params);
+  ReadParameters(request.arguments);
   BuildControls(request);
   ReadCommandTexts();
 }
 
 UI_LumoPresetAdapter::~UI_LumoPresetAdapter() { mMainView.reset(); }
 
-void UI_LumoPresetAdapter::ReadParameters(const dictionary_t& params) {
+void UI_LumoPresetAdapter::ReadParameters(const ParsedParameters& params) {
   mTexts = presets::PresetTexts(kLocalizationSet(params));
   mDomain = kDomain(params);
   mBindItems = kBind(params);
@@ -106,7 +155,7 @@ void UI_LumoPresetAdapter::ReadParameters(const dictionary_t& params) {
   mDeleteCurrentPresetOnly = kDeleteCurrentPresetOnly(params);
 }
 
-void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
+void UI_LumoPresetAdapter::BuildControls(const DeclaredRequest& request) {
   mMainView = new UI_Composite(tamrel::place_row);
   mLabel = new UI_StaticText();
   mLabel->UI_SetEmitLabelGuide(true);
@@ -114,7 +163,7 @@ void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
   ApplyLook(*mLabel);
   ApplyLook(*mPopup);
 
-  if (const int chars = kPopupMaximumWidthChars(request.params); chars > 0) {
+  if (const int chars = kPopupMaximumWidthChars(request.arguments); chars > 0) {
     mPopupWidth = ConvertCharWidthToPixelWidth(chars, mPopup->GetFontSize()) + kPopupPadding;
   }
   mPopup->SetPopupMinimumWidth(static_cast<float>(mPopupWidth));
@@ -128,9 +177,7 @@ void UI_LumoPresetAdapter::BuildControls(const WidgetRequest& request) {
   mPopup->UI_SetLocalRectF({labelWidth + kLabelGap, 0, popupWidth, kRowHeight});
   mPopup->UI_SetToolTip(GetParameterTextUTF16("preset_popup_alt_text"_name, kPopupAltText));
 
-  const CommonParameters& common = GetCommonParameters();
-  mPopup->SetWantsKeyboardFocus(common.mWantsFocus);
-  if (common.mSetDefaultFocus) request.token.SetFocusedNode(mPopup);
+  mPopup->SetWantsKeyboardFocus(GetCommonParameters().mWantsFocus);
   Listen(*mPopup, &UI_LumoPresetAdapter::HandlePresetChange);
 
   mMainView->AddCompositeNodeFacade(mLabel, UI_Composite::Passes::kTwo);
@@ -385,10 +432,10 @@ void UI_LumoPresetAdapter::HandleMenuButtonChange() {
       mMenuButton->UI_LocalToGlobalF(qelui::PointF32{frame.width * 0.5f, frame.height * 0.5f}));
   const std::optional<presets::PresetCommand> command =
       chosen.size() == 1 ? CommandAt(static_cast<std::uint32_t>(chosen.front())) : std::nullopt;
-  const auto button = mMenuButton;
-  button->UI_SetDisabled(true);
+  // The button cannot open a second menu while the command runs, and is usable again after it,
+  // also after one that fails.
+  const DisabledWhileAlive busy(mMenuButton);
   if (command) RunPresetCommand(*command);
-  button->UI_SetDisabled(false);
 }
 
 void UI_LumoPresetAdapter::RunPresetCommand(presets::PresetCommand command) {
@@ -423,36 +470,41 @@ void UI_LumoPresetAdapter::enable(bool enabled) {
   if (mMainView) mMainView->UI_SetDisabled(!enabled);
 }
 
+// No controller: the widget sets its cells only by applying a preset.
+void UI_LumoPresetAdapter::Bind(const DeclaredRequest& request) {
+  const ParsedParameters& params = request.arguments;
+  const FactoryToken& token = request.token;
+  AdapterTies& ties = GetTies();
+  if (kBind.IsIn(params)) {
+    tamrel::sheet_t& model = *token.mVeskSheet;
+    SetContributingFunction([&model] { return GetContributingValue(model, {}); });
+    SetApplyPresetFunction(
+        [&model](const any_regular_t& value) { SetCellsFromDictionary(model, value); });
+  }
+  if (const auto cell = kBindAdditional.Find(params)) {
+    FollowCell<array_t>(ties, request, CellSheet::kLayoutFirst, *cell,
+                        [this](const array_t& set) { SetPresetSet(set); });
+  }
+  if (const auto cell = kBindOutput.Find(params)) {
+    FollowInvariants(
+        ties, request, [this](bool satisfied) { enable(satisfied); }, kBindOutput.mName);
+    FollowCell<dictionary_t>(
+        ties, request, CellSheet::kLayoutFirst, *cell,
+        [this](const dictionary_t& current) { SelectMatchingPreset(current); });
+  }
+  RebuildPresetMenu();
+  if (token.mActionHandler) SetActionCallback(token.mActionHandler);
+}
+
+const WidgetDeclaration& UI_LumoPresetAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_PresetParameters() { return kParameters; }
 
 WidgetNode QEL_PresetAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoPresetAdapter>(request);
-  WidgetNode node = AddLeaf(request, adapter);
-  const dictionary_t& params = request.params;
-  const FactoryToken& token = request.token;
-  AdapterTies& ties = adapter.GetTies();
-
-  if (kBind.IsIn(params)) {
-    tamrel::sheet_t& model = *token.mVeskSheet;
-    adapter.SetContributingFunction([&model] { return GetContributingValue(model, {}); });
-    adapter.SetApplyPresetFunction(
-        [&model](const any_regular_t& value) { SetCellsFromDictionary(model, value); });
-  }
-  if (const any_regular_t* cell = find_value(params, kBindAdditional.mName)) {
-    FollowCell<array_t>(ties, request, CellSheet::kLayoutFirst, cell->cast<name_t>(),
-                        [&adapter](const array_t& set) { adapter.SetPresetSet(set); });
-  }
-  if (const any_regular_t* found = find_value(params, kBindOutput.mName)) {
-    const name_t cell = found->cast<name_t>();
-    const SheetSharedPtr& sheet = token.SheetFor(CellSheet::kLayoutFirst, cell);
-    if (sheet == token.mVeskSheet) {
-      ties.Keep(token.mVeskSheet->monitor_invariant_dependent(
-          cell, ties.Guard([&adapter](bool satisfied) { adapter.enable(satisfied); })));
-    }
-    ties.AttachView(*sheet, cell, tamrel::poly_view_t(&adapter));
-  }
-  adapter.RebuildPresetMenu();
-  if (token.mActionHandler) adapter.SetActionCallback(token.mActionHandler);
+  const DeclaredRequest declared(request, kDeclaration);
+  auto& adapter = CreateAdapter<UI_LumoPresetAdapter>(declared);
+  WidgetNode node = AddLeaf(declared, adapter);
+  adapter.Bind(declared);
   return node;
 }
 

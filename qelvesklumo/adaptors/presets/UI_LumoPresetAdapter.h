@@ -32,8 +32,13 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
   using ApplyFunction = std::function<void(const any_regular_t& value)>;
   using SnapshotFunction = std::function<dictionary_t()>;
 
-  explicit UI_LumoPresetAdapter(const WidgetRequest& request);
+  explicit UI_LumoPresetAdapter(const DeclaredRequest& request);
   ~UI_LumoPresetAdapter() override;
+  static const WidgetDeclaration& Declaration();
+
+  // The factory's binding, after the adapter is in the layout: the functions of "bind", the views
+  // of "bind_additional" and "bind_output", and the first filling of the popup.
+  void Bind(const DeclaredRequest& request);
 
   // The factory's way in: the first gives the current values as {value: {cell: value, ...}}, the
   // second sets the cells of a preset's value and updates the model. Either may be empty.
@@ -89,8 +94,8 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
   void GetImage(qelui::controls::UI_PictureSupplyMessage& message) const override;
 
  private:
-  void ReadParameters(const dictionary_t& params);
-  void BuildControls(const WidgetRequest& request);
+  void ReadParameters(const ParsedParameters& params);
+  void BuildControls(const DeclaredRequest& request);
   void BuildMenuButton();
   void ReadCommandTexts();
 

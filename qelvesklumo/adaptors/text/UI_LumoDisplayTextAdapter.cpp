@@ -1,12 +1,13 @@
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 
+#include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
 #include <boost/algorithm/string/replace.hpp>
 
-#include <stdexcept>
+#include <optional>
 
 namespace qelvesklumo {
 namespace {
@@ -14,14 +15,25 @@ namespace {
 using qelui::paint::TextTruncation;
 
 constexpr Parameter<any_regular_t> kValue{
-    "value"_name, kNoDefault, "The text, or a further cell for it.", ParameterType::kText};
-constexpr Parameter<int> kCharacters{"characters"_name, 0, "Fixes the width, in characters."};
+    "value"_name, kNoDefault,
+    "The text, or a further cell for it; the one that changed last shows.", ParameterType::kText};
+constexpr Parameter<int> kCharacters{"characters"_name, 0,
+                                     "Fixes the width, whatever the text is."};
 constexpr Parameter<name_t> kTextTruncation{"text_truncation"_name, "end_ellipsis"_name,
-                                            "What becomes of a line that is too long."};
+                                            "What becomes of a line that is too long: `@none`, "
+                                            "`@end`, `@end_ellipsis` or `@path_ellipsis`."};
 
 constexpr ParameterInfo kParameters[] = {kValue, kCharacters, kTextTruncation};
 
-TextTruncation ReadTruncation(const dictionary_t& params) {
+// Its name or label is its control's own left part; it reads no focus, font, size or theme.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kDisplaySteps,
+    .mMeasure = MeasureRule::kText,
+    .mBinding = WidgetBinding::kViewOnly,
+};
+
+TextTruncation ReadTruncation(const ParsedParameters& params) {
   const name_t mode = kTextTruncation(params);
   if (mode == "none"_name) return TextTruncation::kNone;
   if (mode == "end"_name) return TextTruncation::kEnd;
@@ -31,11 +43,11 @@ TextTruncation ReadTruncation(const dictionary_t& params) {
 
 }  // namespace
 
-UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const WidgetRequest& request)
+UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mDisplayText(AdoptOrCreate<controls::UI_DisplayText>(request, GetLabelGap())) {
-  mDisplayText->SetCharacterCount(kCharacters(request.params));
-  mDisplayText->GetValueText().SetTextTruncation(ReadTruncation(request.params));
+  mDisplayText->SetCharacterCount(kCharacters(request.arguments));
+  mDisplayText->GetValueText().SetTextTruncation(ReadTruncation(request.arguments));
   ShowValueParameter(request);
 
   const qelcore::UTF16String name = mLabelString.empty() ? mName : Localized(mLabelString);
@@ -43,17 +55,14 @@ UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const WidgetRequest& reques
   Install(request, *mDisplayText);
 }
 
-void UI_LumoDisplayTextAdapter::ShowValueParameter(const WidgetRequest& request) {
-  const any_regular_t* value = tamrel::find_value(request.params, kValue.mName);
+// A name is a further cell of the text; the declaration lets no other type than a string through.
+void UI_LumoDisplayTextAdapter::ShowValueParameter(const DeclaredRequest& request) {
+  const std::optional<any_regular_t> value = kValue.Find(request.arguments);
   if (!value) return;
-
   if (value->get_if<name_t>()) {
     BindViewCell(*this, request, kValue.mName);
-  } else if (const auto* text = value->get_if<string_t>()) {
-    display(std::string(text->view()));
   } else {
-    throw std::runtime_error(
-        "display_text: Expected either a name or a string for value parameter");
+    display(std::string(value->cast<string_t>().view()));
   }
 }
 
@@ -75,10 +84,12 @@ void UI_LumoDisplayTextAdapter::SetDynamicName(const any_regular_t& value) {
   }
 }
 
+const WidgetDeclaration& UI_LumoDisplayTextAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_DisplayTextParameters() { return kParameters; }
 
 WidgetNode QEL_DisplayTextAdapterFactory(const WidgetRequest& request) {
-  return MakeDisplayWidget<UI_LumoDisplayTextAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoDisplayTextAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -13,9 +13,9 @@ class UI_LumoDisplayTextAdapter final : public UI_LumoNodeAdapterBase {
  public:
   using model_type = std::string;
 
-  // Shows the "value", or binds the cell that it names. Throws std::runtime_error if it is neither
-  // a string nor a name.
-  explicit UI_LumoDisplayTextAdapter(const WidgetRequest& request);
+  // Shows the "value", or binds the cell that it names.
+  explicit UI_LumoDisplayTextAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // Shows `text`, in which "^r" breaks the line, and lays the whole view out again.
   void display(const std::string& text);
@@ -27,7 +27,7 @@ class UI_LumoDisplayTextAdapter final : public UI_LumoNodeAdapterBase {
   void place(const tamrel::place_data_t& place) { mDisplayText->place(place); }
 
  private:
-  void ShowValueParameter(const WidgetRequest& request);
+  void ShowValueParameter(const DeclaredRequest& request);
   void SetDynamicName(const any_regular_t& value) override;
 
   boost::intrusive_ptr<controls::UI_DisplayText> mDisplayText;

@@ -71,7 +71,8 @@ void UI_LumoNodeAdapterBase::InitControlLabel(const WidgetRequest& request, UTF1
 bool UI_LumoNodeAdapterBase::CreateDeclaredLabel(const DeclaredRequest& request,
                                                  UI_ControlView& control) {
   switch (request.declaration.mLabel) {
-    case LabelKind::kNone: return false;
+    case LabelKind::kNone:
+    case LabelKind::kOwn: return false;
     case LabelKind::kPlain: return CreateLocalizedLabel(request, mLabelString);
     case LabelKind::kPlainName: return CreateLabel(request, mName);
     case LabelKind::kPlainLabelOrName:

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelvesklumo {
@@ -55,6 +56,10 @@ using ButtonStates = std::vector<ButtonState>;
 // `base` with what `params` give; modifiers are added to the inherited ones. A value of the wrong
 // type is ignored, except that bad modifiers throw as in modifiers_from_value.
 ButtonState ReadButtonState(const dictionary_t& params, ButtonState base = {});
+// The same, from a widget's own checked parameters.
+inline ButtonState ReadButtonState(const ParsedParameters& params, ButtonState base = {}) {
+  return ReadButtonState(params.GetDictionary(), std::move(base));
+}
 
 // The first state that has all the `pressed` modifiers within `mask`, or the end.
 ButtonStates::const_iterator FindButtonStateForModifiers(const ButtonStates& states,

@@ -32,9 +32,9 @@ void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellShee
 }
 
 void FollowInvariants(AdapterTies& ties, const WidgetRequest& request,
-                      std::function<void(bool)> follow) {
+                      std::function<void(bool)> follow, name_t key) {
   const FactoryToken& token = request.token;
-  if (const auto cell = value_or<name_t>(request.params, "bind"_name);
+  if (const auto cell = value_or<name_t>(request.params, key);
       cell && token.SheetFor(CellSheet::kLayoutFirst, cell) == token.mVeskSheet) {
     ties.Keep(token.mVeskSheet->monitor_invariant_dependent(cell, ties.Guard(std::move(follow))));
   }

@@ -20,11 +20,11 @@ namespace qelvesklumo {
 void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
                        tamrel::poly_controller_t controller);
 
-// Calls `follow` with whether the invariants that depend on the cell under "bind" hold, now and
+// Calls `follow` with whether the invariants that depend on the cell under `key` hold, now and
 // after each change, where the binding finds that cell in the property model: no cell of a
 // layout's sheet has invariants.
 void FollowInvariants(AdapterTies& ties, const WidgetRequest& request,
-                      std::function<void(bool)> follow);
+                      std::function<void(bool)> follow, name_t key = "bind"_name);
 
 // The cell under `bindKey` is both shown and set. Without it, that of "bind_view" is shown and that
 // of "bind_controller" is set. These keys look for their cells as CellSheet::kLayoutFirst.

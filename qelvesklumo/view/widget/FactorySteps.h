@@ -141,7 +141,7 @@ WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {
       break;
     case WidgetBinding::kFull:
       if constexpr (CellDisplay<Adapter> && CellControl<Adapter>) {
-        BindWidgetCells(adapter, declared);
+        BindWidgetCells(adapter, declared, declaration.mViewKey);
       } else {
         throw std::logic_error("The widget's adapter neither shows nor sets a cell.");
       }

@@ -65,4 +65,10 @@ void MonitorCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule
   ties.AttachController(*request.token.SheetFor(rule, cell), cell, MakeController(slot));
 }
 
+// As MonitorCell, for a controller that also follows whether the further cell matters.
+inline void MonitorCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule,
+                        name_t cell, tamrel::poly_controller_t controller) {
+  ties.AttachController(*request.token.SheetFor(rule, cell), cell, std::move(controller));
+}
+
 }  // namespace qelvesklumo

@@ -27,6 +27,14 @@ std::vector<tamrel::number_unit_t> ReadAtLeastOneUnit(const dictionary_t& params
   return units;
 }
 
+std::vector<tamrel::number_unit_t> ReadNumberUnits(const ParsedParameters& params) {
+  return ReadNumberUnits(params.GetDictionary());
+}
+
+std::vector<tamrel::number_unit_t> ReadAtLeastOneUnit(const ParsedParameters& params) {
+  return ReadAtLeastOneUnit(params.GetDictionary());
+}
+
 double ApplyScale(const tamrel::number_unit_t& unit, double number) {
   const auto [factor, offset] = unit.scale_m;
   return number * factor + offset;

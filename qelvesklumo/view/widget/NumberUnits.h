@@ -14,19 +14,22 @@ inline constexpr Parameter<array_t> kUnits{"units"_name, kNoDefault,
 
 // The keys of a unit, which a number widget also takes for the units that lack them;
 // tamrel::read_number_unit reads them.
-inline constexpr Parameter<std::string> kUnitFormat{"format"_name, "#",
-                                                    "A number pattern, such as '0.00'."};
-inline constexpr Parameter<std::string> kUnitShortName{"short_name"_name, kNoDefault,
-                                                       "What a unit is called inside the field."};
+inline constexpr Parameter<std::string> kUnitFormat{
+    "format"_name, "#",
+    "An ICU number pattern, such as `'0.00'` or `'#,##0'`. It follows the user's locale."};
+inline constexpr Parameter<std::string> kUnitShortName{
+    "short_name"_name, kNoDefault, "The `short_name` of the units that lack one."};
 inline constexpr Parameter<int> kUnitDecimalPlaces{"decimal_places"_name, 0,
                                                    "How many are shown and kept."};
-inline constexpr Parameter<bool> kUnitTrailingZeroes{"trailing_zeroes"_name, false,
-                                                     "Shows 2.50 for 2.5."};
-inline constexpr Parameter<double> kUnitIncrement{"increment"_name, 1,
-                                                  "The step of an arrow key or the wheel."};
-inline constexpr Parameter<double> kUnitMinValue{"min_value"_name, kNoDefault,
-                                                 "The least value; by default just above 0."};
-inline constexpr Parameter<double> kUnitMaxValue{"max_value"_name, kNoDefault, "The greatest."};
+inline constexpr Parameter<bool> kUnitTrailingZeroes{
+    "trailing_zeroes"_name, false, "Shows 2.50 for 2.5. Not read under the Vantor policy."};
+inline constexpr Parameter<double> kUnitIncrement{
+    "increment"_name, 1,
+    "The step of an arrow key or the wheel; ten times that with Shift, a tenth with Alt."};
+inline constexpr Parameter<double> kUnitMinValue{
+    "min_value"_name, kNoDefault, "The least value that the field shows; by default just above 0."};
+inline constexpr Parameter<double> kUnitMaxValue{"max_value"_name, kNoDefault,
+                                                 "The greatest value that the field shows."};
 
 // The units of a number widget: one per element of "units", each inheriting what the widget's own
 // parameters say; without "units", the one that those describe. Throws bad_cast unless "units" is
@@ -34,6 +37,9 @@ inline constexpr Parameter<double> kUnitMaxValue{"max_value"_name, kNoDefault, "
 std::vector<tamrel::number_unit_t> ReadNumberUnits(const dictionary_t& params);
 // The same, but an empty "units" gives one plain unit.
 std::vector<tamrel::number_unit_t> ReadAtLeastOneUnit(const dictionary_t& params);
+// The same, for a declared widget.
+std::vector<tamrel::number_unit_t> ReadNumberUnits(const ParsedParameters& params);
+std::vector<tamrel::number_unit_t> ReadAtLeastOneUnit(const ParsedParameters& params);
 
 // A number times the unit's factor, plus its offset; and the way back.
 double ApplyScale(const tamrel::number_unit_t& unit, double number);

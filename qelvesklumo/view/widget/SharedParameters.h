@@ -9,7 +9,7 @@
 namespace qelvesklumo::shared {
 
 inline constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name,
-                                                "Or @vertical."};
+                                                "Or `@vertical`."};
 inline constexpr Parameter<any_regular_t> kItems{
     "items"_name, kNoDefault, "The entries, or a cell of the property model that holds them.",
     ParameterType::kArray};
@@ -28,6 +28,17 @@ inline constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
                                           "Drawn without a frame until the pointer is over it."};
 inline constexpr Parameter<bool> kIsEmphasized{"is_emphasized"_name, false,
                                                "Draws it in the accent colour."};
+inline constexpr Parameter<bool> kIsSelected{"is_selected"_name, false, "Drawn as switched on."};
+inline constexpr Parameter<bool> kMenuItem{
+    "menu_item"_name, false, "Releasing the pointer over it presses it, as in a menu."};
+inline constexpr Parameter<bool> kShowHoldIcon{"show_hold_icon"_name, false,
+                                               "A corner mark on the picture."};
+inline constexpr Parameter<bool> kInnerBevel{"button_inner_bevel"_name, kNoDefault,
+                                             "Outlines the inner bevel of the border."};
+inline constexpr Parameter<bool> kOuterBevel{"button_outer_bevel"_name, kNoDefault,
+                                             "Outlines the outer bevel of the border."};
+inline constexpr Parameter<bool> kInsetUndrawnSpace{
+    "inset_undrawn_space"_name, kNoDefault, "Insets the room that the border leaves undrawn."};
 inline constexpr Parameter<std::string> kOnText{"on_text"_name, kNoDefault, "The text when on."};
 inline constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault, "The text when off."};
 inline constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,

@@ -53,6 +53,15 @@ inline constexpr CommonSteps kControlSteps{
     CommonStep::kSizeVariation, CommonStep::kTheme, CommonStep::kScale, CommonStep::kLayoutRules,
 };
 
+// The steps of a control that shows something and reads no keyboard, font, size or theme of the
+// script's: its tooltip, the hover value, the layout's rules and the scale.
+inline constexpr CommonSteps kDisplaySteps{
+    CommonStep::kTooltip,
+    CommonStep::kHover,
+    CommonStep::kLayoutRules,
+    CommonStep::kScale,
+};
+
 // Where the widget's "label" goes.
 enum class LabelKind {
   kNone,              // It reads no "label".
@@ -64,6 +73,8 @@ enum class LabelKind {
              // with the control.
   kName,     // As kControl, from "label", or from "name" where "label" is empty.
   kControlName,  // As kControl, with the text of "name".
+  kOwn,  // A text of its own, a part of its control, which it takes from other parameters than
+         // "label".
 };
 
 // What the widget's measure starts from.
@@ -123,7 +134,9 @@ struct WidgetDeclaration {
   PlaceRule mPlace = PlaceRule::kFromZero;
   ItemSource mItems = ItemSource::kNone;
   WidgetBinding mBinding = WidgetBinding::kFull;
-  name_t mViewKey = "bind"_name;  // The key of the cell that a kViewOnly widget shows.
+  // The key of the cell that a kViewOnly widget shows, or that a kFull one shows and sets (where
+  // "bind_view" and "bind_controller" stand in for it).
+  name_t mViewKey = "bind"_name;
   std::span<const CheckWaiver> mWaivers = {};
 
   // Whether the every-widget test holds the widget to `check`.

@@ -80,7 +80,8 @@ TEST(ClickViewWidget, TheActionMayReleaseTheView) {
 }
 
 TEST(ClickViewWidget, HoldsItsChildrenInARowWithinSmallMargins) {
-  TestView view("", ClickView("label: 'Not shown', show_border: false, margin: 3"));
+  TestView view("", ClickView("label: 'Not shown', show_border: false, margin: 3, "
+                              "component_size: 'medium'"));
   EXPECT_FALSE(view.HasControl("card_label"));
   const auto card = view.Frame("card");
   const auto title = view.Frame("title");
@@ -89,6 +90,9 @@ TEST(ClickViewWidget, HoldsItsChildrenInARowWithinSmallMargins) {
   EXPECT_EQ(view.Frame("detail").y, title.y);
   EXPECT_GT(view.Frame("detail").x, title.Right());
   EXPECT_TRUE(view.Control<UI_ClickView>("card").ShouldDisplayBorderNever());
+  // A panel, not a button of a size.
+  EXPECT_EQ(view.Control<UI_ClickView>("card").GetDesiredSizeVariation(),
+            qelui::controls::SizeVariation::kSmall);
 
   const auto detail = view.Frame("detail");
   view.Holder().Evaluate();

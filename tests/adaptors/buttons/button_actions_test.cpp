@@ -186,7 +186,8 @@ TEST(ButtonLifetime, AControlThatOutlivesItsViewDoesNothing) {
 TEST(ButtonErrors, FailTheView) {
   const std::pair<const char*, const char*> cases[] = {
       {"button(items: [1]);", "bad_cast"},
-      {"button(items: 1);", "bad_cast"},
+      {"button(items: 1);", "\"items\" takes an array, not a number."},
+      {"button(items: @copies);", "bad_cast"},
       {"link_button(items: [{}, 1]);", "bad_cast"},
       {"button(modifiers: @hyper);", "unknown modifier: hyper"},
       {"button(bind: @missing);", "Attempt to monitor nonexistent cell: missing"},

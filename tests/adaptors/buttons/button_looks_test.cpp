@@ -59,7 +59,7 @@ TEST(ButtonChrome, ComesFromItsWordOrFromTheButtonsRole) {
       {"commit_button: true, default: true", Chrome::kCallToAction},
       {"commit_button: true, default: true", Chrome::kPrimary, false, 6},
       {"chrome_type: 'negative'", Chrome::kNegative},
-      {"chrome_type: @negative", Chrome::kAction},
+      {"chrome_type: 'Negative'", Chrome::kAction},
       {"chrome_type: 'primary', is_quiet: true", Chrome::kPrimaryQuiet, true},
       {"chrome_type: 'call to action', is_quiet: true", Chrome::kCallToAction, true},
       {"image: '', is_quiet: false", Chrome::kAction, true},
@@ -73,14 +73,19 @@ TEST(ButtonChrome, ComesFromItsWordOrFromTheButtonsRole) {
   }
 }
 
-// A link keeps the small size, whatever the script asks of the other buttons.
+// A link keeps the small size and the theme's size of text, whatever the script asks of the other
+// buttons; only "font_size" changes its text.
 TEST(ButtonChrome, ALinkButtonTakesNone) {
   TestView view("",
                 "link_button(identifier: 'l', name: 'More', component_size: 'medium', "
-                "font_size: 15);");
+                "font_size: 15);"
+                "link_button(identifier: 'themed', name: 'More', theme_font_size: @small);"
+                "link_button(identifier: 'plain', name: 'More');");
   const auto& link = view.Control<UI_HotTextButton>("l");
   EXPECT_EQ(link.GetDesiredSizeVariation(), SizeVariation::kSmall);
   EXPECT_EQ(link.GetFontSize(), 15);
+  EXPECT_EQ(view.Control<UI_HotTextButton>("themed").GetFontSize(),
+            view.Control<UI_HotTextButton>("plain").GetFontSize());
 }
 
 TEST(ButtonKinds, AreNamedToTheHostsNodeFactory) {

@@ -57,16 +57,23 @@ TEST(ArrangementWidget, ReadsOnlyTheWordsItKnows) {
     EXPECT_EQ(group.horizontalAlignment, GroupAlignment::kLeading);
   }
   {
-    TestView view("", R"(arrangement(identifier: 'tags', arrangementType: @column,
-        hasSeparators: true, horizontalSpacing: '12', verticalAlignment: 'bottom',
+    TestView view("", R"(arrangement(identifier: 'tags', verticalAlignment: 'bottom',
         horizontalAlignment: 'center', topMargin: 3.5);)");
     const UI_ArrangementView& group = Arrangement(view);
-    EXPECT_EQ(group.GetArrangementType(), GroupArrangementType::kAutoLayout);
-    EXPECT_FALSE(group.HasSeparators());
-    EXPECT_EQ(group.horizontalSpacing, 0);
     EXPECT_EQ(group.topMargin, 3.5F);
     EXPECT_EQ(group.verticalAlignment, GroupAlignment::kTrailing);
     EXPECT_EQ(group.horizontalAlignment, GroupAlignment::kCenter);
+  }
+  // A word of another type is the script's error, in words at its line.
+  for (const auto& [parameter, error] : {
+           std::pair{"arrangementType: @column", "\"arrangementType\" takes a string, not a name."},
+           std::pair{"hasSeparators: true", "\"hasSeparators\" takes a string, not a boolean."},
+           std::pair{"horizontalSpacing: '12'",
+                     "\"horizontalSpacing\" takes a number, not a string."},
+       }) {
+    const std::string text = ErrorOfOpening("", "arrangement(" + std::string(parameter) + ");");
+    EXPECT_NE(text.find(error), std::string::npos) << text;
+    EXPECT_NE(text.find("Line 00001"), std::string::npos) << text;
   }
   const ExpectedReports expected{"arrangementTypeString == \"\"", "separatorsString == \"\"",
                                  "horizontalAlignmentString == \"\"",

@@ -246,6 +246,19 @@ TEST(FlyoutSubView, LaterWidgetsStillSeeTheirOwnCells) {
   EXPECT_EQ(view.Frame("after").width, 31);
 }
 
+// Placed wider than it asked, it keeps that width when the view is laid out again, also once what
+// made it wider is gone.
+TEST(FlyoutSubView, KeepsTheSizeThatItWasPlacedAt) {
+  TestView view("interface: t: 'A line much wider than the button';",
+                "column(horizontal: align_fill) { static_text(name: @t); "
+                "flyout_subview(identifier: 'more', horizontal: align_fill); }");
+  const qelui::RectI32 placed = view.Frame("more");
+  EXPECT_GT(placed.width, 40);
+  view.Set("t", "x");
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("more").Size(), placed.Size());
+}
+
 TEST(FlyoutSubView, WithoutASubViewItIsOnlyAButton) {
   const auto expectNothingOpens = [](std::string_view layout, const ViewOptions& options) {
     TestView view("", layout, options);
@@ -253,9 +266,11 @@ TEST(FlyoutSubView, WithoutASubViewItIsOnlyAButton) {
     EXPECT_EQ(QApplication::activeWindow(), &view.Window());
     EXPECT_EQ(ViewCount(), 1U);
   };
-  expectNothingOpens("flyout_subview(identifier: 'more', lumo_source: 3);", {});
+  EXPECT_NE(ErrorOfOpening("", "flyout_subview(identifier: 'more', lumo_source: 3);")
+                .find("\"lumo_source\" takes a string, not a number."),
+            std::string::npos);
 
-  const ExpectedReports expected{"The flyout's layout makes no subview to show."};
+  const ExpectedReports expected{"content_view != NULL"};
   expectNothingOpens(kFlyout, Serving("column() { }"));
   expectNothingOpens(kFlyout, Serving("dialog() { }"));
   EXPECT_EQ(expected.Count(), 2);

@@ -99,11 +99,11 @@ TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
   EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 10.0));
   mView->Set("range", Value("{min_value: 3}"));
   EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(2.0, 8.0));
-  {
-    const ExpectedReports reversed{"min_value <= max_value"};
-    mView->Set("range", Value("{min_value: 9, max_value: 4}"));
-  }
+  // A range comes in either order, without a word.
+  mView->Set("range", Value("{min_value: 9, max_value: 4}"));
   EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(9.0, 4.0));
+  Open("value_range: {min_value: 10, max_value: 1}");
+  EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(10.0, 1.0));
 
   // Both ranges, where the field's does not hold the slider's: that is wrong only with a field,
   // and each range stays as it was given.
@@ -132,6 +132,14 @@ TEST_F(ComboSliderAdapter, ShowsBadNumbersFromTheCellWithoutHarm) {
   EXPECT_EQ(Control().GetField().GetText(), u"");
   mView->Set("v", 3);
   EXPECT_EQ(Control().GetValue(), 3);
+}
+
+// Its decimal places are the most that the field shows.
+TEST_F(ComboSliderAdapter, ShowsANumberWithoutTrailingZeroes) {
+  Open("max_value: 100");
+  EXPECT_EQ(Control().GetField().GetText(), u"40");
+  mView->Set("v", 12.25);
+  EXPECT_EQ(Control().GetField().GetText(), u"12.25");
 }
 
 TEST_F(ComboSliderAdapter, PutsItsSuffixAfterTheControlAndLaysOutTheSameAgain) {
@@ -174,13 +182,13 @@ TEST_F(ComboSliderAdapter, ShowsTheCellInItsUnitAndConvertsATypedLength) {
                                      Combo("max_value: 100, unit: @unit, decimal_places: 2"));
   UI_UnitNumberEdit& field = Control().GetField();
   EXPECT_EQ(Control().GetUnit(), NumberEditUnit::kMM);
-  EXPECT_EQ(field.GetText(), u"25.40 mm");
+  EXPECT_EQ(field.GetText(), u"25.4 mm");
   Focus(field);
   field.SelectAll();
   Type("2 in");
   PressKey(Qt::Key_Return);
   EXPECT_EQ(mView->Cell("v"), 50.8);
-  EXPECT_EQ(field.GetText(), u"50.80 mm");
+  EXPECT_EQ(field.GetText(), u"50.8 mm");
   // Letters of no unit are not taken.
   field.SelectAll();
   Type("7 kg");
@@ -193,7 +201,7 @@ TEST_F(ComboSliderAdapter, ShowsTheCellInItsUnitAndConvertsATypedLength) {
     mView->Set("unit", std::string(name));
     EXPECT_EQ(Control().GetUnit(), unit) << name;
   }
-  EXPECT_EQ(field.GetText(), u"7.00");
+  EXPECT_EQ(field.GetText(), u"7");
 
   Open("max_value: 100, unit: '%', show_units: false, decimal_places: 0");
   EXPECT_EQ(Control().GetField().GetText(), u"40");

@@ -5,11 +5,11 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
-#include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -116,6 +116,34 @@ TEST(InlineEditTextWidget, SetsTheCellToWhatWasTyped) {
   EXPECT_EQ(view.Cell("title"), std::string("Ferien in \u00C4gypten"));
 }
 
+// Tab reaches a plain hot text too, as it reaches the one that is edited in place.
+TEST(InlineEditTextWidget, TakesTheKeyboardAlsoWhereItIsNotEditedInPlace) {
+  TestView view("interface: title: 'Draft'; other: '';",
+                "edit_text(identifier: 'before', bind: @other);"
+                "inline_edit_text(identifier: 'r', bind: @title);");
+  Focus(view.Control("before"));
+  view.Press(Qt::Key_Tab);
+  EXPECT_TRUE(view.HasFocus("r"));
+}
+
+// An inline number is at least 40 wide, or as wide as its "width"; a link is as large as it
+// prefers, whatever its "width".
+TEST(InlineWidgets, MeasureAsLargeAsTheirKindsAsk) {
+  TestView view("interface: v: 1; topic: '';",
+                "column(child_horizontal: align_left) {"
+                "  inline_edit_number(identifier: 'n', bind: @v, min_max_filter: {min_value: 0, "
+                "max_value: 5});"
+                "  inline_edit_number(identifier: 'wide', bind: @v, width: 90, min_max_filter: "
+                "{min_value: 0, max_value: 5});"
+                "  hot_text_url(identifier: 'u', name: 'Help', bind: @topic, width: 300);"
+                "}");
+  EXPECT_EQ(view.Frame("n").width, 40);
+  EXPECT_EQ(view.Frame("wide").width, 90);
+  const float preferred = view.Control<UI_HotTextURL>("u").UI_GetPreferredSize().x;
+  EXPECT_EQ(view.Frame("u").width, static_cast<int>(std::ceil(preferred)));
+  EXPECT_LT(view.Frame("u").width, 300);
+}
+
 TEST(HotTextURLWidget, OpensItsAddressAndShowsTheCellsText) {
   TestView view("interface: topic: '';",
                 "hot_text_url(identifier: 'u', name: 'Help', bind: @topic, "
@@ -136,21 +164,24 @@ TEST(HotTextURLWidget, OpensItsAddressAndShowsTheCellsText) {
   EXPECT_EQ(link.GetText(), u"Resizing");
 }
 
-TEST(HotTextURLWidget, TakesTheHostsOwnControl) {
+// The link and the inline text are always the adapters' own controls.
+TEST(HotTextURLWidget, NeitherItNorTheInlineTextAsksTheHostForAControl) {
   const boost::intrusive_ptr own = new UI_HotTextURL;
   std::vector<std::string> asked;
   const auto factory = [&](tamrel::name_t kind, const auto&...) -> qelui::ui::UI_Node* {
     asked.emplace_back(kind.view());
     return kind == "hot_text_url"_name ? own.get() : nullptr;
   };
-  TestView view("interface: topic: '';",
-                "hot_text_url(identifier: 'u', name: 'Help', bind: @topic, url: 'https://x.org');",
+  TestView view("interface: topic: ''; title: 'T';",
+                "hot_text_url(identifier: 'u', name: 'Help', bind: @topic, url: 'https://x.org');"
+                "inline_edit_text(identifier: 't', bind: @title);",
                 {.configure = [&](auto& host) { host.SetClientWidgetNodeFactory(factory); }});
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), "hot_text_url"), 1);
-  EXPECT_EQ(&view.Control("u"), own.get());
-  EXPECT_EQ(own->GetText(), u"Help");
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "hot_text_url"), 0);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "inline_edit_text"), 0);
+  EXPECT_NE(&view.Control("u"), own.get());
+  EXPECT_EQ(view.Control<UI_HotTextURL>("u").GetText(), u"Help");
   view.Set("topic", std::string("Resizing"));
-  EXPECT_EQ(own->GetText(), u"Resizing");
+  EXPECT_EQ(view.Control<UI_HotTextURL>("u").GetText(), u"Resizing");
 }
 
 TEST(UnitEditNumberWidget, ShowsTheCellInItsUnitAndConvertsInTheMenu) {
@@ -219,11 +250,12 @@ TEST(KnobWidget, SetsTheCellWhenADragFinishesAndAtEachStep) {
     view.Set("gain", odd);
 }
 
-TEST(KnobWidget, ReportsABackwardRangeAndKeepsIt) {
-  const ExpectedReports expected{"min_value <= max_value"};
+// A range comes in either order, without a word.
+TEST(KnobWidget, TakesABackwardRangeAsItIs) {
   TestView view("interface: gain: 10;",
                 "knob(identifier: 'k', bind: @gain, value_range: {min_value: 10, max_value: 0});");
   EXPECT_EQ(view.Control<UI_Knob>("k").GetMinValue(), 10);
+  EXPECT_EQ(view.Control<UI_Knob>("k").GetMaxValue(), 0);
 }
 
 TEST(AnglePickerWidget, TakesADraggedAndATypedAngle) {
@@ -253,8 +285,13 @@ TEST(InlineWidgets, LayOutTheSameWhenLaidOutAgain) {
                 "knob(identifier: 'k', name: 'Sharpen:', bind: @k, width: 40);"
                 "angle_picker(identifier: 'a', name: 'Rotate:', bind: @a, show_editbox: true);"
                 "inline_edit_text(identifier: 't', name: 'Name:', bind: @t);"
-                "hot_text_url(identifier: 'h', name: 'Help');");
-  const auto ids = {"n", "n_label", "u", "u_label", "k", "k_label", "a", "a_label", "t", "h"};
+                "hot_text_url(identifier: 'h', name: 'Help');"
+                "slider(identifier: 's', name: 'Level:', bind: @k, max_value: 10);"
+                "qel_edit_number(identifier: 'q', name: 'Count:', bind: @u);"
+                "display_number(identifier: 'd', name: 'Total:', bind: @w);"
+                "edit_number(identifier: 'e', name: 'Size:', bind: @u, units: [{name: 'px'}]);");
+  const auto ids = {"n", "n_label", "u", "u_label", "k",       "k_label", "a", "a_label",
+                    "t", "h",       "s", "q",       "q_label", "d",       "e"};
   const auto before = FramesOf(view, ids);
   view.Holder().Evaluate();
   EXPECT_EQ(FramesOf(view, ids), before);

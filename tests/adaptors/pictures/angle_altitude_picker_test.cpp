@@ -330,7 +330,6 @@ TEST(AngleAltitudePickerWidget, ReadsItsOptions) {
       {"range_median_location: @left", {-1, 0}, 0},
       {"range_median_location: @sideways", {1, 0}, 0},
       {"rotation_direction: @clockwise", {0, 1}, 90},
-      {"rotation_direction: 'clockwise'", {0, 1}, -90},
       {"symmetric: true", {-1, 0}, 0},
   };
   for (const auto& [parameters, towards, angle] : cases) {

@@ -78,6 +78,9 @@ TEST(ColorRampWidget, TakesItsRangeAndPageFromTheFormat) {
     EXPECT_EQ(ramp.GetPageSize(), page) << format;
   }
   EXPECT_NE(ErrorOfOpening(kModel, Ramp("format: 3")), "");
+  EXPECT_NE(ErrorOfOpening(kModel, Ramp("orientation: 'vertical'"))
+                .find("\"orientation\" takes a name, not a string."),
+            std::string::npos);
   EXPECT_NE(ErrorOfOpening(kModel, Ramp("format: {last: 1, interval_count: 'four'}")), "");
 }
 
@@ -104,7 +107,6 @@ TEST(ColorRampWidget, MeasuresItsLengthAndThickness) {
       {"thickness: 5.9", {100, 13}},
       {"minLength: 150, thickness: 10", {150, 18}},
       {"orientation: @vertical", {13, 100}},
-      {"orientation: 'vertical'", {100, 13}},
   };
   for (const auto& [parameters, size] : cases) {
     TestView view(kModel, Ramp(parameters));

@@ -1,5 +1,6 @@
 #include <qelui/controls/UI_ColorSwatchPair.h>
 #include <qelvesklumo/view/RegularVisual.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
 
@@ -18,7 +19,8 @@ constexpr PointF32 kSecond{25, 25};
 constexpr PointF32 kSwap{26, 3};
 constexpr PointF32 kDefaults{3, 26};
 
-const char kModel[] = "interface: fore: @ink; back: @paper; small: false; swapped: false;";
+const char kModel[] =
+    "interface: fore: @ink; back: @paper; small: false; swapped: false; hover: '';";
 
 // A view of one pair, which it hands the view as the host's control, so as to find it.
 class PairView {
@@ -90,10 +92,27 @@ TEST(SwatchPairWidget, FollowsItsFlagCells) {
   EXPECT_TRUE(view.mPair->GetInvertDefaults());
 }
 
+TEST(SwatchPairWidget, LaysOutTheSameWhenLaidOutAgain) {
+  PairView view("bind_first: @fore, bind_small_mode: @small");
+  const auto frame = view.mPair->UI_GetLocalRectF(true);
+  view.mView.Holder().Evaluate();
+  EXPECT_EQ(view.mPair->UI_GetLocalRectF(true), frame);
+}
+
+// Its control cannot be found by identifier, so the test over every widget cannot reach it.
+TEST(SwatchPairWidget, TakesTheCommonTooltipAndHover) {
+  PairView view("alt: 'Colours', alt_swap: 'Swap', value_hover: 7");
+  EXPECT_EQ(ToolTipOf(*view.mPair, {.at = kFirst}), "Colours");
+  EXPECT_EQ(ToolTipOf(*view.mPair, {.at = kSwap}), "Swap");
+  MoveTo(view.mView.Window(), {.at = PointF32{1, 1}});
+  MoveTo(*view.mPair, {.at = kFirst});
+  EXPECT_EQ(view.mView.Cell("hover"), 7);
+}
+
 TEST(SwatchPairWidget, RejectsACellThatIsNoNameOrAFlagThatIsNoBool) {
   EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(bind_first: 'fore');"), "");
   EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(bind_small_mode: @fore);"), "");
-  EXPECT_EQ(ErrorOfOpening(kModel, "swatch_pair(alt_first: @not_a_string);"), "");
+  EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(alt_first: @not_a_string);"), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <qelui/controls/UI_StaticText.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <tests/adaptors/pictures/PictureFolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/PopupMenus.h>
@@ -266,6 +267,28 @@ TEST_F(PresetWidget, TheMenuButtonDrawsItsGlyphInTheTextColour) {
   });
 }
 
+// A host's icon of the menu, in a dark twin for a dark theme.
+TEST_F(PresetWidget, TheMenuButtonShowsTheHostsIconForTheTheme) {
+  const PictureFolder folder;
+  folder.AddSquare("VR_Flyout_SM_N", Qt::blue);
+  folder.AddSquare("VR_Flyout_SM_N_D", Qt::red);
+  TestView view(kModel, Preset("management_menu_button: true"), folder.Options());
+  InLightAndDark([&](bool dark) {
+    ProcessEvents();
+    const QImage button = Screenshot(view.Control("p_menu"));
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < button.height(); ++y) {
+      for (int x = 0; x < button.width(); ++x) {
+        red += button.pixelColor(x, y) == QColor(Qt::red);
+        blue += button.pixelColor(x, y) == QColor(Qt::blue);
+      }
+    }
+    EXPECT_GT(dark ? red : blue, 20) << (dark ? "dark" : "light");
+    EXPECT_EQ(dark ? blue : red, 0) << (dark ? "dark" : "light");
+  });
+}
+
 TEST_F(PresetWidget, LaysOutTheSameAgainInLineWithTheFieldsBelow) {
   TestView view(kModel, Preset("management_menu_button: true") +
                             "qel_edit_number(identifier: 'e', name: 'Amount:', bind: @amount);");
@@ -347,6 +370,20 @@ TEST_F(PresetWidget, ACommandFromTheMenuButtonLeavesTheButtonUsable) {
   save.reset();
   EXPECT_EQ(RowsOf(PopupOf(view)), (Rows{"Custom", "-", "Supper"}));
   EXPECT_EQ(Shown(view), "Supper");
+}
+
+// With nothing to include, the save dialog cannot be made: the command fails.
+TEST_F(PresetWidget, ACommandThatFailsLeavesTheMenuButtonUsable) {
+  TestView view(kModel,
+                "preset(identifier: 'p', name: 'bill', bind: [], "
+                "management_menu_button: true);");
+  {
+    const ExpectedReports expected{"Exception while parsing 'Add Preset' dialog VSK/LUMO",
+                                   "Expression required."};
+    const WhenModal user([] { ClickMenuEntry("Save Preset..."); });
+    view.Click("p_menu");
+  }
+  EXPECT_TRUE(view.IsEnabled("p_menu"));
 }
 
 TEST(SetCellsFromDictionary, ChecksEveryCellBeforeItSetsOne) {

@@ -1,4 +1,5 @@
 #include <qelvesklumo/controls/UI_DisplayText.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
@@ -39,6 +40,18 @@ TEST(DisplayText, ShowsTheLatestOfItsTwoCellsAndGrowsWithIt) {
   view.Set("first", "a text that needs far more room");
   EXPECT_EQ(ValueOf(view).GetValue(), u"a text that needs far more room");
   EXPECT_GE(ValueOf(view).UI_GetLocalRectF(false).width, ValueOf(view).GetTextWidth());
+}
+
+TEST(DisplayText, LaysOutTheSameWhenLaidOutAgain) {
+  for (const std::string parameters : {"name: 'Size:', value: 'A4'", "value: 'A4', characters: 6",
+                                       "label: 'Paper:', bind: @first"}) {
+    TestView view(kModel, Widget(parameters));
+    const auto frame = view.Frame("text");
+    const auto value = ValueOf(view).UI_GetLocalRectF(true);
+    view.Holder().Evaluate();
+    EXPECT_EQ(view.Frame("text"), frame) << parameters;
+    EXPECT_EQ(ValueOf(view).UI_GetLocalRectF(true), value) << parameters;
+  }
 }
 
 TEST(DisplayText, ANewNameThatIsWiderButShorterStillFits) {
@@ -91,7 +104,7 @@ TEST(DisplayText, ValuesOfStackedRowsLineUp) {
 
 TEST(DisplayText, RefusesWhatIsNoText) {
   EXPECT_NE(ErrorOfOpening(kModel, Widget("value: 12"))
-                .find("display_text: Expected either a name or a string for value parameter"),
+                .find("\"value\" takes a string or name, not a number."),
             std::string::npos);
   EXPECT_NE(ErrorOfOpening(kModel, Widget("bind: @number")).find("bad_cast"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_TabContainer.h>
 #include <qelui/controls/UI_TextEdit.h>
 #include <qelui/qt/TabBar.h>
+#include <tests/support/ScopedSkinGeneration.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/UserActions.h>
@@ -83,6 +84,24 @@ const bool kOutlineBoxContract = JoinControlContract<UI_OutlineBox>({
     .showsText = true,
     .size = PointF32{160, 60},
 });
+
+// With the newer skins the box places a heading child in its corner whenever it is placed, and
+// keeps that clear; older skins leave the child where its maker puts it.
+TEST(OutlineBox, PlacesItsHeadingWithTheNewerSkins) {
+  for (const int generation : {6, 7}) {
+    const ScopedSkinGeneration skins(generation);
+    const auto box = MakeRef<UI_OutlineBox>();
+    std::vector<RectF32> placed;
+    box->SetHeading({70, 18}, [&](const RectF32& frame) { placed.push_back(frame); });
+    box->UI_SetLocalRectF({5, 5, 200, 80});
+    box->UI_SetLocalRectF({5, 5, 240, 80});
+    if (generation == 6) {
+      EXPECT_TRUE(placed.empty());
+    } else {
+      EXPECT_EQ(placed, (std::vector<RectF32>(2, RectF32{0, 0, 70, 18})));
+    }
+  }
+}
 
 const bool kDividerContract = JoinControlContract<UI_Divider>({
     .name = "Divider",

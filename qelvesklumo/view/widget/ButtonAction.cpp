@@ -1,4 +1,4 @@
-#include <qelvesklumo/adaptors/buttons/ButtonAction.h>
+#include <qelvesklumo/view/widget/ButtonAction.h>
 
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -44,6 +44,19 @@ ButtonAction BindButtonAction(const FactoryToken& token, name_t bind, name_t bin
                               name_t action) {
   return HandleButtonAction{
       token.mActionHandler, token.mVeskSheet, token.mLayoutSheet, bind, bindOutput, action};
+}
+
+void FollowButtonCell(AdapterTies& ties, const FactoryToken& token, name_t bind,
+                      ButtonCellFollowers followers) {
+  tamrel::sheet_t& sheet = *token.SheetFor(CellSheet::kPropertyModel, bind);
+  if (followers.invariants) {
+    ties.Keep(sheet.monitor_invariant_dependent(bind, ties.Guard(std::move(followers.invariants))));
+  }
+  if (followers.value) ties.Keep(sheet.monitor_value(bind, ties.Guard(std::move(followers.value))));
+  if (followers.contributing) {
+    ties.Keep(sheet.monitor_contributing(bind, sheet.contributing(),
+                                         ties.Guard(std::move(followers.contributing))));
+  }
 }
 
 }  // namespace qelvesklumo
