@@ -57,15 +57,15 @@ void UI_ModeSwitcher::SetItems(const tamrel::array_t& items) {
 }
 
 void UI_ModeSwitcher::ReplaceItems(const tamrel::array_t& items) {
-  std::vector<qelcore::UTF16String> texts;
+  std::vector<qelui::controls::ItemData> rows;
   std::vector<float> widths;
-  MeasureItems(items, texts, widths);
+  MeasureItems(items, rows, widths);
   if (items != mItemSet) {
     mItemSet = items;
     ++mArraysVersion;
     UI_Invalidate();
   }
-  mItemTexts = std::move(texts);
+  mItemRows.Reset(std::move(rows));
   mItemWidths = std::move(widths);
   ItemsChanged();
 }
@@ -210,7 +210,7 @@ UI_ModeSwitcher::Geometry UI_ModeSwitcher::GetGeometry() const {
 }
 
 void UI_ModeSwitcher::MeasureItems(const tamrel::array_t& items,
-                                   std::vector<qelcore::UTF16String>& texts,
+                                   std::vector<qelui::controls::ItemData>& rows,
                                    std::vector<float>& widths) const {
   const qelui::paint::FontP font = GetItemFont();
   for (const tamrel::any_regular_t& item : items) {
@@ -221,15 +221,15 @@ void UI_ModeSwitcher::MeasureItems(const tamrel::array_t& items,
     qelcore::UTF16String text = qelcore::string::UTF8to16({name.c_str(), name.size()});
     if (mUppercase) text = qelcore::string::ToUpperCase(text);
     widths.push_back(font.GetWidth(text) + 2 * kTextPadding);
-    texts.push_back(std::move(text));
+    rows.push_back({.text = std::move(text)});
   }
 }
 
 void UI_ModeSwitcher::CalculateItemWidths() {
-  std::vector<qelcore::UTF16String> texts;
+  std::vector<qelui::controls::ItemData> rows;
   std::vector<float> widths;
-  MeasureItems(mItemSet, texts, widths);
-  mItemTexts = std::move(texts);
+  MeasureItems(mItemSet, rows, widths);
+  mItemRows.Reset(std::move(rows));
   mItemWidths = std::move(widths);
 }
 

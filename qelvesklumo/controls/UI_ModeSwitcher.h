@@ -157,7 +157,7 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   bool IsSelected(std::int32_t index) const;
 
   // The texts and widths of `items`, or tamrel::bad_cast.
-  void MeasureItems(const tamrel::array_t& items, std::vector<qelcore::UTF16String>& texts,
+  void MeasureItems(const tamrel::array_t& items, std::vector<qelui::controls::ItemData>& rows,
                     std::vector<float>& widths) const;
   void CalculateItemWidths();
   float GetSnappedWidth(float preferred, bool useFrame) const;
@@ -232,7 +232,8 @@ class UI_ModeSwitcher : public qelui::controls::UI_InteractiveControlView,
   mutable bool mOverflowStale = true;
   bool mLayoutStale = true;
   std::vector<float> mItemWidths;
-  std::vector<qelcore::UTF16String> mItemTexts;
+  // What each item shows: its name, in upper case where the bar says so.
+  qelui::controls::ItemModel mItemRows;
   PressCapture* mCapture = nullptr;
   bool mDoingResizeScrub = false;
   bool mDoingMoveItemScrub = false;

@@ -54,7 +54,7 @@ void UI_ModeSwitcher::DrawItem(qelui::paint::Painter& painter, std::int32_t inde
   const bool fits = mItemWidths[index] <= rect.width;
   const DrawButtonParameters parameters{.control = *this, .rect = rect, .state = state};
   const TextLine line{
-      .text = mItemTexts[index],
+      .text = mItemRows.GetItem(index).text,
       .color = GetButtonTextColor(parameters),
       .alignment = fits ? ControlAlignment::kCenter : ControlAlignment::kLeft,
       .truncation =

@@ -228,7 +228,7 @@ const std::map<std::string, Sample>& Samples() {
       {"link_button",
        {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1", 0, ClickIt}},
       {"list",
-       {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", kValue,
+       {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0,
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Down);
@@ -237,8 +237,8 @@ const std::map<std::string, Sample>& Samples() {
       {"list_control",
        {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
       {"mode_switcher",
-       {"mode_switcher(identifier: 'w', bind: @v, characters: 8, " + kItems + ", $);", "1", "2",
-        kValue, StepIt}},
+       {"mode_switcher(identifier: 'w', bind: @v, characters: 8, " + kItems + ", $);", "1", "2", 0,
+        StepIt}},
       {"multicolumn_tree",
        {"multicolumn_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
       {"ok_cancel_column", {"ok_cancel_column($);"}},
@@ -299,7 +299,7 @@ const std::map<std::string, Sample>& Samples() {
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"separator", {"separator(identifier: 'w', $);"}},
-      {"sequence_list", {"sequence_list(identifier: 'w', $);", "0", "1", kControl}},
+      {"sequence_list", {"sequence_list(identifier: 'w', $);"}},
       {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
       {"slider", {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0, StepIt}},
       {"spin_button",

@@ -4,6 +4,9 @@
 #include <qelui/paint/Color.h>
 #include <qelui/ui/ListenerList.h>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+#include <boost/smart_ptr/intrusive_ref_counter.hpp>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +20,13 @@ namespace qelui::controls {
 // The index of no entry.
 inline constexpr int kNoItem = -1;
 
+// What a row may show in place of its text: a view of its own, which the list that shows the row
+// places and sizes.
+class ItemContent : public boost::intrusive_ref_counter<ItemContent> {
+ public:
+  virtual ~ItemContent() = default;
+};
+
 // What one entry shows.
 struct ItemData {
   // Plain text. An entry of a menu without any is a separator.
@@ -26,8 +36,12 @@ struct ItemData {
   // A swatch, which takes the place of the icon.
   std::optional<paint::ColorRGBA> color;
   bool disabled = false;
+  // In a list with check boxes: whether the row's box is ticked.
+  bool checked = false;
+  // A view in place of the text, or null.
+  boost::intrusive_ptr<ItemContent> content;
 
-  bool IsSeparator() const { return text.empty(); }
+  bool IsSeparator() const { return text.empty() && !content; }
   bool IsChoosable() const { return !disabled && !IsSeparator(); }
   bool HasPicture() const { return color || !iconName.empty(); }
 

@@ -61,13 +61,6 @@ UI_ListBoxItem::~UI_ListBoxItem() = default;
 void UI_ListBoxItem::SetText(qelcore::UTF16String text) {
   if (text == mText) return;
   mText = std::move(text);
-  mTextWidth = -1;
-  if (mListBox) mListBox->ItemChanged(*this);
-}
-
-void UI_ListBoxItem::SetChecked(bool checked) {
-  if (checked == mChecked) return;
-  mChecked = checked;
   if (mListBox) mListBox->ItemChanged(*this);
 }
 
@@ -105,9 +98,13 @@ UI_ListBox::UI_ListBox(bool horizontal, bool useCheckboxes, bool /*showIcons*/, 
 }
 
 UI_ListBox::~UI_ListBox() {
-  for (const UI_ListBoxItemSharedPtr& item : mItems) {
-    item->mListBox = nullptr;
+  for (int index = 0; mContentRows != 0 && index < mRows.GetRowCount(); ++index) {
+    if (UI_ListBoxItem* item = ContentOf(mRows.GetItem(index))) item->mListBox = nullptr;
   }
+}
+
+UI_ListBoxItem* UI_ListBox::ContentOf(const ItemData& row) {
+  return static_cast<UI_ListBoxItem*>(row.content.get());
 }
 
 QScrollArea& UI_ListBox::Scroller() const { return qt::PeerOf<QScrollArea>(*this); }
@@ -115,29 +112,57 @@ QScrollArea& UI_ListBox::Scroller() const { return qt::PeerOf<QScrollArea>(*this
 QWidget* UI_ListBox::GetChildArea() const { return Scroller().widget(); }
 
 UI_ListBoxItem* UI_ListBox::GetItem(std::size_t index) const {
-  return index < mItems.size() ? mItems[index].get() : nullptr;
+  return index < GetItemCount() ? ContentOf(Row(index)) : nullptr;
+}
+
+const qelcore::UTF16String& UI_ListBox::GetItemText(std::size_t index) const {
+  static const qelcore::UTF16String kNone;
+  return index < GetItemCount() ? Row(index).text : kNone;
+}
+
+bool UI_ListBox::IsItemChecked(std::size_t index) const {
+  return index < GetItemCount() && Row(index).checked;
+}
+
+void UI_ListBox::SetItemChecked(std::size_t index, bool checked) {
+  if (index >= GetItemCount() || Row(index).checked == checked) return;
+  ItemData row = Row(index);
+  row.checked = checked;
+  mRows.Set({static_cast<int>(index)}, std::move(row));
+  Scroller().widget()->update();
 }
 
 std::size_t UI_ListBox::AppendItem(const qelcore::UTF16String& text) {
-  AppendItem(new UI_ListBoxItem(text));
-  return mItems.size() - 1;
+  AppendItems({text});
+  return GetItemCount() - 1;
 }
 
 void UI_ListBox::AppendItem(UI_ListBoxItemSharedPtr item) {
-  InsertItem(mItems.size(), std::move(item));
+  InsertItem(GetItemCount(), std::move(item));
 }
 
 void UI_ListBox::AppendItemSet(std::vector<UI_ListBoxItemSharedPtr> items) {
-  InsertItemSet(mItems.size(), std::move(items));
+  InsertItemSet(GetItemCount(), std::move(items));
 }
 
+// Rows of text alone are entries, and nothing more: a list of many holds no object for each.
 void UI_ListBox::AppendItems(std::vector<qelcore::UTF16String> texts) {
-  std::vector<UI_ListBoxItemSharedPtr> items;
-  items.reserve(texts.size());
-  for (qelcore::UTF16String& text : texts) {
-    items.emplace_back(new UI_ListBoxItem(std::move(text)));
+  std::vector<ItemData> rows(texts.size());
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    rows[index].text = std::move(texts[index]);
   }
-  AppendItemSet(std::move(items));
+  AppendItems(std::move(rows));
+}
+
+void UI_ListBox::AppendItems(std::vector<ItemData> rows) {
+  if (rows.empty()) return;
+  const std::size_t count = rows.size();
+  for (ItemData& row : rows) {
+    row.content = nullptr;
+  }
+  const std::size_t first = GetItemCount();
+  mRows.Insert({}, static_cast<int>(first), std::move(rows));
+  Inserted(first, count);
 }
 
 void UI_ListBox::InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item) {
@@ -149,28 +174,35 @@ void UI_ListBox::InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item) {
 void UI_ListBox::InsertItemSet(std::size_t index, std::vector<UI_ListBoxItemSharedPtr> items) {
   std::erase(items, nullptr);
   if (items.empty()) return;
-  index = std::min(index, mItems.size());
+  std::vector<ItemData> rows;
+  rows.reserve(items.size());
   for (const UI_ListBoxItemSharedPtr& item : items) {
-    Adopt(item);
+    Adopt(*item);
+    rows.push_back({.text = item->mText, .content = item});
   }
-  mItems.insert(mItems.begin() + static_cast<std::ptrdiff_t>(index),
-                std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  mContentRows += items.size();
+  // Adopting a row of this list itself may have taken it out first.
+  index = std::min(index, GetItemCount());
+  mRows.Insert({}, static_cast<int>(index), std::move(rows));
   Inserted(index, items.size());
 }
 
-void UI_ListBox::Adopt(const UI_ListBoxItemSharedPtr& item) {
-  if (item->mListBox) item->mListBox->RemoveItem(item->mListBox->GetItemIndex(*item));
-  item->mListBox = this;
-  item->mWidth = -1;
-  if (item->mContent) {
-    ChildPushBack(item->mContent);
-    item->mContent->UI_Show(true);
+void UI_ListBox::Adopt(UI_ListBoxItem& item) {
+  if (item.mListBox) item.mListBox->RemoveItem(item.mListBox->GetItemIndex(item));
+  item.mListBox = this;
+  item.mWidth = -1;
+  if (item.mContent) {
+    ChildPushBack(item.mContent);
+    item.mContent->UI_Show(true);
   }
 }
 
 std::size_t UI_ListBox::GetItemIndex(const UI_ListBoxItem& item) const {
-  const auto found = std::find(mItems.begin(), mItems.end(), &item);
-  return static_cast<std::size_t>(found - mItems.begin());
+  const std::size_t count = GetItemCount();
+  for (std::size_t index = 0; index < count; ++index) {
+    if (Row(index).content == &item) return index;
+  }
+  return count;
 }
 
 void UI_ListBox::Release(UI_ListBoxItem& item) {
@@ -186,17 +218,20 @@ void UI_ListBox::Inserted(std::size_t index, std::size_t count) {
   }
   const bool changed = shifted != mSelection;
   mSelection = std::move(shifted);
-  if (mCursor >= index && mItems.size() > count) mCursor += count;
-  if (mAnchor >= index && mItems.size() > count) mAnchor += count;
+  if (mCursor >= index && GetItemCount() > count) mCursor += count;
+  if (mAnchor >= index && GetItemCount() > count) mAnchor += count;
   ArrangeLater();
   if (changed && mCallback) mCallback(utility::GetCurrentModKeys());
 }
 
 void UI_ListBox::RemoveItem(std::size_t index) {
-  if (index >= mItems.size()) return;
-  const UI_ListBoxItemSharedPtr item = mItems[index];
-  mItems.erase(mItems.begin() + static_cast<std::ptrdiff_t>(index));
-  Release(*item);
+  if (index >= GetItemCount()) return;
+  const UI_ListBoxItemSharedPtr item = ContentOf(Row(index));
+  mRows.Remove({}, static_cast<int>(index), 1);
+  if (item) {
+    --mContentRows;
+    Release(*item);
+  }
 
   Selection shifted;
   for (std::size_t row : mSelection) {
@@ -211,7 +246,13 @@ void UI_ListBox::RemoveItem(std::size_t index) {
 }
 
 void UI_ListBox::RemoveAllItems() {
-  for (const UI_ListBoxItemSharedPtr& item : std::exchange(mItems, {})) {
+  std::vector<UI_ListBoxItemSharedPtr> contents;
+  for (std::size_t index = 0; mContentRows != 0 && index < GetItemCount(); ++index) {
+    if (UI_ListBoxItem* item = ContentOf(Row(index))) contents.emplace_back(item);
+  }
+  mRows.Reset();
+  mContentRows = 0;
+  for (const UI_ListBoxItemSharedPtr& item : contents) {
     Release(*item);
   }
   const bool changed = !mSelection.empty();
@@ -222,7 +263,7 @@ void UI_ListBox::RemoveAllItems() {
 }
 
 void UI_ListBox::SelectItem(std::size_t index, bool exclusive, bool reveal, Notify notify) {
-  if (index >= mItems.size()) return;
+  if (index >= GetItemCount()) return;
   Selection selection = exclusive ? Selection() : mSelection;
   selection.insert(index);
   mAnchor = index;
@@ -269,8 +310,7 @@ void UI_ListBox::SetDisplayBorder(bool border) {
 }
 
 float UI_ListBox::GetTextWidth(std::size_t index) const {
-  const UI_ListBoxItem* item = GetItem(index);
-  return item ? TextWidthOf(*item) : 0;
+  return index < GetItemCount() ? TextWidthOf(Row(index)) : 0;
 }
 
 float UI_ListBox::GetTextRoom() const {
@@ -285,33 +325,33 @@ float UI_ListBox::GetRowsLength() const {
   return (mStarts.empty() ? 0 : mStarts.back()) + GetFrameRoom();
 }
 
-// A list may have a great many rows, each measured once: by their advance alone, which spares
-// them the shapes that the font keeps of the texts that it draws.
-float UI_ListBox::TextWidthOf(const UI_ListBoxItem& item) const {
-  if (item.mTextWidth < 0) {
-    const QFontMetricsF metrics(GetFont().GetQFont());
-    item.mTextWidth = static_cast<float>(metrics.horizontalAdvance(
-        QString::fromUtf16(item.mText.data(), static_cast<qsizetype>(item.mText.size()))));
-  }
-  return item.mTextWidth;
+// A list may have a great many rows, which are measured only where asked: by their advance alone,
+// which spares them the shapes that the font keeps of the texts that it draws.
+float UI_ListBox::TextWidthOf(const ItemData& row) const {
+  const QFontMetricsF metrics(GetFont().GetQFont());
+  return static_cast<float>(metrics.horizontalAdvance(
+      QString::fromUtf16(row.text.data(), static_cast<qsizetype>(row.text.size()))));
 }
 
-float UI_ListBox::RowLength(const UI_ListBoxItem& item) const {
-  if (item.mContent)
-    return mHorizontal ? item.mContent->UI_GetLocalRectF(false).width : item.mHeight;
-  if (mHorizontal) return TextWidthOf(item) + GetTextRoom() - 2 * Scroller().frameWidth();
+float UI_ListBox::RowLength(const ItemData& row) const {
+  if (const UI_ListBoxItem* item = ContentOf(row)) {
+    return mHorizontal ? item->mContent->UI_GetLocalRectF(false).width : item->mHeight;
+  }
+  if (mHorizontal) return TextWidthOf(row) + GetTextRoom() - 2 * Scroller().frameWidth();
   return GetRowHeight();
 }
 
 RectF32 UI_ListBox::GetMaxSize() const {
   Arrange();
   float across = 0;
-  for (const UI_ListBoxItemSharedPtr& item : mItems) {
+  for (std::size_t index = 0; index < GetItemCount(); ++index) {
+    const ItemData& row = Row(index);
+    const UI_ListBoxItem* item = ContentOf(row);
     const float extent =
-        item->mContent
+        item && item->mContent
             ? (mHorizontal ? item->mHeight : item->mContent->UI_GetLocalRectF(false).width)
             : (mHorizontal ? GetRowHeight()
-                           : TextWidthOf(*item) + GetTextRoom() - 2 * Scroller().frameWidth());
+                           : TextWidthOf(row) + GetTextRoom() - 2 * Scroller().frameWidth());
     across = std::max(across, extent);
   }
   // With room for the frame, so that a list of this size shows every row.
@@ -328,7 +368,15 @@ float UI_ListBox::ViewportWidth() const {
   return (mHorizontal ? viewport.height() : viewport.width()) / Scale();
 }
 
-void UI_ListBox::ItemChanged(UI_ListBoxItem& /*item*/) { ArrangeLater(); }
+void UI_ListBox::ItemChanged(UI_ListBoxItem& item) {
+  const std::size_t index = GetItemIndex(item);
+  if (index < GetItemCount() && Row(index).text != item.mText) {
+    ItemData row = Row(index);
+    row.text = item.mText;
+    mRows.Set({static_cast<int>(index)}, std::move(row));
+  }
+  ArrangeLater();
+}
 
 void UI_ListBox::ArrangeLater() {
   if (mArrangeNeeded) return;
@@ -345,26 +393,30 @@ void UI_ListBox::Arrange() const {
   const float across = ViewportWidth();
 
   // Rows with content take the list's width first, which may change their lengths.
-  for (const UI_ListBoxItemSharedPtr& item : mItems) {
-    if (item->mContent && item->mWidth != across) {
+  const std::size_t count = GetItemCount();
+  for (std::size_t index = 0; mContentRows != 0 && index < count; ++index) {
+    UI_ListBoxItem* item = ContentOf(Row(index));
+    if (item && item->mContent && item->mWidth != across) {
       item->mWidth = across;
       item->WidthChanged(across);
     }
   }
   mArrangeNeeded = false;
 
-  mStarts.resize(mItems.size() + 1);
+  mStarts.resize(count + 1);
   float start = 0;
   // The font is asked once, not for each row.
   const float rowHeight = GetRowHeight();
-  for (std::size_t index = 0; index < mItems.size(); ++index) {
+  for (std::size_t index = 0; index < count; ++index) {
     mStarts[index] = start;
-    const UI_ListBoxItem& item = *mItems[index];
-    const float length = item.mContent || mHorizontal ? RowLength(item) : rowHeight;
-    if (item.mContent) {
+    const ItemData& row = Row(index);
+    const UI_ListBoxItem* item = ContentOf(row);
+    const bool hasContent = item && item->mContent;
+    const float length = hasContent || mHorizontal ? RowLength(row) : rowHeight;
+    if (hasContent) {
       const RectF32 frame =
           mHorizontal ? RectF32{start, 0, length, across} : RectF32{0, start, across, length};
-      item.mContent->UI_SetLocalRectF(frame);
+      item->mContent->UI_SetLocalRectF(frame);
     }
     start += length;
   }
@@ -379,7 +431,7 @@ void UI_ListBox::Arrange() const {
 
 RectF32 UI_ListBox::GetItemRect(std::size_t index) const {
   Arrange();
-  if (index >= mItems.size()) return {};
+  if (index >= GetItemCount()) return {};
   const QPoint offset = Scroller().widget()->pos();
   const float scale = Scale();
   const float start = mStarts[index];
@@ -397,14 +449,14 @@ std::size_t UI_ListBox::GetItemAt(PointF32 point) const {
   const float frame = static_cast<float>(Scroller().frameWidth()) / scale;
   const float along =
       mHorizontal ? point.x - frame - offset.x() / scale : point.y - frame - offset.y() / scale;
-  if (along < 0 || mStarts.empty() || along >= mStarts.back()) return mItems.size();
+  if (along < 0 || mStarts.empty() || along >= mStarts.back()) return GetItemCount();
   const auto found = std::upper_bound(mStarts.begin(), mStarts.end(), along);
   return static_cast<std::size_t>(found - mStarts.begin()) - 1;
 }
 
 void UI_ListBox::Reveal(std::size_t index) {
   Arrange();
-  if (index >= mItems.size()) return;
+  if (index >= GetItemCount()) return;
   const float scale = Scale();
   const int start = static_cast<int>(mStarts[index] * scale);
   const int end = static_cast<int>(std::ceil(mStarts[index + 1] * scale));
@@ -435,8 +487,10 @@ void UI_ListBox::Paint(QWidget& area, const QRect& exposed) const {
   const float across = ViewportWidth();
   const bool disabled = UI_IsDisabled();
   const bool focused = UI_HasKeyboardFocus();
-  for (; index < mItems.size() && mStarts[index] < last; ++index) {
-    UI_ListBoxItem& item = *mItems[index];
+  const std::size_t count = GetItemCount();
+  for (; index < count && mStarts[index] < last; ++index) {
+    const ItemData& data = Row(index);
+    UI_ListBoxItem* item = ContentOf(data);
     const float start = mStarts[index];
     const float length = mStarts[index + 1] - start;
     const RectF32 row =
@@ -445,15 +499,15 @@ void UI_ListBox::Paint(QWidget& area, const QRect& exposed) const {
     if (selected) {
       surface.FillRect(row, GetColor(focused ? ui::ColorID::kSelection : ui::ColorID::kFace));
     }
-    if (mDivider && index + 1 < mItems.size()) {
+    if (mDivider && index + 1 < count) {
       const RectF32 line = mHorizontal ? RectF32{row.x + row.width - 1, 0, 1, across}
                                        : RectF32{0, row.y + row.height - 1, across, 1};
       surface.FillRect(line, GetColor(ui::ColorID::kLine));
     }
-    if (item.mContent) {
-      if (const bool shown = selected && focused && !disabled; item.mSelectionShown != shown) {
-        item.mSelectionShown = shown;
-        item.SelectionShown(shown);
+    if (item && item->mContent) {
+      if (const bool shown = selected && focused && !disabled; item->mSelectionShown != shown) {
+        item->mSelectionShown = shown;
+        item->SelectionShown(shown);
       }
       continue;
     }
@@ -468,17 +522,17 @@ void UI_ListBox::Paint(QWidget& area, const QRect& exposed) const {
       const RectF32 box{left, row.y + std::floor((row.height - kCheckboxSize) / 2), kCheckboxSize,
                         kCheckboxSize};
       surface.StrokeRect(box, selected ? textColor : GetColor(ui::ColorID::kBorder));
-      if (item.mChecked) {
+      if (data.checked) {
         surface.FillRect({box.x + 3, box.y + 3, box.width - 6, box.height - 6}, textColor);
       }
       left += kCheckboxSize + kTextInset;
     }
     const RectF32 line{left, row.y, row.width - (left - row.x) - kTextInset, row.height};
-    surface.DrawString(textColor, font, item.mText, {left, GetFontBaseline(font, line)},
+    surface.DrawString(textColor, font, data.text, {left, GetFontBaseline(font, line)},
                        paint::TextAlignment::kLeft, mWrap ? 0 : line.width,
                        paint::TextTruncation::kEndEllipsis);
   }
-  if (focused && mCursor < mItems.size() && mStarts.size() > mCursor + 1) {
+  if (focused && mCursor < count && mStarts.size() > mCursor + 1) {
     const float start = mStarts[mCursor];
     const float length = mStarts[mCursor + 1] - start;
     const RectF32 row =
@@ -495,9 +549,6 @@ void UI_ListBox::UI_SizeChanged(const RectF32& area) {
 }
 
 void UI_ListBox::FontChanged() {
-  for (const UI_ListBoxItemSharedPtr& item : mItems) {
-    item->mTextWidth = -1;
-  }
   const SilentScope silent;
   Scroller().widget()->setFont(GetFont().GetQFont());
   ArrangeLater();

@@ -19,28 +19,25 @@ namespace qelui::controls {
 
 class UI_ListBox;
 
-// One row of a list box: a line of text, or a view of its own (GetContent). A row belongs to one
-// list at a time, and is cheap while it has no content: a list of text rows holds no widget for
-// each.
-class UI_ListBoxItem : public boost::intrusive_ref_counter<UI_ListBoxItem> {
+// A row of a list box that shows a view of its own (GetContent) in place of a line of text. Rows of
+// text alone are entries of the list's item model, and need no object. A row belongs to one list
+// at a time.
+class UI_ListBoxItem : public ItemContent {
  public:
   explicit UI_ListBoxItem(qelcore::UTF16String text = {});
-  virtual ~UI_ListBoxItem();
+  ~UI_ListBoxItem() override;
   UI_ListBoxItem(const UI_ListBoxItem&) = delete;
   UI_ListBoxItem& operator=(const UI_ListBoxItem&) = delete;
 
+  // What the keys find the row by.
   const qelcore::UTF16String& GetText() const { return mText; }
   void SetText(qelcore::UTF16String text);
 
-  // With check boxes: whether the row's box is ticked.
-  bool IsChecked() const { return mChecked; }
-  void SetChecked(bool checked);
-
-  // The view that the row shows in place of its text, or null. The list adopts it.
+  // The view that the row shows, or null. The list adopts it.
   const ui::UI_SubViewSharedPtr& GetContent() const { return mContent; }
 
-  // The row's length across the list: for a row with content, that of the content, which the row
-  // follows as it grows or shrinks; else 0, for the list's own row height.
+  // The row's length across the list: that of the content, which the row follows as it grows or
+  // shrinks; 0 without content, for the list's own row height.
   float GetHeight() const { return mHeight; }
 
   UI_ListBox* GetListBox() const { return mListBox; }
@@ -64,8 +61,6 @@ class UI_ListBoxItem : public boost::intrusive_ref_counter<UI_ListBoxItem> {
   UI_ListBox* mListBox = nullptr;
   float mHeight = 0;
   float mWidth = -1;
-  mutable float mTextWidth = -1;  // In the list's font; measured when first asked for.
-  bool mChecked = false;
   bool mSelectionShown = false;
 };
 
@@ -86,9 +81,13 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
              bool wrapItems = false);
   ~UI_ListBox() override;
 
-  std::size_t GetItemCount() const { return mItems.size(); }
-  // Null if there is no such row.
+  // The rows, each an entry: its text, check mark and content.
+  const ItemModel& GetItems() const { return mRows; }
+  std::size_t GetItemCount() const { return static_cast<std::size_t>(mRows.GetRowCount()); }
+  // The row's own object; null for a row of text alone, or if there is no such row.
   UI_ListBoxItem* GetItem(std::size_t index) const;
+  // Empty if there is no such row.
+  const qelcore::UTF16String& GetItemText(std::size_t index) const;
   // GetItemCount() if the row is not in the list.
   std::size_t GetItemIndex(const UI_ListBoxItem& item) const;
 
@@ -96,11 +95,15 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   std::size_t AppendItem(const qelcore::UTF16String& text);
   void AppendItem(UI_ListBoxItemSharedPtr item);
   void AppendItemSet(std::vector<UI_ListBoxItemSharedPtr> items);
-  // Text rows, one for each text.
+  // Text rows, one for each text, or for each entry; an entry's content is not shown.
   void AppendItems(std::vector<qelcore::UTF16String> texts);
+  void AppendItems(std::vector<ItemData> rows);
   // An index past the end appends.
   void InsertItem(std::size_t index, UI_ListBoxItemSharedPtr item);
   void InsertItemSet(std::size_t index, std::vector<UI_ListBoxItemSharedPtr> items);
+  // With check boxes: whether the row's box is ticked. Ignores an index that has no row.
+  bool IsItemChecked(std::size_t index) const;
+  void SetItemChecked(std::size_t index, bool checked);
   // These keep the selection on the rows that stay.
   void RemoveItem(std::size_t index);
   void RemoveAllItems();
@@ -147,7 +150,7 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   // The row under a point of the list, or GetItemCount().
   std::size_t GetItemAt(PointF32 point) const;
 
-  // For the rows.
+  // For the rows with content.
   void ItemChanged(UI_ListBoxItem& item);
 
   bool UI_DoMouseEvent(ui::UI_Node* target, const ui::MouseEvent& event) override;
@@ -167,14 +170,16 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   friend class ViewportWatcher;
 
   QScrollArea& Scroller() const;
-  void Adopt(const UI_ListBoxItemSharedPtr& item);
+  void Adopt(UI_ListBoxItem& item);
   void Release(UI_ListBoxItem& item);
+  const ItemData& Row(std::size_t index) const { return mRows.GetItem(static_cast<int>(index)); }
+  static UI_ListBoxItem* ContentOf(const ItemData& row);
   void Inserted(std::size_t index, std::size_t count);
   // Recomputes the rows' places after a change, and places the content of the rows.
   void Arrange() const;
   void ArrangeLater();
-  float RowLength(const UI_ListBoxItem& item) const;
-  float TextWidthOf(const UI_ListBoxItem& item) const;
+  float RowLength(const ItemData& row) const;
+  float TextWidthOf(const ItemData& row) const;
   float ViewportWidth() const;
   float Scale() const;
   void Paint(QWidget& area, const QRect& exposed) const;
@@ -187,7 +192,8 @@ class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
   std::size_t TypeAhead(char16_t character) const;
   std::size_t RowsPerPage() const;
 
-  std::vector<UI_ListBoxItemSharedPtr> mItems;
+  ItemModel mRows;
+  std::size_t mContentRows = 0;  // Of them, those with an object of their own.
   Selection mSelection;
   SelectionCallback mCallback;
   // Where each row starts along the list, and where the last ends; valid unless mArrangeNeeded.

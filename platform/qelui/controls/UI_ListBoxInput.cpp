@@ -22,15 +22,15 @@ bool StartsWithFolded(const qelcore::UTF16String& text, char16_t character) {
 }  // namespace
 
 void UI_ListBox::ClickRow(std::size_t index, utility::ModKeys modKeys) {
-  if (index >= mItems.size()) {
+  if (index >= GetItemCount()) {
     if (mApronClick && mNoneSelected) ChangeSelection({}, false, mCursor, modKeys, true);
     return;
   }
-  if (mCheckboxes) mItems[index]->SetChecked(!mItems[index]->IsChecked());
+  if (mCheckboxes) SetItemChecked(index, !IsItemChecked(index));
   if (mMultiple && modKeys.Test(utility::kShiftKey)) {
     Selection selection;
     const auto [low, high] = std::minmax(mAnchor, index);
-    for (std::size_t row = low; row <= high && row < mItems.size(); ++row) {
+    for (std::size_t row = low; row <= high && row < GetItemCount(); ++row) {
       selection.insert(row);
     }
     ChangeSelection(std::move(selection), true, index, modKeys, true);
@@ -48,8 +48,8 @@ void UI_ListBox::ClickRow(std::size_t index, utility::ModKeys modKeys) {
 }
 
 void UI_ListBox::MoveTo(std::size_t index, utility::ModKeys modKeys) {
-  if (mItems.empty()) return;
-  index = std::min(index, mItems.size() - 1);
+  if (GetItemCount() == 0) return;
+  index = std::min(index, GetItemCount() - 1);
   if (mMultiple && modKeys.Test(utility::kShiftKey)) {
     Selection selection;
     const auto [low, high] = std::minmax(mAnchor, index);
@@ -72,10 +72,10 @@ std::size_t UI_ListBox::RowsPerPage() const {
 }
 
 std::size_t UI_ListBox::TypeAhead(char16_t character) const {
-  const std::size_t count = mItems.size();
+  const std::size_t count = GetItemCount();
   for (std::size_t step = 1; step <= count; ++step) {
     const std::size_t index = (mCursor + step) % count;
-    if (StartsWithFolded(mItems[index]->GetText(), character)) return index;
+    if (StartsWithFolded(GetItemText(index), character)) return index;
   }
   return count;
 }
@@ -104,11 +104,11 @@ bool UI_ListBox::UI_DoMouseEvent(ui::UI_Node* target, const ui::MouseEvent& even
 }
 
 bool UI_ListBox::UI_DoKeyboardEvent(ui::UI_Node* target, const ui::KeyboardEvent& event) {
-  if (target != this || !event.IsKeyDown() || !mKeyboard || mItems.empty()) {
+  if (target != this || !event.IsKeyDown() || !mKeyboard || GetItemCount() == 0) {
     return UI_ControlView::UI_DoKeyboardEvent(target, event);
   }
   const auto self = UI_Retain();
-  const std::size_t last = mItems.size() - 1;
+  const std::size_t last = GetItemCount() - 1;
   const bool none = mSelection.empty();
   using enum ui::KeyboardCode;
   const ui::KeyboardCode back = mHorizontal ? kLeft : kUp;
@@ -127,7 +127,7 @@ bool UI_ListBox::UI_DoKeyboardEvent(ui::UI_Node* target, const ui::KeyboardEvent
   } else if (event.code == kPageDown) {
     MoveTo(std::min(mCursor + RowsPerPage(), last), keys);
   } else if (event.code == kSpace && mCheckboxes && mCursor <= last) {
-    mItems[mCursor]->SetChecked(!mItems[mCursor]->IsChecked());
+    SetItemChecked(mCursor, !IsItemChecked(mCursor));
   } else if (event.character > u' ' && !keys.Test(utility::kCommandKey)) {
     const std::size_t found = TypeAhead(event.character);
     if (found > last) return false;

@@ -4,7 +4,6 @@
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/ButtonAction.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
-#include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>
@@ -22,9 +21,8 @@ void PopupEntries::SetItems(std::vector<PopupItem> items) {
 }
 
 void PopupEntries::Append(PopupItem item) {
-  const int index =
-      item.color ? mPopup.AddItem(Localized(item.name), *item.color)
-                 : mPopup.AddItem(Localized(item.name), qelcore::string::UTF8to16(item.icon));
+  const int index = item.row.color ? mPopup.AddItem(item.row.text, *item.row.color)
+                                   : mPopup.AddItem(item.row.text, item.row.iconName);
   mPopup.DisableItem(index, item.kind == PopupItemKind::kCustomItem);
 
   Entry& entry = mEntries.emplace_back(std::move(item));

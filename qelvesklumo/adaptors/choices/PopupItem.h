@@ -1,10 +1,8 @@
 #pragma once
 
-#include <qelui/paint/Color.h>
+#include <qelui/controls/ItemModel.h>
 #include <qelvesklumo/utility/Values.h>
 
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace qelvesklumo {
@@ -19,9 +17,8 @@ enum class PopupItemKind {
 // One element of a menu's "items".
 struct PopupItem {
   PopupItemKind kind = PopupItemKind::kSeparatorItem;
-  std::string name;  // Not yet localized.
-  std::string icon;
-  std::optional<qelui::paint::ColorRGBA> color;
+  // Its text, translated, and its icon or swatch.
+  qelui::controls::ItemData row;
   any_regular_t value;
 
   // An item with any of these is an action item. See BindButtonAction.

@@ -31,6 +31,9 @@ constexpr Parameter<bool> kOuterBevel{"button_outer_bevel"_name, true,
 constexpr Parameter<bool> kInnerGradient{"button_inner_gradient"_name, true,
                                          "The inner gradient of the bar's relief."};
 
+// A button's text is its "name", translated; an item without a text or an image makes none.
+constexpr ItemRules kButtonItemRules{.nameRequired = false};
+
 constexpr ParameterInfo kParameters[] = {
     kItems,        kIsVertical, kHasSeparators, kWidthMargin,
     kHeightMargin, kInnerBevel, kOuterBevel,    kInnerGradient,
@@ -75,11 +78,12 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
   mButtonBar->UI_SetLocalRectF({});  // Or it would arrange all its buttons for each new one.
   mValues.clear();
   for (const any_regular_t& element : items) {
-    const auto& item = element.cast<dictionary_t>();
-    if (!item.contains("value"_name)) QEL_ASSERT(false && "Every button must have a value");
-    if (UI_Button* button = AddButton(item)) {
-      button->UI_SetToolTip(ReadLocalizedText(item, "alt"_name));
-      mValues.push_back(value_or<any_regular_t>(item, "value"_name));
+    const ItemEntry entry = ReadItem(element, kButtonItemRules);
+    if (!entry.GetItem().contains("value"_name))
+      QEL_ASSERT(false && "Every button must have a value");
+    if (UI_Button* button = AddButton(entry)) {
+      button->UI_SetToolTip(ReadLocalizedText(entry.GetItem(), "alt"_name));
+      mValues.push_back(entry.value);
     }
   }
   if (const auto& last = GetLastValue(); last && !last->empty()) {
@@ -89,13 +93,12 @@ void UI_LumoButtonBarAdapter::SetButtonList(const array_t& items) {
   if (hadFocus) mButtonBar->UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
 }
 
-UI_Button* UI_LumoButtonBarAdapter::AddButton(const dictionary_t& item) {
-  if (dictionary_t images; ReadImageParameter(item, images)) {
+UI_Button* UI_LumoButtonBarAdapter::AddButton(const ItemEntry& entry) {
+  if (dictionary_t images; ReadImageParameter(entry.GetItem(), images)) {
     return &mButtonBar->AddPictureButton(GetTies().Guard(
         [this, images](UI_PictureSupplyMessage& message) { SupplyButtonImage(images, message); }));
   }
-  const qelcore::UTF16String text = ReadLocalizedText(item, "name"_name);
-  return text.empty() ? nullptr : &mButtonBar->AddTextButton(text);
+  return entry.row.text.empty() ? nullptr : &mButtonBar->AddTextButton(entry.row.text);
 }
 
 void UI_LumoButtonBarAdapter::SupplyButtonImage(const dictionary_t& images,

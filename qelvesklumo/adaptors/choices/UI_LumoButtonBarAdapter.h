@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelui/controls/UI_ButtonBar.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
@@ -23,7 +24,7 @@ class UI_LumoButtonBarAdapter final : public UI_LumoValueAdapter<any_regular_t> 
  private:
   // Replaces the buttons. Throws bad_cast for an item that is no dictionary.
   void SetButtonList(const array_t& items);
-  qelui::controls::UI_Button* AddButton(const dictionary_t& item);
+  qelui::controls::UI_Button* AddButton(const ItemEntry& entry);
 
   void SupplyButtonImage(const dictionary_t& images,
                          qelui::controls::UI_PictureSupplyMessage& message) const;

@@ -4,6 +4,7 @@
 #include <qelvesklumo/controls/UI_Composite.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
@@ -100,11 +101,9 @@ qelui::paint::TextAlignment ReadAlignment(const ParsedParameters& params) {
   return kLeft;
 }
 
-// A missing key throws bad_cast, as a value that is no string does.
-std::string StringAt(const dictionary_t& item, name_t key) {
-  const any_regular_t* value = find_value(item, key);
-  return value ? value->cast<std::string>() : any_regular_t().cast<std::string>();
-}
+// Both "name" and "value" are strings: a missing one throws bad_cast, as one of another type does.
+// The name is translated as the entry is shown.
+constexpr ItemRules kComboItemRules{.localize = false};
 
 }  // namespace
 
@@ -192,8 +191,8 @@ std::vector<UI_LumoComboBoxAdapter::Item> UI_LumoComboBoxAdapter::ReadItems(cons
   std::vector<Item> list;
   list.reserve(items.size());
   for (const any_regular_t& element : items) {
-    const auto& item = element.cast<dictionary_t>();
-    list.push_back({.name = StringAt(item, "name"_name), .value = StringAt(item, "value"_name)});
+    const ItemEntry entry = ReadItem(element, kComboItemRules);
+    list.push_back({.name = UTF16to8(entry.row.text), .value = entry.value.cast<std::string>()});
   }
   return list;
 }

@@ -238,8 +238,9 @@ void UI_LumoPopupAdapter::BindDisabledItems(const DeclaredRequest& request) {
 void UI_LumoPopupAdapter::SetItems(const array_t& items) {
   std::vector<PopupItem> list = ReadPopupItems(items);
   if (mIncludeCustomItem) {
-    list.insert(list.begin(), {{.kind = PopupItemKind::kCustomItem, .name = mCustomItemName},
-                               {.kind = PopupItemKind::kSeparatorItem}});
+    list.insert(list.begin(),
+                {{.kind = PopupItemKind::kCustomItem, .row = {.text = Localized(mCustomItemName)}},
+                 {.kind = PopupItemKind::kSeparatorItem}});
   }
   mEntries.SetItems(std::move(list));
   ShowLast();

@@ -5,7 +5,7 @@
 #include <qelcore/debug/Assert.h>
 #include <qelcore/string/Strings.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 
@@ -26,19 +26,30 @@ constexpr float kTextRoom = 8;
 
 using namespace list_parameters;
 
-constexpr Parameter<array_t> kItems{
-    "items"_name, kNoDefault,
-    "Dictionaries of a 'value' and a 'name', or a cell of the property model that holds them."};
-constexpr Parameter<double> kCharacters{"characters"_name, kNoDefault,
-                                        "The width, in average characters of the rows."};
-constexpr Parameter<double> kLines{"lines"_name, kNoDefault, "The height, in rows."};
+constexpr auto kItems = shared::kItems.WithMeaning(
+    "Dictionaries of a `value` and a `name`, the row's text; or a cell of the property model that "
+    "holds them. An item without a `value` gets no row.");
+constexpr auto kCharacters = shared::kCharacters.WithMeaning(
+    "The width, in average characters of the rows, where `width` is not given.");
+constexpr Parameter<int> kLines{"lines"_name, kNoDefault,
+                                "The height, in rows, where `height` is not given."};
 // The common "width" and "height", read as they stand: a fraction of a pixel goes up.
 constexpr PixelParameter<double> kListWidth{"width"_name, kNoDefault, "The width."};
 constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The height."};
 
+// A row's text is its "name", which must be a string; an item without a "value" has no row.
+constexpr ItemRules kListItemRules{.missingValue = "Every item must have a value"};
+
 constexpr ParameterInfo kParameters[] = {
-    kOrientation, kUseCheckboxes, kWrapItems,  kRowHeight, kShowBorder,
-    kShowDivider, kItems,         kCharacters, kLines,
+    kItems,     kCharacters, kLines,      kOrientation, kUseCheckboxes,
+    kWrapItems, kRowHeight,  kShowBorder, kShowDivider,
+};
+
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kListSteps,
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
 };
 
 int Truncated(double number) {
@@ -50,45 +61,43 @@ float Nearest(float length) { return std::floor(length + 0.5F); }
 
 }  // namespace
 
-UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request)
-    : UI_LumoListBoxAdapter(request, ItemSource::kParameters) {}
+UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const DeclaredRequest& request)
+    : UI_LumoListBoxAdapter(request, RowSource::kItems) {}
 
-UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const WidgetRequest& request, ItemSource source)
+UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const DeclaredRequest& request, RowSource source)
     : UI_LumoValueAdapter(request),
-      mListBox(AdoptOrCreate<UI_ListBox>(request, kOrientation(request.params) == "horizontal",
-                                         kUseCheckboxes(request.params), false,
-                                         kWrapItems(request.params))),
+      mListBox(AdoptOrCreate<UI_ListBox>(request, kOrientation(request.arguments) == "horizontal",
+                                         kUseCheckboxes(request.arguments), false,
+                                         kWrapItems(request.arguments))),
       mListWidth(mWidth > 0 ? mWidth : kDefaultWidth),
       mListHeight(mHeight > 0 ? mHeight : kDefaultHeight) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   if (const auto height = kRowHeight.Find(params)) mListBox->SetRowHeight(*height);
   if (const auto border = kShowBorder.Find(params)) mListBox->SetDisplayBorder(*border);
   mListBox->SetShowDivider(kShowDivider(params));
-  if (source == ItemSource::kDerived) return;
+  if (source == RowSource::kDerived) return;
 
-  if (const any_regular_t* items = find_value(params, kItems.mName)) {
+  if (mWidth > 0) mGivenWidth = kListWidth.Find(params);
+  if (mHeight > 0) mGivenHeight = kListHeight.Find(params);
+  mCharacters = Truncated(kCharacters(params, 0));
+  mLines = Truncated(kLines(params, 0));
+  if (kItems.IsIn(params)) {
     mListBox->SetItemSelectedCallback(
         GetTies().Guard([this](qelui::utility::ModKeys) { ChangeNotifier(); }));
-    if (const auto* literal = items->get_if<array_t>()) {
-      SetItemList(params, *literal);
-    } else if (const auto* cell = items->get_if<name_t>()) {
-      FollowCell<array_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
-                          [this, params](const array_t& now) { SetItemList(params, now); });
-    }
+    FollowItems(GetTies(), request, [this](const array_t& now) { SetItemList(now); });
   }
   InstallList(request);
 }
 
 UI_LumoListBoxAdapter::~UI_LumoListBoxAdapter() { mListBox->SetItemSelectedCallback({}); }
 
-void UI_LumoListBoxAdapter::InstallList(const WidgetRequest& request) {
+void UI_LumoListBoxAdapter::InstallList(const DeclaredRequest& request) {
   Install(request, *mListBox);
   mListBox->UI_SetLocalRectF(
       {0, 0, static_cast<float>(mListWidth), static_cast<float>(mListHeight)});
 }
 
-void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_t& items) {
-  mItemsList.clear();
+void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   {
     // The rows go, and the selection with them, which the cell need not hear of.
     const bool wasRebuilding = std::exchange(mRebuilding, true);
@@ -98,61 +107,47 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
 
   // The rows' texts are measured only where the width comes from them: a list of many rows at a
   // given size measures none but those that it draws.
-  const bool measured = mWidth <= 0;
-  float widest = 0;
-  std::size_t longest = 0;
-  std::vector<qelcore::UTF16String> texts;
-  texts.reserve(items.size());
-  mItemsList.reserve(items.size());
+  const bool measured = !mGivenWidth;
+  // The list keeps what its rows show; the entries keep their values.
+  const auto showRows = [this] { mListBox->AppendItems(mItems.TakeRows()); };
   // An item that throws keeps the rows before it.
   try {
-    for (const any_regular_t& element : items) {
-      const auto& item = element.cast<dictionary_t>();
-      const any_regular_t* value = find_value(item, "value"_name);
-      if (!value) {
-        QEL_ASSERT_MESSAGE(value, "Every item must have a value");
-        continue;
-      }
-      // The name first, so that a row and its value come and go together.
-      const any_regular_t* name = find_value(item, "name"_name);
-      qelcore::UTF16String text =
-          Localized((name ? *name : any_regular_t()).cast<string_t>().view());
-      QEL_ASSERT_MESSAGE(mItemsList.empty() || mItemsList.front().type_info() == value->type_info(),
-                         "Types of all item values must be same");
-      mItemsList.push_back(*value);
-      longest = std::max(longest, text.size());
-      texts.push_back(std::move(text));
-    }
+    mItems.Assign(items, kListItemRules);
   } catch (...) {
-    mListBox->AppendItems(std::move(texts));
+    showRows();
     throw;
   }
-  mListBox->AppendItems(std::move(texts));
-  if (measured) {
-    for (std::size_t row = 0; row != mItemsList.size(); ++row) {
-      widest = std::max(widest, mListBox->GetTextWidth(row));
-    }
+  showRows();
+
+  float widest = 0;
+  std::size_t longest = 0;
+  const std::vector<ItemEntry>& entries = mItems.GetEntries();
+  for (std::size_t row = 0; row != entries.size(); ++row) {
+    QEL_ASSERT_MESSAGE(entries.front().value.type_info() == entries[row].value.type_info(),
+                       "Types of all item values must be same");
+    longest = std::max(longest, mListBox->GetItemText(row).size());
+    if (measured) widest = std::max(widest, mListBox->GetTextWidth(row));
   }
 
   // Beside the text, a row has its insets, and the list its frame.
   const float frame = mListBox->GetFrameRoom();
   float width = widest + kTextRoom + frame;
-  if (const auto given = kListWidth.Find(params); given && mWidth > 0) {
-    width = static_cast<float>(*given);
-  } else if (const int characters = Truncated(kCharacters.Find(params).value_or(0));
-             characters != 0) {
+  if (mGivenWidth) {
+    width = static_cast<float>(*mGivenWidth);
+  } else if (mCharacters != 0) {
     width =
-        (longest == 0 ? 0 : widest / static_cast<float>(longest) * characters) + kTextRoom + frame;
+        (longest == 0 ? 0
+                      : widest / static_cast<float>(longest) * static_cast<float>(mCharacters)) +
+        kTextRoom + frame;
   }
 
   float height = 0;
-  if (const auto given = kListHeight.Find(params); given && mHeight > 0) {
-    height = static_cast<float>(*given);
+  if (mGivenHeight) {
+    height = static_cast<float>(*mGivenHeight);
   } else {
     height = mListBox->GetRowsLength();
-    if (const int lines = Truncated(kLines.Find(params).value_or(0));
-        lines != 0 && !mItemsList.empty()) {
-      height = height / static_cast<float>(mItemsList.size()) * lines;
+    if (mLines != 0 && !mItems.IsEmpty()) {
+      height = height / static_cast<float>(mItems.GetCount()) * static_cast<float>(mLines);
     }
   }
 
@@ -165,8 +160,9 @@ void UI_LumoListBoxAdapter::SetItemList(const dictionary_t& params, const array_
 
 bool UI_LumoListBoxAdapter::Select(const any_regular_t& value) {
   bool found = false;
-  for (std::size_t index = 0; index < mItemsList.size(); ++index) {
-    if (mItemsList[index] != value) continue;
+  const std::vector<ItemEntry>& entries = mItems.GetEntries();
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    if (entries[index].value != value) continue;
     found = true;
     mListBox->SelectItem(index, true, true);
   }
@@ -184,12 +180,13 @@ void UI_LumoListBoxAdapter::ChangeNotifier() {
   const UI_ListBox::Selection& itemSet = mListBox->GetSelectedItems();
   QEL_ASSERT(itemSet.size() == 1);
   if (itemSet.empty()) return;
-  if (*(itemSet.begin()) >= mItemsList.size()) {
-    QEL_ASSERT(*(itemSet.begin()) < mItemsList.size());
+  const ItemEntry* entry = mItems.GetEntry(static_cast<int>(*(itemSet.begin())));
+  if (!entry) {
+    QEL_ASSERT(*(itemSet.begin()) < mItems.GetEntries().size());
     return;
   }
   // A copy: the update may replace the items.
-  SendIfChanged(any_regular_t(mItemsList[*(itemSet.begin())]));
+  SendIfChanged(any_regular_t(entry->value));
 }
 
 void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {
@@ -203,8 +200,10 @@ void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {
 
 ParameterList QEL_ListParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoListBoxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_ListAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoListBoxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoListBoxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <qelui/controls/UI_ListBox.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
-#include <vector>
+#include <optional>
 
 namespace qelvesklumo {
 
@@ -12,15 +14,16 @@ namespace qelvesklumo {
 // value selects the row with that value, and the user's choice of a row sets the cell to its value.
 class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoListBoxAdapter(const WidgetRequest& request);
+  explicit UI_LumoListBoxAdapter(const DeclaredRequest& request);
   ~UI_LumoListBoxAdapter() override;
+  static const WidgetDeclaration& Declaration();
 
   qelui::controls::UI_ListBox& GetListBox() const { return *mListBox; }
 
   // Replaces the rows, and selects the one whose value was shown or chosen last, without setting
   // the cell. Throws bad_cast for an item that is no dictionary or has no text "name"; an item
   // without a "value" gets no row.
-  void SetItemList(const dictionary_t& params, const array_t& items);
+  void SetItemList(const array_t& items);
 
   // Measures the list as it stands, which is as it was last placed.
   void measure(tamrel::extents_t& extents);
@@ -28,9 +31,9 @@ class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
  protected:
   // For a list whose rows come from elsewhere: the constructor then neither reads "items" nor
   // installs the list, which the derived constructor does with InstallList.
-  enum class ItemSource { kParameters, kDerived };
-  UI_LumoListBoxAdapter(const WidgetRequest& request, ItemSource source);
-  void InstallList(const WidgetRequest& request);
+  enum class RowSource { kItems, kDerived };
+  UI_LumoListBoxAdapter(const DeclaredRequest& request, RowSource source);
+  void InstallList(const DeclaredRequest& request);
 
   void Show(const any_regular_t& value) override;
 
@@ -41,7 +44,13 @@ class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
   bool Select(const any_regular_t& value);
   void ChangeNotifier();
 
-  std::vector<any_regular_t> mItemsList;  // The value of each row.
+  ItemList mItems;  // What each row shows and its value, in row order.
+  // What the script asks of the size: "width" and "height" as given, else counts of characters
+  // and of rows, where not 0.
+  std::optional<double> mGivenWidth;
+  std::optional<double> mGivenHeight;
+  int mCharacters = 0;
+  int mLines = 0;
   // The size that the list asks for: "width" and "height", or else what its items need.
   int mListWidth;
   int mListHeight;

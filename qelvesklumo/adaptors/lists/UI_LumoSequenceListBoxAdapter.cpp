@@ -5,9 +5,9 @@
 #include <qelvesklumo/adaptors/lists/ListParameters.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Resources.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <algorithm>
 #include <string>
@@ -26,50 +26,57 @@ constexpr std::size_t kBigPushBackCount = 100;
 constexpr Parameter<bool> kEmptySelection{"empty_selection"_name, true,
                                           "The user may leave no row selected."};
 constexpr Parameter<bool> kMultipleSelection{"multiple_selection"_name, false,
-                                             "The user may select several rows."};
+                                             "Shift and Command select several rows."};
 constexpr Parameter<bool> kApronClickDeselection{"apron_click_deselection"_name, true,
                                                  "A click below the rows selects none."};
-constexpr Parameter<bool> kKeyboardSelectable{"keyboard_selectable"_name, true,
-                                              "The arrow keys, Home and End select."};
+constexpr Parameter<bool> kKeyboardSelectable{"keyboard_selectable"_name, true, "The keys select."};
 constexpr Parameter<name_t> kContext{"context"_name, kDefaultContext,
                                      "The first part of the names of the rows' scripts."};
 constexpr Parameter<name_t> kSingleSelection{
     "single_selection"_name, kNoDefault,
-    "A cell of the property model that gets the one selected element, or nothing."};
+    "A cell of the property model that gets the one selected element, or `empty`."};
 constexpr Parameter<name_t> kBindListView{"bind_list_view"_name, kNoDefault,
-                                          "A cell whose values are list commands."};
-constexpr Parameter<name_t> kBindListController{"bind_list_controller"_name, kNoDefault,
-                                                "A cell that gets each new selection."};
+                                          "A cell whose values are commands to the list."};
+constexpr Parameter<name_t> kBindListController{
+    "bind_list_controller"_name, kNoDefault,
+    "A cell that gets `{command: @select, value: [rows]}` at each new selection."};
+
+constexpr Parameter<name_t> kBindView{
+    "bind_view"_name, kNoDefault,
+    "The cell from which the list hears of each change of the sequence."};
+constexpr Parameter<name_t> kBindController{
+    "bind_controller"_name, kNoDefault,
+    "The cell through which the list asks the sequence for each edit."};
 
 constexpr ParameterInfo kParameters[] = {
-    kOrientation,
-    kUseCheckboxes,
-    kWrapItems,
-    kRowHeight,
-    kShowBorder,
+    kBindView,           kBindController,    kContext,
+    kSingleSelection,    kBindListView,      kBindListController,
+    kEmptySelection,     kMultipleSelection, kApronClickDeselection,
+    kKeyboardSelectable, kOrientation,       kUseCheckboxes,
+    kWrapItems,          kRowHeight,         kShowBorder,
     kShowDivider,
-    kEmptySelection,
-    kMultipleSelection,
-    kApronClickDeselection,
-    kKeyboardSelectable,
-    kContext,
-    kSingleSelection,
-    kBindListView,
-    kBindListController,
+};
+
+// A list box's steps; it binds its own cells, and is never disabled through them.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kListSteps,
+    .mMeasure = MeasureRule::kOwn,
+    .mBinding = WidgetBinding::kNone,
 };
 
 std::string ToText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 }  // namespace
 
-UI_LumoSequenceListBoxAdapter::UI_LumoSequenceListBoxAdapter(const WidgetRequest& request)
-    : UI_LumoListBoxAdapter(request, ItemSource::kDerived),
-      mContext(kContext(request.params)),
+UI_LumoSequenceListBoxAdapter::UI_LumoSequenceListBoxAdapter(const DeclaredRequest& request)
+    : UI_LumoListBoxAdapter(request, RowSource::kDerived),
+      mContext(kContext(request.arguments)),
       mMachine(request.token.mVeskSheet->vm_m),
-      mPropertyModel(request.token.mVeskSheet),
+      mGetCell(MakeModelCellReader(request.token)),
       mResourceProvider(request.token.mResourceProvider),
       mResourceDir(request.View().GetResourceDir()) {
-  const dictionary_t& params = request.params;
+  const ParsedParameters& params = request.arguments;
   mListBox->SetSupportNoneSelected(kEmptySelection(params));
   mListBox->SetSupportMultipleSelections(kMultipleSelection(params));
   mListBox->SetSupportDeselectAllOnEmptyListClick(kApronClickDeselection(params));
@@ -78,7 +85,7 @@ UI_LumoSequenceListBoxAdapter::UI_LumoSequenceListBoxAdapter(const WidgetRequest
       GetTies().Guard([this](qelui::utility::ModKeys keys) { selection_changed(keys); }));
 
   if (const name_t cell = kSingleSelection(params)) {
-    GetTies().AttachController(*mPropertyModel, cell, MakeController(mSingleSelectionSetter));
+    MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mSingleSelectionSetter);
   }
   InstallList(request);
   ConnectSequence(request);
@@ -90,19 +97,19 @@ UI_LumoSequenceListBoxAdapter::~UI_LumoSequenceListBoxAdapter() {
   mListBox->SetItemSelectedCallback({});
 }
 
-tamrel::sheet_t& UI_LumoSequenceListBoxAdapter::KeepSheet(const WidgetRequest& request,
+tamrel::sheet_t& UI_LumoSequenceListBoxAdapter::KeepSheet(const DeclaredRequest& request,
                                                           name_t cell) {
-  return *mSheets.emplace_back(request.token.SheetFor(CellSheet::kLayoutOrExtras, cell));
+  return *mSheets.emplace_back(SharedSheetOf(request, CellSheet::kLayoutOrExtras, cell));
 }
 
-void UI_LumoSequenceListBoxAdapter::ConnectSequence(const WidgetRequest& request) {
-  if (const name_t cell = value_or<name_t>(request.params, "bind_view"_name)) {
+void UI_LumoSequenceListBoxAdapter::ConnectSequence(const DeclaredRequest& request) {
+  if (const name_t cell = kBindView(request.arguments)) {
     tamrel::sheet_t& sheet = KeepSheet(request, cell);
     mViewCommands.emplace();
     tamrel::make_sequence_view_demultiplexer(*mViewCommands, mAsView);
     GetTies().AttachView(sheet, cell, tamrel::poly_view_t(&*mViewCommands));
   }
-  if (const name_t cell = value_or<name_t>(request.params, "bind_controller"_name)) {
+  if (const name_t cell = kBindController(request.arguments)) {
     tamrel::sheet_t& sheet = KeepSheet(request, cell);
     mModelCommands.emplace();
     monitor_sequence(mModelCommands->handle());
@@ -114,13 +121,13 @@ void UI_LumoSequenceListBoxAdapter::ConnectSequence(const WidgetRequest& request
   }
 }
 
-void UI_LumoSequenceListBoxAdapter::ConnectList(const WidgetRequest& request) {
-  if (const name_t cell = kBindListView(request.params)) {
+void UI_LumoSequenceListBoxAdapter::ConnectList(const DeclaredRequest& request) {
+  if (const name_t cell = kBindListView(request.arguments)) {
     GetTies().AttachView(
         KeepSheet(request, cell), cell,
         MakeView<dictionary_t>([this](const dictionary_t& list) { command(list); }));
   }
-  if (const name_t cell = kBindListController(request.params)) {
+  if (const name_t cell = kBindListController(request.arguments)) {
     GetTies().AttachController(KeepSheet(request, cell), cell, MakeController(mListSetter));
   }
 }
@@ -286,7 +293,7 @@ void UI_LumoSequenceListBoxAdapter::ReportSingleSelection() {
 void UI_LumoSequenceListBoxAdapter::command(const dictionary_t& list) {
   any_regular_t argument;
   if (const any_regular_t* value = find_value(list, "value"_name)) argument = *value;
-  if (const auto* cell = argument.get_if<name_t>()) argument = mPropertyModel->get(*cell);
+  if (const auto* cell = argument.get_if<name_t>()) argument = mGetCell(*cell);
 
   const any_regular_t* name = find_value(list, "command"_name);
   const name_t* command = name ? name->get_if<name_t>() : nullptr;
@@ -339,8 +346,10 @@ void UI_LumoSequenceListBoxAdapter::command(const dictionary_t& list) {
 
 ParameterList QEL_SequenceListParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoSequenceListBoxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_SequenceListAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoSequenceListBoxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoSequenceListBoxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -27,7 +27,8 @@ class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
  public:
   using key_type = tamrel::sequence_key;
 
-  explicit UI_LumoSequenceListBoxAdapter(const WidgetRequest& request);
+  explicit UI_LumoSequenceListBoxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
   ~UI_LumoSequenceListBoxAdapter() override;
 
   // The sequence, as its view. An element that is no dictionary throws bad_cast; a row whose
@@ -50,9 +51,9 @@ class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
  private:
   using Scripts = controls::UI_ListBoxItemLayoutView::Scripts;
 
-  void ConnectSequence(const WidgetRequest& request);
-  void ConnectList(const WidgetRequest& request);
-  tamrel::sheet_t& KeepSheet(const WidgetRequest& request, name_t cell);
+  void ConnectSequence(const DeclaredRequest& request);
+  void ConnectList(const DeclaredRequest& request);
+  tamrel::sheet_t& KeepSheet(const DeclaredRequest& request, name_t cell);
 
   const Scripts& ItemScripts(const std::string& baseName);
   qelui::controls::UI_ListBoxItemSharedPtr MakeRow(const key_type& key,
@@ -75,7 +76,8 @@ class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
   qelui::controls::UI_ListBox::Selection mSelection;
   tamrel::command_setter_t mListSetter;
   tamrel::setter_t<> mSingleSelectionSetter;
-  std::shared_ptr<tamrel::sheet_t> mPropertyModel;
+  // The current value of a cell of the property model.
+  std::function<any_regular_t(name_t)> mGetCell;
   // Every sheet that a cell of the widget is in, which its bindings need for as long as they last.
   std::vector<std::shared_ptr<tamrel::sheet_t>> mSheets;
 

@@ -2,24 +2,34 @@
 
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
-#include <qelvesklumo/view/widget/Localization.h>
-
-#include <algorithm>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
 
 using qelui::paint::ImageInterface;
 
-qelcore::UTF16String StringOf(const dictionary_t& item, name_t key) {
-  const auto* value = find_value(item, key);
-  const auto* text = value ? value->get_if<string_t>() : nullptr;
-  return text ? qelcore::string::UTF8to16(text->view()) : qelcore::UTF16String();
-}
+// A row's "name" and "image" are read only where they are strings; a row without a "value" sets
+// the cell to the empty value.
+constexpr ItemRules kPictureItemRules{.nameRequired = false, .picture = "image"_name};
+
+// Its rows are fixed when it is made: a cell of items is not followed.
+constexpr auto kItems = shared::kItems.WithMeaning(
+    "The rows: dictionaries of a `value`, a `name` and an `image`, the first of which has one.");
+constexpr ParameterInfo kParameters[] = {kItems};
+
+// No font or theme: the popup keeps those of the toolkit.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kSizeVariation, CommonStep::kLayoutRules, CommonStep::kScale},
+    .mLabel = LabelKind::kName,
+    .mItems = ItemSource::kItems,
+};
 
 }  // namespace
 
-UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const WidgetRequest& request)
+UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
       mPopup(AdoptOrCreate<controls::UI_PicturePopupListBox>(request, 0, 4)) {
   // The control may outlive this adapter; its pictures then are gone.
@@ -34,48 +44,37 @@ UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const Widge
   });
   mPopup->SetDisplayBorderAlways(true);
   mPopup->SetDrawDivider(true);
-  AddItems(value_or<array_t>(request.params, "items"_name));
+  if (const auto items = kItems.Find(request.arguments)) {
+    if (const auto* rows = items->get_if<array_t>()) mItems.Assign(*rows, kPictureItemRules);
+  }
+  for (const ItemEntry& entry : mItems.GetEntries()) {
+    mPopup->AddItem(entry.row.text, entry.row.iconName);
+  }
   mPopup->SetValue(0);
   Listen(*mPopup, &UI_LumoPicturePopupListboxAdapter::ChangeNotifier);
-  InitNameLabel(request, *mPopup);
+  CreateDeclaredLabel(request, *mPopup);
   Install(request, *mPopup);
   mPopup->InitListBoxWindow();
 }
 
-bool UI_LumoPicturePopupListboxAdapter::HasPictures(const dictionary_t& params) {
-  const auto* items = find_value(params, "items"_name);
-  const auto* list = items ? items->get_if<array_t>() : nullptr;
-  const auto* first = list && !list->empty() ? list->front().get_if<dictionary_t>() : nullptr;
-  return first && !StringOf(*first, "image"_name).empty();
-}
-
-void UI_LumoPicturePopupListboxAdapter::AddItems(const array_t& items) {
-  for (const any_regular_t& element : items) {
-    const auto& item = element.cast<dictionary_t>();
-    mItemValues.push_back(value_or<any_regular_t>(item, "value"_name));
-    mPopup->AddItem(Localized(StringOf(item, "name"_name)), StringOf(item, "image"_name));
-  }
-}
-
 void UI_LumoPicturePopupListboxAdapter::Show(const any_regular_t& value) {
-  const auto found = std::ranges::find(mItemValues, value);
-  mPopup->SetValue(found == mItemValues.end() ? 0 : static_cast<int>(found - mItemValues.begin()));
+  mPopup->SetValue(mItems.Find(value).value_or(0));
 }
 
 void UI_LumoPicturePopupListboxAdapter::ChangeNotifier(
     const qelui::controls::UI_ControlMessage& message) {
   QEL_ASSERT_MESSAGE(message.GetControl() == mPopup.get(), "popup.get() == mPopup.get()");
-  const int index = mPopup->GetValue();
-  if (index < 0 || index >= static_cast<int>(mItemValues.size())) return;
-  Send(mItemValues[static_cast<std::size_t>(index)]);
+  if (const ItemEntry* entry = mItems.GetEntry(mPopup->GetValue())) Send(entry->value);
 }
 
 void UI_LumoPicturePopupListboxAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, mPopup->GetPreferredSize().Size(), mPopup->GetFontSize());
 }
 
+const WidgetDeclaration& UI_LumoPicturePopupListboxAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_PicturePopupListboxAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoPicturePopupListboxAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPicturePopupListboxAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <qelvesklumo/controls/UI_PicturePopupListBox.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 namespace qelvesklumo {
 
@@ -11,19 +13,16 @@ namespace qelvesklumo {
 class UI_LumoPicturePopupListboxAdapter final : public UI_LumoValueAdapter<any_regular_t> {
  public:
   // Throws bad_cast for an item that is no dictionary.
-  explicit UI_LumoPicturePopupListboxAdapter(const WidgetRequest& request);
+  explicit UI_LumoPicturePopupListboxAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
 
-  // Whether "items" asks for this adapter: its first item names an "image".
-  static bool HasPictures(const dictionary_t& params);
-
  private:
   void Show(const any_regular_t& value) override;
-  void AddItems(const array_t& items);
   void ChangeNotifier(const qelui::controls::UI_ControlMessage& message);
 
-  std::vector<any_regular_t> mItemValues;
+  ItemList mItems;
   boost::intrusive_ptr<controls::UI_PicturePopupListBox> mPopup;
 };
 

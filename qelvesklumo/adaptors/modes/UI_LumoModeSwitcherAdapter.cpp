@@ -1,11 +1,12 @@
 #include <qelvesklumo/adaptors/modes/UI_LumoModeSwitcherAdapter.h>
 
 #include <qelcore/debug/Assert.h>
-#include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Localization.h>
-#include <qelvesklumo/library/values/to_integer.hpp>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,67 +21,97 @@ using qelui::controls::InteractiveChange;
 // Digits enough for a wide bar; a script may not ask for gigabytes of them.
 constexpr int kMaxCharacters = 10'000;
 
+constexpr Parameter<any_regular_t> kItems{
+    "items"_name, kNoDefault,
+    "The modes, or a cell of the property model that holds them. Each is a dictionary with a "
+    "`name` (a string) and a `value`. Another type is reported, and the bar has no modes.",
+    ParameterType::kAny};
 constexpr Parameter<bool> kUserResize{"user_resize"_name, true,
-                                      "A gripper at the left end narrows and widens the bar."};
+                                      "A gripper at the left end, and a width of whole modes."};
 constexpr Parameter<qelcore::UTF16String> kAltResize{"alt_resize"_name, kNoDefault,
                                                      "The tooltip of the gripper."};
 constexpr Parameter<qelcore::UTF16String> kAltFlyout{
-    "alt_flyout"_name, kNoDefault, "The tooltip of the glyph that leads to the hidden items."};
+    "alt_flyout"_name, kNoDefault, "The tooltip of the glyph that leads to the hidden modes."};
 constexpr Parameter<any_regular_t> kUseUppercase{
-    "use_uppercase"_name, true, "Names in upper case, or an interface cell that says so.",
+    "use_uppercase"_name, true,
+    "Shows the names in upper case; or an interface cell of the layout that says so.",
     ParameterType::kAny};
-constexpr Parameter<double> kCharacters{"characters"_name, 0,
-                                        "The bar is at least as wide as twice this many digits."};
+constexpr auto kCharacters = shared::kCharacters.WithDefault(
+    0, "The bar is at least as wide as twice this many digits, up to 10,000.");
 constexpr Parameter<any_regular_t> kUserPreferredWidth{
     "user_preferred_width"_name, 200,
-    "The width the user prefers, or an interface cell that holds it.", ParameterType::kAny};
+    "The width that the user prefers, at least 35 (25 without a gripper); or an interface cell of "
+    "the layout that holds it.",
+    ParameterType::kAny};
 constexpr Parameter<name_t> kBindShortage{
     "bind_user_preferred_width_shortage"_name, kNoDefault,
-    "An interface cell that gets how much wider the bar would like to be."};
-constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "Dictionaries of a \"name\" and a \"value\", or a cell."};
-constexpr Parameter<array_t> kActions{
-    "actions"_name, kNoDefault, "What the menu of the glyph offers after the items, or a cell."};
-constexpr Parameter<array_t> kContextualActions{"contextual_actions"_name, kNoDefault,
-                                                "What the menu of every item offers, or a cell."};
+    "An interface cell of the layout that gets how much wider the bar would like to be than its "
+    "room; negative when it has room to spare."};
+constexpr Parameter<any_regular_t> kActions{
+    "actions"_name, kNoDefault,
+    "What the menu of the glyph offers after the modes, or a cell of the property model that holds "
+    "it. Each is a dictionary with a `name` (a string), an `action` (a name), and perhaps a "
+    "`value` and a boolean `enabled`.",
+    ParameterType::kAny};
+constexpr Parameter<any_regular_t> kContextualActions{
+    "contextual_actions"_name, kNoDefault,
+    "What the menu of every mode offers, after the mode's own `actions`; or a cell of the property "
+    "model.",
+    ParameterType::kAny};
 constexpr Parameter<qelcore::UTF16String> kInsertHeader{
     "contextual_insert_header_name"_name, "Insert Item (provide localized string here)",
-    "The title of the places in an item's menu; not localized."};
+    "The title, in the menu of a mode, of the other modes that can be moved before it; not "
+    "localized."};
 constexpr Parameter<any_regular_t> kCollapsed{
-    "collapsed"_name, false, "Only the first item shows, or an interface cell that says so.",
+    "collapsed"_name, false,
+    "Shows only the first mode; or an interface cell of the layout that says so, and that the bar "
+    "sets when it collapses or expands.",
     ParameterType::kAny};
 
 constexpr ParameterInfo kParameters[] = {
-    kUserResize,   kAltResize, kAltFlyout, kUseUppercase,      kCharacters,   kUserPreferredWidth,
-    kBindShortage, kItems,     kActions,   kContextualActions, kInsertHeader, kCollapsed,
+    kItems,        kUserResize,        kAltResize,          kAltFlyout,
+    kUseUppercase, kCharacters,        kUserPreferredWidth, kBindShortage,
+    kActions,      kContextualActions, kInsertHeader,       kCollapsed,
+};
+
+// It has no label, hover or focus of its own, and neither scales nor takes the layout rules. Its
+// measure is its width from "characters" and the height of the control as it stands.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kFont},
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
 };
 
 constexpr name_t kIgnoredValue = "__ignore_this_value__"_name;
 
 }  // namespace
 
-UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const WidgetRequest& request)
+UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
-      mSwitcher(AdoptOrCreate<UI_ModeSwitcher>(request, kUserResize(request.params))) {
-  const dictionary_t& params = request.params;
+      mSwitcher(AdoptOrCreate<UI_ModeSwitcher>(request, kUserResize(request.arguments))) {
+  const ParsedParameters& params = request.arguments;
   mSwitcher->SetResizeGripperToolTip(Localized(kAltResize(params)), 0);
   mSwitcher->SetExtendedOptionsToolTip(Localized(kAltFlyout(params)), 0);
   if (const auto uppercase = kUseUppercase.Find(params); uppercase && uppercase->holds<bool>()) {
     mSwitcher->SetUseUppercase(uppercase->cast<bool>());
   }
-
-  mSize = {GetMinimumWidth(params), std::max(std::floor(mSwitcher->GetPreferredHeight()), 14.0F)};
-  mSwitcher->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+  if (kInsertHeader.IsIn(params)) {
+    mSwitcher->SetContextualInsertHeaderName(kInsertHeader.Find(params).value_or(u""));
+  }
+  // Measured in the font that the control was made with.
+  mBarWidth = GetMinimumWidth(params);
+  mSwitcher->UI_SetLocalRectF(
+      {0, 0, mBarWidth, std::max(std::floor(mSwitcher->GetPreferredHeight()), 14.0F)});
   if (const auto width = kUserPreferredWidth.Find(params); width && width->holds<double>()) {
     mSwitcher->SetUserPreferredWidth(static_cast<float>(width->cast<double>()));
   }
   BindLayoutCells(request);
   BindItems(request);
-  BindActions(request, kActions, &UI_ModeSwitcher::SetActions);
-  BindActions(request, kContextualActions, &UI_ModeSwitcher::SetContextualActions);
-  if (kInsertHeader.IsIn(params)) {
-    mSwitcher->SetContextualInsertHeaderName(kInsertHeader.Find(params).value_or(u""));
-  }
+  BindActions(request, kActions, &UI_ModeSwitcher::SetActions,
+              "UI_LumoModeSwitcherAdapter: Bad action set type");
+  BindActions(request, kContextualActions, &UI_ModeSwitcher::SetContextualActions,
+              "UI_LumoModeSwitcherAdapter: Bad contextual action set type");
   if (const ActionHandler& handler = request.token.mActionHandler) {
     mSwitcher->SetActionHandler(GetTies().Guard(handler));
   }
@@ -100,87 +131,70 @@ UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const WidgetRequest& requ
   Install(request, *mSwitcher);
 }
 
-float UI_LumoModeSwitcherAdapter::GetMinimumWidth(const dictionary_t& params) const {
+float UI_LumoModeSwitcherAdapter::GetMinimumWidth(const ParsedParameters& params) const {
   const float collapsed = std::floor(mSwitcher->GetCollapsedWidth());
-  const double characters = kCharacters(params);
-  if (std::isnan(characters)) {
-    throw std::invalid_argument("\"characters\" takes a number, and was given one that is not.");
-  }
+  const int characters = kCharacters(params);
   if (characters == 0) return collapsed;
   if (characters < 0) throw std::length_error("\"characters\" must not be negative");
-  const auto count =
-      static_cast<std::size_t>(std::min(tamrel::to_integer(characters), kMaxCharacters));
-  const qelcore::UTF16String digits(2 * count, u'0');
+  const qelcore::UTF16String digits(
+      2 * static_cast<std::size_t>(std::min(characters, kMaxCharacters)), u'0');
   return std::max(collapsed, std::floor(mSwitcher->GetFont().GetWidth(digits)));
 }
 
-void UI_LumoModeSwitcherAdapter::BindLayoutCells(const WidgetRequest& request) {
-  const dictionary_t& params = request.params;
-  tamrel::sheet_t& layout = *request.token.mLayoutSheet;
-  const auto interfaceCell = [&](const ParameterInfo& parameter) {
-    const name_t cell = value_or<name_t>(params, parameter.mName);
-    return cell && HasInterfaceCell(layout, cell) ? cell : name_t();
+void UI_LumoModeSwitcherAdapter::BindLayoutCells(const DeclaredRequest& request) {
+  const ParsedParameters& params = request.arguments;
+  const auto cellOf = [&](const Parameter<any_regular_t>& parameter) {
+    const std::optional<any_regular_t> value = parameter.Find(params);
+    const auto* cell = value ? value->get_if<name_t>() : nullptr;
+    return cell ? *cell : name_t();
   };
 
-  if (const name_t cell = interfaceCell(kUseUppercase)) {
-    GetTies().AttachView(layout, cell, MakeView<bool>([this](bool uppercase) {
-                           mSwitcher->SetUseUppercase(uppercase);
-                         }));
+  if (const name_t cell = cellOf(kUseUppercase);
+      tamrel::sheet_t* layout = FindLayoutInterfaceSheet(request.token, cell)) {
+    GetTies().AttachView(*layout, cell, MakeView<bool>([this](bool uppercase) {
+      mSwitcher->SetUseUppercase(uppercase);
+    }));
   }
-  if (const name_t cell = interfaceCell(kUserPreferredWidth)) {
-    GetTies().AttachView(layout, cell, MakeView<double>([this](double width) {
-                           const auto preferred = static_cast<float>(width);
-                           if (preferred != mSwitcher->GetUserPreferredWidth()) {
-                             mSwitcher->SetUserPreferredWidth(preferred);
-                           }
-                         }));
-    GetTies().AttachController(layout, cell, MakeController(mUserPreferredWidthSetter));
+  if (const name_t cell = cellOf(kUserPreferredWidth);
+      tamrel::sheet_t* layout = FindLayoutInterfaceSheet(request.token, cell)) {
+    GetTies().AttachView(*layout, cell, MakeView<double>([this](double width) {
+      const auto preferred = static_cast<float>(width);
+      if (preferred != mSwitcher->GetUserPreferredWidth()) {
+        mSwitcher->SetUserPreferredWidth(preferred);
+      }
+    }));
+    GetTies().AttachController(*layout, cell, MakeController(mUserPreferredWidthSetter));
   }
-  if (const name_t cell = interfaceCell(kBindShortage)) {
-    GetTies().AttachController(layout, cell, MakeController(mWidthShortageSetter));
+  if (const name_t cell = kBindShortage(params);
+      tamrel::sheet_t* layout = FindLayoutInterfaceSheet(request.token, cell)) {
+    GetTies().AttachController(*layout, cell, MakeController(mWidthShortageSetter));
   }
-  if (const name_t cell = interfaceCell(kCollapsed)) {
-    GetTies().AttachView(layout, cell, MakeView<bool>([this](bool collapsed) {
-                           if (collapsed != mSwitcher->IsCollapsed()) {
-                             mSwitcher->SetCollapsed(collapsed);
-                           }
-                         }));
-    GetTies().AttachController(layout, cell, MakeController(mCollapsedSetter));
-  }
-}
-
-void UI_LumoModeSwitcherAdapter::BindItems(const WidgetRequest& request) {
-  const any_regular_t* items = find_value(request.params, kItems.mName);
-  if (!items) return;
-  if (const auto* literal = items->get_if<array_t>()) {
-    mSwitcher->SetItems(*literal);
-  } else if (const auto* cell = items->get_if<name_t>()) {
-    tamrel::sheet_t& sheet = *request.token.SheetFor(CellSheet::kPropertyModel, *cell);
-    GetTies().AttachView(
-        sheet, *cell, MakeView<array_t>([this](const array_t& now) { mSwitcher->SetItems(now); }));
-    GetTies().AttachController(sheet, *cell, MakeController(mItemsSetter));
-  } else {
-    qelcore::debug::DoSimpleAssert("false", "UI_LumoModeSwitcherAdapter: Bad item set type");
+  if (const name_t cell = cellOf(kCollapsed);
+      tamrel::sheet_t* layout = FindLayoutInterfaceSheet(request.token, cell)) {
+    GetTies().AttachView(*layout, cell, MakeView<bool>([this](bool collapsed) {
+      if (collapsed != mSwitcher->IsCollapsed()) {
+        mSwitcher->SetCollapsed(collapsed);
+      }
+    }));
+    GetTies().AttachController(*layout, cell, MakeController(mCollapsedSetter));
   }
 }
 
-void UI_LumoModeSwitcherAdapter::BindActions(const WidgetRequest& request,
+void UI_LumoModeSwitcherAdapter::BindItems(const DeclaredRequest& request) {
+  const name_t cell = FollowItems(
+      GetTies(), request, [this](const array_t& items) { mSwitcher->SetItems(items); },
+      "UI_LumoModeSwitcherAdapter: Bad item set type");
+  // The user's new order goes back to the cell that holds the items.
+  if (cell) MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mItemsSetter);
+}
+
+void UI_LumoModeSwitcherAdapter::BindActions(const DeclaredRequest& request,
                                              const ParameterInfo& parameter,
-                                             bool (UI_ModeSwitcher::*set)(const array_t&)) {
-  const any_regular_t* actions = find_value(request.params, parameter.mName);
-  if (!actions) return;
-  if (const auto* literal = actions->get_if<array_t>()) {
-    (*mSwitcher.*set)(*literal);
-  } else if (const auto* cell = actions->get_if<name_t>()) {
-    GetTies().AttachView(
-        *request.token.SheetFor(CellSheet::kPropertyModel, *cell), *cell,
-        MakeView<array_t>([this, set](const array_t& now) { (*mSwitcher.*set)(now); }));
-  } else {
-    qelcore::debug::DoSimpleAssert(
-        "false", parameter.mName == kActions.mName
-                     ? "UI_LumoModeSwitcherAdapter: Bad action set type"
-                     : "UI_LumoModeSwitcherAdapter: Bad contextual action set type");
-  }
+                                             bool (UI_ModeSwitcher::*set)(const array_t&),
+                                             std::string_view wrongType) {
+  FollowEntries(
+      GetTies(), request, parameter.mName,
+      [this, set](const array_t& actions) { (*mSwitcher.*set)(actions); }, wrongType);
 }
 
 void UI_LumoModeSwitcherAdapter::display(const any_regular_t& value) {
@@ -188,8 +202,10 @@ void UI_LumoModeSwitcherAdapter::display(const any_regular_t& value) {
   UI_LumoValueAdapter::display(value);
 }
 
+// The width that "characters" gives, and the height of the control as it was last placed.
 void UI_LumoModeSwitcherAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mSize, mSwitcher->GetFontSize());
+  const float height = mSwitcher->UI_GetLocalRectF(/*inParent=*/false).height;
+  MeasureControl(extents, {mBarWidth, height}, mSwitcher->GetFontSize());
 }
 
 void UI_LumoModeSwitcherAdapter::ChangeNotifier() { Send(mSwitcher->GetValue()); }
@@ -211,8 +227,10 @@ void UI_LumoModeSwitcherAdapter::WidthShortageChangeNotifier(
 
 ParameterList QEL_ModeSwitcherParameters() { return kParameters; }
 
+const WidgetDeclaration& UI_LumoModeSwitcherAdapter::Declaration() { return kDeclaration; }
+
 WidgetNode QEL_ModeSwitcherAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoModeSwitcherAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoModeSwitcherAdapter>(request);
 }
 
 }  // namespace qelvesklumo

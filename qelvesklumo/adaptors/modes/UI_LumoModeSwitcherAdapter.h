@@ -3,6 +3,9 @@
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
+
+#include <string_view>
 
 namespace qelvesklumo {
 
@@ -11,7 +14,8 @@ namespace qelvesklumo {
 // its names in upper case may each follow a cell; the user's choices write back to them.
 class UI_LumoModeSwitcherAdapter : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  explicit UI_LumoModeSwitcherAdapter(const WidgetRequest& request);
+  explicit UI_LumoModeSwitcherAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   // Ignores the name @__ignore_this_value__.
   void display(const any_regular_t& value);
@@ -19,13 +23,14 @@ class UI_LumoModeSwitcherAdapter : public UI_LumoValueAdapter<any_regular_t> {
 
  private:
   void Show(const any_regular_t& value) override { mSwitcher->SetValue(value); }
-  float GetMinimumWidth(const dictionary_t& params) const;
+  float GetMinimumWidth(const ParsedParameters& params) const;
   // A layout-sheet parameter binds only an interface cell of the layout sheet.
-  void BindLayoutCells(const WidgetRequest& request);
-  void BindItems(const WidgetRequest& request);
-  // An array, or a cell of the property model that holds one.
-  void BindActions(const WidgetRequest& request, const ParameterInfo& parameter,
-                   bool (controls::UI_ModeSwitcher::*set)(const array_t&));
+  void BindLayoutCells(const DeclaredRequest& request);
+  void BindItems(const DeclaredRequest& request);
+  // An array, or a cell of the property model that holds one; another type is reported.
+  void BindActions(const DeclaredRequest& request, const ParameterInfo& parameter,
+                   bool (controls::UI_ModeSwitcher::*set)(const array_t&),
+                   std::string_view wrongType);
 
   void ChangeNotifier();
   void UserPreferredWidthChangeNotifier(
@@ -35,7 +40,7 @@ class UI_LumoModeSwitcherAdapter : public UI_LumoValueAdapter<any_regular_t> {
       const controls::UI_ModeSwitcher::WidthShortageChangedMessage& message);
 
   controls::UI_ModeSwitcherSharedPtr mSwitcher;
-  qelui::PointF32 mSize;
+  float mBarWidth = 0;  // What "characters" asks for, at least the collapsed bar.
   tamrel::setter_t<array_t> mItemsSetter;
   tamrel::setter_t<double> mUserPreferredWidthSetter;
   tamrel::setter_t<double> mWidthShortageSetter;

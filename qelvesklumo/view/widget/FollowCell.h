@@ -6,6 +6,7 @@
 #include <qelvesklumo/view/widget/WidgetRequest.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
+#include <functional>
 #include <utility>
 
 // Feeds the further cells of a widget to a function, now and after each change, for as long as
@@ -33,6 +34,24 @@ inline WidgetSheets GetWidgetSheets(const FactoryToken& token) {
 inline tamrel::sheet_t* FindOutputSheet(const FactoryToken& token, CellSheet rule, name_t cell) {
   tamrel::sheet_t& sheet = *token.SheetFor(rule, cell);
   return sheet.has_output(cell) ? &sheet : nullptr;
+}
+
+// The layout sheet, where `cell` is one of its own interface cells, or else null: for a parameter
+// that binds no cell of another sheet.
+inline tamrel::sheet_t* FindLayoutInterfaceSheet(const FactoryToken& token, name_t cell) {
+  return cell && HasInterfaceCell(*token.mLayoutSheet, cell) ? token.mLayoutSheet.get() : nullptr;
+}
+
+// The sheet in which `rule` finds `cell`, shared: for bindings of the adapter's own making, which
+// keep the sheet for as long as they last.
+inline SheetSharedPtr SharedSheetOf(const WidgetRequest& request, CellSheet rule, name_t cell) {
+  return request.token.SheetFor(rule, cell);
+}
+
+// The value that a cell of the property model holds when asked, for as long as the function lives:
+// for arguments that name the cell that holds them.
+inline std::function<any_regular_t(name_t)> MakeModelCellReader(const FactoryToken& token) {
+  return [sheet = token.mVeskSheet](name_t cell) { return sheet->get(cell); };
 }
 
 // As FollowCell, for a cell that need not be there: one that `rule` finds in no sheet's outputs is

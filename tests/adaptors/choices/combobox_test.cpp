@@ -74,8 +74,10 @@ TEST(ComboBox, SetsItsCellToAListedOrATypedValue) {
 TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
   for (const bool interactive : {true, false}) {
     TestView view("interface: paper: 'm';",
-                  Combo(std::string("bind: @paper, notify_interactive: ") +
-                        (interactive ? "true" : "false") + ", items: " + kPapers));
+                  "column() { " +
+                      Combo(std::string("bind: @paper, notify_interactive: ") +
+                            (interactive ? "true" : "false") + ", items: " + kPapers) +
+                      " edit_text(identifier: 'next'); }");
     std::vector<std::string> sent;
     view.Sheet().monitor_value(tamrel::name_t("paper"), [&](const tamrel::any_regular_t& value) {
       sent.push_back(value.cast<std::string>());
@@ -84,6 +86,10 @@ TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
     view.Type("c", "Oak");
     PressKey(Qt::Key_Return);
     EXPECT_EQ(sent, interactive ? Rows({"O", "Oa", "Oak"}) : Rows{"Oak"});
+    sent.clear();
+    view.Type("c", "Elm");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(sent, interactive ? Rows({"E", "El", "Elm"}) : Rows{"Elm"}) << interactive;
   }
 }
 

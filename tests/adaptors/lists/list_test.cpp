@@ -93,7 +93,7 @@ TEST(List, RowsAndValuesStayTogetherWhenAnItemIsFaulty) {
   }
   auto& list = view.Control<UI_ListBox>("list");
   ASSERT_EQ(list.GetItemCount(), 2u);
-  EXPECT_EQ(list.GetItem(1)->GetText(), u"Banana");
+  EXPECT_EQ(list.GetItemText(1), u"Banana");
   EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{1});
 
   EXPECT_THROW(view.Set("items", Value("[{name: 'Apple', value: 1}, {value: 3}]")), std::exception);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace qelvesklumo {
@@ -54,9 +56,15 @@ TEST(ModeSwitcherWidget, FollowsItsItemsCell) {
   ASSERT_EQ(Bar(view).GetItems().size(), 1U);
   EXPECT_EQ(Bar(view).GetItemValue(0), any_regular_t(name_t("map")));
 
+  // Items of another type leave the bar empty, with a report that shows where the widget is.
   const ExpectedReports reports({"UI_LumoModeSwitcherAdapter: Bad item set type"});
   TestView bad(kModel, Layout("shown: true;", "bind: @mode, items: 4"));
   EXPECT_TRUE(Bar(bad).GetItems().empty());
+  ASSERT_EQ(reports.Count(), 1);
+  const std::string& report = reports.Reports().front();
+  EXPECT_NE(report.find("Line 00001: layout test"), std::string::npos) << report;
+  EXPECT_NE(report.find("items: 4"), std::string::npos) << report;
+  EXPECT_NE(report.find("^^^"), std::string::npos) << report;
 }
 
 TEST(ModeSwitcherWidget, MeasuresTheCollapsedWidthOrTwiceTheCharacters) {
@@ -80,6 +88,25 @@ TEST(ModeSwitcherWidget, MeasuresTheCollapsedWidthOrTwiceTheCharacters) {
   // As is one that is no number, before it would be cast to a count.
   EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"characters\" takes a number",
                       ErrorOfOpening(kModel, layout + "characters: 0 / 0); } }"));
+}
+
+TEST(ModeSwitcherWidget, IsAsHighAsItsFontAndKeepsTheHeightThatItIsGiven) {
+  const auto height = [](const TestView& view) {
+    return Bar(view).UI_GetLocalRectF(/*inParent=*/false).height;
+  };
+  TestView view(kModel, Layout("shown: true;", "bind: @mode, items: @modes"));
+  const float usual = height(view);
+  EXPECT_EQ(usual, std::max(std::floor(Bar(view).GetPreferredHeight()), 14.0F));
+  // The font is the bar's before it is measured.
+  TestView large(kModel, Layout("shown: true;", "bind: @mode, items: @modes, font_size: 30"));
+  EXPECT_GT(height(large), usual + 10);
+
+  // Laid out again, a bar that was made higher stays as high.
+  qelui::RectF32 frame = Bar(view).UI_GetLocalRectF(/*inParent=*/true);
+  frame.height += 20;
+  Bar(view).UI_SetLocalRectF(frame);
+  view.Holder().Evaluate();
+  EXPECT_EQ(height(view), usual + 20);
 }
 
 TEST(ModeSwitcherWidget, WritesItsCollapsedStateAndWidthsToTheLayoutSheet) {

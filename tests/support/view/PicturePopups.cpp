@@ -20,7 +20,7 @@ std::vector<std::string> ListRows(const UI_PicturePopupListBox& popup) {
   std::vector<std::string> rows;
   const auto& list = popup.GetListBox();
   for (std::size_t row = 0; row < list.GetItemCount(); ++row) {
-    rows.push_back(qelcore::string::UTF16to8(list.GetItem(row)->GetText()));
+    rows.push_back(qelcore::string::UTF16to8(list.GetItemText(row)));
   }
   return rows;
 }

@@ -192,7 +192,7 @@ TEST_F(ListBox, DrawsInLightAndDarkWithCheckBoxesAndDividers) {
   for (const char16_t* name : {u"Mercury", u"Venus", u"Earth"}) {
     list->AppendItem(name);
   }
-  list->GetItem(1)->SetChecked(true);
+  list->SetItemChecked(1, true);
   list->SelectItem(1, true, false);
   mList->SelectItem(2, true, false);
   Focus(*mList);

@@ -1,0 +1,143 @@
+#include <qelvesklumo/view/widget/ItemReader.h>
+
+#include <qelcore/debug/Assert.h>
+#include <qelcore/string/Strings.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/library/expression/stream_error.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+namespace qelvesklumo {
+namespace {
+
+using qelui::controls::ItemData;
+using qelui::paint::ColorRGBA;
+
+const string_t* StringAt(const dictionary_t& item, name_t key) {
+  const any_regular_t* value = find_value(item, key);
+  return value ? value->get_if<string_t>() : nullptr;
+}
+
+qelcore::UTF16String ReadPicture(const dictionary_t& item, name_t key) {
+  if (!key) return {};
+  std::string_view picture;
+  if (const string_t* text = StringAt(item, key)) {
+    picture = text->view();
+  } else if (const auto* name = key == "icon"_name ? tamrel::get_if<name_t>(item, key) : nullptr) {
+    picture = name->view();
+  }
+  if (key == "icon"_name && picture == "none") return {};
+  return qelcore::string::UTF8to16(picture);
+}
+
+std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
+  const auto* parts = tamrel::get_if<dictionary_t>(item, "color"_name);
+  if (!parts) return std::nullopt;
+
+  ColorRGBA color;
+  get_value(*parts, "a"_name, color.alpha);
+  const bool complete = get_value(*parts, "r"_name, color.red) &&
+                        get_value(*parts, "g"_name, color.green) &&
+                        get_value(*parts, "b"_name, color.blue);
+  return complete ? std::optional(color) : std::nullopt;
+}
+
+}  // namespace
+
+ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
+  const auto& item = element.cast<dictionary_t>();
+  ItemEntry entry;
+  const string_t* name = StringAt(item, "name"_name);
+  if (!name && rules.nameRequired) {
+    (void)value_or<any_regular_t>(item, "name"_name).cast<string_t>();  // Throws bad_cast.
+  }
+  if (name) {
+    entry.row.text =
+        rules.localize ? Localized(name->view()) : qelcore::string::UTF8to16(name->view());
+  }
+  entry.row.iconName = ReadPicture(item, rules.picture);
+  if (rules.color) entry.row.color = ReadColor(item);
+  if (const any_regular_t* value = find_value(item, "value"_name)) entry.value = *value;
+  entry.element = element;
+  return entry;
+}
+
+void ItemList::Assign(const array_t& items, const ItemRules& rules) {
+  mEntries.clear();
+  mEntries.reserve(items.size());
+  for (const any_regular_t& element : items) {
+    if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
+      qelcore::debug::DoSimpleAssert("value", rules.missingValue);
+      continue;
+    }
+    mEntries.push_back(ReadItem(element, rules));
+  }
+}
+
+const ItemEntry* ItemList::GetEntry(int index) const {
+  return index >= 0 && index < GetCount() ? &mEntries[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::optional<int> ItemList::Find(const any_regular_t& value) const {
+  const auto found = std::ranges::find(mEntries, value, &ItemEntry::value);
+  if (found == mEntries.end()) return std::nullopt;
+  return static_cast<int>(found - mEntries.begin());
+}
+
+std::vector<ItemData> ItemList::GetRows() const {
+  std::vector<ItemData> rows;
+  rows.reserve(mEntries.size());
+  for (const ItemEntry& entry : mEntries) {
+    rows.push_back(entry.row);
+  }
+  return rows;
+}
+
+std::vector<ItemData> ItemList::TakeRows() {
+  std::vector<ItemData> rows;
+  rows.reserve(mEntries.size());
+  for (ItemEntry& entry : mEntries) {
+    rows.push_back(std::move(entry.row));
+    entry.row = {};
+  }
+  return rows;
+}
+
+void ItemList::FillModel(qelui::controls::ItemModel& model) const { model.Reset(GetRows()); }
+
+name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
+                   std::function<void(const array_t&)> follow, std::string_view wrongType,
+                   std::source_location location) {
+  return FollowEntries(ties, request, "items"_name, std::move(follow), wrongType, location);
+}
+
+name_t FollowEntries(AdapterTies& ties, const WidgetRequest& request, name_t key,
+                     std::function<void(const array_t&)> follow, std::string_view wrongType,
+                     std::source_location location) {
+  const any_regular_t* items = find_value(request.params, key);
+  if (!items || items->empty()) return {};
+  if (const auto* literal = items->get_if<array_t>()) {
+    follow(*literal);
+    return {};
+  }
+  if (const auto* cell = items->get_if<name_t>()) {
+    FollowCell<array_t>(ties, request, CellSheet::kPropertyModel, *cell, std::move(follow));
+    return *cell;
+  }
+  if (!wrongType.empty()) AssertAtWidget(request, "false", wrongType, location);
+  return {};
+}
+
+void AssertAtWidget(const WidgetRequest& request, std::string_view condition,
+                    std::string_view message, std::source_location location) {
+  std::ostringstream text;
+  text << message << '\n';
+  tamrel::format_stream_error_text(text, request.View().GetWidgetPosition());
+  qelcore::debug::DoSimpleAssert(condition, text.view(), location);
+}
+
+}  // namespace qelvesklumo
