@@ -1,14 +1,11 @@
 #include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
 
-#include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
-#include <qelvesklumo/library/expression/stream_error.hpp>
-
-#include <sstream>
 
 namespace qelvesklumo {
 namespace {
@@ -45,14 +42,6 @@ constexpr WidgetDeclaration kDeclaration{
     .mWaivers = kWaivers,
 };
 
-// A report of a parameter whose value the widget cannot use, at the widget in its script.
-void ReportAtWidget(const DeclaredRequest& request, std::string_view message) {
-  std::ostringstream text;
-  text << message << '\n';
-  tamrel::format_stream_error_text(text, request.View().GetWidgetPosition());
-  QEL_ASSERT_MESSAGE(false, text.view());
-}
-
 }  // namespace
 
 UI_LumoFlyoutMenuAdapter::UI_LumoFlyoutMenuAdapter(const DeclaredRequest& request)
@@ -81,16 +70,14 @@ UI_LumoFlyoutMenuAdapter::UI_LumoFlyoutMenuAdapter(const DeclaredRequest& reques
 const WidgetDeclaration& UI_LumoFlyoutMenuAdapter::Declaration() { return kDeclaration; }
 
 void UI_LumoFlyoutMenuAdapter::FollowItems(const DeclaredRequest& request) {
-  const std::optional<any_regular_t> items = kItems.Find(request.arguments);
-  if (!items) ReportAtWidget(request, "UI_LumoFlyoutMenuAdapter: No item set");
-  if (const auto* literal = items ? items->get_if<array_t>() : nullptr) {
-    mFlyoutMenu->SetItems(*literal);
-  } else if (const auto* cell = items ? items->get_if<name_t>() : nullptr) {
-    FollowCell<array_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
-                        [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetItems(now); });
-  } else {
-    ReportAtWidget(request, "UI_LumoFlyoutMenuAdapter: Bad item set type");
+  if (!kItems.Find(request.arguments)) {
+    AssertAtWidget(request, "items", "UI_LumoFlyoutMenuAdapter: No item set");
+    AssertAtWidget(request, "items", "UI_LumoFlyoutMenuAdapter: Bad item set type");
+    return;
   }
+  qelvesklumo::FollowItems(
+      GetTies(), request, [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetItems(now); },
+      "UI_LumoFlyoutMenuAdapter: Bad item set type");
 }
 
 void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const DeclaredRequest& request) {
@@ -103,7 +90,8 @@ void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const DeclaredRequest& reques
         GetTies(), request, CellSheet::kPropertyModelFirst, *cell,
         [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetDisabledItems(now); });
   } else {
-    ReportAtWidget(request, "UI_LumoFlyoutMenuAdapter: Bad disabled item set type");
+    AssertAtWidget(request, "disabled_items",
+                   "UI_LumoFlyoutMenuAdapter: Bad disabled item set type");
   }
 }
 
