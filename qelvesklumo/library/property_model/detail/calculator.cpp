@@ -130,7 +130,10 @@ any_regular_t calculator_t::calculate_indexed(const formula_t& formula, std::siz
 any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
   const scoped_value_t evaluating(evaluating_m, &formula);
   try {
-    any_regular_t value = machine_m.value_of(formula.expression_m);
+    // An initializer, which runs once, is not compiled.
+    any_regular_t value = formula.compiled_m.tokens().empty()
+                              ? machine_m.value_of(formula.expression_m)
+                              : machine_m.value_of(formula.compiled_m);
     require_shallow(value);  // A host's function may have wrapped its argument once more.
     return value;
   } catch (const std::exception& error) {
