@@ -407,7 +407,9 @@ void evaluator_t::call_builtin(array_function_t builtin) {
 void evaluator_t::call_builtin(array_function_t builtin, std::size_t count) {
   const tokens_t arguments = stack_m.top(count);
   try {
-    stack_m.replace(count, call_hook(builtin, arguments));
+    // A function that cannot reach the machine needs no frame of its own.
+    stack_m.replace(
+        count, is_self_contained(builtin) ? builtin(arguments) : call_hook(builtin, arguments));
   } catch (...) {
     array_operator(stack_m, count);
     throw;

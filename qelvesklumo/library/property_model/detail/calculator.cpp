@@ -11,8 +11,25 @@
 
 namespace tamrel::implementation {
 
+inline void calculator_t::collect(const cell_set_t& inputs) noexcept {
+  if (collected_contributing_m) *collected_contributing_m |= inputs;
+}
+
+// The host's lookup passes a variable's name on as the formula holds it, so a variable of the
+// formula under evaluation is known by the address of its text.
+inline cell_t* calculator_t::find(name_t name) {
+  if (evaluating_m) {
+    for (const resolved_variable_t& variable : evaluating_m->variables_m) {
+      if (variable.name_m.c_str() == name.c_str()) return variable.cell_m;
+    }
+  }
+  return cells_m.find(name);
+}
+
 any_regular_t calculator_t::get(name_t name) {
-  if (initializing_m) return get_initial(name);
+  if (initializing_m) [[unlikely]] {
+    return get_initial(name);
+  }
 
   cell_t* cell = find(name);
   if (!cell) throw_about_cell("variable ", name, " not found.");
@@ -27,17 +44,6 @@ any_regular_t calculator_t::get(name_t name) {
   collect(cell->contributing_m);
   if (!cell->is_source()) cell->contributing_m |= condition_contributing_m;
   return cell->value_m;
-}
-
-// The host's lookup passes a variable's name on as the formula holds it, so a variable of the
-// formula under evaluation is known by the address of its text.
-cell_t* calculator_t::find(name_t name) {
-  if (evaluating_m) {
-    for (const resolved_variable_t& variable : evaluating_m->variables_m) {
-      if (variable.name_m.c_str() == name.c_str()) return variable.cell_m;
-    }
-  }
-  return cells_m.find(name);
 }
 
 any_regular_t calculator_t::get_initial(name_t name) {
@@ -139,10 +145,6 @@ any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
   } catch (const std::exception& error) {
     throw stream_error_t(error, formula.position_m);
   }
-}
-
-void calculator_t::collect(const cell_set_t& inputs) noexcept {
-  if (collected_contributing_m) *collected_contributing_m |= inputs;
 }
 
 }  // namespace tamrel::implementation
