@@ -32,6 +32,11 @@ any_regular_t calculator_t::get(name_t name) {
   }
 
   cell_t* cell = find(name);
+  // Most reads find a value that is up to date, and go no deeper.
+  if (cell && cell->evaluated_m && cell != open_interface_m.cell_m &&
+      get_depth_m < std::min(cells_m.size(), max_sheet_nesting)) {
+    return take_value(*cell);
+  }
   if (!cell) throw_about_cell("variable ", name, " not found.");
 
   // Without a cycle, no chain of reads is longer than there are cells.
@@ -41,9 +46,13 @@ any_regular_t calculator_t::get(name_t name) {
   if (cell == open_interface_m.cell_m) return get_own(*cell);
 
   if (!cell->evaluated_m) calculate(*cell);
-  collect(cell->contributing_m);
-  if (!cell->is_source()) cell->contributing_m |= condition_contributing_m;
-  return cell->value_m;
+  return take_value(*cell);
+}
+
+inline any_regular_t calculator_t::take_value(cell_t& cell) {
+  collect(cell.contributing_m);
+  if (!cell.is_source()) cell.contributing_m |= condition_contributing_m;
+  return cell.value_m;
 }
 
 any_regular_t calculator_t::get_initial(name_t name) {
