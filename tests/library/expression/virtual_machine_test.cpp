@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
+#include <vector>
 
 namespace tamrel {
 namespace {
@@ -188,16 +190,25 @@ TEST_F(VirtualMachine, CompiledExpressionsAgreeWithTheirTokens) {
     ASSERT_EQ(run_and_drain(machine, compiled), run_and_drain(machine, tokens)) << run;
   }
 
+  machine.set_variable_lookup([](name_t name) -> any_regular_t {
+    if (name == "z"_name) throw std::invalid_argument("no z");
+    return name == "w"_name ? 640 : name == "h"_name ? 480 : 1;
+  });
+  std::vector<array_t> cases;
   for (const char* text : {"w > h && k < 2 ? min(w * k + 12, (h - 4) / 2) + round(w / 7) : 0",
                            "w != h || k == 1 ? (w | 1) ^ h & 3 : -w % 7", "[w, h][k] + {a: w}.a",
-                           "max(w, 2 < 1 ? k : h) + f(1)", "z"}) {
-    machine.set_variable_lookup([](name_t name) -> any_regular_t {
-      if (name == "z"_name) throw std::invalid_argument("no z");
-      return name == "w"_name ? 640 : name == "h"_name ? 480 : 1;
-    });
-    const array_t tokens = parse_expression(text);
+                           "max(w, 2 < 1 ? k : h) + f(1)", "z", "max()", "round(1, 2)",
+                           "min(w, 'a')", "localize('w') + max(w)"}) {
+    cases.push_back(parse_expression(text));
+  }
+  // Calls whose count of arguments is no count, or more than there are.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double count : {-1.0, nan, 0.5, 3.0, 1e300}) {
+    cases.push_back({7, count, array_k, "max"_name, function_k});
+  }
+  for (const array_t& tokens : cases) {
     EXPECT_EQ(run_and_drain(machine, compiled_expression_t(tokens)), run_and_drain(machine, tokens))
-        << text;
+        << tokens.size();
   }
 }
 

@@ -56,6 +56,13 @@ const any_regular_t& element_at(const array_t& array, std::size_t index) {
   throw std::logic_error(std::string("Function '") + name.c_str() + "' not defined.");
 }
 
+// The built-in function that `tokens` call if they begin with `.array`, a name and `.function`.
+array_function_t builtin_called(tokens_t tokens) {
+  const bool is_call = operator_at(tokens, 0) == operator_t::array &&
+                       operator_at(tokens, 2) == operator_t::function && tokens[1].holds<name_t>();
+  return is_call ? find_array_function(tokens[1].cast<name_t>()) : nullptr;
+}
+
 // Decides for each token what the evaluator's loop, arriving there, would do with it and with those
 // that follow it.
 class program_maker_t {
@@ -84,17 +91,21 @@ class program_maker_t {
       instruction_t& instruction = program->instructions_m.emplace_back(
           instruction_t{.kind = instruction_kind_t::push, .token = &rest[0]});
       if (const double* literal = rest[0].get_if<double>()) {
-        instruction = {instruction_kind_t::literal, operator_at(rest, 1)};
-        instruction.number = *literal;
+        // A count of arguments, which a built-in function's call takes at once.
+        const array_function_t builtin = builtin_called(rest.subspan(1));
+        if (const int count = to_integer<int>(*literal); builtin && count >= 0) {
+          instruction = {instruction_kind_t::call, operator_t::array};
+          instruction.builtin = builtin;
+          instruction.count = count;
+        } else {
+          instruction = {instruction_kind_t::literal, operator_at(rest, 1)};
+          instruction.number = *literal;
+        }
       } else if (is_variable(rest)) {
         instruction = {instruction_kind_t::variable, operator_at(rest, 2)};
         instruction.name = rest[0].cast<name_t>();
       } else if (is_operator(rest[0])) {
-        const bool is_call = operator_at(rest, 0) == operator_t::array &&
-                             operator_at(rest, 2) == operator_t::function &&
-                             rest[1].holds<name_t>();
-        const array_function_t builtin =
-            is_call ? find_array_function(rest[1].cast<name_t>()) : nullptr;
+        const array_function_t builtin = builtin_called(rest);
         instruction = {builtin ? instruction_kind_t::call : instruction_kind_t::apply,
                        find_operator(rest[0].cast<name_t>())};
         instruction.builtin = builtin;
@@ -237,8 +248,13 @@ void evaluator_t::run(const program_t& start) {
         ++at;
         continue;
       case instruction_kind_t::call:
-        call_builtin(instruction.builtin);
-        at += 3;
+        if (instruction.count < 0) {
+          call_builtin(instruction.builtin, pop_count(stack_m));
+          at += 3;
+        } else {
+          call_builtin(instruction.builtin, static_cast<std::size_t>(instruction.count));
+          at += 4;
+        }
         continue;
       case instruction_kind_t::apply:
         if (!apply_to_numbers(instruction.code)) apply(instruction.code);
@@ -398,10 +414,6 @@ tokens_t evaluator_t::advance_over_array(tokens_t tokens) {
   }
   call_builtin(builtin, count);
   return tokens.subspan(3);
-}
-
-void evaluator_t::call_builtin(array_function_t builtin) {
-  call_builtin(builtin, pop_count(stack_m));
 }
 
 void evaluator_t::call_builtin(array_function_t builtin, std::size_t count) {

@@ -74,8 +74,7 @@ class evaluator_t {
   template <class Code>
   void finish_logical(operator_t code, const Code& right);
 
-  // Calls a built-in function with the arguments that `.array` takes.
-  void call_builtin(array_function_t builtin);
+  // Calls a built-in function with the top `count` values as its arguments.
   void call_builtin(array_function_t builtin, std::size_t count);
   void finish_bitwise(operator_t code);
 

@@ -18,7 +18,8 @@ enum class instruction_kind_t : std::uint8_t {
   literal,   // A number, which the operator `code` may take at once.
   variable,  // A variable's name and `.variable`; `code` follows them.
   push,      // Any other value.
-  call,      // `.array`, a name and `.function`, where the name is that of `builtin`.
+  call,      // `.array`, a name and `.function`, where the name is that of `builtin`; or, where
+             // `count` is not negative, the count of its arguments and those.
   apply,     // The operator `code`.
   branch,    // `first`, `second` and `.ifelse`.
   logical,   // `first` and the logical operator `code`.
@@ -32,6 +33,7 @@ struct instruction_t {
   double number = 0;
   name_t name;
   array_function_t builtin = nullptr;
+  int count = -1;
   const program_t* first = nullptr;
   const program_t* second = nullptr;
   const any_regular_t* token = nullptr;  // That of a push, in the program's tokens.

@@ -93,8 +93,8 @@ void calculator_t::initialize_one(cell_t& cell) {
 void calculator_t::begin_update() {
   condition_contributing_m = {};
   self_read_inputs_m = {};
-  for (cell_t& cell : cells_m) {
-    cell.evaluated_m = cell.is_source();
+  for (cell_t* cell : cells_m.calculated()) {
+    cell->evaluated_m = false;  // A given value is always up to date.
   }
 }
 
