@@ -149,7 +149,8 @@ any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
     any_regular_t value = formula.compiled_m.tokens().empty()
                               ? machine_m.value_of(formula.expression_m)
                               : machine_m.value_of(formula.compiled_m);
-    require_shallow(value);  // A host's function may have wrapped its argument once more.
+    // A host's function may have wrapped its argument once more.
+    if (value.holds<array_t>() || value.holds<dictionary_t>()) require_shallow(value);
     return value;
   } catch (const std::exception& error) {
     throw stream_error_t(error, formula.position_m);
