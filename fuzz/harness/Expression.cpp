@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace fuzz {
 namespace {
@@ -35,14 +37,31 @@ bool Alike(const any_regular_t& a, const any_regular_t& b) {
 }
 
 // Every variable is its own name.
-any_regular_t Evaluate(const array_t& tokens) {
+template <class Expression>
+any_regular_t Evaluate(const Expression& expression) {
   virtual_machine_t machine;
   machine.set_variable_lookup([](name_t name) { return any_regular_t(name); });
   machine.set_array_function_lookup([](name_t function, const array_t& arguments) {
     return Modest(qelvesklumo::GetStandardFunctionPack()(function, arguments));
   });
-  return machine.value_of(tokens);
+  return machine.value_of(expression);
 }
+
+// The value of an expression, or the text of what evaluating it threw.
+struct Outcome {
+  template <class Expression>
+  explicit Outcome(const Expression& expression) {
+    try {
+      value = Evaluate(expression);
+    } catch (const std::exception& error) {
+      failure = error.what();
+      Attempt([] { throw; });  // Which holds it to what every failure promises.
+    }
+  }
+
+  any_regular_t value;
+  std::optional<std::string> failure;
+};
 
 void ReadBack(const any_regular_t& value) {
   std::string text;
@@ -61,7 +80,12 @@ void RunExpression(std::string_view input) {
     const array_t tokens = test_support::parse_expression(std::string(input));
     Attempt([&] { format_expression(tokens); });
 
-    const any_regular_t value = Evaluate(tokens);
+    const Outcome outcome(tokens);
+    const Outcome compiled(compiled_expression_t{tokens});
+    Require(compiled.failure == outcome.failure && Alike(compiled.value, outcome.value),
+            "A compiled expression evaluates as its tokens do.");
+    if (outcome.failure) return;
+    const any_regular_t& value = outcome.value;
     ReadBack(value);
     Attempt([&] { Evaluate(qelvesklumo::tokenize_regular(value)); });
   });

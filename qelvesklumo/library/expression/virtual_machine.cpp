@@ -26,6 +26,25 @@ any_regular_t virtual_machine_t::value_of(const array_t& expression) {
 
 void virtual_machine_t::evaluate(const array_t& expression) { evaluator_m->evaluate(expression); }
 
+compiled_expression_t::compiled_expression_t(const array_t& expression)
+    : program_m(implementation::make_program(expression)) {
+  if (!program_m) tokens_m = expression;
+}
+
+const array_t& compiled_expression_t::tokens() const noexcept {
+  return program_m ? program_m->tokens_m : tokens_m;
+}
+
+any_regular_t virtual_machine_t::value_of(const compiled_expression_t& expression) {
+  if (!expression.program_m) return evaluator_m->value_of(expression.tokens_m);
+  return evaluator_m->value_of(*expression.program_m);
+}
+
+void virtual_machine_t::evaluate(const compiled_expression_t& expression) {
+  if (!expression.program_m) return evaluator_m->evaluate(expression.tokens_m);
+  evaluator_m->evaluate(*expression.program_m);
+}
+
 const any_regular_t& virtual_machine_t::back() const { return evaluator_m->stack().top(); }
 
 any_regular_t& virtual_machine_t::back() { return evaluator_m->stack().top(); }

@@ -15,7 +15,8 @@
 namespace tamrel {
 namespace implementation {
 class evaluator_t;
-}
+struct program_t;
+}  // namespace implementation
 
 using variable_lookup_t = std::function<any_regular_t(name_t)>;
 using array_function_lookup_t = std::function<any_regular_t(name_t, const array_t&)>;
@@ -24,6 +25,23 @@ using named_index_lookup_t = std::function<any_regular_t(const any_regular_t&, n
 using numeric_index_lookup_t = std::function<any_regular_t(const any_regular_t&, std::size_t)>;
 using operator_override_t =
     std::function<any_regular_t(const any_regular_t&, const any_regular_t&)>;
+
+// An expression made ready to be evaluated many times: which operator each token names, and which
+// built-in function a call reaches, is found once, here. It evaluates exactly as its tokens do, and
+// a host's overrides and hooks are asked at each evaluation as there.
+class QELVESKLUMO_API compiled_expression_t {
+ public:
+  compiled_expression_t() = default;  // The empty expression.
+  explicit compiled_expression_t(const array_t& expression);
+
+  const array_t& tokens() const noexcept;
+
+ private:
+  friend class virtual_machine_t;
+
+  std::shared_ptr<const implementation::program_t> program_m;
+  array_t tokens_m;  // Only where there is no program, which holds them otherwise.
+};
 
 // Evaluates postfix token arrays on a stack of values. A name that begins with "." is an operator;
 // any other token is pushed. Every array, however malformed, gives a value or an exception, and
@@ -51,6 +69,10 @@ class QELVESKLUMO_API virtual_machine_t {
   // Runs `expression` on the stack, which a well-formed expression leaves with one more value.
   // After a failure the stack keeps whatever had been pushed.
   void evaluate(const array_t& expression);
+
+  // As value_of(expression.tokens()) and evaluate(expression.tokens()).
+  any_regular_t value_of(const compiled_expression_t& expression);
+  void evaluate(const compiled_expression_t& expression);
 
   // These throw std::runtime_error if the stack is empty.
   const any_regular_t& back() const;

@@ -43,11 +43,13 @@ void resolve_variables(const cell_store_t& cells, const array_t& tokens,
 }
 
 // An expression that a sheet calculates, whose variables are found by name here, once, rather than
-// at each read. A cell declared later is still found by name.
+// at each read, and whose operators and built-in functions are found once too. A cell declared
+// later is still found by name.
 formula_t compile(const cell_store_t& cells, const array_t& expression,
                   const line_position_t& position) {
   formula_t formula{expression, position};
   resolve_variables(cells, formula.expression_m, formula.variables_m);
+  formula.compiled_m = compiled_expression_t(formula.expression_m);
   return formula;
 }
 

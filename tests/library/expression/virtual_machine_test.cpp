@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
+#include <vector>
 
 namespace tamrel {
 namespace {
@@ -111,42 +113,51 @@ TEST_F(VirtualMachine, RefusesTokensThatNeedMoreValuesThanTheyPush) {
   EXPECT_EQ(machine.back(), 1);
 }
 
+// Tokens of every kind that the shortcuts treat apart.
+const array_t& token_vocabulary() {
+  static const array_t vocabulary = {0,
+                                     1,
+                                     2,
+                                     true,
+                                     false,
+                                     "max"_name,
+                                     array_t(),
+                                     array_t{1},
+                                     and_k,
+                                     ifelse_k,
+                                     array_t{true},
+                                     array_k,
+                                     function_k,
+                                     variable_k,
+                                     or_k,
+                                     index_k,
+                                     add_k,
+                                     bitwise_or_k,
+                                     dictionary_k,
+                                     equal_k,
+                                     less_k,
+                                     array_t{add_k}};
+  return vocabulary;
+}
+
+// What an evaluation throws, and then the values that it left on the stack, which go with it.
+template <class Expression>
+array_t run_and_drain(virtual_machine_t& on, const Expression& expression) {
+  array_t left;
+  left.push_back(ErrorText<std::exception>([&] { on.evaluate(expression); }));
+  while (ErrorText<std::exception>([&] { left.push_back(on.back()); }) == "(nothing thrown)") {
+    on.pop_back();
+  }
+  return left;
+}
+
 TEST_F(VirtualMachine, ShortcutsAgreeWithSingleStepsOnArbitraryTokens) {
-  const array_t vocabulary = {0,
-                              1,
-                              2,
-                              true,
-                              false,
-                              "max"_name,
-                              array_t(),
-                              array_t{1},
-                              and_k,
-                              ifelse_k,
-                              array_t{true},
-                              array_k,
-                              function_k,
-                              variable_k,
-                              or_k,
-                              index_k,
-                              add_k,
-                              bitwise_or_k,
-                              dictionary_k,
-                              equal_k,
-                              less_k,
-                              array_t{add_k}};
+  const array_t& vocabulary = token_vocabulary();
   machine.set_variable_lookup([](name_t) { return 1; });
   virtual_machine_t stepwise = machine;
   stepwise.override_operator(".unused"_name, {});
 
   // Also after a failure, both leave the same values on the stack.
-  const auto run_and_drain = [](virtual_machine_t& on, const array_t& tokens) {
-    array_t left;
-    left.push_back(ErrorText<std::exception>([&] { on.evaluate(tokens); }));
-    while (ErrorText<std::exception>([&] { left.push_back(on.back()); }) == "(nothing thrown)") {
-      on.pop_back();
-    }
-    return left;
-  };
   std::minstd_rand random;
   for (int run = 0; run < 5000; ++run) {
     array_t tokens = {2, 1, true};
@@ -155,6 +166,80 @@ TEST_F(VirtualMachine, ShortcutsAgreeWithSingleStepsOnArbitraryTokens) {
     }
     ASSERT_EQ(run_and_drain(machine, tokens), run_and_drain(stepwise, tokens));
   }
+}
+
+TEST_F(VirtualMachine, CompiledExpressionsAgreeWithTheirTokens) {
+  const array_t& vocabulary = token_vocabulary();
+  machine.set_variable_lookup([](name_t) { return 1; });
+
+  // Code within code, too, is compiled.
+  std::minstd_rand random;
+  const auto arbitrary = [&](int length) {
+    array_t tokens = {2, 1, true};
+    for (int i = 0; i < length; ++i) {
+      tokens.push_back(vocabulary[random() % vocabulary.size()]);
+    }
+    return tokens;
+  };
+  for (int run = 0; run < 5000; ++run) {
+    array_t tokens = arbitrary(6);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(random() % tokens.size()),
+                  arbitrary(4));
+    const compiled_expression_t compiled(tokens);
+    ASSERT_EQ(compiled.tokens(), tokens);
+    ASSERT_EQ(run_and_drain(machine, compiled), run_and_drain(machine, tokens)) << run;
+  }
+
+  machine.set_variable_lookup([](name_t name) -> any_regular_t {
+    if (name == "z"_name) throw std::invalid_argument("no z");
+    return name == "w"_name ? 640 : name == "h"_name ? 480 : 1;
+  });
+  std::vector<array_t> cases;
+  for (const char* text : {"w > h && k < 2 ? min(w * k + 12, (h - 4) / 2) + round(w / 7) : 0",
+                           "w != h || k == 1 ? (w | 1) ^ h & 3 : -w % 7", "[w, h][k] + {a: w}.a",
+                           "max(w, 2 < 1 ? k : h) + f(1)", "z", "max()", "round(1, 2)",
+                           "min(w, 'a')", "localize('w') + max(w)"}) {
+    cases.push_back(parse_expression(text));
+  }
+  // Calls whose count of arguments is no count, or more than there are.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double count : {-1.0, nan, 0.5, 3.0, 1e300}) {
+    cases.push_back({7, count, array_k, "max"_name, function_k});
+  }
+  for (const array_t& tokens : cases) {
+    EXPECT_EQ(run_and_drain(machine, compiled_expression_t(tokens)), run_and_drain(machine, tokens))
+        << tokens.size();
+  }
+}
+
+TEST_F(VirtualMachine, ACompiledExpressionAsksForOverridesThatAHookInstalls) {
+  const array_t tokens = parse_expression("a + 1 + (b ? 2 * a : 0)");
+  const compiled_expression_t compiled(tokens);
+  const auto results = [&](const auto& expression) {
+    machine = virtual_machine_t();
+    machine.set_variable_lookup([&](name_t name) -> any_regular_t {
+      if (name == "b"_name) {
+        machine.override_operator(add_k, [](auto& a, auto& b) { return array_t{a, b}; });
+        return true;
+      }
+      return 3;
+    });
+    return array_t{machine.value_of(expression), machine.value_of(expression)};
+  };
+  EXPECT_EQ(results(compiled), results(tokens));
+  EXPECT_EQ(results(compiled)[1], (array_t{array_t{3, 1}, 6}));
+}
+
+TEST_F(VirtualMachine, CompilesCodeThatRepeatsItselfOnlyWithinReason) {
+  // Each level holds the one below twice, which its copies share: 2^40 arrays in all, which run
+  // as tokens alone.
+  array_t code = {1};
+  for (int level = 0; level < 40; ++level) {
+    code = {true, code, code, ifelse_k, 2, 3, 4, level};
+  }
+  const compiled_expression_t compiled(code);
+  EXPECT_EQ(run_and_drain(machine, compiled), run_and_drain(machine, code));
+  EXPECT_EQ(machine.value_of(compiled), 39);
 }
 
 TEST_F(VirtualMachine, LimitsNestedEvaluations) {
@@ -170,6 +255,20 @@ TEST_F(VirtualMachine, LimitsNestedEvaluations) {
 
   machine.set_variable_lookup([&](name_t) { return value_of("next"); });
   EXPECT_EQ(ErrorText<std::exception>([&] { value_of("next"); }), "Expression nested too deeply.");
+}
+
+TEST_F(VirtualMachine, ACompiledExpressionNestsAsDeepAsItsTokens) {
+  const compiled_expression_t expression(
+      parse_expression("true ? (true && (false || next)) : false"));
+  int links = 0;
+  machine.set_variable_lookup(
+      [&](name_t) { return --links == 0 ? true : machine.value_of(expression); });
+
+  links = 1025;
+  EXPECT_EQ(ErrorText<std::exception>([&] { machine.value_of(expression); }),
+            "Expression nested too deeply.");
+  links = 1024;
+  EXPECT_EQ(machine.value_of(expression), true);
 }
 
 TEST_F(VirtualMachine, LimitsTheNestingOfValues) {
@@ -199,12 +298,15 @@ TEST_F(VirtualMachine, NumericExpressionsAllocateNothing) {
   machine.set_variable_lookup([](name_t) { return 3; });
   const array_t expression =
       parse_expression("x > 1 && !(x == 2) ? max(x & 6, round(x / 2), -x) << 1 : [1, 2][0]");
+  const compiled_expression_t compiled(expression);
   machine.value_of(expression);
 
   const test_support::AllocationCounter allocations;
   const any_regular_t result = machine.value_of(expression);
+  const any_regular_t compiled_result = machine.value_of(compiled);
   EXPECT_EQ(allocations.Count(), 0u);
   EXPECT_EQ(result, 4);
+  EXPECT_EQ(compiled_result, 4);
 }
 
 }  // namespace

@@ -127,6 +127,10 @@ array_function_t find_array_function(name_t name) noexcept {
   return nullptr;
 }
 
+bool is_self_contained(array_function_t function) noexcept {
+  return function != localize_function;  // The host localizes.
+}
+
 dictionary_function_t find_dictionary_function(name_t name) noexcept {
   return name == "scale"_name ? scale_function : nullptr;
 }

@@ -18,4 +18,7 @@ using dictionary_function_t = any_regular_t (*)(const dictionary_t& arguments);
 array_function_t find_array_function(name_t name) noexcept;
 dictionary_function_t find_dictionary_function(name_t name) noexcept;
 
+// Whether the function calls nothing that a host provides, and so cannot reach a machine.
+bool is_self_contained(array_function_t function) noexcept;
+
 }  // namespace tamrel::implementation

@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace tamrel::implementation {
 namespace {
@@ -53,7 +56,93 @@ const any_regular_t& element_at(const array_t& array, std::size_t index) {
   throw std::logic_error(std::string("Function '") + name.c_str() + "' not defined.");
 }
 
+// The built-in function that `tokens` call if they begin with `.array`, a name and `.function`.
+array_function_t builtin_called(tokens_t tokens) {
+  const bool is_call = operator_at(tokens, 0) == operator_t::array &&
+                       operator_at(tokens, 2) == operator_t::function && tokens[1].holds<name_t>();
+  return is_call ? find_array_function(tokens[1].cast<name_t>()) : nullptr;
+}
+
+// Decides for each token what the evaluator's loop, arriving there, would do with it and with those
+// that follow it.
+class program_maker_t {
+ public:
+  std::unique_ptr<program_t> make(const array_t& expression, int depth) {
+    budget_m -= static_cast<std::ptrdiff_t>(expression.size());
+    if (budget_m < 0 || depth > virtual_machine_t::max_nesting) return nullptr;
+
+    auto program = std::make_unique<program_t>();
+    program->tokens_m = expression;
+    const tokens_t tokens(std::as_const(program->tokens_m).begin(), program->tokens_m.end());
+    std::vector<const program_t*> code(tokens.size());
+    // The program of the array at `index`, made once however many instructions run it.
+    const auto code_at = [&](std::size_t index) {
+      if (!code[index]) {
+        auto nested = make(tokens[index].cast<array_t>(), depth + 1);
+        code[index] = nested.get();
+        if (nested) program->nested_m.push_back(std::move(nested));
+      }
+      return code[index];
+    };
+
+    program->instructions_m.reserve(tokens.size());
+    for (std::size_t i = 0; i != tokens.size(); ++i) {
+      const tokens_t rest = tokens.subspan(i);
+      instruction_t& instruction = program->instructions_m.emplace_back(
+          instruction_t{.kind = instruction_kind_t::push, .token = &rest[0]});
+      if (const double* literal = rest[0].get_if<double>()) {
+        // A count of arguments, which a built-in function's call takes at once.
+        const array_function_t builtin = builtin_called(rest.subspan(1));
+        if (const int count = to_integer<int>(*literal); builtin && count >= 0) {
+          instruction = {instruction_kind_t::call, operator_t::array};
+          instruction.builtin = builtin;
+          instruction.count = count;
+        } else {
+          instruction = {instruction_kind_t::literal, operator_at(rest, 1)};
+          instruction.number = *literal;
+        }
+      } else if (is_variable(rest)) {
+        instruction = {instruction_kind_t::variable, operator_at(rest, 2)};
+        instruction.name = rest[0].cast<name_t>();
+      } else if (is_operator(rest[0])) {
+        const array_function_t builtin = builtin_called(rest);
+        instruction = {builtin ? instruction_kind_t::call : instruction_kind_t::apply,
+                       find_operator(rest[0].cast<name_t>())};
+        instruction.builtin = builtin;
+      } else if (rest[0].holds<array_t>()) {
+        const operator_t next = operator_at(rest, 1);
+        if (operator_at(rest, 2) == operator_t::ifelse && rest[1].holds<array_t>()) {
+          instruction = {instruction_kind_t::branch, operator_t::ifelse, rest.size() == 3};
+          instruction.first = code_at(i);
+          instruction.second = code_at(i + 1);
+        } else if (next == operator_t::logical_and || next == operator_t::logical_or) {
+          instruction = {instruction_kind_t::logical, next};
+          instruction.first = code_at(i);
+        } else if (next == operator_t::bitwise_and || next == operator_t::bitwise_xor ||
+                   next == operator_t::bitwise_or) {
+          instruction = {instruction_kind_t::bitwise, next};
+          instruction.first = code_at(i);
+        }
+        if (instruction.kind != instruction_kind_t::push &&
+            (!instruction.first ||
+             (instruction.kind == instruction_kind_t::branch && !instruction.second))) {
+          return nullptr;
+        }
+      }
+    }
+    return program;
+  }
+
+ private:
+  // Tokens in all, counting an array each time that it occurs.
+  std::ptrdiff_t budget_m = 100'000;
+};
+
 }  // namespace
+
+std::unique_ptr<const program_t> make_program(const array_t& expression) {
+  return program_maker_t().make(expression, 0);
+}
 
 evaluator_t::evaluator_t(const evaluator_t& other)
     : stack_m(other.stack_m), hooks_m(std::make_unique<machine_hooks_t>(*other.hooks_m)) {}
@@ -105,12 +194,124 @@ any_regular_t evaluator_t::value_of(const array_t& expression) {
   return stack_m.pop();
 }
 
+any_regular_t evaluator_t::value_of(const program_t& program) {
+  const value_stack_t::frame_t frame(stack_m);
+  evaluate(program);
+  return stack_m.pop();
+}
+
 void evaluator_t::evaluate(const array_t& expression) {
   if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
   if (nesting_m == 0) popped_code_m = 0;
   const scoped_value_t nesting(nesting_m, nesting_m + 1);
+  run(tokens_t(expression.begin(), expression.end()));
+}
 
-  for (tokens_t tokens(expression.begin(), expression.end()); !tokens.empty();) {
+void evaluator_t::evaluate(const program_t& program) {
+  if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
+  if (nesting_m == 0) popped_code_m = 0;
+  const scoped_value_t nesting(nesting_m, nesting_m + 1);
+  run(program);
+}
+
+// Does what `run` does with the program's tokens, with each decision that depends on them alone
+// already taken.
+void evaluator_t::run(const program_t& start) {
+  const program_t* program = &start;
+  const instruction_t* at = program->instructions_m.data();
+  const instruction_t* end = at + program->instructions_m.size();
+  while (at != end) {
+    if (!hooks_m->overrides_m.empty()) {
+      const tokens_t tokens(program->tokens_m.begin(), program->tokens_m.end());
+      return run(tokens.subspan(static_cast<std::size_t>(at - program->instructions_m.data())));
+    }
+    const instruction_t& instruction = *at;
+    double number = 0;
+    switch (instruction.kind) {
+      case instruction_kind_t::literal:
+        number = instruction.number;
+        ++at;
+        break;
+      case instruction_kind_t::variable: {
+        any_regular_t value = look_up(instruction.name);
+        at += 2;
+        const double* const found = value.get_if<double>();
+        if (!found) {
+          stack_m.push(std::move(value));
+          continue;
+        }
+        number = *found;
+        break;
+      }
+      case instruction_kind_t::push:
+        stack_m.push(*instruction.token);
+        ++at;
+        continue;
+      case instruction_kind_t::call:
+        if (instruction.count < 0) {
+          call_builtin(instruction.builtin, pop_count(stack_m));
+          at += 3;
+        } else {
+          call_builtin(instruction.builtin, static_cast<std::size_t>(instruction.count));
+          at += 4;
+        }
+        continue;
+      case instruction_kind_t::apply:
+        if (!apply_to_numbers(instruction.code)) apply(instruction.code);
+        ++at;
+        continue;
+      case instruction_kind_t::branch: {
+        const program_t& chosen = stack_m.pop_as<bool>() ? *instruction.first : *instruction.second;
+        if (!instruction.ends_code) {
+          evaluate(chosen);
+          at += 3;
+          continue;
+        }
+        if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
+        ++nesting_m;
+        program = &chosen;
+        at = program->instructions_m.data();
+        end = at + program->instructions_m.size();
+        continue;
+      }
+      case instruction_kind_t::logical:
+        finish_logical(instruction.code, *instruction.first);
+        at += 2;
+        continue;
+      case instruction_kind_t::bitwise:
+        evaluate(*instruction.first);
+        finish_bitwise(instruction.code);
+        at += 2;
+        continue;
+    }
+    // A number, or a variable whose value is one, is not pushed when arithmetic follows.
+    if (!stack_m.empty() && try_arithmetic(instruction.code, stack_m.top(), number)) {
+      ++at;
+    } else {
+      stack_m.push(number);
+    }
+  }
+}
+
+// Arithmetic, comparisons and equality of two numbers, which need nothing destroyed. Any other
+// operator or operands are left to `apply`.
+inline bool evaluator_t::apply_to_numbers(operator_t code) {
+  if (!stack_m.holds(2)) return false;
+  const std::span<any_regular_t> operands = stack_m.top(2);
+  const double* const right = operands[1].get_if<double>();
+  if (!right || !operands[0].holds<double>()) return false;
+  if (code == operator_t::equal || code == operator_t::not_equal) {
+    const bool equal = operands[0].cast<double>() == *right;
+    std::construct_at(&operands[0], equal == (code == operator_t::equal));
+  } else if (!try_arithmetic(code, operands[0], *right)) {
+    return false;
+  }
+  stack_m.drop();
+  return true;
+}
+
+void evaluator_t::run(tokens_t tokens) {
+  while (!tokens.empty()) {
     if (!hooks_m->overrides_m.empty()) {
       tokens = step(tokens);
       continue;
@@ -211,14 +412,20 @@ tokens_t evaluator_t::advance_over_array(tokens_t tokens) {
     array_operator(stack_m, count);
     return tokens.subspan(1);
   }
+  call_builtin(builtin, count);
+  return tokens.subspan(3);
+}
+
+void evaluator_t::call_builtin(array_function_t builtin, std::size_t count) {
   const tokens_t arguments = stack_m.top(count);
   try {
-    stack_m.replace(count, call_hook(builtin, arguments));
+    // A function that cannot reach the machine needs no frame of its own.
+    stack_m.replace(
+        count, is_self_contained(builtin) ? builtin(arguments) : call_hook(builtin, arguments));
   } catch (...) {
     array_operator(stack_m, count);
     throw;
   }
-  return tokens.subspan(3);
 }
 
 void evaluator_t::apply(operator_t code) {
@@ -277,7 +484,8 @@ inline void evaluator_t::finish_ifelse(const array_t& then_branch, const array_t
 
 void evaluator_t::logical_operator(operator_t code) { finish_logical(code, pop_code()); }
 
-void evaluator_t::finish_logical(operator_t code, const array_t& right) {
+template <class Code>
+void evaluator_t::finish_logical(operator_t code, const Code& right) {
   const bool is_decided = stack_m.top_as<bool>() == (code == operator_t::logical_or);
   if (is_decided) return;
   stack_m.drop();

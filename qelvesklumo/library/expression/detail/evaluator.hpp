@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qelvesklumo/library/expression/detail/builtin_functions.hpp>
+#include <qelvesklumo/library/expression/detail/program.hpp>
 #include <qelvesklumo/library/expression/detail/value_stack.hpp>
 #include <qelvesklumo/library/expression/operators.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
@@ -32,6 +34,9 @@ class evaluator_t {
 
   any_regular_t value_of(const array_t& expression);
   void evaluate(const array_t& expression);
+  // The same, for the program of an expression.
+  any_regular_t value_of(const program_t& program);
+  void evaluate(const program_t& program);
 
   value_stack_t& stack() { return stack_m; }
 
@@ -39,9 +44,14 @@ class evaluator_t {
   machine_hooks_t& edit_hooks();
 
  private:
+  // Runs the tokens, or the program's, within the nesting of an evaluation.
+  void run(tokens_t tokens);
+  void run(const program_t& program);
+
   // Runs the first of `tokens`, exactly as the language defines it, and returns the rest.
   tokens_t step(tokens_t tokens);
   void apply(operator_t code);
+  bool apply_to_numbers(operator_t code);
 
   // Returns false, having done nothing, unless the host has overridden the operator.
   bool operator_override(name_t name);
@@ -61,7 +71,11 @@ class evaluator_t {
 
   // The rest of those operators, once the operands that are passed are off the stack.
   void finish_ifelse(const array_t& then_branch, const array_t& else_branch);
-  void finish_logical(operator_t code, const array_t& right);
+  template <class Code>
+  void finish_logical(operator_t code, const Code& right);
+
+  // Calls a built-in function with the top `count` values as its arguments.
+  void call_builtin(array_function_t builtin, std::size_t count);
   void finish_bitwise(operator_t code);
 
   any_regular_t look_up(name_t name);

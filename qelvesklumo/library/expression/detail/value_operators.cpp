@@ -61,12 +61,6 @@ void equality_operator(value_stack_t& stack, bool wanted) {
   stack.replace(2, (operands[0] == operands[1]) == wanted);
 }
 
-std::size_t pop_count(value_stack_t& stack) {
-  const int count = to_integer<int>(stack.pop_as<double>());
-  if (count < 0) throw_invalid_expression();
-  return static_cast<std::size_t>(count);
-}
-
 void array_operator(value_stack_t& stack, std::size_t count) {
   const auto elements = container_contents(stack, count);
   stack.replace(count,

@@ -2,6 +2,8 @@
 
 #include <qelvesklumo/library/expression/detail/value_stack.hpp>
 #include <qelvesklumo/library/expression/operators.hpp>
+#include <qelvesklumo/library/values/detail/checks.hpp>
+#include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -49,7 +51,11 @@ double bitwise_complement(double operand);
 void equality_operator(value_stack_t& stack, bool wanted);
 
 // Removes the count that precedes `.array` or `.dictionary`.
-std::size_t pop_count(value_stack_t& stack);
+inline std::size_t pop_count(value_stack_t& stack) {
+  const int count = to_integer<int>(stack.pop_as<double>());
+  if (count < 0) throw_invalid_expression();
+  return static_cast<std::size_t>(count);
+}
 
 // These throw std::runtime_error rather than build a value so deeply nested that copying or
 // destroying it could overflow the call stack.

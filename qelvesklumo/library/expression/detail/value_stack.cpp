@@ -12,19 +12,6 @@ value_stack_t& value_stack_t::operator=(const value_stack_t& other) {
   return *this;
 }
 
-void value_stack_t::drop(std::size_t count) {
-  for (any_regular_t& value : top(count)) {
-    std::destroy_at(&value);
-    std::construct_at(&value);
-  }
-  size_m -= count;
-}
-
-void value_stack_t::replace(std::size_t count, any_regular_t result) {
-  drop(count);
-  push(std::move(result));
-}
-
 void value_stack_t::grow() { slots_m.resize(2 * slots_m.size() + 8); }
 
 void value_stack_t::clear() noexcept { drop(size_m - floor_m); }

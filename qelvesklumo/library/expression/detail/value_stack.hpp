@@ -40,6 +40,7 @@ class value_stack_t {
   value_stack_t& operator=(const value_stack_t& other);
 
   bool empty() const { return size_m <= floor_m; }
+  bool holds(std::size_t count) const { return size_m >= floor_m + count; }
 
   // The deepest comes first.
   std::span<any_regular_t> top(std::size_t count) {
@@ -78,10 +79,19 @@ class value_stack_t {
     return value;
   }
 
-  void drop(std::size_t count = 1);
+  void drop(std::size_t count = 1) {
+    for (any_regular_t& value : top(count)) {
+      std::destroy_at(&value);
+      std::construct_at(&value);
+    }
+    size_m -= count;
+  }
 
   // `result` takes the place of the top `count` values.
-  void replace(std::size_t count, any_regular_t result);
+  void replace(std::size_t count, any_regular_t&& result) {
+    drop(count);
+    push(std::move(result));
+  }
 
  private:
   void grow();

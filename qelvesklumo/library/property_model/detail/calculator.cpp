@@ -11,10 +11,32 @@
 
 namespace tamrel::implementation {
 
+inline void calculator_t::collect(const cell_set_t& inputs) noexcept {
+  if (collected_contributing_m) *collected_contributing_m |= inputs;
+}
+
+// The host's lookup passes a variable's name on as the formula holds it, so a variable of the
+// formula under evaluation is known by the address of its text.
+inline cell_t* calculator_t::find(name_t name) {
+  if (evaluating_m) {
+    for (const resolved_variable_t& variable : evaluating_m->variables_m) {
+      if (variable.name_m.c_str() == name.c_str()) return variable.cell_m;
+    }
+  }
+  return cells_m.find(name);
+}
+
 any_regular_t calculator_t::get(name_t name) {
-  if (initializing_m) return get_initial(name);
+  if (initializing_m) [[unlikely]] {
+    return get_initial(name);
+  }
 
   cell_t* cell = find(name);
+  // Most reads find a value that is up to date, and go no deeper.
+  if (cell && cell->evaluated_m && cell != open_interface_m.cell_m &&
+      get_depth_m < std::min(cells_m.size(), max_sheet_nesting)) {
+    return take_value(*cell);
+  }
   if (!cell) throw_about_cell("variable ", name, " not found.");
 
   // Without a cycle, no chain of reads is longer than there are cells.
@@ -24,20 +46,13 @@ any_regular_t calculator_t::get(name_t name) {
   if (cell == open_interface_m.cell_m) return get_own(*cell);
 
   if (!cell->evaluated_m) calculate(*cell);
-  collect(cell->contributing_m);
-  if (!cell->is_source()) cell->contributing_m |= condition_contributing_m;
-  return cell->value_m;
+  return take_value(*cell);
 }
 
-// The host's lookup passes a variable's name on as the formula holds it, so a variable of the
-// formula under evaluation is known by the address of its text.
-cell_t* calculator_t::find(name_t name) {
-  if (evaluating_m) {
-    for (const resolved_variable_t& variable : evaluating_m->variables_m) {
-      if (variable.name_m.c_str() == name.c_str()) return variable.cell_m;
-    }
-  }
-  return cells_m.find(name);
+inline any_regular_t calculator_t::take_value(cell_t& cell) {
+  collect(cell.contributing_m);
+  if (!cell.is_source()) cell.contributing_m |= condition_contributing_m;
+  return cell.value_m;
 }
 
 any_regular_t calculator_t::get_initial(name_t name) {
@@ -78,8 +93,8 @@ void calculator_t::initialize_one(cell_t& cell) {
 void calculator_t::begin_update() {
   condition_contributing_m = {};
   self_read_inputs_m = {};
-  for (cell_t& cell : cells_m) {
-    cell.evaluated_m = cell.is_source();
+  for (cell_t* cell : cells_m.calculated()) {
+    cell->evaluated_m = false;  // A given value is always up to date.
   }
 }
 
@@ -130,16 +145,16 @@ any_regular_t calculator_t::calculate_indexed(const formula_t& formula, std::siz
 any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
   const scoped_value_t evaluating(evaluating_m, &formula);
   try {
-    any_regular_t value = machine_m.value_of(formula.expression_m);
-    require_shallow(value);  // A host's function may have wrapped its argument once more.
+    // An initializer, which runs once, is not compiled.
+    any_regular_t value = formula.compiled_m.tokens().empty()
+                              ? machine_m.value_of(formula.expression_m)
+                              : machine_m.value_of(formula.compiled_m);
+    // A host's function may have wrapped its argument once more.
+    if (value.holds<array_t>() || value.holds<dictionary_t>()) require_shallow(value);
     return value;
   } catch (const std::exception& error) {
     throw stream_error_t(error, formula.position_m);
   }
-}
-
-void calculator_t::collect(const cell_set_t& inputs) noexcept {
-  if (collected_contributing_m) *collected_contributing_m |= inputs;
 }
 
 }  // namespace tamrel::implementation

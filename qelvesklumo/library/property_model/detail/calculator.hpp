@@ -45,6 +45,8 @@ class calculator_t {
   cell_t* find(name_t name);
   any_regular_t get_initial(name_t name);
   any_regular_t get_own(const cell_t& cell);
+  // The value of a cell that is up to date, which the reader's value now depends on.
+  any_regular_t take_value(cell_t& cell);
   void calculate(cell_t& cell);
   any_regular_t calculate_interface(const cell_t& cell);
   any_regular_t calculate_indexed(const formula_t& formula, std::size_t element);

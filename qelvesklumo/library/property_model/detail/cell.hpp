@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/library/expression/line_position.hpp>
+#include <qelvesklumo/library/expression/virtual_machine.hpp>
 #include <qelvesklumo/library/property_model/detail/cell_set.hpp>
 #include <qelvesklumo/library/property_model/detail/observer_list.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>
@@ -41,6 +42,7 @@ struct formula_t {
   // The cells that its variables named when it was declared. Cells are never removed or renamed, so
   // an entry stays true; any other name is looked up at each read.
   std::vector<resolved_variable_t> variables_m{};
+  compiled_expression_t compiled_m{};  // Made ready once, unless the formula is an initializer.
 
   bool empty() const noexcept { return expression_m.empty(); }
 };

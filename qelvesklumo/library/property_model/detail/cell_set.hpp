@@ -19,12 +19,11 @@ class cell_set_t {
   }
 
   cell_set_t() noexcept {}
-  cell_set_t(const cell_set_t& other) noexcept { *this |= other; }
+  cell_set_t(const cell_set_t& other) noexcept { copy(other); }
 
   cell_set_t& operator=(const cell_set_t& other) noexcept {
-    if (this == &other) return *this;
-    used_m = 0;
-    return *this |= other;
+    if (this != &other) copy(other);
+    return *this;
   }
 
   void insert(std::size_t index) {
@@ -79,6 +78,13 @@ class cell_set_t {
   }
 
   std::uint64_t word(std::size_t i) const noexcept { return i < used_m ? words_m[i] : 0; }
+
+  void copy(const cell_set_t& other) noexcept {
+    used_m = other.used_m;
+    for (std::size_t i = 0; i != used_m; ++i) {
+      words_m[i] = other.words_m[i];
+    }
+  }
 
   std::size_t used_m = 0;                       // The words up to the last that is not zero.
   std::uint64_t words_m[capacity / word_bits];  // Those beyond are not initialized.

@@ -20,6 +20,7 @@ cell_t& cell_store_t::add(cell_t&& cell) {
   ++size_m;
   if (stored.kind_m != interface_input) name_index_m.insert(stored);
   if (stored.kind_m == invariant) invariants_m.push_back(&stored);
+  if (!stored.is_source()) calculated_m.push_back(&stored);
   if (stored.kind_m == output) has_outputs_m = true;
   if (stored.is_output()) {
     output_order_m.insert({stored.name_m, {}});
@@ -64,8 +65,8 @@ std::shared_ptr<const cell_store_t::cell_list_t> cell_store_t::outputs() {
 cell_set_t cell_store_t::contributing_to_results() const {
   const access_specifier_t result_kind = has_outputs_m ? output : interface_output;
   cell_set_t inputs;
-  for (const cell_t& cell : *this) {
-    if (cell.kind_m == result_kind) inputs |= cell.contributing_m;
+  for (const cell_t* cell : calculated_m) {
+    if (cell->kind_m == result_kind) inputs |= cell->contributing_m;
   }
   return inputs;
 }

@@ -73,6 +73,9 @@ class cell_store_t {
 
   const cell_list_t& invariants() const noexcept { return invariants_m; }
 
+  // The cells that are calculated rather than given, in the order of their indexes.
+  const cell_list_t& calculated() const noexcept { return calculated_m; }
+
   // The input halves on which the sheet's results depend. The results are the output cells or, in a
   // sheet that has none, the interface cells.
   cell_set_t contributing_to_results() const;
@@ -103,6 +106,7 @@ class cell_store_t {
   dictionary_t output_order_m;  // Only the keys matter: observers hear outputs in their order.
   std::shared_ptr<const cell_list_t> outputs_m;  // Null when out of date.
   cell_list_t invariants_m;
+  cell_list_t calculated_m;
   bool has_outputs_m = false;
 };
 

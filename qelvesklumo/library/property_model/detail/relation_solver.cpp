@@ -50,6 +50,10 @@ void relation_solver_t::add_clause(formula_t condition, std::vector<term_t> term
 }
 
 cell_set_t relation_solver_t::resolve(calculator_t& calculator) {
+  if (relate_clauses_m.empty()) {
+    calculator.set_condition_inputs({});
+    return {};
+  }
   reset();
   drop_inapplicable_clauses(calculator);
   const cell_set_t relate_inputs = fill_work_list();
