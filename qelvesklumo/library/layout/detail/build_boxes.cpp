@@ -29,8 +29,10 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   box.is_sequential_m =
       attributes.placement_m == (slice == horizontal_slice ? place_row : place_column);
   box.is_balanced_m = request.balance_m;
+  box.creates_container_m = attributes.creates_container_m;
   box.inset_m = {distance_t{request.margin_m.first} + measured.border_m.first,
                  distance_t{request.margin_m.second} + measured.border_m.second};
+  box.border_m = measured.border_m;
   box.indent_m = attributes.indent_m;
   // As for the frame: natural heights as measured, natural widths as the last layout found them.
   box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
