@@ -56,7 +56,13 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   }
 
   solved_inputs_m.reset();
-  build_boxes(forest, slice, tree_m);
+  if (built_traversals_m == request.inputs_m.traversals_m) {
+    refresh_boxes(forest, tree_m);
+  } else {
+    built_traversals_m.reset();
+    build_boxes(forest, slice, tree_m);
+    built_traversals_m = request.inputs_m.traversals_m;
+  }
   prepare_guides(tree_m);
   const bool grew = solve(tree_m, forest.size());
   solved_inputs_m = request.inputs_m;

@@ -71,6 +71,7 @@ class solved_slice_t {
   std::vector<int> solved_guides_m;           // The guide store as solve() left it.
   std::vector<fresh_frame_t> fresh_frames_m;  // Of heights, box by box, as measured.
   std::optional<solve_inputs_t> solved_inputs_m;
+  std::optional<std::uint64_t> built_traversals_m;  // Those that the tree's boxes were built from.
   bool started_from_measurement_m = false;
   bool ended_where_it_started_m = false;  // Whether it found the natural lengths it started from.
   bool keeps_old_positions_m = false;     // Whether a box stays where the last layout put it.
