@@ -222,6 +222,13 @@ const change_t changes[] = {
      &lumo_t::evaluate},
     {"LeafIsMeasuredTaller", fill_row, [](auto& layout) { layout["a"].extents_m.height() = 9; },
      &lumo_t::evaluate},
+    {"LeafMeasuresAnotherGuide",
+     "column() { row() { a(size: [30, 1], labels: [5]); } row() { c(size: [40, 1], labels: [20, "
+     "25]); } }",
+     [](auto& layout) {
+       layout["a"].extents_m.horizontal().guide_set_m = {2, 15};
+     },
+     &lumo_t::evaluate},
     {"LeafIsHidden", fill_row,
      [](auto& layout) { layout.engine().set_visible(layout["b"].position_m, false); },
      &lumo_t::relayout},

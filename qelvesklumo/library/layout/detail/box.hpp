@@ -46,8 +46,10 @@ struct box_t {
   bool is_leaf_m = false;
   bool is_sequential_m = false;  // Whether the children follow one another, or lie in parallel.
   bool is_balanced_m = false;
+  bool creates_container_m = false;  // As the node's attributes say.
   per_side_t<bool> shares_guides_m{};
   per_side_t<distance_t> inset_m{};  // Margin and border.
+  side_pair_t border_m;              // As measured.
   int indent_m = 0;
   int spacing_before_m = 0;
 

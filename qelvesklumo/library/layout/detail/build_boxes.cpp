@@ -14,11 +14,31 @@ void load_frame(box_t& box, const view_proxy_t& node, slice_index_t slice) {
       is_fresh || node.visible_child_count_m == 0 ? measured.overhang_m : placed.overhang_m;
 }
 
+// What a box takes from its node's measurements, and from the lengths that the last layout found.
+// A root aligns no guides.
+void load_measurements(box_t& box, const view_proxy_t& node, bool is_root, slice_index_t slice) {
+  const layout_attributes_t& attributes = node.attributes_m;
+  const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
+  const extents_t::slice_t& measured = attributes.extents_m.slice_m[slice];
+
+  box.inset_m = {distance_t{request.margin_m.first} + measured.border_m.first,
+                 distance_t{request.margin_m.second} + measured.border_m.second};
+  box.border_m = measured.border_m;
+  // As for the frame: natural heights as measured, natural widths as the last layout found them.
+  box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
+  load_frame(box, node, slice);
+
+  // A leaf's lists are for its own guides, not its children's. A container's are counted later.
+  for (const side_t side : {leading, trailing}) {
+    const bool is_anchored = !is_root && box.is_anchored_at(side);
+    box.guide_count_m[side] = box.is_leaf_m && is_anchored ? measured.guide_set_m.size() : 0;
+  }
+}
+
 // `parent` is null for a root.
 void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t slice) {
   const layout_attributes_t& attributes = node.attributes_m;
   const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
-  const extents_t::slice_t& measured = attributes.extents_m.slice_m[slice];
 
   box.node_m = &node;
   box.children_m = {};
@@ -29,20 +49,15 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   box.is_sequential_m =
       attributes.placement_m == (slice == horizontal_slice ? place_row : place_column);
   box.is_balanced_m = request.balance_m;
-  box.inset_m = {distance_t{request.margin_m.first} + measured.border_m.first,
-                 distance_t{request.margin_m.second} + measured.border_m.second};
+  box.creates_container_m = attributes.creates_container_m;
   box.indent_m = attributes.indent_m;
-  // As for the frame: natural heights as measured, natural widths as the last layout found them.
-  box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
-  load_frame(box, node, slice);
 
-  // A leaf's lists are for its own guides, not its children's. A container's are counted later.
   const bool shares = parent && !parent->is_leaf_m && !request.guide_mask_m;
   for (const side_t side : {leading, trailing}) {
     const bool is_anchored = parent && box.is_anchored_at(side);
     box.shares_guides_m[side] = shares && (is_anchored || box.fills());
-    box.guide_count_m[side] = box.is_leaf_m && is_anchored ? measured.guide_set_m.size() : 0;
   }
+  load_measurements(box, node, !parent, slice);
 }
 
 void hand_out_spacing(const box_t& parent) {
@@ -81,6 +96,14 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     box_t& parent = *tree.parents_m[i];
     parent.children_m = load_children(&parent, parent.node_m->visible_child_count_m);
     if (parent.is_sequential_m) hand_out_spacing(parent);
+  }
+}
+
+void refresh_boxes(const forest_t& forest, box_tree_t& tree) {
+  const std::size_t roots = forest.visible_root_count();
+  for (std::size_t i = 0; i != tree.boxes_m.size(); ++i) {
+    box_t& box = tree.boxes_m[i];
+    load_measurements(box, *box.node_m, i < roots, tree.slice_m);
   }
 }
 

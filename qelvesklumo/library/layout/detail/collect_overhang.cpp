@@ -12,10 +12,9 @@ void cover_trailing_edge(box_t& parent, const box_t& child) {
   raise_to(parent.overhang_m.second, reach - parent.length_m);
 }
 
-void collect_overhang_parallel(box_t& parent, slice_index_t slice) {
-  const side_pair_t border = parent.node_m->attributes_m.extents_m.slice_m[slice].border_m;
-  raise_to(parent.overhang_m.first, -distance_t{border.first});
-  raise_to(parent.overhang_m.second, -distance_t{border.second});
+void collect_overhang_parallel(box_t& parent) {
+  raise_to(parent.overhang_m.first, -distance_t{parent.border_m.first});
+  raise_to(parent.overhang_m.second, -distance_t{parent.border_m.second});
 
   for (const box_t& child : parent.children_m) {
     cover_leading_edge(parent, child);
@@ -31,7 +30,7 @@ void collect_overhang(box_tree_t& tree) {
       cover_leading_edge(*parent, parent->children_m.front());
       cover_trailing_edge(*parent, parent->children_m.back());
     } else {
-      collect_overhang_parallel(*parent, tree.slice_m);
+      collect_overhang_parallel(*parent);
     }
   }
 }

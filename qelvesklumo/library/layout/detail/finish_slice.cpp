@@ -1,6 +1,10 @@
 #include <qelvesklumo/library/layout/detail/guides.hpp>
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
+#include <algorithm>
+#include <cstddef>
+#include <span>
+
 namespace tamrel::implementation {
 namespace {
 
@@ -16,16 +20,20 @@ std::span<const int> final_guides(const box_t& box, slice_index_t slice) {
 }
 
 void store(const box_t& box, slice_index_t slice) {
-  box.node_m->natural_length_m[slice] = box.natural_length_m;
+  view_proxy_t& node = *box.node_m;
+  node.natural_length_m[slice] = box.natural_length_m;
 
-  place_data_t::slice_t& placed = box.node_m->place_m.slice_m[slice];
+  place_data_t::slice_t& placed = node.place_m.slice_m[slice];
   placed.length_m = box.length_m;
   placed.position_m = box.position_m;
   placed.overhang_m = box.overhang_m;
 
-  // Lists are mostly of one guide or none, for which a loop is quicker than a block copy.
+  // Mostly the list is as it was, and is left alone. Lists are mostly of one guide or none, for
+  // which a loop is quicker than a block copy.
+  const std::span<const int> guides = final_guides(box, slice);
+  if (std::ranges::equal(guides, placed.guide_set_m)) return;
   placed.guide_set_m.clear();
-  for (const int guide : final_guides(box, slice)) {
+  for (const int guide : guides) {
     placed.guide_set_m.push_back(guide);
   }
 }
@@ -36,15 +44,25 @@ void move_children_into_outer_space(const box_t& parent) {
   }
 }
 
+// How many boxes ahead a sweep that writes to the nodes asks for theirs.
+constexpr std::size_t prefetch_distance = 8;
+
 }  // namespace
 
+// One sweep, parents first: a box is in outer space by the time that it is stored, and so is the
+// parent that its children move by.
 void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
-  for (const box_t* parent : tree.parents_m) {
-    if (options != lumo_t::evaluate_relative || !parent->node_m->attributes_m.creates_container_m) {
-      move_children_into_outer_space(*parent);
+  const bool is_relative = options == lumo_t::evaluate_relative;
+  const std::span<const box_t> boxes = tree.boxes_m;
+  for (std::size_t i = 0; i != boxes.size(); ++i) {
+    // The nodes lie apart, and mostly out of the cache: ask ahead for those that come next.
+    if (i + prefetch_distance < boxes.size()) {
+      __builtin_prefetch(&boxes[i + prefetch_distance].node_m->place_m.slice_m[tree.slice_m], 1);
     }
-  }
-  for (const box_t& box : tree.boxes_m) {
+    const box_t& box = boxes[i];
+    if (!box.children_m.empty() && !(is_relative && box.creates_container_m)) {
+      move_children_into_outer_space(box);
+    }
     store(box, tree.slice_m);
   }
 }

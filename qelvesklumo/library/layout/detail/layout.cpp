@@ -9,7 +9,7 @@
 namespace tamrel::implementation {
 namespace {
 
-void put(box_t& child, distance_t position, distance_t length) {
+[[gnu::always_inline]] inline void put(box_t& child, distance_t position, distance_t length) {
   child.position_m = saturate(position);
   child.length_m = saturate(length);
 }

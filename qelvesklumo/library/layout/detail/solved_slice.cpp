@@ -22,6 +22,24 @@ bool keeps_old_positions(const box_tree_t& tree) {
 
 }  // namespace
 
+// As reload_boxes(), but without reading the nodes, for a finished tree of heights: its boxes are
+// where the last layout stored them; its children get their lengths from the layout pass, and only
+// containers gather overhang.
+void solved_slice_t::restart_heights() {
+  const std::size_t roots =
+      tree_m.parents_m.empty()
+          ? tree_m.boxes_m.size()
+          : static_cast<std::size_t>(tree_m.parents_m.front()->children_m.data() -
+                                     tree_m.boxes_m.data());
+  for (std::size_t i = 0; i != roots; ++i) {
+    tree_m.boxes_m[i].length_m = fresh_frames_m[i].length_m;
+  }
+  for (box_t* parent : tree_m.parents_m) {
+    parent->overhang_m =
+        fresh_frames_m[static_cast<std::size_t>(parent - tree_m.boxes_m.data())].overhang_m;
+  }
+}
+
 box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
                                     const slice_request_t& request) {
   const bool was_finished = std::exchange(last_request_m, std::nullopt).has_value();
@@ -29,12 +47,22 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
     std::copy(solved_guides_m.begin(), solved_guides_m.end(), tree_m.guide_store_m.begin());
     // A finished tree of widths holds what it stored in the nodes, where the next layout of widths
     // starts unless measuring reset them; one of heights starts from the measurements again.
-    if (!was_finished || request.measured_m || slice == vertical_slice) reload_boxes(tree_m);
+    if (was_finished && !request.measured_m && slice == vertical_slice) {
+      restart_heights();
+    } else if (!was_finished || request.measured_m || slice == vertical_slice) {
+      reload_boxes(tree_m);
+    }
     return tree_m;
   }
 
   solved_inputs_m.reset();
-  build_boxes(forest, slice, tree_m);
+  if (built_traversals_m == request.inputs_m.traversals_m) {
+    refresh_boxes(forest, tree_m);
+  } else {
+    built_traversals_m.reset();
+    build_boxes(forest, slice, tree_m);
+    built_traversals_m = request.inputs_m.traversals_m;
+  }
   prepare_guides(tree_m);
   const bool grew = solve(tree_m, forest.size());
   solved_inputs_m = request.inputs_m;
@@ -42,6 +70,12 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   started_from_measurement_m = request.measured_m || slice == vertical_slice;
   ended_where_it_started_m = !grew || slice == vertical_slice;
   solved_guides_m.assign(tree_m.guide_store_m.begin(), tree_m.guide_store_m.end());
+  fresh_frames_m.clear();
+  if (slice == vertical_slice) {
+    for (const box_t& box : tree_m.boxes_m) {
+      fresh_frames_m.push_back({.length_m = box.length_m, .overhang_m = box.overhang_m});
+    }
+  }
   keeps_old_positions_m = keeps_old_positions(tree_m);
   return tree_m;
 }

@@ -8,17 +8,25 @@
 
 namespace tamrel::implementation {
 
-// A node of the forest: what lasts from one layout to the next.
-struct view_proxy_t {
-  layout_attributes_t attributes_m;
-  poly_placeable_t* placeable_m = nullptr;
-  bool is_twopass_m = false;
+// A node of the forest: what lasts from one layout to the next. What every layout writes and the
+// placeables read comes first, on the node's first two cache lines (the widths on the first), so
+// that a layout that only places touches little else of it.
+struct alignas(64) view_proxy_t {
+  view_proxy_t() = default;
+  explicit view_proxy_t(const layout_attributes_t& attributes) : attributes_m(attributes) {}
+
   per_slice_t<int> natural_length_m{};  // As measured, or more if its children have needed more.
+  poly_placeable_t* placeable_m = nullptr;
   place_data_t place_m;
 
   // Kept by forest_t.
-  bool visible_m = true;
   std::size_t visible_child_count_m = 0;
+  bool visible_m = true;
+
+  bool is_twopass_m = false;
+  layout_attributes_t attributes_m;
+
+  // Kept by forest_t.
   view_proxy_t* parent_m = nullptr;
   view_proxy_t* first_child_m = nullptr;
   view_proxy_t* last_child_m = nullptr;
