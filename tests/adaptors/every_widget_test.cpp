@@ -91,6 +91,14 @@ void TurnThePage(TestView& view) {
 }
 
 const std::string kTreeRows = "items: [{name: 'A', value: @v, children: [{name: 'B'}]}]";
+void BrowseDown(TestView& view) {
+  Focus(view.Control("w"));
+  PressKey(Qt::Key_Down);
+}
+void OpenAndCloseIt(TestView& view) {
+  view.Click("w");
+  if (!view.IsReleased()) PressKey(Qt::Key_Return);
+}
 
 void PickAColour(TestView& view) {
   const WhenModal user(TypeColour("#00ff00"));
@@ -225,14 +233,14 @@ const std::map<std::string, Sample>& Samples() {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Down);
         }}},
-      {"list_box", {"list_box(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+      {"list_box", {"list_box(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
       {"list_control",
-       {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+       {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
       {"mode_switcher",
        {"mode_switcher(identifier: 'w', bind: @v, characters: 8, " + kItems + ", $);", "1", "2", 0,
         StepIt}},
       {"multicolumn_tree",
-       {"multicolumn_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+       {"multicolumn_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
       {"ok_cancel_column", {"ok_cancel_column($);"}},
       {"ok_cancel_row", {"ok_cancel_row($);"}},
       {"ok_row", {"ok_row($);"}},
@@ -252,8 +260,7 @@ const std::map<std::string, Sample>& Samples() {
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
       {"popup_listbox", {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"popup_window",
-       {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'",
-        kControl | kFocus | kDisables}},
+       {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'", 0, OpenAndCloseIt}},
       {"preset",
        {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", 0, nullptr,
         kInTemporaryPreferences}},
@@ -293,7 +300,7 @@ const std::map<std::string, Sample>& Samples() {
       {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"separator", {"separator(identifier: 'w', $);"}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);"}},
-      {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", kControl}},
+      {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
       {"slider", {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0, StepIt}},
       {"spin_button",
        {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,

@@ -15,7 +15,9 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace qelui::controls {
 namespace {
@@ -54,7 +56,8 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override {
     const ItemPath path = PathOfIndex(index);
-    const float indent = static_cast<float>(path.size() - 1) * mTree.View().indentation();
+    const float indent =
+        static_cast<float>(path.size() - 1) * static_cast<float>(mTree.View().indentation());
     return {static_cast<int>(std::ceil(mTree.GetColumnWidth(0) - indent)),
             static_cast<int>(mTree.GetDefaultRowHeight())};
   }
@@ -63,7 +66,7 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
              const QModelIndex& index) const override {
     QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
-    const UI_MultiColumnTreeRow* row = mTree.RowAt(PathOfIndex(index));
+    const UI_MultiColumnTreeRow* row = mTree.ViewRowAt(PathOfIndex(index));
     if (!row || !mTree.mDrawCell || option.rect.isEmpty()) return;
 
     // The owner draws on a surface of its own, as the view's painter is busy.
@@ -87,12 +90,14 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
 UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
     : UI_ControlView(qt::MakePeer<QTreeView>),
       mRoot(new UI_MultiColumnTreeRow),
+      mSelf(std::make_shared<const UI_MultiColumnTree*>(this)),
       mRowHeight(rowHeight > 0
                      ? rowHeight
                      : std::max(kMinimumRowHeight,
                                 std::ceil(paint::FontP(ui::GetFontName(), {}, GetCellTextFontSize())
                                               .GetLineHeight()) +
                                     4)) {
+  mRoot->mInView = true;
   UI_SetAccessibleRole(ui::AccessibleRole::kList);
   SetWantsKeyboardFocus(true);
   QTreeView& view = View();
@@ -118,7 +123,7 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
   QObject::connect(&mItems.GetQtModel(), &QAbstractItemModel::rowsInserted, &view,
                    [this](const QModelIndex& parent, int /*first*/, int /*last*/) {
                      if (!parent.isValid() || View().isExpanded(parent)) return;
-                     const UI_MultiColumnTreeRow* row = RowAt(PathOfIndex(parent));
+                     const UI_MultiColumnTreeRow* row = ViewRowAt(PathOfIndex(parent));
                      if (row && row->mExpanded) View().expand(parent);
                    });
 }
@@ -129,6 +134,96 @@ float UI_MultiColumnTree::GetCellTextWidth(const paint::FontP& font, std::u16str
   return static_cast<float>(
       QFontMetricsF(font.GetQFont())
           .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
+namespace {
+
+// The letters whose shapes do not depend on their neighbours beyond the next one: printable Latin,
+// Greek and Cyrillic, without the marks that combine with the letter before them.
+constexpr char16_t kFirstPairedLetter = u' ';
+constexpr char16_t kEndOfPairedLetters = 0x0500;
+constexpr char16_t kTableLetters = 0x80;  // Pairs of these are kept in a table; others in a map.
+
+bool IsPairedLetter(char16_t letter) {
+  if (letter >= kFirstPairedLetter && letter < 0x7F) return true;
+  if (letter < kFirstPairedLetter || letter >= kEndOfPairedLetters) return false;
+  if (letter >= 0x7F && letter < 0xA0) return false;      // Controls.
+  if (letter == 0xAD) return false;                       // A soft hyphen.
+  if (letter >= 0x0300 && letter < 0x0370) return false;  // Combining marks.
+  if (letter >= 0x0483 && letter < 0x048A) return false;  // Cyrillic combining marks.
+  return true;
+}
+
+}  // namespace
+
+struct UI_MultiColumnTree::CellTextWidths::Cache {
+  explicit Cache(const QFont& font) : metrics(font) {
+    advances.fill(kUnknown);
+    tablePairs.fill(kUnknown);
+  }
+
+  static constexpr qreal kUnknown = -1e9;
+
+  qreal Whole(std::u16string_view text) const {
+    return metrics.horizontalAdvance(
+        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+  qreal Advance(char16_t letter) {
+    const qreal advance = advances[letter - kFirstPairedLetter];
+    return advance != kUnknown ? advance : MeasureAdvance(letter);
+  }
+
+  [[gnu::noinline]] qreal MeasureAdvance(char16_t letter) {
+    return advances[letter - kFirstPairedLetter] = Whole({&letter, 1});
+  }
+
+  // What the pair takes beyond the advances of its letters: its kerning, or its ligature.
+  qreal Pair(char16_t first, char16_t second) {
+    if (first >= kTableLetters || second >= kTableLetters) return MappedPair(first, second);
+    qreal& adjustment =
+        tablePairs[static_cast<std::size_t>(first - kFirstPairedLetter) * kTableLetters + second];
+    return adjustment != kUnknown ? adjustment : (adjustment = MeasurePair(first, second));
+  }
+
+  [[gnu::noinline]] qreal MappedPair(char16_t first, char16_t second) {
+    const auto [at, added] = pairs.try_emplace((std::uint32_t{first} << 16) | second, 0);
+    if (added) at->second = MeasurePair(first, second);
+    return at->second;
+  }
+
+  [[gnu::noinline]] qreal MeasurePair(char16_t first, char16_t second) {
+    const char16_t both[] = {first, second};
+    return Whole({both, 2}) - Advance(first) - Advance(second);
+  }
+
+  QFontMetricsF metrics;
+  std::array<qreal, kEndOfPairedLetters - kFirstPairedLetter> advances;
+  std::array<qreal, std::size_t{kTableLetters - kFirstPairedLetter} * kTableLetters> tablePairs;
+  std::unordered_map<std::uint32_t, qreal> pairs;
+};
+
+UI_MultiColumnTree::CellTextWidths::CellTextWidths(const paint::FontP& font)
+    : mCache(std::make_unique<Cache>(font.GetQFont())) {}
+UI_MultiColumnTree::CellTextWidths::CellTextWidths(CellTextWidths&&) noexcept = default;
+UI_MultiColumnTree::CellTextWidths& UI_MultiColumnTree::CellTextWidths::operator=(
+    CellTextWidths&&) noexcept = default;
+UI_MultiColumnTree::CellTextWidths::~CellTextWidths() = default;
+
+float UI_MultiColumnTree::CellTextWidths::operator()(std::u16string_view text) {
+  Cache& cache = *mCache;
+  qreal width = 0;
+  char16_t previous = 0;
+  for (const char16_t letter : text) {
+    // Three letters may make one shape, as "ffi" does, which its pairs do not tell.
+    if (!IsPairedLetter(letter) || (letter == u'f' && previous == u'f')) {
+      return static_cast<float>(cache.Whole(text));
+    }
+    width += cache.Advance(letter);
+    if (previous != 0) width += cache.Pair(previous, letter);
+    previous = letter;
+  }
+  return static_cast<float>(width);
 }
 
 float UI_MultiColumnTree::GetCellTextFontSize() { return DefaultTextSize(); }
@@ -162,6 +257,27 @@ ItemPath UI_MultiColumnTree::PathOf(const UI_MultiColumnTreeRow& row) const {
   return path;
 }
 
+const UI_MultiColumnTreeRow* UI_MultiColumnTree::ViewRowAt(const ItemPath& path) const {
+  const UI_MultiColumnTreeRow* row = mRoot.get();
+  for (const int index : path) {
+    if (index < 0) return nullptr;
+    const auto& children = row->mChildren;
+    if (!row->mHasWaitingChildren) {
+      if (static_cast<std::size_t>(index) >= children.size()) return nullptr;
+      row = children[static_cast<std::size_t>(index)].get();
+      continue;
+    }
+    // Past those that the view has yet to take.
+    int left = index;
+    const auto found = std::find_if(children.begin(), children.end(), [&](const auto& child) {
+      return child->mInView && left-- == 0;
+    });
+    if (found == children.end()) return nullptr;
+    row = found->get();
+  }
+  return row;
+}
+
 const UI_MultiColumnTreeRow* UI_MultiColumnTree::RowAt(const ItemPath& path) const {
   const UI_MultiColumnTreeRow* row = mRoot.get();
   for (const int index : path) {
@@ -189,10 +305,68 @@ UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::CreateAndInsertRow(
   UI_MultiColumnTreeRowSharedPtr row(new UI_MultiColumnTreeRow);
   row->mParent = &under;
   row->mExpanded = expanded;
-  const int index = static_cast<int>(place - siblings.begin());
   siblings.insert(place, row);
-  mItems.Insert(PathOf(under), index, {DataOf(row)});
+  if (!under.mHasWaitingChildren) {
+    under.mHasWaitingChildren = true;
+    if (mWaitingParents.empty()) {
+      // For a caller that inserts rows and then leaves the tree to the user.
+      QMetaObject::invokeMethod(
+          &View(),
+          [self = std::weak_ptr(mSelf)] {
+            if (const auto tree = self.lock()) {
+              qelcore::config::ExecuteTopLevelFunction([&] { (*tree)->LayoutAfterInsertRow(); });
+            }
+          },
+          Qt::QueuedConnection);
+    }
+    mWaitingParents.emplace_back(&under);
+  }
   return row;
+}
+
+void UI_MultiColumnTree::LayoutAfterInsertRow() const {
+  if (mWaitingParents.empty()) return;
+  const SilentScope silent;
+  std::vector<UI_MultiColumnTreeRowSharedPtr> parents = std::exchange(mWaitingParents, {});
+  // A row before those below it, so that each path leads through rows that the view has.
+  std::vector<std::pair<int, UI_MultiColumnTreeRow*>> byDepth;
+  byDepth.reserve(parents.size());
+  for (const UI_MultiColumnTreeRowSharedPtr& parent : parents) {
+    byDepth.emplace_back(parent == mRoot ? -1 : parent->GetDepth(), parent.get());
+  }
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& one, const auto& other) { return one.first < other.first; });
+  for (const auto& [depth, parent] : byDepth) {
+    if (parent->mInTree && parent->mInView) InsertWaitingChildren(*parent);
+    parent->mHasWaitingChildren = false;
+  }
+}
+
+void UI_MultiColumnTree::InsertWaitingChildren(const UI_MultiColumnTreeRow& parent) const {
+  const ItemPath path = parent.mParent ? PathOf(parent) : ItemPath();
+  const auto& children = parent.mChildren;
+  for (std::size_t first = 0; first != children.size();) {
+    if (children[first]->mInView) {
+      ++first;
+      continue;
+    }
+    std::size_t end = first;
+    while (end != children.size() && !children[end]->mInView)
+      ++end;
+    std::vector<ItemData> items;
+    items.reserve(end - first);
+    for (end = first; end != children.size() && !children[end]->mInView; ++end) {
+      items.push_back(DataOf(children[end]));
+      children[end]->mInView = true;
+    }
+    mItems.Insert(path, static_cast<int>(first), std::move(items));
+    first = end;
+  }
+}
+
+const ItemModel& UI_MultiColumnTree::GetItems() const {
+  LayoutAfterInsertRow();
+  return mItems;
 }
 
 void UI_MultiColumnTree::Detach(UI_MultiColumnTreeRow& row) {
@@ -205,6 +379,7 @@ void UI_MultiColumnTree::Detach(UI_MultiColumnTreeRow& row) {
 }
 
 void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& row) {
+  LayoutAfterInsertRow();
   if (!row || !row->mInTree || row->mChildren.empty()) return;
   const SilentScope silent;
   const int count = static_cast<int>(row->mChildren.size());
@@ -217,6 +392,7 @@ void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& r
 }
 
 void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row) {
+  LayoutAfterInsertRow();
   if (!row || !row->mInTree || !row->mParent) return;
   const SilentScope silent;
   ItemPath path = PathOf(*row);
@@ -225,6 +401,7 @@ void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row) {
   mItems.Remove(path, index, 1);
   // `row` may be the very element that is erased, such as GetTopRows().front().
   auto& siblings = row->mParent->mChildren;
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it keeps the row alive.
   const UI_MultiColumnTreeRowSharedPtr removed = row;
   siblings.erase(siblings.begin() + index);
   Detach(*removed);
@@ -253,8 +430,10 @@ void UI_MultiColumnTree::SetDrawCellOfRowCallback(std::shared_ptr<DrawCellCallba
 
 void UI_MultiColumnTree::SetRequestDataForCellOfRowCallback(
     std::shared_ptr<CellDataCallback> callback) {
+  // Without a callback, the rows keep their texts: the owner may be going, and the tree with it.
+  const bool refresh = callback != nullptr;
   mCellData = std::move(callback);
-  RefreshRowTexts();
+  if (refresh) RefreshRowTexts();
 }
 
 qelcore::UTF16String UI_MultiColumnTree::RequestDataForCell(
@@ -263,13 +442,16 @@ qelcore::UTF16String UI_MultiColumnTree::RequestDataForCell(
 }
 
 void UI_MultiColumnTree::RefreshRowText(const UI_MultiColumnTreeRowSharedPtr& row) {
-  if (!row || !row->mInTree) return;
+  // A row that the view has yet to take is asked for its text then.
+  if (!row || !row->mInTree || !row->mInView) return;
+  LayoutAfterInsertRow();
   ItemData data = DataOf(row);
   const ItemPath path = PathOf(*row);
   if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
 }
 
 void UI_MultiColumnTree::RefreshRowTexts() {
+  LayoutAfterInsertRow();
   // The paths are built on the way down, as finding each row's anew costs a search per level.
   ItemPath path;
   const std::function<void(const UI_MultiColumnTreeRow&)> refresh =
@@ -304,17 +486,19 @@ void UI_MultiColumnTree::DrawCellString(paint::Painter* painter, const RectF32& 
 }
 
 UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::GetCurrentRow() const {
-  const UI_MultiColumnTreeRow* row = RowAt(PathOfIndex(View().currentIndex()));
+  const UI_MultiColumnTreeRow* row = ViewRowAt(PathOfIndex(View().currentIndex()));
   return row == mRoot.get() ? nullptr : const_cast<UI_MultiColumnTreeRow*>(row);
 }
 
 void UI_MultiColumnTree::SetExpanded(const UI_MultiColumnTreeRowSharedPtr& row, bool expanded) {
   if (!row || !row->mInTree) return;
+  LayoutAfterInsertRow();
   row->mExpanded = expanded;
   View().setExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)), expanded);
 }
 
 bool UI_MultiColumnTree::IsExpanded(const UI_MultiColumnTreeRowSharedPtr& row) const {
+  LayoutAfterInsertRow();
   return row && row->mInTree && View().isExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)));
 }
 

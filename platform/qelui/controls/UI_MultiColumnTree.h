@@ -29,13 +29,19 @@ class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
   bool IsInTree() const { return mInTree; }
   // 0 for a top row.
   int GetDepth() const;
+  // What the owner keeps here to know the row by; -1 at first.
+  std::int64_t GetTag() const { return mTag; }
+  void SetTag(std::int64_t tag) { mTag = tag; }
 
  private:
   friend class UI_MultiColumnTree;
 
   UI_MultiColumnTreeRow* mParent = nullptr;
   std::vector<UI_MultiColumnTreeRowSharedPtr> mChildren;
+  std::int64_t mTag = -1;
   bool mInTree = true;
+  bool mInView = false;  // Taken by the view's model.
+  bool mHasWaitingChildren = false;
   bool mExpanded = true;
 };
 
@@ -62,15 +68,37 @@ class UI_MultiColumnTree : public UI_ControlView {
   // each measured once, which are spared the shapes that the font keeps of the texts that it draws.
   static float GetCellTextWidth(const paint::FontP& font, std::u16string_view text);
 
+  // Measures texts in one font as GetCellTextWidth does, for the many rows of a tree: it shapes
+  // each letter and each pair of letters once and adds up their advances, where the letters are of
+  // scripts that are laid out a pair at a time; a text of other letters it shapes whole.
+  class CellTextWidths {
+   public:
+    explicit CellTextWidths(const paint::FontP& font);
+    CellTextWidths(CellTextWidths&&) noexcept;
+    CellTextWidths& operator=(CellTextWidths&&) noexcept;
+    ~CellTextWidths();
+
+    float operator()(std::u16string_view text);
+
+   private:
+    struct Cache;
+    std::unique_ptr<Cache> mCache;
+  };
+
   void SetShowBorder(bool show);
   bool GetShowBorder() const { return mShowBorder; }
 
   // Inserts a row below `parent`, or at the top if that is null, just after its child `after`, or
   // first if that is null or no child of `parent`. Returns null if `parent` is no longer in the
   // tree. A row that gets children starts out open if `expanded`.
+  //
+  // The view takes the rows inserted, with their texts, together: at LayoutAfterInsertRow, at any
+  // other call, or once the events that are waiting have been handled, whichever comes first.
   UI_MultiColumnTreeRowSharedPtr CreateAndInsertRow(const UI_MultiColumnTreeRowSharedPtr& parent,
                                                     const UI_MultiColumnTreeRowSharedPtr& after,
                                                     bool expanded = true);
+  // Has the view take the rows inserted since it last did.
+  void LayoutAfterInsertRow() const;
   void RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& row);
   // Removes `row` and all below it.
   void RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row);
@@ -98,7 +126,7 @@ class UI_MultiColumnTree : public UI_ControlView {
                       paint::TextAlignment alignment, paint::TextTruncation truncation) const;
 
   // The rows as Qt's view has them, with their texts; for the view and for tests.
-  const ItemModel& GetItems() const { return mItems; }
+  const ItemModel& GetItems() const;
   // The current row, or null.
   UI_MultiColumnTreeRowSharedPtr GetCurrentRow() const;
   void SetExpanded(const UI_MultiColumnTreeRowSharedPtr& row, bool expanded);
@@ -110,11 +138,17 @@ class UI_MultiColumnTree : public UI_ControlView {
   QTreeView& View() const;
   ItemPath PathOf(const UI_MultiColumnTreeRow& row) const;
   const UI_MultiColumnTreeRow* RowAt(const ItemPath& path) const;
+  // The row at `path` of the view's model, which lacks the rows that it has yet to take.
+  const UI_MultiColumnTreeRow* ViewRowAt(const ItemPath& path) const;
   ItemData DataOf(const UI_MultiColumnTreeRowSharedPtr& row) const;
   static void Detach(UI_MultiColumnTreeRow& row);
+  void InsertWaitingChildren(const UI_MultiColumnTreeRow& parent) const;
 
   UI_MultiColumnTreeRowSharedPtr mRoot;
-  ItemModel mItems;
+  mutable ItemModel mItems;
+  // The rows whose children include some that the view has yet to take, in the order of insertion.
+  mutable std::vector<UI_MultiColumnTreeRowSharedPtr> mWaitingParents;
+  std::shared_ptr<const UI_MultiColumnTree*> mSelf;  // For a call that the event loop makes later.
   float mRowHeight;
   bool mShowBorder = true;
   std::shared_ptr<DrawCellCallback> mDrawCell;

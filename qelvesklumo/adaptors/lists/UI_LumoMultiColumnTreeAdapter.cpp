@@ -6,6 +6,8 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +20,33 @@ using qelui::controls::UI_MultiColumnTree;
 
 constexpr PixelParameter<int> kWidth{"width"_name, 420, "The width at first."};
 constexpr PixelParameter<int> kHeight{"height"_name, 640, "The height at first."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, true, "An outline around the rows."};
+constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("An outline around the rows.");
 constexpr Parameter<qelcore::UTF16String> kTrueString{
     "true_string"_name, "$$$/qelvesklumo/adapters/MCT/OnText=On", "Shown for a value of true."};
 constexpr Parameter<qelcore::UTF16String> kFalseString{
     "false_string"_name, "$$$/qelvesklumo/adapters/MCT/OffText=Off", "Shown for a value of false."};
 constexpr Parameter<array_t> kItems{
     "items"_name, kNoDefault,
-    "The top rows: dictionaries of a \"name\", the cells \"value\", \"unit\", \"precision\" and "
-    "\"hide\", and \"children\"."};
+    "The top rows: dictionaries of a `name`, the cells `value`, `unit`, `precision` and `hide`, "
+    "and `children`."};
 
 constexpr ParameterInfo kParameters[] = {kWidth,      kHeight,      kShowBorder,
                                          kTrueString, kFalseString, kItems};
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kDisables, "Its enable does nothing: the control stays as it is."},
+};
+
+// No tooltip, hover, scale or look of the control: it takes "theme_font_size" for its rows, and
+// "set_default_focus" but not "wants_focus".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kLayoutRules},
+    .mLabel = LabelKind::kPlainLabelOrName,
+    .mMeasure = MeasureRule::kLocalRect,
+    .mItems = ItemSource::kItems,
+    .mWaivers = kWaivers,
+};
 
 constexpr std::size_t kLabelText = 0;
 constexpr std::size_t kValueText = 1;
@@ -45,25 +62,28 @@ qelcore::UTF16String LocalizedString(const any_regular_t& value) {
 
 }  // namespace
 
-UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest& request)
+UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mCellFont(qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {},
                                          UI_MultiColumnTree::GetCellTextFontSize())),
       mCellTextSize(UI_MultiColumnTree::GetCellTextFontSize()),
+      mCellTextWidths(mCellFont),
       mMultiColumnTree(AdoptOrCreate<UI_MultiColumnTree>(request)),
-      mOnText(Localized(kTrueString(request.params))),
-      mOffText(Localized(kFalseString(request.params))) {
-  mMultiColumnTree->UI_SetLocalRectF({0, 0, static_cast<float>(kWidth(request.params)),
-                                      static_cast<float>(kHeight(request.params))});
+      mOnText(Localized(kTrueString(request.arguments))),
+      mOffText(Localized(kFalseString(request.arguments))) {
+  mMultiColumnTree->UI_SetLocalRectF({0, 0, static_cast<float>(kWidth(request.arguments)),
+                                      static_cast<float>(kHeight(request.arguments))});
   // The rows are drawn and measured in the size that "theme_font_size" names.
-  if (const auto textSize = ReadControlLook(request.params).mThemeFontSize) {
+  if (const auto textSize = mLook.mThemeFontSize) {
     mCellTextSize = mMultiColumnTree->UI_GetCurrentTheme().GetFontSize(*textSize);
     mCellFont =
         qelui::paint::FontP::New(GetDrawSupplier(), qelui::ui::GetFontName(), {}, mCellTextSize);
+    mCellTextWidths = UI_MultiColumnTree::CellTextWidths(mCellFont);
   }
-  mMultiColumnTree->SetShowBorder(kShowBorder(request.params));
+  mMultiColumnTree->SetShowBorder(kShowBorder(request.arguments));
 
-  if (const auto items = kItems.Find(request.params)) {
+  if (const auto items = kItems.Find(request.arguments)) {
+    mRows.reserve(items->size());
     for (const any_regular_t& item : *items) {
       CreateRowData(item.cast<dictionary_t>(), request, -1);
     }
@@ -77,13 +97,16 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const WidgetRequest
             [this](qelui::paint::Painter* painter, const TreeRow& row, std::uint32_t column,
                    qelui::RectF32 cellRect) { OnDrawCellOfRow(painter, row, column, cellRect); }));
     CreateAndAddRows(-1);
-    mRowsCreated = true;
+    mMultiColumnTree->LayoutAfterInsertRow();
     UpdateNameColumnWidth();
+    mRowsCreated = true;
   }
-  // The name stands in for a missing label.
-  CreateLocalizedLabel(request, mLabelString.empty() ? mName : mLabelString);
+  CreateDeclaredLabel(request, *mMultiColumnTree);
   Install(request, *mMultiColumnTree);
+  if (mSetDefaultFocus) GetViewHolder().SetFocusedNode(mMultiColumnTree.get());
 }
+
+const WidgetDeclaration& UI_LumoMultiColumnTreeAdapter::Declaration() { return kDeclaration; }
 
 UI_LumoMultiColumnTreeAdapter::~UI_LumoMultiColumnTreeAdapter() {
   // The control may outlive the adapter in the view's map: it must not call back.
@@ -99,7 +122,7 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
   const std::size_t place = siblings.size();
   siblings.push_back(id);
   // May move the rows, the parent's among them.
-  mRows.push_back({.id = id, .parent = parent, .place = place, .texts = {{}, {}, {}}});
+  mRows.push_back({.id = id, .parent = parent, .place = place});
   if (const any_regular_t* name = tamrel::find_value(item, "name"_name)) {
     mRows.back().texts[kLabelText] = LocalizedString(*name);
   }
@@ -115,8 +138,7 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
   if (const any_regular_t* cell = tamrel::find_value(item, "precision"_name)) {
     FollowCell<double>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
                        [this, id](double digits) {
-                         MonitorPrecision(id, static_cast<std::int32_t>(std::clamp(
-                                                  std::trunc(digits), -1.0, kMostDecimals + 1.0)));
+                         MonitorPrecision(id, tamrel::to_integer<std::int32_t>(digits));
                        });
   }
   if (const any_regular_t* cell = tamrel::find_value(item, "hide"_name)) {
@@ -138,10 +160,9 @@ UI_LumoMultiColumnTreeAdapter::ChildrenOf(RowIndex index) const {
   return index < 0 ? mTopRows : mRows[static_cast<std::size_t>(index)].children;
 }
 
-UI_LumoMultiColumnTreeAdapter::TreeRow UI_LumoMultiColumnTreeAdapter::FindTreeRow(
+const UI_LumoMultiColumnTreeAdapter::TreeRow& UI_LumoMultiColumnTreeAdapter::FindTreeRow(
     RowIndex index) const {
-  const auto found = mTreeRowOfIndex.find(index);
-  return found == mTreeRowOfIndex.end() ? nullptr : found->second;
+  return mRows[static_cast<std::size_t>(index)].treeRow;
 }
 
 void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
@@ -162,9 +183,8 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
       TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, after);
       QEL_ASSERT(row.get());
       if (!row) return;
-      mIndexOfTreeRow[row] = index;
-      mTreeRowOfIndex[index] = row;
-      mMultiColumnTree->RefreshRowText(row);
+      row->SetTag(index);
+      mRows[static_cast<std::size_t>(index)].treeRow = std::move(row);
     }
   }
   for (const RowIndex child : ChildrenOf(index)) {
@@ -174,6 +194,11 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
 
 void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::UTF16String& out) {
   out.clear();
+  std::size_t length = 0;
+  for (const qelcore::UTF16String& text : data.texts) {
+    if (!text.empty()) length += text.size() + 1;
+  }
+  out.reserve(length);
   for (const qelcore::UTF16String& text : data.texts) {
     if (text.empty()) continue;
     out += text;
@@ -181,25 +206,25 @@ void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::U
   }
 }
 
-float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(RowIndex index, const TreeRow& row) const {
-  qelcore::UTF16String text;
-  JoinRowTexts(mRows[static_cast<std::size_t>(index)], text);
-  return UI_MultiColumnTree::GetCellTextWidth(mCellFont, text) +
-         UI_MultiColumnTree::GetCellTextLeftInset() + mMultiColumnTree->GetRowHierarchyIndent(row);
+float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const RowData& data) {
+  JoinRowTexts(data, mMeasuredText);
+  return mCellTextWidths(mMeasuredText) + UI_MultiColumnTree::GetCellTextLeftInset() +
+         mMultiColumnTree->GetRowHierarchyIndent(data.treeRow);
 }
 
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
-  for (const auto& [index, row] : mTreeRowOfIndex) {
-    const float needed = GetNeededWidth(index, row);
+  for (const RowData& data : mRows) {
+    if (!data.treeRow) continue;
+    const float needed = GetNeededWidth(data);
     if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
   }
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
 }
 
 bool UI_LumoMultiColumnTreeAdapter::WidenNameColumnForRow(RowIndex index) {
-  const TreeRow row = FindTreeRow(index);
-  if (!row) return false;
-  const float needed = GetNeededWidth(index, row);
+  const RowData& data = mRows[static_cast<std::size_t>(index)];
+  if (!data.treeRow) return false;
+  const float needed = GetNeededWidth(data);
   if (needed <= static_cast<float>(mNameColumnWidth)) return false;
   mNameColumnWidth = WholePixels(needed);
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
@@ -210,9 +235,9 @@ void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
   for (const RowIndex child : ChildrenOf(index)) {
     ForgetRowTree(child);
   }
-  if (const auto found = mTreeRowOfIndex.find(index); found != mTreeRowOfIndex.end()) {
-    mIndexOfTreeRow.erase(found->second);
-    mTreeRowOfIndex.erase(found);
+  if (TreeRow& row = mRows[static_cast<std::size_t>(index)].treeRow) {
+    row->SetTag(-1);
+    row = nullptr;
   }
 }
 
@@ -259,6 +284,7 @@ void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool
 
   if (data.visible) {
     CreateAndAddRows(index);
+    mMultiColumnTree->LayoutAfterInsertRow();
   } else if (const TreeRow row = FindTreeRow(index)) {
     // A row under a hidden ancestor has no toolkit row: only its flag changes.
     ForgetRowTree(index);
@@ -272,9 +298,10 @@ void UI_LumoMultiColumnTreeAdapter::MonitorVisibility(RowIndex rowId, const bool
 
 qelcore::UTF16String UI_LumoMultiColumnTreeAdapter::OnRequestDataForCellOfRow(
     const TreeRow& row, std::uint32_t /*column*/) const {
-  const auto found = mIndexOfTreeRow.find(row);
-  if (found == mIndexOfTreeRow.end()) return {};
-  const RowIndex Id = found->second;
+  // The row's tag is the index of the row that it shows, or -1 for a row that no longer does.
+  const std::int64_t tag = row ? row->GetTag() : -1;
+  if (tag < 0 || static_cast<std::size_t>(tag) >= mRows.size()) return {};
+  const auto Id = static_cast<RowIndex>(tag);
   const RowData& data = mRows[static_cast<std::size_t>(Id)];
   QEL_ASSERT(data.id == Id);
   qelcore::UTF16String text;
@@ -311,7 +338,7 @@ void UI_LumoMultiColumnTreeAdapter::display(const double& /*value*/) {
 ParameterList QEL_MultiColumnTreeParameters() { return kParameters; }
 
 WidgetNode QEL_MultiColumnTreeAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoMultiColumnTreeAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoMultiColumnTreeAdapter>(request);
 }
 
 }  // namespace qelvesklumo

@@ -4,10 +4,11 @@
 #include <qelui/paint/Font.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace qelvesklumo {
@@ -22,7 +23,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
 
   // Throws bad_cast for an item that is no dictionary, a "name" that is no string, or a cell key
   // that holds no name, a precision cell that holds no number or a hide cell that holds no bool.
-  explicit UI_LumoMultiColumnTreeAdapter(const WidgetRequest& request);
+  explicit UI_LumoMultiColumnTreeAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
   ~UI_LumoMultiColumnTreeAdapter() override;
 
   void measure(tamrel::extents_t& extents);
@@ -42,8 +44,10 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
     std::size_t place = 0;  // Among the rows of its parent.
     std::vector<RowIndex> children;
     // The label, the value text and the unit text.
-    std::vector<qelcore::UTF16String> texts;
+    std::array<qelcore::UTF16String, 3> texts;
     std::int32_t precision = 2;
+    // While the control shows the row; its tag is then `id`.
+    qelui::controls::UI_MultiColumnTreeRowSharedPtr treeRow;
   };
   using TreeRow = qelui::controls::UI_MultiColumnTreeRowSharedPtr;
 
@@ -54,8 +58,9 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   bool WidenNameColumnForRow(RowIndex index);
   void ForgetRowTree(RowIndex index);
   static void JoinRowTexts(const RowData& data, qelcore::UTF16String& out);
-  float GetNeededWidth(RowIndex index, const TreeRow& row) const;
-  TreeRow FindTreeRow(RowIndex index) const;
+  // Of a row that the control shows.
+  float GetNeededWidth(const RowData& data);
+  const TreeRow& FindTreeRow(RowIndex index) const;
   // The top rows for -1.
   const std::vector<RowIndex>& ChildrenOf(RowIndex index) const;
   void RowTextChanged(RowIndex index);
@@ -73,11 +78,11 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   std::int32_t mNameColumnWidth = 0;
   qelui::paint::FontP mCellFont;
   float mCellTextSize;
+  qelui::controls::UI_MultiColumnTree::CellTextWidths mCellTextWidths;
+  qelcore::UTF16String mMeasuredText;
   boost::intrusive_ptr<qelui::controls::UI_MultiColumnTree> mMultiColumnTree;
   std::vector<RowData> mRows;
   std::vector<RowIndex> mTopRows;
-  std::map<TreeRow, RowIndex> mIndexOfTreeRow;
-  std::map<RowIndex, TreeRow> mTreeRowOfIndex;
   bool mRowsCreated = false;
   qelcore::UTF16String mOnText;
   qelcore::UTF16String mOffText;

@@ -1,36 +1,56 @@
 #include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
 
-#include <qelcore/debug/Assert.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Measuring.h>
-#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 namespace {
 
 constexpr qelui::PointF32 kGlyphSize{17, 11};
 
+// Of any type: one that is neither an array nor a cell is reported, and the menu goes without.
 constexpr Parameter<any_regular_t> kItems{
-    "items"_name, kNoDefault,
-    "The item dictionaries, or a cell of the property model that holds them.",
-    ParameterType::kArray};
+    shared::kItems.mName, kNoDefault,
+    "The items, described below. A name is a cell of the property model that holds them, which "
+    "the menu follows. Any other value is reported, with its place in the script, and leaves the "
+    "menu empty.",
+    ParameterType::kAny};
 constexpr Parameter<any_regular_t> kDisabledItems{
     "disabled_items"_name, kNoDefault,
-    "The values whose items cannot be chosen, or a cell of them.", ParameterType::kArray};
+    "Values whose items cannot be chosen, or a cell that holds them: an output of the property "
+    "model, or else an interface cell of the layout. Any other value is reported and ignored.",
+    ParameterType::kAny};
 
 constexpr ParameterInfo kParameters[] = {kItems, kDisabledItems};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kTooltip, "It has no identifier in the view, by which the test would find it."},
+    {WidgetCheck::kHover, "It has no identifier in the view, by which the test would find it."},
+};
+
+// Neither focus, font nor scale: the button keeps its own size and is not looked up.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules},
+    .mMeasure = MeasureRule::kOwn,
+    .mItems = ItemSource::kItems,
+    .mBinding = WidgetBinding::kNone,
+    .mWaivers = kWaivers,
+};
+
 }  // namespace
 
-UI_LumoFlyoutMenuAdapter::UI_LumoFlyoutMenuAdapter(const WidgetRequest& request)
+UI_LumoFlyoutMenuAdapter::UI_LumoFlyoutMenuAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mFlyoutMenu(AdoptOrCreate<controls::UI_FlyoutMenu>(request)) {
-  const FactoryToken& token = request.token;
-  mFlyoutMenu->SetActionHandler(token.mActionHandler);
-  mFlyoutMenu->SetVeskSheet(token.mVeskSheet);
-  mFlyoutMenu->SetLumoSheet(token.mLayoutSheet);
+  const WidgetSheets sheets = GetWidgetSheets(request.token);
+  mFlyoutMenu->SetActionHandler(request.token.mActionHandler);
+  mFlyoutMenu->SetVeskSheet(sheets.propertyModel);
+  mFlyoutMenu->SetLumoSheet(sheets.layout);
   mFlyoutMenu->SetRootBehavior(&request.View().GetRootBehavior(), request.View().GetHandle());
 
   if (mHasImage) {
@@ -47,35 +67,35 @@ UI_LumoFlyoutMenuAdapter::UI_LumoFlyoutMenuAdapter(const WidgetRequest& request)
   GetViewHolder().AddToParent(request.parent, mFlyoutMenu.get());
 }
 
-void UI_LumoFlyoutMenuAdapter::FollowItems(const WidgetRequest& request) {
-  const any_regular_t* items = find_value(request.params, kItems.mName);
-  QEL_ASSERT_MESSAGE(items, "UI_LumoFlyoutMenuAdapter: No item set");
-  if (const auto* literal = items ? items->get_if<array_t>() : nullptr) {
-    mFlyoutMenu->SetItems(*literal);
-  } else if (const auto* cell = items ? items->get_if<name_t>() : nullptr) {
-    FollowCell<array_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
-                        [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetItems(now); });
-  } else {
-    QEL_ASSERT_MESSAGE(false, "UI_LumoFlyoutMenuAdapter: Bad item set type");
+const WidgetDeclaration& UI_LumoFlyoutMenuAdapter::Declaration() { return kDeclaration; }
+
+void UI_LumoFlyoutMenuAdapter::FollowItems(const DeclaredRequest& request) {
+  if (!kItems.Find(request.arguments)) {
+    AssertAtWidget(request, "items", "UI_LumoFlyoutMenuAdapter: No item set");
+    AssertAtWidget(request, "items", "UI_LumoFlyoutMenuAdapter: Bad item set type");
+    return;
   }
+  qelvesklumo::FollowItems(
+      GetTies(), request, [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetItems(now); },
+      "UI_LumoFlyoutMenuAdapter: Bad item set type");
 }
 
-void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const WidgetRequest& request) {
-  const any_regular_t* values = find_value(request.params, kDisabledItems.mName);
+void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const DeclaredRequest& request) {
+  const std::optional<any_regular_t> values = kDisabledItems.Find(request.arguments);
   if (!values) return;
   if (const auto* literal = values->get_if<array_t>()) {
     mFlyoutMenu->SetDisabledItems(*literal);
   } else if (const auto* cell = values->get_if<name_t>()) {
-    const auto& sheet = request.token.SheetFor(CellSheet::kPropertyModelFirst, *cell);
-    if (!sheet->has_output(*cell)) return;
-    FollowCell<array_t>(
+    FollowCellIfAny<array_t>(
         GetTies(), request, CellSheet::kPropertyModelFirst, *cell,
         [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetDisabledItems(now); });
   } else {
-    QEL_ASSERT_MESSAGE(false, "UI_LumoFlyoutMenuAdapter: Bad disabled item set type");
+    AssertAtWidget(request, "disabled_items",
+                   "UI_LumoFlyoutMenuAdapter: Bad disabled item set type");
   }
 }
 
+// Its own size: no spacing, baselines or guides.
 void UI_LumoFlyoutMenuAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mSize);
 }
@@ -83,7 +103,7 @@ void UI_LumoFlyoutMenuAdapter::measure(tamrel::extents_t& extents) const {
 ParameterList QEL_FlyoutMenuParameters() { return kParameters; }
 
 WidgetNode QEL_FlyoutMenuAdapterFactory(const WidgetRequest& request) {
-  return MakeUnboundWidget<UI_LumoFlyoutMenuAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoFlyoutMenuAdapter>(request);
 }
 
 }  // namespace qelvesklumo

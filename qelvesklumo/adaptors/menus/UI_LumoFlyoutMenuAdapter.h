@@ -3,6 +3,7 @@
 #include <qelvesklumo/controls/UI_FlyoutMenu.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 namespace qelvesklumo {
 
@@ -11,14 +12,16 @@ namespace qelvesklumo {
 // cell. The widget has a fixed size, binds no cell of its own and has no identifier in the view.
 class UI_LumoFlyoutMenuAdapter final : public UI_LumoNodeAdapterBase {
  public:
-  // Throws std::logic_error if "items" names a cell that the property model lacks.
-  explicit UI_LumoFlyoutMenuAdapter(const WidgetRequest& request);
+  // Throws std::logic_error if "items" names a cell that the property model lacks. Items or
+  // disabled items of another type are reported at the widget's place in its script.
+  explicit UI_LumoFlyoutMenuAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents) const;
 
  private:
-  void FollowItems(const WidgetRequest& request);
-  void FollowDisabledItems(const WidgetRequest& request);
+  void FollowItems(const DeclaredRequest& request);
+  void FollowDisabledItems(const DeclaredRequest& request);
 
   boost::intrusive_ptr<controls::UI_FlyoutMenu> mFlyoutMenu;
   qelui::PointF32 mSize;

@@ -7,6 +7,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Resources.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <sstream>
@@ -15,14 +16,27 @@
 namespace qelvesklumo {
 namespace {
 
-constexpr Parameter<std::string> kLumoSource{"lumo_source"_name, kNoDefault,
-                                             "The file name of the layout in the window."};
-constexpr Parameter<bool> kShowBorder{"show_border"_name, kNoDefault,
-                                      "Always a border and a divider, or never either."};
+constexpr Parameter<std::string> kLumoSource{
+    "lumo_source"_name, kNoDefault,
+    "The file name of the layout in the window. It is asked of the host's resource provider, or, "
+    "where the host has none, looked for in its resource folder. Without one that can be found, "
+    "the window is empty."};
+constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
+    kNoDefault,
+    "True draws the border always, and a line before the arrow; false never draws either.");
 constexpr Parameter<bool> kShowPopupIndicator{"show_popup_indicator"_name, true,
                                               "Draws the arrow."};
 
 constexpr ParameterInfo kParameters[] = {kLumoSource, kShowBorder, kShowPopupIndicator};
+
+// Neither font, theme nor size variation: the picture button keeps those of the toolkit. Its label
+// is the control's own, whose mnemonic opens the window from the keyboard.
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kLayoutRules, CommonStep::kScale},
+    .mLabel = LabelKind::kName,
+};
 
 // The layouts of popup windows that are being built, outermost first.
 class BuildingSource {
@@ -45,7 +59,7 @@ class BuildingSource {
 };
 
 // From the host's resource supplier where it has one, and from the resource folder only without.
-std::string ReadContentScript(const std::string& source, const WidgetRequest& request) {
+std::string ReadContentScript(const std::string& source, const DeclaredRequest& request) {
   if (const ResourceProvider& provider = request.token.mResourceProvider) {
     const std::vector<std::uint8_t> bytes = provider(name_t(source));
     return std::string(bytes.begin(), bytes.end());
@@ -64,18 +78,20 @@ qelui::ui::UI_SubViewSharedPtr MakeEmptyContent() {
 
 }  // namespace
 
-UI_LumoPopupWindowAdapter::UI_LumoPopupWindowAdapter(const WidgetRequest& request)
+UI_LumoPopupWindowAdapter::UI_LumoPopupWindowAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mPopup(AdoptOrCreate<controls::UI_PopupWindow>(request, 0, 4)),
       mImages(mImageStates) {
   SupplyImages(*mPopup);
-  ApplyBorder(request.params);
-  InitNameLabel(request, *mPopup);
+  ApplyBorder(request.arguments);
+  CreateDeclaredLabel(request, *mPopup);
   Install(request, *mPopup);
   mPopup->InitPopupWindow(BuildContent(request));
 }
 
-void UI_LumoPopupWindowAdapter::ApplyBorder(const dictionary_t& params) {
+const WidgetDeclaration& UI_LumoPopupWindowAdapter::Declaration() { return kDeclaration; }
+
+void UI_LumoPopupWindowAdapter::ApplyBorder(const ParsedParameters& params) {
   mPopup->SetDrawPopupArrow(true);
   if (const std::optional<bool> border = kShowBorder.Find(params)) {
     mPopup->SetDisplayBorderAlways(*border);
@@ -86,8 +102,8 @@ void UI_LumoPopupWindowAdapter::ApplyBorder(const dictionary_t& params) {
 }
 
 qelui::ui::UI_SubViewSharedPtr UI_LumoPopupWindowAdapter::BuildContent(
-    const WidgetRequest& request) {
-  const std::string source = kLumoSource(request.params, "");
+    const DeclaredRequest& request) {
+  const std::string source = kLumoSource(request.arguments, "");
   if (source.empty()) return MakeEmptyContent();
   const BuildingSource building(source);
 
@@ -148,7 +164,7 @@ void UI_LumoPopupWindowAdapter::measure(tamrel::extents_t& extents) {
 ParameterList QEL_PopupWindowParameters() { return kParameters; }
 
 WidgetNode QEL_PopupWindowAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoPopupWindowAdapter>(request);
+  return MakeDeclaredWidget<UI_LumoPopupWindowAdapter>(request);
 }
 
 }  // namespace qelvesklumo

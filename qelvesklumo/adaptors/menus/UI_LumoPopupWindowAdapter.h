@@ -4,6 +4,7 @@
 #include <qelvesklumo/view/ViewHandle.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/library/binding/controller.hpp>
 
 namespace qelvesklumo {
@@ -19,7 +20,8 @@ class UI_LumoPopupWindowAdapter final : public UI_LumoNodeAdapterBase {
   // Throws what parsing the nested layout throws, and std::runtime_error for a layout that is
   // already being built further out, which would include itself for ever, or for one more than the
   // view's budget of layouts (see UI_LumoManager::SpendLayoutBudget).
-  explicit UI_LumoPopupWindowAdapter(const WidgetRequest& request);
+  explicit UI_LumoPopupWindowAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   // An image-state dictionary, or the name of the image for every state.
@@ -31,8 +33,8 @@ class UI_LumoPopupWindowAdapter final : public UI_LumoNodeAdapterBase {
 
  private:
   // An empty sub-view where there is no layout to show, or its top widget is no "subview".
-  qelui::ui::UI_SubViewSharedPtr BuildContent(const WidgetRequest& request);
-  void ApplyBorder(const dictionary_t& params);
+  qelui::ui::UI_SubViewSharedPtr BuildContent(const DeclaredRequest& request);
+  void ApplyBorder(const ParsedParameters& params);
 
   boost::intrusive_ptr<controls::UI_PopupWindow> mPopup;
   dictionary_t mImages;

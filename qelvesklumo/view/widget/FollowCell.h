@@ -19,6 +19,16 @@ void FollowCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule,
   ties.AttachView(*request.token.SheetFor(rule, cell), cell, MakeView<T>(std::move(follow)));
 }
 
+// The property model and the layout sheet, for a control that finds, reads and sets its cells
+// itself, as its items name them.
+struct WidgetSheets {
+  SheetSharedPtr propertyModel;
+  SheetSharedPtr layout;
+};
+inline WidgetSheets GetWidgetSheets(const FactoryToken& token) {
+  return {token.mVeskSheet, token.mLayoutSheet};
+}
+
 // The sheet in which `rule` finds `cell` as an output, or null: for an adapter that follows more
 // of a cell than its value.
 inline tamrel::sheet_t* FindOutputSheet(const FactoryToken& token, CellSheet rule, name_t cell) {

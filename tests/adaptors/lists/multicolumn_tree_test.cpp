@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <tests/support/ui/Screenshot.h>
+#include <tests/support/ui/UserActions.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,10 @@ TEST(MultiColumnTreeWidget, PrecisionOutsideItsRangeIsReportedAndLimited) {
   view.Set("digits", 2.7);
   view.Set("width", 1.0 / 3);
   EXPECT_EQ(Rows(view).front(), u"Width 0.33 cm ");
+  // A number that is none counts as 0, as everywhere a script's number becomes an integer.
+  view.Set("digits", std::numeric_limits<double>::quiet_NaN());
+  view.Set("width", 2.0 / 3);
+  EXPECT_EQ(Rows(view).front(), u"Width 1 cm ");
 }
 
 TEST(MultiColumnTreeWidget, HidingABranchKeepsTheTreeConsistent) {
@@ -157,6 +163,31 @@ TEST(MultiColumnTreeWidget, ItsNameOrItsLabelIsShownBesideIt) {
     EXPECT_GT(view.Frame("tree").x, 40) << parameters;
     SaveScreenshot(view.Window(), "multicolumn_tree_label");
   }
+}
+
+// Of the common parameters it takes the default focus, but no tooltip, hover or scale.
+TEST(MultiColumnTreeWidget, ClaimsTheDefaultFocusAndTakesNoTooltipHoverOrScale) {
+  TestView view("interface: hover: '';",
+                "edit_text(identifier: 'before', bind: @hover);"
+                "multicolumn_tree(identifier: 'tree', width: 160, height: 60, items: [{name: "
+                "'Row'}], set_default_focus: true, alt: 'Rows', value_hover: 'rows', scale: 2);");
+  EXPECT_TRUE(WaitUntil([&] { return view.HasFocus("tree"); }));
+  EXPECT_EQ(ToolTipOf(view.Control("tree")), "");
+  EXPECT_EQ(view.Control("tree").UI_GetInverseScaleMatrix(), qelui::ScaleMatrixT<float>());
+}
+
+// A dialog opens with the keyboard in its first control, the tree, whose rows the arrows browse.
+TEST(MultiColumnTreeWidget, TakesTheFirstFocusAndIsBrowsedByTheArrows) {
+  TestView view("interface: ok: 0;",
+                "multicolumn_tree(identifier: 'tree', width: 160, height: 60, items: [{name: "
+                "'One'}, {name: 'Two'}]); button(identifier: 'ok', name: 'OK', action: @ok);");
+  EXPECT_TRUE(WaitUntil([&] { return view.HasFocus("tree"); }));
+  const auto& tree = Tree(view);
+  view.Press(Qt::Key_Down);
+  view.Press(Qt::Key_Down);
+  EXPECT_EQ(tree.GetCurrentRow(), tree.GetTopRows()[1]);
+  view.Press(Qt::Key_Tab);
+  EXPECT_TRUE(view.HasFocus("ok"));
 }
 
 // The rows are drawn, and measured, in the size of "theme_font_size".

@@ -1,4 +1,5 @@
 #include <qelvesklumo/controls/UI_FlyoutMenu.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/Dialogs.h>
@@ -162,6 +163,54 @@ TEST_F(FlyoutMenu, TouchesNothingOnceAnActionOrAnUpdateHasReleasedTheView) {
     Choose("Go");
     EXPECT_TRUE(mView->IsReleased());
   }
+}
+
+// Items of another kind are reported at the widget's place in its script, and the menu is empty.
+TEST_F(FlyoutMenu, ReportsItemsOfTheWrongKindAtTheirPlaceAndOpensEmpty) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"3", {"UI_LumoFlyoutMenuAdapter: Bad item set type"}},
+      {"[], disabled_items: 'A'", {"UI_LumoFlyoutMenuAdapter: Bad disabled item set type"}},
+  };
+  for (const auto& [items, texts] : cases) {
+    SCOPED_TRACE(items);
+    const ExpectedReports expected{"flyout_menu(identifier: 'menu', items: " + items + ");"};
+    Open(items);
+    ASSERT_EQ(expected.Count(), 1);
+    const std::string& report = expected.Reports().front();
+    EXPECT_NE(report.find(texts.front()), std::string::npos) << report;
+    EXPECT_NE(report.find("Line 00001: "), std::string::npos) << report;
+    EXPECT_NE(report.find("{ f^^^"), std::string::npos) << report;
+    EXPECT_EQ(Shown(), (std::vector<std::string>{}));
+  }
+  // Without items, both of its reports.
+  const ExpectedReports expected{"UI_LumoFlyoutMenuAdapter: No item set",
+                                 "UI_LumoFlyoutMenuAdapter: Bad item set type"};
+  mView = std::make_unique<TestView>(kModel, "flyout_menu();");
+}
+
+// Its tooltip and hover, but not the scale of other widgets: it keeps the size of its picture.
+TEST_F(FlyoutMenu, TakesATooltipAndAHoverValueButNoScale) {
+  mView = std::make_unique<TestView>(
+      "interface: layer: 1; hover: '';",
+      "flyout_menu(items: [{name: 'One', bind: @layer, value: 1}], alt: 'Layer options', "
+      "value_hover: 'layers', scale: 2);");
+  EXPECT_EQ(ToolTipOf(Menu()), "Layer options");
+  MoveTo(mView->Window(), {.at = qelui::PointF32{1, 1}});
+  MoveTo(Menu());
+  EXPECT_EQ(mView->Cell("hover"), "layers");
+  EXPECT_EQ(Menu().UI_GetInverseScaleMatrix(), qelui::ScaleMatrixT<float>());
+  EXPECT_EQ(Menu().UI_GetLocalRectF(false).Size(), (qelui::PointF32{17, 11}));
+}
+
+TEST_F(FlyoutMenu, StaysPutWhenLaidOutAgain) {
+  mView = std::make_unique<TestView>(
+      "interface: layer: 1; title: 'Sky';",
+      "row() { edit_text(name: 'Layer:', bind: @title, characters: 10); flyout_menu(items: "
+      "[{name: 'One', bind: @layer, value: 1}], vertical: align_center); }");
+  const qelui::RectF32 before = Menu().UI_GetLocalRectF(/*inParent=*/true);
+  mView->Holder().Evaluate();
+  EXPECT_EQ(Menu().UI_GetLocalRectF(/*inParent=*/true), before);
+  EXPECT_EQ(before.Size(), (qelui::PointF32{17, 11}));
 }
 
 TEST_F(FlyoutMenu, ReportsACellThatNeitherSheetHas) {

@@ -1,8 +1,10 @@
 #include <qelui/controls/UI_Checkbox.h>
+#include <qelui/controls/UI_StaticText.h>
 #include <qelui/utility/MonitorInfo.h>
 #include <qelvesklumo/controls/PopupPlacement.h>
 #include <qelvesklumo/controls/UI_PopupWindow.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/HeapUsage.h>
 #include <tests/support/ui/ControlContract.h>
@@ -279,6 +281,30 @@ TEST(PopupWindow, ChangesNoCellOfItsOwnAndShowsThePictureOfTheCell) {
   const ExpectedReports expected{"Wrong data type used for Popup window image."};
   view.Set("swatch", 3.0);
   EXPECT_EQ(view.Cell("swatch"), 3.0);
+}
+
+// A label from "label", or from "name" where there is no label.
+TEST(PopupWindow, ItsLabelOrItsNameIsShownBesideIt) {
+  const std::pair<std::string_view, std::u16string_view> cases[] = {
+      {"name: 'Layer:'", u"Layer:"},
+      {"name: 'Layer:', label: 'Size:'", u"Size:"},
+      {"label: 'Size:'", u"Size:"},
+  };
+  for (const auto& [parameters, shown] : cases) {
+    SCOPED_TRACE(parameters);
+    const TestView view("", "popup_window(identifier: 'layer', " + std::string(parameters) + ");");
+    EXPECT_EQ(view.First<qelui::controls::UI_StaticText>().GetValue(), shown);
+    EXPECT_GT(view.Frame("layer").x, 20);
+  }
+}
+
+TEST(PopupWindow, StaysPutWhenLaidOutAgain) {
+  TestView view("",
+                "popup_window(identifier: 'layer', name: 'Layer:', horizontal: align_fill);"
+                "checkbox(identifier: 'wide', name: 'A much wider check box than the button');");
+  const auto before = view.Frame("layer");
+  view.Holder().Evaluate();
+  EXPECT_EQ(view.Frame("layer"), before);
 }
 
 TEST(PopupWindow, WithoutALayoutToShowItOpensAnEmptyWindow) {

@@ -77,16 +77,42 @@ std::vector<std::u16string> Texts(const ItemModel& items, const ItemPath& parent
 
 using Texts16 = std::vector<std::u16string>;
 
-// A row's text is measured by its advance, which is as wide as the text that the font lays out.
+// A row's text is measured by its advance, which is as wide as the text that the font lays out,
+// also where the measure of many rows adds up the advances of letters and pairs.
 TEST(MultiColumnTree, MeasuresARowsTextAsTheFontDoes) {
   for (const float size : {11.0F, 13.0F, 18.0F}) {
     const paint::FontP font(ui::GetFontName(), {}, size);
+    UI_MultiColumnTree::CellTextWidths widths(font);
     for (const std::u16string_view text :
-         {u"Width 2.50 cm ", u"AVATAR Tow WAVE ", u"fi ffl 1234567890 ", u"", u"ÅÄÖ ßüé "}) {
+         {u"Width 2.50 cm ", u"AVATAR Tow WAVE ", u"fi ffl 1234567890 ", u"", u"ÅÄÖ ßüé ",
+          u"Ли́ния Tête-à-tête ", u"e\u0301 \u05e9\u05dc\u05d5\u05dd", u"LT AV Yo To Wa ",
+          u"Width 2.50 cm "}) {
       EXPECT_NEAR(UI_MultiColumnTree::GetCellTextWidth(font, text), font.GetWidth(text), 0.01F)
           << size;
+      EXPECT_NEAR(widths(text), font.GetWidth(text), 0.01F) << size;
     }
   }
+}
+
+// The view takes the rows together, and also without being asked, once the events are handled.
+TEST(MultiColumnTree, TheViewTakesTheRowsInsertedOnceTheEventsAreHandled) {
+  HostWindow host;
+  auto tree = host.Add(MakeRef<UI_MultiColumnTree>(), {10, 10, 200, 150});
+  NamedRows rows(*tree);
+  const auto& view = static_cast<const QTreeView&>(*tree->UI_GetPlatformView());
+  const auto first = tree->CreateAndInsertRow(nullptr, nullptr);
+  tree->CreateAndInsertRow(first, nullptr);
+  tree->CreateAndInsertRow(nullptr, first);
+  EXPECT_EQ(view.model()->rowCount(), 0);
+  ProcessEvents();
+  EXPECT_EQ(view.model()->rowCount(), 2);
+  EXPECT_EQ(view.model()->rowCount(view.model()->index(0, 0)), 1);
+
+  // Inserted between rows that the view has, which it finds by the rows that it has.
+  tree->CreateAndInsertRow(nullptr, first);
+  tree->SetExpanded(first, false);
+  EXPECT_EQ(Texts(tree->GetItems()).size(), 3U);
+  EXPECT_FALSE(tree->IsExpanded(first));
 }
 
 TEST(MultiColumnTree, InsertsAfterTheGivenSiblingAndRemovesWholeBranches) {
