@@ -73,6 +73,17 @@ void UI_LumoPreviewAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, {float(measured.horizontal.length), float(measured.vertical.length)});
 }
 
+// Every placing is reported, as the host may render at each layout.
+void UI_LumoPreviewAdapter::place(const tamrel::place_data_t& place) {
+  const bool outer = std::exchange(mPlacing, true);
+  struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{mPlacing, outer};
+  UI_LumoNodeAdapterBase::place(place);
+}
+
 void UI_LumoPreviewAdapter::display(const any_regular_t& value) {
   if (!mColorManaged) {
     QEL_ASSERT_MESSAGE(false, "Color management must be on.");
@@ -81,15 +92,35 @@ void UI_LumoPreviewAdapter::display(const any_regular_t& value) {
   mPreview->SetBlitCallback(value);
 }
 
+// A report that changes a widget of the view may leave the view a layout to do once this one is
+// over, which places the preview again. Were that placing reported too, a cell that changes some
+// widget at every report would have the view laid out without end.
 void UI_LumoPreviewAdapter::ChangeNotifier() {
   if (!mSetter || mInNotification) return;
+  const controls::PreviewState& state = mPreview->GetPreviewState();
+  const std::pair size{state.width, state.height};
+  if (mPlacing && mAwaitingOwnLayout && size == mReportedSize) return;
   mInNotification = true;
   struct Clear {
     bool& flag;
     ~Clear() { flag = false; }
   } clear{mInNotification};
+  mReportedSize = size;
   const auto setter = mSetter;
-  setter(any_regular_t(MakePreviewStateDictionary(mPreview->GetPreviewState())));
+  setter(any_regular_t(MakePreviewStateDictionary(state)));
+  AwaitLayoutOfOwnReport();
+}
+
+// The view owes a layout when the report queued changes for it. Those that come before its layout
+// are run first, and then the ones after it: the wait ends after the layout that it owes, whether
+// or not this report was itself made in one.
+void UI_LumoPreviewAdapter::AwaitLayoutOfOwnReport() {
+  tamrel::visible_change_queue_t& queue = GetViewHolder().GetVisibleChangeQueue();
+  if (queue.idle() || mAwaitingOwnLayout) return;
+  mAwaitingOwnLayout = true;
+  queue.before_layout_m.insert(GetTies().Guard([this, &queue] {
+    queue.after_layout_m.insert(GetTies().Guard([this] { mAwaitingOwnLayout = false; }));
+  }));
 }
 
 ParameterList QEL_PreviewParameters() { return kParameters; }

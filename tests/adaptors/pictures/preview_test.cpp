@@ -135,6 +135,33 @@ TEST(PreviewWidget, TellsItsCellHowTheUserLooksAtThePicture) {
   EXPECT_EQ(Number(State(view), "zoom"), 2);
 }
 
+// An optional shown by the state cell queues a change at every report, which the view lays out.
+// The report of that placing would queue the next, without end.
+TEST(PreviewWidget, ReportsNoPlacingOfALayoutThatItsOwnReportSetOff) {
+  TestView view(R"(interface:
+      state: {};
+      more: false;)",
+                "preview(identifier: 'w', bind_controller: @state);\n"
+                "optional(bind: @state, value: true) { static_text(name: 'One state'); }\n"
+                "optional(bind: @more, value: true) { static_text(name: 'More'); }");
+  int reports = 0;
+  const auto counting =
+      view.Sheet().monitor_value("state"_name, [&](const tamrel::any_regular_t&) { ++reports; });
+  reports = 0;
+  view.Set("more", tamrel::any_regular_t(true));
+  EXPECT_GE(reports, 1);
+  EXPECT_LE(reports, 3);
+  EXPECT_TRUE(view.IsVisible("w"));
+
+  // A layout of the host's own is reported, and so is a new size in any layout.
+  reports = 0;
+  view.Holder().Evaluate();
+  EXPECT_GE(reports, 1);
+  reports = 0;
+  view.Holder().Evaluate(600);
+  EXPECT_GE(reports, 1);
+}
+
 TEST(PreviewWidget, HandsItsValueToTheHostAndShowsWhatTheHostDelivers) {
   std::vector<tamrel::any_regular_t> requests;
   const ScopedColorManagement host([&](const auto&, const qelui::paint::OpaqueApplicationData& data,
