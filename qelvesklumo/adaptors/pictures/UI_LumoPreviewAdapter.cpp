@@ -32,6 +32,17 @@ constexpr Parameter<name_t> kBindController{
 constexpr ParameterInfo kParameters[] = {kWidth, kHeight, kColorManaged, kBindView,
                                          kBindController};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kDisables, "The sheet never disables it: its enable does nothing."},
+};
+
+// It binds "bind_view" and "bind_controller", never "bind".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = kWaivers,
+};
+
 bool& Toggle() {
   static bool toggle = false;
   return toggle;
@@ -55,12 +66,12 @@ dictionary_t MakePreviewStateDictionary(const controls::PreviewState& state) {
   };
 }
 
-UI_LumoPreviewAdapter::UI_LumoPreviewAdapter(const WidgetRequest& request)
+UI_LumoPreviewAdapter::UI_LumoPreviewAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mPreview(AdoptOrCreate<UI_Preview>(request)),
-      mColorManaged(kColorManaged(request.params)) {
-  const float width = static_cast<float>(std::max(kWidth(request.params), 0));
-  const float height = static_cast<float>(std::max(kHeight(request.params), 0));
+      mColorManaged(kColorManaged(request.arguments)) {
+  const float width = static_cast<float>(std::max(kWidth(request.arguments), 0));
+  const float height = static_cast<float>(std::max(kHeight(request.arguments), 0));
   mPreview->UI_SetLocalRectF({0, 0, width, height});
   Install(request, *mPreview);
   NameControl(*mPreview, mName);
@@ -123,14 +134,17 @@ void UI_LumoPreviewAdapter::AwaitLayoutOfOwnReport() {
   }));
 }
 
+const WidgetDeclaration& UI_LumoPreviewAdapter::Declaration() { return kDeclaration; }
+
 ParameterList QEL_PreviewParameters() { return kParameters; }
 
 WidgetNode QEL_PreviewAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoPreviewAdapter>(request);
-  WidgetNode node = AddLeaf(request, adapter);
-  BindViewCell(adapter, request, kBindView.mName);
-  if (const name_t cell = kBindController(request.params)) {
-    ConnectController(adapter.GetTies(), request, CellSheet::kLayoutFirst, cell,
+  const DeclaredRequest declared(request, kDeclaration);
+  auto& adapter = CreateAdapter<UI_LumoPreviewAdapter>(declared);
+  WidgetNode node = AddLeaf(declared, adapter);
+  BindViewCell(adapter, declared, kBindView.mName);
+  if (const name_t cell = kBindController(declared.arguments)) {
+    ConnectController(adapter.GetTies(), declared, CellSheet::kLayoutFirst, cell,
                       tamrel::poly_controller_t(&adapter));
   }
   return node;

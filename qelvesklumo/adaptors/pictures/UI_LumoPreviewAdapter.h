@@ -15,7 +15,8 @@ class UI_LumoPreviewAdapter : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;
 
-  explicit UI_LumoPreviewAdapter(const WidgetRequest& request);
+  explicit UI_LumoPreviewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
