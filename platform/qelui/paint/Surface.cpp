@@ -136,8 +136,21 @@ void SurfaceInterface::ClipTo(const PathP& path) {
 
 void SurfaceInterface::ClipTo(const RectF32& rect) { ClipTo(PathP().AddRect(rect)); }
 
+// A rectangle that covers whole device pixels is filled without antialiasing, which gives the
+// same pixels at a fraction of the cost: Qt otherwise rasterizes every row of it.
 void SurfaceInterface::FillRect(const RectF32& rect, const ColorRGBA& color) {
-  if (!rect.IsEmpty()) GetQPainter().fillRect(ToQt(rect), ToQt(color));
+  if (rect.IsEmpty()) return;
+  QPainter& painter = GetQPainter();
+  const QRectF area = ToQt(rect);
+  const QTransform& toDevice = painter.deviceTransform();
+  const QRectF pixels = toDevice.mapRect(area);
+  if (toDevice.type() <= QTransform::TxScale && pixels == QRectF(pixels.toRect())) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(area, ToQt(color));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    return;
+  }
+  painter.fillRect(area, ToQt(color));
 }
 
 void SurfaceInterface::StrokeRect(const RectF32& rect, const ColorRGBA& color, float width) {
