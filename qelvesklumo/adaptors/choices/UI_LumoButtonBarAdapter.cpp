@@ -138,12 +138,6 @@ void UI_LumoButtonBarAdapter::ChangeNotifier() {
   SendIfChanged(value);
 }
 
-ParameterList QEL_ButtonBarParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoButtonBarAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoButtonBarAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -285,10 +285,4 @@ void UI_LumoCurvePlotAdapter::place(const tamrel::place_data_t& place) {
 
 const WidgetDeclaration& UI_LumoCurvePlotAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_CurveplotParameters() { return kParameters; }
-
-WidgetNode QEL_CurveplotAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoCurvePlotAdapter>(request);
-}
-
 }  // namespace qelvesklumo

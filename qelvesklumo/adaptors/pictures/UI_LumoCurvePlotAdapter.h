@@ -54,7 +54,4 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   Echo mEcho;
 };
 
-WidgetNode QEL_CurveplotAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_CurveplotParameters();
-
 }  // namespace qelvesklumo

@@ -136,8 +136,6 @@ void UI_LumoPreviewAdapter::AwaitLayoutOfOwnReport() {
 
 const WidgetDeclaration& UI_LumoPreviewAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_PreviewParameters() { return kParameters; }
-
 WidgetNode QEL_PreviewAdapterFactory(const WidgetRequest& request) {
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoPreviewAdapter>(declared);

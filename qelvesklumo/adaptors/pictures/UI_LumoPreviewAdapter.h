@@ -47,6 +47,5 @@ class UI_LumoPreviewAdapter : public UI_LumoNodeAdapterBase {
 dictionary_t MakePreviewStateDictionary(const controls::PreviewState& state);
 
 WidgetNode QEL_PreviewAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PreviewParameters();
 
 }  // namespace qelvesklumo
