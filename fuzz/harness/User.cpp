@@ -104,10 +104,11 @@ void UsePointer(QWidget& widget, Step step) {
   if (verb == "tip") return void(ToolTipOf(widget, pointer));
 }
 
-// A step may open a modal dialog, such as a file dialog, or a menu that runs a loop of its own, as
-// a flyout menu's does; either would wait for ever. While one lives, the user turns each dialog
-// down as soon as it runs, and answers each such menu: moves down to an entry and chooses it or,
-// every fourth time, leaves the menu.
+// A step may open a modal dialog, such as a file dialog or the dialog that names a new preset, or a
+// menu that runs a loop of its own, as a flyout menu's does; either would wait for ever. While one
+// lives, the user turns each dialog down as soon as it runs, a Qt dialog by its Cancel and one of
+// the toolkit's own by its close box, and answers each such menu: moves down to an entry and
+// chooses it or, every fourth time, leaves the menu.
 class DialogDismisser {
  public:
   DialogDismisser() {
@@ -116,6 +117,8 @@ class DialogDismisser {
         Answer(*menu);
       } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         dialog->reject();
+      } else if (QWidget* window = QApplication::activeModalWidget()) {
+        window->close();
       }
     });
     mTimer.start(0);
@@ -160,7 +163,14 @@ void ActAsUser(qelui::ui::UI_Node& root, Step step) {
   if (verb == "resize") return Resize(*root.UI_GetPlatformView(), step);
   if (verb == "close") return CloseWindow(window);
   if (verb == "leave") return MoveAway(window);
-  if (verb == "type" || verb == "key" || verb == "hold") return UseKeyboard(step);
+  if (verb == "type" || verb == "key" || verb == "hold") {
+    // Keys go to the active window; a user whose dialog was turned down clicks back into the view.
+    if (!QGuiApplication::focusWindow() && !QApplication::activePopupWidget()) {
+      window.activateWindow();
+      ProcessEvents();
+    }
+    return UseKeyboard(step);
+  }
 
   QWidget& widget = NextWidget(window, step);
   if (verb == "focus") return widget.setFocus(Qt::TabFocusReason);

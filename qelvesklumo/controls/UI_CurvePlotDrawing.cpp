@@ -103,10 +103,14 @@ void UI_CurvePlotCore::DrawCurve(qelui::paint::SurfaceInterface& surface, const 
     DrawLUT(surface, pen, mLUT);
     return;
   }
+  // Where the table rises by the same step level after level, one line covers the run: the same
+  // line, in fewer pieces.
   PathP path;
   path.MoveTo(PlotToView(0, float(mLUT[0])));
-  for (int i = 1; i < kDrawnLevels; ++i)
-    path.LineTo(PlotToView(float(i), float(mLUT[i])));
+  for (int i = 1; i < kDrawnLevels; ++i) {
+    const bool runGoesOn = i + 1 < kDrawnLevels && mLUT[i + 1] - mLUT[i] == mLUT[i] - mLUT[i - 1];
+    if (!runGoesOn) path.LineTo(PlotToView(float(i), float(mLUT[i])));
+  }
   surface.Stroke(path, pen);
 }
 

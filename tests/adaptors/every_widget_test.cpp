@@ -31,33 +31,14 @@ using qelui::controls::UI_ControlView;
 using qelui::controls::UI_InteractiveControlView;
 using qelvesklumo::GetWidgetFactoryTable;
 
-// What a sample's widget can be held to. A declared widget is held to what its declaration implies;
-// the sample of a widget that has yet to be declared names its checks itself.
-enum Checks : unsigned {
-  kTooltip = 1 << 0,     // "alt" is the tooltip of its control, "identifier" 'w'.
-  kHover = 1 << 1,       // "value_hover" sets the cell hover while the pointer is over it.
-  kFocus = 1 << 2,       // "wants_focus: false" keeps Tab away; "set_default_focus" claims it.
-  kDisables = 1 << 3,    // It is disabled while its cell v does not matter.
-  kSilent = 1 << 4,      // Setting v by program shows it without a change message.
-  kReleasable = 1 << 5,  // Its own change message may release the whole view.
-  kControl = kTooltip | kHover,
-  kValue = kControl | kFocus | kDisables | kSilent | kReleasable,
-};
+using enum qelvesklumo::WidgetCheck;
 
-constexpr std::pair<Checks, qelvesklumo::WidgetCheck> kDeclaredChecks[] = {
-    {kTooltip, qelvesklumo::WidgetCheck::kTooltip},
-    {kHover, qelvesklumo::WidgetCheck::kHover},
-    {kFocus, qelvesklumo::WidgetCheck::kFocus},
-    {kDisables, qelvesklumo::WidgetCheck::kDisables},
-    {kSilent, qelvesklumo::WidgetCheck::kSilent},
-    {kReleasable, qelvesklumo::WidgetCheck::kReleasable},
-};
-
-const qelvesklumo::WidgetDeclaration* FindDeclaration(std::string_view widget) {
+// What the widget is. Every widget of the table has a declaration.
+const qelvesklumo::WidgetDeclaration& FindDeclaration(std::string_view widget) {
   for (const auto& entry : GetWidgetFactoryTable()) {
-    if (entry.mWidget.view() == widget) return entry.mDeclaration ? &entry.mDeclaration() : nullptr;
+    if (entry.mWidget.view() == widget) return entry.mDeclaration();
   }
-  return nullptr;
+  throw std::out_of_range("No widget " + std::string(widget) + " in the table.");
 }
 
 struct Sample {
@@ -65,7 +46,6 @@ struct Sample {
   std::string layout;
   std::string value = "0";  // The first value of v, and another one.
   std::string other = "1";
-  unsigned checks = 0;                       // Only for a widget without a declaration.
   std::function<void(TestView& view)> edit;  // As a user would, for kReleasable.
   ViewOptions options;
   // Where the widget disables a part of its control rather than the whole.
@@ -136,33 +116,33 @@ const std::map<std::string, Sample>& Samples() {
        {"accordion_view(identifier: 'w', $) { accordion_section(name: 'S', open: true) { "
         "static_text(name: 'x'); } }"}},
       {"angle_altitude_picker",
-       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", 0, StepIt}},
+       {"angle_altitude_picker(identifier: 'w', bind: @v, $);", "0", "45", StepIt}},
       {"angle_picker",
-       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", 0, StepIt}},
+       {"angle_picker(identifier: 'w', name: 'Angle', bind: @v, $);", "0", "90", StepIt}},
       {"arrangement", {"arrangement(identifier: 'w', bind: @v, $) { static_text(name: 'x'); }"}},
       {"brush_shape",
-       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45", 0,
+       {"brush_shape(identifier: 'w', bind_angle: @v, bind_roundness: @go, $);", "0", "45",
         StepIt}},
       {"brush_shape_preview", {"brush_shape_preview(identifier: 'w', angle: @v, $);", "0", "45"}},
-      {"button", {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1", 0, ClickIt}},
+      {"button", {"button(identifier: 'w', name: 'Go', action: @go, $);", "0", "1", ClickIt}},
       {"button_bar",
-       {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0, StepIt}},
+       {"button_bar(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", StepIt}},
       {"button_view",
-       {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1", 0,
+       {"button_view(identifier: 'w', action: @go, $) { static_text(name: 'Go'); }", "0", "1",
         ClickIt}},
       {"buttongroup",
        {"buttongroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
-        "0", "1", 0}},
+        "0", "1"}},
       {"cancel_row", {"cancel_row($);"}},
       {"checkbox",
-       {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", 0, ClickIt}},
+       {"checkbox(identifier: 'w', name: 'Box', bind: @v, $);", "false", "true", ClickIt}},
       {"color_ramp",
-       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5", 0,
+       {"color_ramp(identifier: 'w', bind: @v, format: {first: 0, last: 10}, $);", "1", "5",
         StepIt}},
       {"column", {"column($) { static_text(name: 'x'); }"}},
       {"combo_slider",
-       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0,
+       {"combo_slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5",
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Up);
@@ -170,13 +150,13 @@ const std::map<std::string, Sample>& Samples() {
       {"combobox",
        {"combobox(identifier: 'w', bind: @v, items: [{name: 'A', value: 'a'}, {name: 'B', "
         "value: 'b'}], $);",
-        "'a'", "'b'", 0, TypeIntoIt}},
+        "'a'", "'b'", TypeIntoIt}},
       {"controllink",
-       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0,
+       {"controllink(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1",
         ClickIt}},
       {"curveplot",
        {"curveplot(identifier: 'w', bind: @v, $);", "{curve_data: [[0, 0], [255, 255]]}",
-        "{curve_data: [[0, 40], [255, 200]]}", kControl | kFocus | kSilent | kReleasable, ClickIt}},
+        "{curve_data: [[0, 40], [255, 200]]}", ClickIt}},
       {"dialog", {"view dialog(identifier: 'w', name: 'Dialog', $) { static_text(name: 'x'); }"}},
       {"display_number", {"display_number(identifier: 'w', bind: @v, $);", "1", "2"}},
       {"display_text", {"display_text(identifier: 'w', bind: @v, $);", "'a'", "'b'"}},
@@ -184,25 +164,18 @@ const std::map<std::string, Sample>& Samples() {
        {"edit_number(identifier: 'w', name: 'N', bind: @v, $);",
         "1",
         "2",
-        0,
         TypeIntoIt,
         {},
         [](const TestView& view) {
           using qelvesklumo::controls::UI_BixStdEditNumber;
           return !view.Control<UI_BixStdEditNumber>("w").GetField()->UI_IsDisabled();
         }}},
-      {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", 0, TypeIntoIt}},
+      {"edit_text", {"edit_text(identifier: 'w', bind: @v, $);", "'a'", "'b'", TypeIntoIt}},
       {"file_picker",
-       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", 0,
-        TypeIntoIt}},
+       {"file_picker(identifier: 'w', bind: @v, $);", "'/srv/a.txt'", "'/srv/b.txt'", TypeIntoIt}},
       {"flyout_menu", {"flyout_menu(items: [{name: 'One', bind: @v, value: 1}], $);"}},
       {"flyout_subview",
-       {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);",
-        "0",
-        "1",
-        0,
-        {},
-        kServing}},
+       {"flyout_subview(identifier: 'w', lumo_source: 'more.lumo', $);", "0", "1", {}, kServing}},
       {"group", {"group(identifier: 'w', name: 'G', $) { static_text(name: 'x'); }"}},
       {"guide_consumer", {"guide_consumer($) { static_text(name: 'x'); }"}},
       {"histogram",
@@ -212,35 +185,35 @@ const std::map<std::string, Sample>& Samples() {
         "'a'", "'b'"}},
       {"image", {"image(identifier: 'w', bind_view: @v, $);", "'a'", "'b'"}},
       {"inline_edit_number",
-       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, StepIt}},
+       {"inline_edit_number(identifier: 'w', bind: @v, $);", "1", "2", StepIt}},
       {"inline_edit_text",
        {"inline_edit_text(identifier: 'w', bind: @v, supports_inline_editing: true, $);", "'a'",
-        "'b'", 0,
+        "'b'",
         [](TestView& view) {
           view.Click("w");
           Type("new");
           if (!view.IsReleased()) PressKey(Qt::Key_Return);
         }}},
-      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", 0, StepIt}},
-      {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", 0, {}, kServing}},
+      {"knob", {"knob(identifier: 'w', name: 'Gain', bind: @v, $);", "0", "50", StepIt}},
+      {"layout_script", {"layout_script(identifier: 'part', $);", "0", "1", {}, kServing}},
       {"link",
-       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", 0, ClickIt}},
+       {"link(identifier: 'w', bind: @v, value_on: 1, value_off: 0, $);", "0", "1", ClickIt}},
       {"link_button",
-       {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1", 0, ClickIt}},
+       {"link_button(identifier: 'w', name: 'More', action: @more, $);", "0", "1", ClickIt}},
       {"list",
-       {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0,
+       {"list(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2",
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Down);
         }}},
-      {"list_box", {"list_box(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
+      {"list_box", {"list_box(identifier: 'w', " + kTreeRows + ", $);", "0", "1", BrowseDown}},
       {"list_control",
-       {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
+       {"list_control(identifier: 'w', " + kTreeRows + ", $);", "0", "1", BrowseDown}},
       {"mode_switcher",
-       {"mode_switcher(identifier: 'w', bind: @v, characters: 8, " + kItems + ", $);", "1", "2", 0,
+       {"mode_switcher(identifier: 'w', bind: @v, characters: 8, " + kItems + ", $);", "1", "2",
         StepIt}},
       {"multicolumn_tree",
-       {"multicolumn_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
+       {"multicolumn_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", BrowseDown}},
       {"ok_cancel_column", {"ok_cancel_column($);"}},
       {"ok_cancel_row", {"ok_cancel_row($);"}},
       {"ok_row", {"ok_row($);"}},
@@ -249,10 +222,10 @@ const std::map<std::string, Sample>& Samples() {
       {"overlay", {"overlay($) { static_text(name: 'x'); }"}},
       {"panel",
        {"panel(identifier: 'w', bind: @v, value: 1, $) { static_text(name: 'x'); }", "1", "2"}},
-      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", 0, StepIt}},
+      {"pin_selector", {"pin_selector(identifier: 'w', bind: @v, $);", "0", "4", StepIt}},
       {"placeholder", {"placeholder(width: 20, height: 20, $);"}},
       {"popup",
-       {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2", 0,
+       {"popup(identifier: 'w', bind: @v, " + kItems + ", $);", "1", "2",
         [](TestView& view) {
           Focus(view.Control("w"));
           PressKey(Qt::Key_Down);
@@ -260,63 +233,59 @@ const std::map<std::string, Sample>& Samples() {
       {"popup_item", {"popup(bind: @v) { popup_item(name: 'A', value: 1, $); }"}},
       {"popup_listbox", {"popup_listbox(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"popup_window",
-       {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'", 0, OpenAndCloseIt}},
+       {"popup_window(identifier: 'w', bind: @v, $);", "'a.png'", "'b.png'", OpenAndCloseIt}},
       {"preset",
-       {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", 0, nullptr,
+       {"preset(identifier: 'w', name: 'sample', bind: [[@v, 'V']], $);", "0", "1", nullptr,
         kInTemporaryPreferences}},
       {"preview",
-       {"preview(identifier: 'w', bind_view: @v, bind_controller: @v, $);", "0", "1",
-        kControl | kFocus | kSilent | kReleasable, [](TestView& view) { PanIt(view); }}},
+       {"preview(identifier: 'w', bind_view: @v, bind_controller: @v, $);", "0", "1", PanIt}},
       {"progress_bar", {"progress_bar(identifier: 'w', bind: @v, $);", "1", "2"}},
-      {"qel_edit_number",
-       {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, TypeIntoIt}},
+      {"qel_edit_number", {"qel_edit_number(identifier: 'w', bind: @v, $);", "1", "2", TypeIntoIt}},
       {"qel_lock_button",
-       {"qel_lock_button(identifier: 'w', bind: @v, $);", "0", "1", 0, ClickIt, kLocked}},
+       {"qel_lock_button(identifier: 'w', bind: @v, $);", "0", "1", ClickIt, kLocked}},
       {"qel_scroll_bar",
        {"qel_scroll_bar(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1",
-        0, StepIt, kSpans}},
+        StepIt, kSpans}},
       {"qel_text_crawl",
        {"qel_text_crawl(identifier: 'w', text: 'News', width: 80, height: 30, $);"}},
       {"radio_button",
-       {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", 0,
-        ClickIt}},
+       {"radio_button(identifier: 'w', name: 'One', bind: @v, value: 1, $);", "0", "1", ClickIt}},
       {"radiogroup",
        {"radiogroup(identifier: 'w', $) { radio_button(name: 'A', bind: @v, "
         "value: 1); }",
-        "0", "1", 0}},
+        "0", "1"}},
       {"ref_point",
        {"ref_point(bind: @v, $);",
         "@top_left",
         "@center",
-        0,
         {},
         {},
         [](const TestView& view) {
           return !view.First<qelui::controls::UI_ReferencePoint>().UI_IsDisabled();
         }}},
       {"reveal",
-       {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", 0, ClickIt}},
+       {"reveal(identifier: 'w', name: 'More', bind: @v, value_on: 1, $);", "0", "1", ClickIt}},
       {"row", {"row($) { static_text(name: 'x'); }"}},
       {"search_box", {"search_box(identifier: 'w', bind: @v, $);", "0", "1"}},
       {"separator", {"separator(identifier: 'w', $);"}},
       {"sequence_list", {"sequence_list(identifier: 'w', $);"}},
-      {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", 0, BrowseDown}},
-      {"slider", {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", 0, StepIt}},
+      {"sft_tree", {"sft_tree(identifier: 'w', " + kTreeRows + ", $);", "0", "1", BrowseDown}},
+      {"slider", {"slider(identifier: 'w', bind: @v, max_value: 10, $);", "1", "5", StepIt}},
       {"spin_button",
-       {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1", 0,
+       {"spin_button(identifier: 'w', bind: @v, minLength: 100, minThickness: 16, $);", "0", "1",
         StepIt, kSpans}},
       {"static_text", {"static_text(identifier: 'w', name: 'Hello', $);"}},
       {"subview", {"subview(identifier: 'w', $) { static_text(name: 'x'); }"}},
       {"subview_root", {"view subview_root($) { static_text(name: 'x'); }"}},
       {"swatch",
        {"swatch(identifier: 'w', bind: @v, wants_focus: true, $);", "{r: 1, g: 0, b: 0}",
-        "{r: 0, g: 0, b: 1}", 0, PickAColour}},
+        "{r: 0, g: 0, b: 1}", PickAColour}},
       {"swatch_pair", {"swatch_pair(bind_first: @v, $);", "'red'", "'blue'"}},
       {"tab_group",
-       {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2", 0,
+       {"tab_group(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
         TurnThePage}},
       {"tab_group_vertical",
-       {"tab_group_vertical(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2", 0,
+       {"tab_group_vertical(identifier: 'w', bind: @v, " + kItems + ", $) " + kPages, "1", "2",
         TurnThePage}},
       {"tab_view_legacy",
        {"tab_view_legacy(identifier: 'w', bind: @v, value: 1, $) "
@@ -324,12 +293,12 @@ const std::map<std::string, Sample>& Samples() {
         "1", "2"}},
       {"toggle_button",
        {"toggle_button(identifier: 'w', name: 'T', bind: @v, value_on: 1, value_off: 0, $);", "0",
-        "1", 0, ClickIt}},
+        "1", ClickIt}},
       {"toggler",
-       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1", 0,
+       {"toggler(identifier: 'w', bind: @v, on_text: 'On', off_text: 'Off', $);", "0", "1",
         ClickIt}},
       {"unit_edit_number",
-       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", 0, TypeIntoIt}},
+       {"unit_edit_number(identifier: 'w', bind: @v, $);", "1", "2", TypeIntoIt}},
   };
   return samples;
 }
@@ -359,13 +328,9 @@ bool HasFocusWithin(const TestView& view, std::string_view identifier) {
 class EveryWidget : public testing::TestWithParam<std::string> {
  protected:
   const Sample& GetSample() const { return Samples().at(GetParam()); }
-  bool Holds(unsigned check) const {
-    const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
-    if (!declaration) return (GetSample().checks & check) != 0;
-    for (const auto& [bit, declared] : kDeclaredChecks) {
-      if ((bit & check) != 0 && declaration->Holds(declared)) return true;
-    }
-    return false;
+  // Whether the widget's declaration holds it to `check`.
+  bool Holds(qelvesklumo::WidgetCheck check) const {
+    return FindDeclaration(GetParam()).Holds(check);
   }
 
   std::unique_ptr<TestView> Open(const std::string& parameters, const std::string& before = "",
@@ -392,13 +357,9 @@ TEST_P(EveryWidget, OpensWithTheCommonParameters) {
   }
 }
 
-// A declared widget's sample names no checks: they follow from the declaration, and a waiver says
-// why one does not apply.
-TEST_P(EveryWidget, ADeclaredWidgetTakesItsChecksFromItsDeclaration) {
-  const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
-  if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
-  EXPECT_EQ(GetSample().checks, 0U) << "The sample names checks of its own.";
-  for (const qelvesklumo::CheckWaiver& waiver : declaration->mWaivers) {
+// A widget's checks follow from its declaration, and a waiver says why one does not apply.
+TEST_P(EveryWidget, ItsDeclarationSaysWhyACheckDoesNotApply) {
+  for (const qelvesklumo::CheckWaiver& waiver : FindDeclaration(GetParam()).mWaivers) {
     EXPECT_FALSE(waiver.mReason.empty()) << "A waiver without a reason.";
   }
   if (Holds(kReleasable)) {
@@ -409,8 +370,7 @@ TEST_P(EveryWidget, ADeclaredWidgetTakesItsChecksFromItsDeclaration) {
 // A plain label keeps its look when the control is disabled and gives no focus on a click; a
 // control's own label dims with it and hands the click on.
 TEST_P(EveryWidget, TheLabelIsOfItsDeclaredKind) {
-  const qelvesklumo::WidgetDeclaration* declaration = FindDeclaration(GetParam());
-  if (!declaration) GTEST_SKIP() << "It has yet to be declared.";
+  const qelvesklumo::WidgetDeclaration* declaration = &FindDeclaration(GetParam());
   using qelvesklumo::LabelKind;
   const bool named = declaration->mLabel == LabelKind::kPlainName ||
                      declaration->mLabel == LabelKind::kPlainLabelOrName ||

@@ -245,12 +245,7 @@ TEST(WidgetReference, EachWidgetsPageAndGrammarMatchItsDeclarations) {
   for (const WidgetTableEntry& entry : GetWidgetFactoryTable()) {
     const std::string widget(entry.mWidget.view());
     SCOPED_TRACE(widget);
-    ASSERT_TRUE(entry.mParameters) << "The widget table gives no parameters.";
-    const auto own = ByName(entry.mParameters());
-    if (entry.mDeclaration) {
-      EXPECT_EQ(entry.mParameters().data(), entry.mDeclaration().mParameters.data())
-          << "The table's parameters are not those of the declaration.";
-    }
+    const auto own = ByName(entry.mDeclaration().mParameters);
     const QString& page = pages.at(widget);
     const DocumentedKeys documented = ReadTables(Read(page));
     const GrammarKeys::Keys fuzzed = grammar.For(widget);
@@ -259,13 +254,11 @@ TEST(WidgetReference, EachWidgetsPageAndGrammarMatchItsDeclarations) {
       const auto row = documented.find(key);
       if (row == documented.end()) {
         ADD_FAILURE() << qPrintable(page) << " does not document `" << key << "`.";
-      } else if (entry.mDeclaration) {
-        ExpectDeclared(*parameter, row->second, page.toStdString());
       } else {
-        ExpectDocumented(*parameter, row->second, page.toStdString());
+        ExpectDeclared(*parameter, row->second, page.toStdString());
       }
       EXPECT_TRUE(fuzzed.contains(key)) << "The fuzzing grammar never gives `" << key << "`.";
-      if (entry.mDeclaration && fuzzed.contains(key)) {
+      if (fuzzed.contains(key)) {
         for (const std::string& value : fuzzed.at(key)) {
           EXPECT_TRUE(GrammarFits(parameter->mType, value))
               << "The fuzzing grammar gives `" << key << "` as " << value << ", declared as "
@@ -291,8 +284,7 @@ TEST(WidgetReference, EveryDocumentedKeyIsDeclared) {
   for (const auto& [page, entries] : widgetsOfPage) {
     std::set<std::string> declared;
     for (const WidgetTableEntry* entry : entries) {
-      if (!entry->mParameters) continue;  // Reported above.
-      for (const ParameterInfo& parameter : entry->mParameters()) {
+      for (const ParameterInfo& parameter : entry->mDeclaration().mParameters) {
         declared.insert(std::string(parameter.mName.view()));
       }
     }

@@ -136,8 +136,33 @@ void SurfaceInterface::ClipTo(const PathP& path) {
 
 void SurfaceInterface::ClipTo(const RectF32& rect) { ClipTo(PathP().AddRect(rect)); }
 
+namespace {
+
+// Whether the edges of `rect` lie on whole pixels, within what a pixel coordinate can be.
+bool IsOnWholePixels(const QRectF& rect) {
+  constexpr qreal kFarthest = 1 << 30;
+  for (const qreal edge : {rect.left(), rect.top(), rect.right(), rect.bottom()}) {
+    if (!(std::abs(edge) < kFarthest) || edge != std::floor(edge)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A rectangle that covers whole device pixels is filled without antialiasing, which gives the
+// same pixels at a fraction of the cost: Qt otherwise rasterizes every row of it.
 void SurfaceInterface::FillRect(const RectF32& rect, const ColorRGBA& color) {
-  if (!rect.IsEmpty()) GetQPainter().fillRect(ToQt(rect), ToQt(color));
+  if (rect.IsEmpty()) return;
+  QPainter& painter = GetQPainter();
+  const QRectF area = ToQt(rect);
+  const QTransform& toDevice = painter.deviceTransform();
+  if (toDevice.type() <= QTransform::TxScale && IsOnWholePixels(toDevice.mapRect(area))) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(area, ToQt(color));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    return;
+  }
+  painter.fillRect(area, ToQt(color));
 }
 
 void SurfaceInterface::StrokeRect(const RectF32& rect, const ColorRGBA& color, float width) {

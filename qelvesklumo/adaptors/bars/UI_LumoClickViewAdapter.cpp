@@ -75,8 +75,6 @@ void UI_LumoClickViewAdapter::ChangeNotifier() {
   action(value, contributing);
 }
 
-ParameterList QEL_ButtonViewParameters() { return kParameters; }
-
 WidgetNode QEL_ButtonViewAdapterFactory(const WidgetRequest& request) {
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoClickViewAdapter>(declared);

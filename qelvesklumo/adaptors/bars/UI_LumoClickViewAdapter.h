@@ -33,6 +33,5 @@ class UI_LumoClickViewAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_ButtonViewAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ButtonViewParameters();
 
 }  // namespace qelvesklumo

@@ -108,10 +108,4 @@ void UI_LumoProgressBarAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoProgressBarAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ProgressBarParameters() { return kParameters; }
-
-WidgetNode QEL_ProgressBarAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoProgressBarAdapter>(request);
-}
-
 }  // namespace qelvesklumo

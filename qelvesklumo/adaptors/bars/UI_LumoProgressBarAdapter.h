@@ -35,7 +35,4 @@ class UI_LumoProgressBarAdapter final : public UI_LumoNodeAdapterBase {
   qelui::controls::UI_ProgressBarSharedPtr mProgressBar;
 };
 
-WidgetNode QEL_ProgressBarAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ProgressBarParameters();
-
 }  // namespace qelvesklumo

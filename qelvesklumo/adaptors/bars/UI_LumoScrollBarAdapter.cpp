@@ -103,10 +103,4 @@ void UI_LumoScrollBarAdapter::measure(tamrel::extents_t& extents) const {
 
 const WidgetDeclaration& UI_LumoScrollBarAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ScrollBarParameters() { return kParameters; }
-
-WidgetNode QEL_ScrollBarAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoScrollBarAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -26,7 +26,4 @@ class UI_LumoScrollBarAdapter final : public UI_LumoValueAdapter<std::pair<float
   qelui::controls::UI_ScrollBarSharedPtr mScrollBar;
 };
 
-WidgetNode QEL_ScrollBarAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ScrollBarParameters();
-
 }  // namespace qelvesklumo

@@ -70,10 +70,4 @@ void UI_LumoSearchBoxAdapter::place(const tamrel::place_data_t& place) {
 
 const WidgetDeclaration& UI_LumoSearchBoxAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_SearchBoxParameters() { return kParameters; }
-
-WidgetNode QEL_SearchBoxAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoSearchBoxAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -28,7 +28,4 @@ class UI_LumoSearchBoxAdapter final : public UI_LumoNodeAdapterBase {
   qelui::PointF32 mSize;
 };
 
-WidgetNode QEL_SearchBoxAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_SearchBoxParameters();
-
 }  // namespace qelvesklumo

@@ -65,10 +65,4 @@ void UI_LumoTextCrawlAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoTextCrawlAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_TextCrawlParameters() { return kParameters; }
-
-WidgetNode QEL_TextCrawlAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoTextCrawlAdapter>(request);
-}
-
 }  // namespace qelvesklumo

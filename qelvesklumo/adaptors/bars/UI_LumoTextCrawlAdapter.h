@@ -19,7 +19,4 @@ class UI_LumoTextCrawlAdapter final : public UI_LumoNodeAdapterBase {
   qelui::controls::UI_TextCrawlSharedPtr mTextCrawl;
 };
 
-WidgetNode QEL_TextCrawlAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_TextCrawlParameters();
-
 }  // namespace qelvesklumo

@@ -78,10 +78,4 @@ void UI_LumoToggleAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoToggleAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ToggleParameters() { return kParameters; }
-
-WidgetNode QEL_ToggleAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoToggleAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -35,7 +35,4 @@ class UI_LumoToggleAdapter final : public UI_LumoNodeAdapterBase {
   boost::intrusive_ptr<qelui::controls::UI_StaticText> mOffText;
 };
 
-WidgetNode QEL_ToggleAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ToggleParameters();
-
 }  // namespace qelvesklumo

@@ -89,9 +89,6 @@ WidgetNode QEL_LinkButtonAdapterFactory(const WidgetRequest& request) {
   return MakeButton<UI_LumoHotTextButtonAdapter>(request);
 }
 
-ParameterList QEL_ButtonParameters() { return kButtonParameters; }
-ParameterList QEL_LinkButtonParameters() {
-  return UI_LumoHotTextButtonAdapter::Declaration().mParameters;
-}
+ParameterList GetButtonParameters() { return kButtonParameters; }
 
 }  // namespace qelvesklumo

@@ -9,10 +9,10 @@ namespace qelvesklumo {
 // first item has an "image", else text. The host's node factory is asked for a
 // "picture_text_button", "picture_button" or "text_button".
 WidgetNode QEL_ButtonAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ButtonParameters();
+// What every kind of "button" reads.
+ParameterList GetButtonParameters();
 
 // "link_button".
 WidgetNode QEL_LinkButtonAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_LinkButtonParameters();
 
 }  // namespace qelvesklumo

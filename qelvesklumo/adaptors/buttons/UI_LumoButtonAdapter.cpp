@@ -58,7 +58,7 @@ UI_LumoButtonAdapter::UI_LumoButtonAdapter(const DeclaredRequest& request)
 
 WidgetDeclaration UI_LumoButtonAdapter::DeclareButton(CommonSteps steps, MeasureRule measure) {
   return {
-      .mParameters = QEL_ButtonParameters(),
+      .mParameters = GetButtonParameters(),
       .mSteps = steps,
       .mLabel = LabelKind::kPlain,
       .mMeasure = measure,

@@ -71,8 +71,6 @@ void UI_LumoControlLinkAdapter::place(const tamrel::place_data_t& place) {
 
 const WidgetDeclaration& UI_LumoControlLinkAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ControllinkParameters() { return kParameters; }
-
 // With "bind_view", it only shows that cell; else it binds as any widget.
 WidgetNode QEL_ControllinkAdapterFactory(const WidgetRequest& request) {
   const DeclaredRequest declared(request, kDeclaration);

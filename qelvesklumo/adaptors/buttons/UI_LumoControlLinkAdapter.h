@@ -27,6 +27,5 @@ class UI_LumoControlLinkAdapter final : public UI_LumoOnOffButtonAdapter {
 };
 
 WidgetNode QEL_ControllinkAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ControllinkParameters();
 
 }  // namespace qelvesklumo

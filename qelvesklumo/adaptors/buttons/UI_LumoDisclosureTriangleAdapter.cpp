@@ -49,10 +49,4 @@ void UI_LumoDisclosureTriangleAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoDisclosureTriangleAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_RevealParameters() { return kParameters; }
-
-WidgetNode QEL_RevealAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoDisclosureTriangleAdapter>(request);
-}
-
 }  // namespace qelvesklumo

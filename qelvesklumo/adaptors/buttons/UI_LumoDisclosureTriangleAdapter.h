@@ -18,7 +18,4 @@ class UI_LumoDisclosureTriangleAdapter final : public UI_LumoOnOffButtonAdapter 
   boost::intrusive_ptr<qelui::controls::UI_DisclosureTriangleButton> mDisclosureTri;
 };
 
-WidgetNode QEL_RevealAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_RevealParameters();
-
 }  // namespace qelvesklumo

@@ -42,10 +42,4 @@ void UI_LumoLinkButtonAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoLinkButtonAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_LinkParameters() { return kParameters; }
-
-WidgetNode QEL_LinkAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoLinkButtonAdapter>(request);
-}
-
 }  // namespace qelvesklumo

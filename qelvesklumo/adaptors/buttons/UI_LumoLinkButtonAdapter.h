@@ -18,7 +18,4 @@ class UI_LumoLinkButtonAdapter final : public UI_LumoOnOffButtonAdapter {
   boost::intrusive_ptr<qelui::controls::UI_LinkButton> mLinkButton;
 };
 
-WidgetNode QEL_LinkAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_LinkParameters();
-
 }  // namespace qelvesklumo

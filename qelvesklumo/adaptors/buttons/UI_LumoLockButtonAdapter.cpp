@@ -38,10 +38,4 @@ void UI_LumoLockButtonAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoLockButtonAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_LockButtonParameters() { return kDeclaration.mParameters; }
-
-WidgetNode QEL_LockButtonAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoLockButtonAdapter>(request);
-}
-
 }  // namespace qelvesklumo

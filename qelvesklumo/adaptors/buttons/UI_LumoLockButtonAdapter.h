@@ -22,7 +22,4 @@ class UI_LumoLockButtonAdapter final : public UI_LumoValueAdapter<qelui::control
   boost::intrusive_ptr<qelui::controls::UI_LockButton> mLockButton;
 };
 
-WidgetNode QEL_LockButtonAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_LockButtonParameters();
-
 }  // namespace qelvesklumo

@@ -172,10 +172,4 @@ void UI_LumoToggleButtonAdapter::ChangeNotifier() {
 
 const WidgetDeclaration& UI_LumoToggleButtonAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ToggleButtonParameters() { return kParameters; }
-
-WidgetNode QEL_ToggleButtonAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoToggleButtonAdapter>(request);
-}
-
 }  // namespace qelvesklumo

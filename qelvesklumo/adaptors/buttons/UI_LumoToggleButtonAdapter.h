@@ -37,7 +37,4 @@ class UI_LumoToggleButtonAdapter final : public UI_LumoValueAdapter<any_regular_
   boost::intrusive_ptr<qelui::controls::UI_Button> mButton;
 };
 
-WidgetNode QEL_ToggleButtonAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ToggleButtonParameters();
-
 }  // namespace qelvesklumo

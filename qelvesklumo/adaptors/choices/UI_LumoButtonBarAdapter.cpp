@@ -24,10 +24,10 @@ constexpr PixelParameter<float> kWidthMargin{"width_margin"_name, 0,
                                              "More room across each button."};
 constexpr PixelParameter<float> kHeightMargin{"height_margin"_name, 0,
                                               "More room down each button."};
-constexpr Parameter<bool> kInnerBevel{"button_inner_bevel"_name, true,
-                                      "The inner bevel of the bar's relief."};
-constexpr Parameter<bool> kOuterBevel{"button_outer_bevel"_name, true,
-                                      "The outer bevel of the bar's relief."};
+constexpr auto kInnerBevel =
+    shared::kInnerBevel.WithDefault(true, "The inner bevel of the bar's relief.");
+constexpr auto kOuterBevel =
+    shared::kOuterBevel.WithDefault(true, "The outer bevel of the bar's relief.");
 constexpr Parameter<bool> kInnerGradient{"button_inner_gradient"_name, true,
                                          "The inner gradient of the bar's relief."};
 
@@ -138,12 +138,6 @@ void UI_LumoButtonBarAdapter::ChangeNotifier() {
   SendIfChanged(value);
 }
 
-ParameterList QEL_ButtonBarParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoButtonBarAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoButtonBarAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -37,7 +37,4 @@ class UI_LumoButtonBarAdapter final : public UI_LumoValueAdapter<any_regular_t> 
   bool mWasPlaced = false;
 };
 
-WidgetNode QEL_ButtonBarAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ButtonBarParameters();
-
 }  // namespace qelvesklumo

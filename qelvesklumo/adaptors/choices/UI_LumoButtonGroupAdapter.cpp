@@ -62,8 +62,6 @@ void UI_LumoButtonGroupAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mButtonGroup->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
-ParameterList QEL_ButtongroupParameters() { return kParameters; }
-
 WidgetNode QEL_ButtongroupAdapterFactory(const WidgetRequest& request) {
   return MakeContainerWidget<UI_LumoButtonGroupAdapter>(request);
 }

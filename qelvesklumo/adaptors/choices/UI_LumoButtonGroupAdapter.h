@@ -36,6 +36,5 @@ class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_ButtongroupAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ButtongroupParameters();
 
 }  // namespace qelvesklumo

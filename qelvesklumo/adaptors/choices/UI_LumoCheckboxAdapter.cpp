@@ -103,12 +103,6 @@ any_regular_t UI_LumoCheckboxAdapter::GetControlValue() const {
   }
 }
 
-ParameterList QEL_CheckboxParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoCheckboxAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_CheckboxAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoCheckboxAdapter>(request);
-}
 
 }  // namespace qelvesklumo

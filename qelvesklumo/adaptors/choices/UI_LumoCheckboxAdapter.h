@@ -26,7 +26,4 @@ class UI_LumoCheckboxAdapter final : public UI_LumoIndicatorAdapter {
   boost::intrusive_ptr<qelui::controls::UI_Checkbox> mCheckbox;
 };
 
-WidgetNode QEL_CheckboxAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_CheckboxParameters();
-
 }  // namespace qelvesklumo

@@ -236,12 +236,6 @@ void UI_LumoComboBoxAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, size, mPopup->GetFontSize());
 }
 
-ParameterList QEL_ComboBoxParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoComboBoxAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_ComboBoxAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoComboBoxAdapter>(request);
-}
 
 }  // namespace qelvesklumo

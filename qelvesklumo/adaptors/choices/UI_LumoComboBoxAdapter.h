@@ -47,7 +47,4 @@ class UI_LumoComboBoxAdapter final : public UI_LumoValueAdapter<std::string> {
   int mFieldHeight = 0;
 };
 
-WidgetNode QEL_ComboBoxAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ComboBoxParameters();
-
 }  // namespace qelvesklumo

@@ -269,18 +269,16 @@ void UI_LumoPopupAdapter::ChangeNotifier() {
   }
 }
 
-ParameterList QEL_PopupParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoPopupAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_PopupAdapterFactory(const WidgetRequest& request) {
   if (FirstItemHasPicture(DeclaredRequest(request, kDeclaration).arguments)) {
-    return QEL_PicturePopupListboxAdapterFactory(request);
+    return MakeDeclaredWidget<UI_LumoPicturePopupListboxAdapter>(request);
   }
   return MakeDeclaredWidget<UI_LumoPopupAdapter>(request);
 }
 
-ParameterList QEL_PopupItemParameters() { return {}; }
+const WidgetDeclaration& GetPopupItemDeclaration() { return kItemDeclaration; }
 
 WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
   const WidgetNode& parent = request.parent;

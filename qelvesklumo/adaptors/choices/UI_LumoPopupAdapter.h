@@ -61,11 +61,10 @@ class UI_LumoPopupAdapter final : public UI_LumoValueAdapter<any_regular_t> {
 };
 
 WidgetNode QEL_PopupAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PopupParameters();
 
 // "popup_item": appends an entry without a value to the popup around it. Throws qel_exception if
 // its parent is no popup.
 WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PopupItemParameters();  // None beside the common "name".
+const WidgetDeclaration& GetPopupItemDeclaration();  // No parameters beside the common "name".
 
 }  // namespace qelvesklumo

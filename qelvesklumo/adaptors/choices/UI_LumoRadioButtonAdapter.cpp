@@ -91,12 +91,6 @@ void UI_LumoRadioButtonAdapter::ChangeNotifier() {
   }
 }
 
-ParameterList QEL_RadioButtonParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoRadioButtonAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_RadioButtonAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoRadioButtonAdapter>(request);
-}
 
 }  // namespace qelvesklumo

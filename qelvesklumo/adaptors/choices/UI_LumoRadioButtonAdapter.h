@@ -24,7 +24,4 @@ class UI_LumoRadioButtonAdapter final : public UI_LumoIndicatorAdapter {
   boost::intrusive_ptr<qelui::controls::UI_RadioButton> mRadioButton;
 };
 
-WidgetNode QEL_RadioButtonAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_RadioButtonParameters();
-
 }  // namespace qelvesklumo

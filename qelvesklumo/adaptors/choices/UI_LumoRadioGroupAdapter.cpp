@@ -46,8 +46,6 @@ void UI_LumoRadioGroupAdapter::measure(tamrel::extents_t& extents) const {
   mFrame.ApplyTo(extents);
 }
 
-ParameterList QEL_RadiogroupParameters() { return kParameters; }
-
 WidgetNode QEL_RadiogroupAdapterFactory(const WidgetRequest& request) {
   return MakeContainerWidget<UI_LumoRadioGroupAdapter>(request);
 }

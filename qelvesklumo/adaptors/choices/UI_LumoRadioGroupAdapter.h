@@ -20,6 +20,5 @@ class UI_LumoRadioGroupAdapter final : public UI_LumoButtonGroupAdapter {
 };
 
 WidgetNode QEL_RadiogroupAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_RadiogroupParameters();
 
 }  // namespace qelvesklumo

@@ -89,8 +89,6 @@ void ParseInPlace(const char* layout, const DeclaredRequest& request) {
 
 }  // namespace
 
-// Its other parameters are variables of the included layout.
-ParameterList QEL_LayoutScriptParameters() { return kParameters; }
 const WidgetDeclaration& QEL_LayoutScriptDeclaration() { return kDeclaration; }
 
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& widget) {

@@ -13,7 +13,6 @@ namespace qelvesklumo {
 // layouts at all, and std::runtime_error beyond 64 layouts included in one another, below 256
 // widgets, or beyond 1,000 layouts included into the view or shown in its popup windows in all.
 WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_LayoutScriptParameters();
 const WidgetDeclaration& QEL_LayoutScriptDeclaration();
 
 }  // namespace qelvesklumo

@@ -98,9 +98,6 @@ WidgetNode BuildStandardButtonRow(const WidgetRequest& request, name_t container
 
 }  // namespace
 
-ParameterList QEL_OkCancelRowParameters() { return kOkCancelParameters; }
-ParameterList QEL_OkRowParameters() { return kOkParameters; }
-ParameterList QEL_CancelRowParameters() { return kCancelParameters; }
 const WidgetDeclaration& QEL_OkCancelRowDeclaration() { return kOkCancelRow; }
 const WidgetDeclaration& QEL_OkRowDeclaration() { return kOkRow; }
 const WidgetDeclaration& QEL_CancelRowDeclaration() { return kCancelRow; }

@@ -12,18 +12,14 @@ namespace qelvesklumo {
 
 WidgetNode QEL_OkCancelRowAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_OkCancelColumnAdapterFactory(const WidgetRequest& request);
-// For the column as well as the row.
-ParameterList QEL_OkCancelRowParameters();
 const WidgetDeclaration& QEL_OkCancelRowDeclaration();
 
 // Its text is fixed.
 WidgetNode QEL_OkRowAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_OkRowParameters();
 const WidgetDeclaration& QEL_OkRowDeclaration();
 
 // Here Cancel is the default button.
 WidgetNode QEL_CancelRowAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_CancelRowParameters();
 const WidgetDeclaration& QEL_CancelRowDeclaration();
 
 }  // namespace qelvesklumo

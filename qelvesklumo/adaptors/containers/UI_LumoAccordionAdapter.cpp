@@ -101,20 +101,9 @@ void UI_LumoAccordionSectionAdapter::place(const tamrel::place_data_t& place) {
 
 void UI_LumoAccordionSectionAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionSection); }
 
-ParameterList QEL_AccordionViewParameters() { return kViewParameters; }
-ParameterList QEL_AccordionSectionParameters() { return kSectionParameters; }
-
 const WidgetDeclaration& UI_LumoAccordionViewAdapter::Declaration() { return kViewDeclaration; }
 const WidgetDeclaration& UI_LumoAccordionSectionAdapter::Declaration() {
   return kSectionDeclaration;
-}
-
-WidgetNode QEL_AccordionViewAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoAccordionViewAdapter>(request);
-}
-
-WidgetNode QEL_AccordionSectionAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoAccordionSectionAdapter>(request);
 }
 
 }  // namespace qelvesklumo

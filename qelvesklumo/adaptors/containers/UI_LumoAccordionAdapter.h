@@ -59,9 +59,4 @@ class UI_LumoAccordionSectionAdapter final : public UI_LumoAccordionPartAdapter 
   qelui::PointF32 mContentSize;
 };
 
-WidgetNode QEL_AccordionViewAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_AccordionViewParameters();
-WidgetNode QEL_AccordionSectionAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_AccordionSectionParameters();
-
 }  // namespace qelvesklumo

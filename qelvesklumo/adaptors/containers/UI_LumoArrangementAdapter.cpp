@@ -134,12 +134,6 @@ void UI_LumoArrangementAdapter::Rearranged() {
   keep->Rearrange();
 }
 
-ParameterList QEL_ArrangementParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoArrangementAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_ArrangementAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoArrangementAdapter>(request);
-}
 
 }  // namespace qelvesklumo

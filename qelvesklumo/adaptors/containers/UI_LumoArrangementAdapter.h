@@ -31,7 +31,4 @@ class UI_LumoArrangementAdapter final : public UI_LumoNodeAdapterBase {
   qelui::PointF32 mMeasuredSize;
 };
 
-WidgetNode QEL_ArrangementAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ArrangementParameters();
-
 }  // namespace qelvesklumo

@@ -107,8 +107,6 @@ void UI_LumoDialogAdapter::place(const tamrel::place_data_t& place) {
   if (!std::exchange(mPositioned, true) || GetUseVantorPolicy()) mQelDialog->Position();
 }
 
-ParameterList QEL_DialogParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoDialogAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request) {

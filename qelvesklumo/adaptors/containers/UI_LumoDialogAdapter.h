@@ -33,6 +33,5 @@ class UI_LumoDialogAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_DialogAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_DialogParameters();
 
 }  // namespace qelvesklumo

@@ -60,12 +60,6 @@ void UI_LumoDividerAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mDivider->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
-ParameterList QEL_SeparatorParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoDividerAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_SeparatorAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoDividerAdapter>(request);
-}
 
 }  // namespace qelvesklumo

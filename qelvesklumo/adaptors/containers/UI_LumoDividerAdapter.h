@@ -19,7 +19,4 @@ class UI_LumoDividerAdapter final : public UI_LumoNodeAdapterBase {
   boost::intrusive_ptr<qelui::controls::UI_Divider> mDivider;
 };
 
-WidgetNode QEL_SeparatorAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_SeparatorParameters();
-
 }  // namespace qelvesklumo

@@ -71,12 +71,6 @@ void UI_LumoFlyoutSubViewAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mSubView->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
-ParameterList QEL_FlyoutSubViewParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoFlyoutSubViewAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_FlyoutSubViewAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoFlyoutSubViewAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -25,7 +25,4 @@ class UI_LumoFlyoutSubViewAdapter final : public UI_LumoNodeAdapterBase {
   ScopedView mNestedView;
 };
 
-WidgetNode QEL_FlyoutSubViewAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_FlyoutSubViewParameters();
-
 }  // namespace qelvesklumo

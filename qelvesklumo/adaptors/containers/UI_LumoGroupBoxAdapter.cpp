@@ -192,8 +192,6 @@ void UI_LumoGroupBoxAdapter::place(const tamrel::place_data_t& place) {
   UI_LumoNodeAdapterBase::place(place);
 }
 
-ParameterList QEL_GroupParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoGroupBoxAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request) {

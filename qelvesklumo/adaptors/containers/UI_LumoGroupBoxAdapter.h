@@ -52,6 +52,5 @@ class UI_LumoGroupBoxAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_GroupAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_GroupParameters();
 
 }  // namespace qelvesklumo

@@ -65,10 +65,6 @@ void UI_LumoGuideConsumerAdapter::measure(tamrel::extents_t& extents) const {
   SetGuidesAtEdge(extents.vertical().guide_set_m, mVerticalGuides, mPosition);
 }
 
-// A row, column or overlay takes only the common parameters and those of the layout.
-ParameterList QEL_LayoutOnlyParameters() { return {}; }
-ParameterList QEL_GuideConsumerParameters() { return kGuideConsumerParameters; }
-
 WidgetNode QEL_RowAdapterFactory(const WidgetRequest& request) {
   return MakeContainerWidget<UI_LumoRowAdapter>(request);
 }

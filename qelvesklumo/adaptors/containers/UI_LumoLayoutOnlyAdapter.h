@@ -66,7 +66,5 @@ WidgetNode QEL_RowAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_ColumnAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_OverlayAdapterFactory(const WidgetRequest& request);
 WidgetNode QEL_GuideConsumerAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_LayoutOnlyParameters();
-ParameterList QEL_GuideConsumerParameters();
 
 }  // namespace qelvesklumo

@@ -28,13 +28,6 @@ void UI_LumoPlaceHolderAdapter::measure(tamrel::extents_t& extents) const {
   extents.height() = mHeight;
 }
 
-// It takes only the common parameters.
-ParameterList QEL_PlaceholderParameters() { return {}; }
-
 const WidgetDeclaration& UI_LumoPlaceHolderAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoPlaceHolderAdapter>(request);
-}
 
 }  // namespace qelvesklumo

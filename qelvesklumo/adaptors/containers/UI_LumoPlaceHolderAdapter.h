@@ -15,7 +15,4 @@ class UI_LumoPlaceHolderAdapter final : public UI_LumoNodeAdapterBase {
   void measure(tamrel::extents_t& extents) const;
 };
 
-WidgetNode QEL_PlaceholderAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PlaceholderParameters();
-
 }  // namespace qelvesklumo

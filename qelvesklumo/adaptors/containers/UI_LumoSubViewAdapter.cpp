@@ -90,8 +90,6 @@ void UI_LumoSubViewAdapter::place(const tamrel::place_data_t& place) {
   }
 }
 
-ParameterList QEL_SubviewParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoSubViewAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_SubviewAdapterFactory(const WidgetRequest& request) {

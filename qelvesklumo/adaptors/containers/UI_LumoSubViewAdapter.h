@@ -27,6 +27,5 @@ class UI_LumoSubViewAdapter final : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_SubviewAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_SubviewParameters();
 
 }  // namespace qelvesklumo

@@ -124,9 +124,6 @@ void UI_LumoTabContainerAdapter::HandleTabChanged() {
   Send(index < mItemValues.size() ? mItemValues[index] : any_regular_t());
 }
 
-ParameterList QEL_TabGroupParameters() { return kTabGroupParameters; }
-ParameterList QEL_VerticalTabGroupParameters() { return kVerticalTabGroupParameters; }
-
 const WidgetDeclaration& UI_LumoTabContainerAdapter::Declaration() { return kTabGroup; }
 const WidgetDeclaration& UI_LumoTabContainerAdapter::VerticalDeclaration() {
   return kVerticalTabGroup;

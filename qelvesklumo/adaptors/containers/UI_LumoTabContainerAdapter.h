@@ -35,7 +35,5 @@ class UI_LumoTabContainerAdapter final : public UI_LumoValueAdapter<any_regular_
 };
 
 WidgetNode QEL_TabGroupAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_TabGroupParameters();
-ParameterList QEL_VerticalTabGroupParameters();
 
 }  // namespace qelvesklumo

@@ -114,8 +114,6 @@ void UI_LumoTabViewAdapter::display(const any_regular_t& value) {
   if (!matches) mTabView->UI_PassKeyboardFocusOn();
 }
 
-ParameterList QEL_PanelParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoTabViewAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request) {

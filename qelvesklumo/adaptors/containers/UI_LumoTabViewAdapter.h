@@ -58,7 +58,6 @@ class UI_LumoTabViewAdapter final : public UI_LumoNodeAdapterBase {
 
 // A panel keeps its room while it is hidden; an optional gives it up.
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PanelParameters();
 WidgetNode QEL_OptionalAdapterFactory(const WidgetRequest& request);
 
 }  // namespace qelvesklumo

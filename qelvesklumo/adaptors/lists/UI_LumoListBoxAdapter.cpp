@@ -198,12 +198,6 @@ void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {
   extents.horizontal().guide_set_m.push_back(0);
 }
 
-ParameterList QEL_ListParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoListBoxAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_ListAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoListBoxAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -57,7 +57,4 @@ class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
   bool mRebuilding = false;
 };
 
-WidgetNode QEL_ListAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ListParameters();
-
 }  // namespace qelvesklumo

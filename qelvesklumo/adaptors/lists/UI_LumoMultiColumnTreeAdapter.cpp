@@ -335,10 +335,4 @@ void UI_LumoMultiColumnTreeAdapter::display(const double& /*value*/) {
                      "implmented");
 }
 
-ParameterList QEL_MultiColumnTreeParameters() { return kParameters; }
-
-WidgetNode QEL_MultiColumnTreeAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoMultiColumnTreeAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -88,7 +88,4 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   qelcore::UTF16String mOffText;
 };
 
-WidgetNode QEL_MultiColumnTreeAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_MultiColumnTreeParameters();
-
 }  // namespace qelvesklumo

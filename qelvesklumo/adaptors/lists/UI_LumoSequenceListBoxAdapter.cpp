@@ -344,12 +344,6 @@ void UI_LumoSequenceListBoxAdapter::command(const dictionary_t& list) {
   }
 }
 
-ParameterList QEL_SequenceListParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoSequenceListBoxAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_SequenceListAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoSequenceListBoxAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -89,7 +89,4 @@ class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
   std::optional<tamrel::sequence_model_multiplexer> mModelCommands;
 };
 
-WidgetNode QEL_SequenceListAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_SequenceListParameters();
-
 }  // namespace qelvesklumo

@@ -100,10 +100,4 @@ void UI_LumoFlyoutMenuAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mSize);
 }
 
-ParameterList QEL_FlyoutMenuParameters() { return kParameters; }
-
-WidgetNode QEL_FlyoutMenuAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoFlyoutMenuAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -27,7 +27,4 @@ class UI_LumoFlyoutMenuAdapter final : public UI_LumoNodeAdapterBase {
   qelui::PointF32 mSize;
 };
 
-WidgetNode QEL_FlyoutMenuAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_FlyoutMenuParameters();
-
 }  // namespace qelvesklumo

@@ -73,8 +73,4 @@ void UI_LumoPicturePopupListboxAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoPicturePopupListboxAdapter::Declaration() { return kDeclaration; }
 
-WidgetNode QEL_PicturePopupListboxAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoPicturePopupListboxAdapter>(request);
-}
-
 }  // namespace qelvesklumo

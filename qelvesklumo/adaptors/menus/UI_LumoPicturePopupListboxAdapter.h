@@ -26,6 +26,4 @@ class UI_LumoPicturePopupListboxAdapter final : public UI_LumoValueAdapter<any_r
   boost::intrusive_ptr<controls::UI_PicturePopupListBox> mPopup;
 };
 
-WidgetNode QEL_PicturePopupListboxAdapterFactory(const WidgetRequest& request);
-
 }  // namespace qelvesklumo

@@ -55,10 +55,4 @@ void UI_LumoPopupListBoxAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoPopupListBoxAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_PopupListboxParameters() { return kParameters; }
-
-WidgetNode QEL_PopupListboxAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoPopupListBoxAdapter>(request);
-}
-
 }  // namespace qelvesklumo

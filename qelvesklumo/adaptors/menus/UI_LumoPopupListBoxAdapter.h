@@ -27,7 +27,4 @@ class UI_LumoPopupListBoxAdapter final : public UI_LumoNodeAdapterBase {
   qelui::PointF32 mSize;
 };
 
-WidgetNode QEL_PopupListboxAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PopupListboxParameters();
-
 }  // namespace qelvesklumo

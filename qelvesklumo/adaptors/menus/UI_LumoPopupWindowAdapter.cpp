@@ -161,10 +161,4 @@ void UI_LumoPopupWindowAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, mPopup->GetPreferredSize().Size(), mPopup->GetFontSize());
 }
 
-ParameterList QEL_PopupWindowParameters() { return kParameters; }
-
-WidgetNode QEL_PopupWindowAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoPopupWindowAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -41,7 +41,4 @@ class UI_LumoPopupWindowAdapter final : public UI_LumoNodeAdapterBase {
   ScopedView mContentView;
 };
 
-WidgetNode QEL_PopupWindowAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PopupWindowParameters();
-
 }  // namespace qelvesklumo

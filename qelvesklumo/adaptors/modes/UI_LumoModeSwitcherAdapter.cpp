@@ -225,12 +225,6 @@ void UI_LumoModeSwitcherAdapter::WidthShortageChangeNotifier(
   if (mWidthShortageSetter) mWidthShortageSetter(message.GetWidthShortage());
 }
 
-ParameterList QEL_ModeSwitcherParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoModeSwitcherAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_ModeSwitcherAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoModeSwitcherAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -47,7 +47,4 @@ class UI_LumoModeSwitcherAdapter : public UI_LumoValueAdapter<any_regular_t> {
   tamrel::setter_t<bool> mCollapsedSetter;
 };
 
-WidgetNode QEL_ModeSwitcherAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ModeSwitcherParameters();
-
 }  // namespace qelvesklumo

@@ -131,20 +131,9 @@ void UI_LumoAnglePickerAdapter::ChangeNotifier(const UI_InteractiveControlChange
   SendIfChanged(mAnglePicker->GetValue());
 }
 
-ParameterList QEL_AnglePickerParameters() { return kAnglePickerParameters; }
-ParameterList QEL_KnobParameters() { return kKnobParameters; }
-
 const WidgetDeclaration& UI_LumoAnglePickerAdapter::Declaration() {
   return kAnglePickerDeclaration;
 }
 const WidgetDeclaration& UI_LumoKnobAdapter::Declaration() { return kKnobDeclaration; }
-
-WidgetNode QEL_AnglePickerAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoAnglePickerAdapter>(request);
-}
-
-WidgetNode QEL_KnobAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoKnobAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -59,9 +59,4 @@ class UI_LumoKnobAdapter final : public UI_LumoAnglePickerAdapter {
   static const WidgetDeclaration& Declaration();
 };
 
-WidgetNode QEL_AnglePickerAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_AnglePickerParameters();
-WidgetNode QEL_KnobAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_KnobParameters();
-
 }  // namespace qelvesklumo

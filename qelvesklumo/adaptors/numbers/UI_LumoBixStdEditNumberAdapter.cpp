@@ -263,12 +263,6 @@ void UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier() {
   if (mUnitSetter) mUnitSetter(id);
 }
 
-ParameterList QEL_EditNumberParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoBixStdEditNumberAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoBixStdEditNumberAdapter>(request);
-}
 
 }  // namespace qelvesklumo

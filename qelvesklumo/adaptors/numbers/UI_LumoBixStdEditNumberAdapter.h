@@ -56,7 +56,4 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
   tamrel::setter_t<int> mUnitSetter;
 };
 
-WidgetNode QEL_EditNumberAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_EditNumberParameters();
-
 }  // namespace qelvesklumo

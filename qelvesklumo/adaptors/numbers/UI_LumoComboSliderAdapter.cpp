@@ -244,8 +244,6 @@ void UI_LumoComboSliderAdapter::ChangeNotifier(const UI_InteractiveControlChange
   if (mNotifyInteractive || message.GetChangeMessage() == InteractiveChange::kFinish) Send(value);
 }
 
-ParameterList QEL_ComboSliderParameters() { return GetParameters(); }
-
 const WidgetDeclaration& UI_LumoComboSliderAdapter::Declaration() {
   static const WidgetDeclaration declaration{
       .mParameters = GetParameters(),
@@ -253,10 +251,6 @@ const WidgetDeclaration& UI_LumoComboSliderAdapter::Declaration() {
       .mMeasure = MeasureRule::kOwn,
   };
   return declaration;
-}
-
-WidgetNode QEL_ComboSliderAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoComboSliderAdapter>(request);
 }
 
 }  // namespace qelvesklumo

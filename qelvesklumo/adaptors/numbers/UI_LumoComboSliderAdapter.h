@@ -48,7 +48,4 @@ class UI_LumoComboSliderAdapter final : public UI_LumoSliderAdapter {
   int mSuffixWidth = 0;  // Fixed by "suffix_width"; 0 follows the suffix.
 };
 
-WidgetNode QEL_ComboSliderAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ComboSliderParameters();
-
 }  // namespace qelvesklumo

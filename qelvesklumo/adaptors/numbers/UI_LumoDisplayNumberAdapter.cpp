@@ -64,12 +64,6 @@ void UI_LumoDisplayNumberAdapter::Show(const double& value) {
   mNumberDisplay->SetValue(text);
 }
 
-ParameterList QEL_DisplayNumberParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoDisplayNumberAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_DisplayNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoDisplayNumberAdapter>(request);
-}
 
 }  // namespace qelvesklumo

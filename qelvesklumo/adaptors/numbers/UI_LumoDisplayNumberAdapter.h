@@ -34,7 +34,4 @@ class UI_LumoDisplayNumberAdapter final : public UI_LumoValueAdapter<double> {
   std::optional<tamrel::number_formatter_t> mFormatter;
 };
 
-WidgetNode QEL_DisplayNumberAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_DisplayNumberParameters();
-
 }  // namespace qelvesklumo

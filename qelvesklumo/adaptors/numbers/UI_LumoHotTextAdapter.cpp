@@ -68,12 +68,6 @@ void UI_LumoHotTextAdapter::Show(const std::string& value) { mHotText->SetText(U
 // The text that the user typed: the control has it already.
 void UI_LumoHotTextAdapter::ChangeNotifier() { Send(UTF16to8(mHotText->GetText())); }
 
-ParameterList QEL_InlineEditTextParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoHotTextAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_InlineEditTextAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoHotTextAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -27,7 +27,4 @@ class UI_LumoHotTextAdapter final : public UI_LumoValueAdapter<std::string> {
   qelui::PointF32 mSize;  // Grows to what the texts need.
 };
 
-WidgetNode QEL_InlineEditTextAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_InlineEditTextParameters();
-
 }  // namespace qelvesklumo

@@ -201,12 +201,6 @@ void UI_LumoHotTextNumberAdapter::ChangeNotifier(
   Send(any_regular_t(mHotTextNumber->GetValue()));
 }
 
-ParameterList QEL_InlineEditNumberParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoHotTextNumberAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_InlineEditNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoHotTextNumberAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -34,7 +34,4 @@ class UI_LumoHotTextNumberAdapter final : public UI_LumoValueAdapter<any_regular
   int mMaxWidth = 0;  // No bound if 0.
 };
 
-WidgetNode QEL_InlineEditNumberAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_InlineEditNumberParameters();
-
 }  // namespace qelvesklumo

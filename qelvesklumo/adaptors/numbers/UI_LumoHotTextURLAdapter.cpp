@@ -49,12 +49,6 @@ void UI_LumoHotTextURLAdapter::Show(const std::string& value) {
   mControl->SetText(qelcore::string::UTF8to16(value));
 }
 
-ParameterList QEL_HotTextUrlParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoHotTextURLAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_HotTextUrlAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoHotTextURLAdapter>(request);
-}
 
 }  // namespace qelvesklumo

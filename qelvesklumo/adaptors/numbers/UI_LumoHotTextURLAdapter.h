@@ -23,7 +23,4 @@ class UI_LumoHotTextURLAdapter final : public UI_LumoValueAdapter<std::string> {
   boost::intrusive_ptr<qelui::controls::UI_HotTextURL> mControl;
 };
 
-WidgetNode QEL_HotTextUrlAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_HotTextUrlParameters();
-
 }  // namespace qelvesklumo

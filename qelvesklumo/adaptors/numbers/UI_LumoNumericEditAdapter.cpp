@@ -146,12 +146,6 @@ void UI_LumoNumericEditAdapter::UnitChanged() {
   Show(value);
 }
 
-ParameterList QEL_NumericEditParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoNumericEditAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoNumericEditAdapter>(request);
-}
 
 }  // namespace qelvesklumo

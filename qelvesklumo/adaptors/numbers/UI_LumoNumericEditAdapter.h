@@ -43,7 +43,4 @@ class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
   int mUnitPopupWidth = 0;                    // As last measured.
 };
 
-WidgetNode QEL_NumericEditAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_NumericEditParameters();
-
 }  // namespace qelvesklumo

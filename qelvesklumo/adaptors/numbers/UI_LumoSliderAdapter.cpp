@@ -176,12 +176,6 @@ void UI_LumoSliderAdapter::ChangeNotifier() {
   ShowLast();
 }
 
-ParameterList QEL_SliderParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoSliderAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoSliderAdapter>(request);
-}
 
 }  // namespace qelvesklumo

@@ -40,7 +40,4 @@ class UI_LumoSliderAdapter : public UI_LumoValueAdapter<double> {
   double mInterval;
 };
 
-WidgetNode QEL_SliderAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_SliderParameters();
-
 }  // namespace qelvesklumo

@@ -200,12 +200,6 @@ void UI_LumoUnitNumericEditAdapter::ChangeNotifier(
   SendIfChanged(mUnitNumberEdit->GetValue());
 }
 
-ParameterList QEL_UnitEditNumberParameters() { return kParameters; }
-
 const WidgetDeclaration& UI_LumoUnitNumericEditAdapter::Declaration() { return kDeclaration; }
-
-WidgetNode QEL_UnitEditNumberAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoUnitNumericEditAdapter>(request);
-}
 
 }  // namespace qelvesklumo

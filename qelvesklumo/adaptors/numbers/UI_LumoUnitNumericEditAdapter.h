@@ -33,7 +33,4 @@ class UI_LumoUnitNumericEditAdapter final : public UI_LumoValueAdapter<double> {
   qelui::PointF32 mSize;
 };
 
-WidgetNode QEL_UnitEditNumberAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_UnitEditNumberParameters();
-
 }  // namespace qelvesklumo

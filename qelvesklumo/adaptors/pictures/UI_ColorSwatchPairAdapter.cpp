@@ -196,10 +196,4 @@ void UI_ColorSwatchPairAdapter::measure(tamrel::extents_t& extents) const {
 
 const WidgetDeclaration& UI_ColorSwatchPairAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ColorSwatchPairParameters() { return kParameters; }
-
-WidgetNode QEL_ColorSwatchPairAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_ColorSwatchPairAdapter>(request);
-}
-
 }  // namespace qelvesklumo

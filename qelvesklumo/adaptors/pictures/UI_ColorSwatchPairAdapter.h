@@ -54,7 +54,4 @@ class UI_ColorSwatchPairAdapter final : public UI_LumoNodeAdapterBase {
   ActionHandler mActionHandler;
 };
 
-WidgetNode QEL_ColorSwatchPairAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ColorSwatchPairParameters();
-
 }  // namespace qelvesklumo

@@ -73,10 +73,4 @@ void UI_LumoAngleAltitudePickerAdapter::ChangeNotifier() {
 
 const WidgetDeclaration& UI_LumoAngleAltitudePickerAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_AngleAltitudePickerParameters() { return kParameters; }
-
-WidgetNode QEL_AngleAltitudePickerAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoAngleAltitudePickerAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -19,7 +19,4 @@ class UI_LumoAngleAltitudePickerAdapter final
   void ChangeNotifier() override;
 };
 
-WidgetNode QEL_AngleAltitudePickerAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_AngleAltitudePickerParameters();
-
 }  // namespace qelvesklumo

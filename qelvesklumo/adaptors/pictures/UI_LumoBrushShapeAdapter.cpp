@@ -56,10 +56,4 @@ void UI_LumoBrushShapeAdapter::ChangeNotifier() {
 
 const WidgetDeclaration& UI_LumoBrushShapeAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_BrushShapeParameters() { return kParameters; }
-
-WidgetNode QEL_BrushShapeAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoBrushShapeAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -20,7 +20,4 @@ class UI_LumoBrushShapeAdapter final
   void ChangeNotifier() override;
 };
 
-WidgetNode QEL_BrushShapeAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_BrushShapeParameters();
-
 }  // namespace qelvesklumo

@@ -127,10 +127,4 @@ void UI_LumoBrushShapePreviewAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoBrushShapePreviewAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_BrushShapePreviewParameters() { return kParameters; }
-
-WidgetNode QEL_BrushShapePreviewAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoBrushShapePreviewAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -24,7 +24,4 @@ class UI_LumoBrushShapePreviewAdapter : public UI_LumoNodeAdapterBase {
   qelui::controls::UI_BrushShapePreviewSharedPtr mBrushShapePreview;
 };
 
-WidgetNode QEL_BrushShapePreviewAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_BrushShapePreviewParameters();
-
 }  // namespace qelvesklumo

@@ -118,10 +118,4 @@ void UI_LumoColorRampAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoColorRampAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ColorRampParameters() { return kParameters; }
-
-WidgetNode QEL_ColorRampAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoColorRampAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -29,7 +29,4 @@ class UI_LumoColorRampAdapter final : public UI_LumoValueAdapter<double> {
   float mMinLength;
 };
 
-WidgetNode QEL_ColorRampAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ColorRampParameters();
-
 }  // namespace qelvesklumo

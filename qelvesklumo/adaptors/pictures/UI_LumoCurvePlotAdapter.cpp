@@ -16,11 +16,14 @@ using controls::UI_CurvePlot;
 using controls::UI_CurvePlotCore;
 using CurvePoint = UI_CurvePlotCore::CurvePoint;
 
-constexpr qelui::PointF32 kDefaultSize{261, 261};
+// A plot of 255 by 255 pixels, one to a level, in its frame.
+constexpr int kDefaultSide = 261;
 constexpr name_t kCurveData = "curve_data"_name;
 constexpr name_t kSelectedInput = "selected_input"_name;
 constexpr name_t kSelectedOutput = "selected_output"_name;
 
+constexpr PixelParameter<int> kWidth{"width"_name, kDefaultSide, "The width, in whole pixels."};
+constexpr PixelParameter<int> kHeight{"height"_name, kDefaultSide, "The height, in whole pixels."};
 constexpr Parameter<name_t> kGridSpacing{"grid_spacing"_name, kNoDefault,
                                          "A cell of the number of grid divisions per side."};
 constexpr Parameter<name_t> kCurveModeCell{"curve_mode"_name, kNoDefault,
@@ -46,8 +49,22 @@ constexpr Parameter<name_t> kSelectedPointIndex{
     "A cell that gets the index of the one selected point, or -1."};
 
 constexpr ParameterInfo kParameters[] = {
-    kGridSpacing, kCurveModeCell, kHistogram,   kCurveConstraints,   kDisplayCurves,
-    kEnable,      kInputTracker,  kCornerPoint, kSelectedPointCount, kSelectedPointIndex,
+    kWidth,        kHeight,           kGridSpacing,        kCurveModeCell,
+    kHistogram,    kCurveConstraints, kDisplayCurves,      kEnable,
+    kInputTracker, kCornerPoint,      kSelectedPointCount, kSelectedPointIndex,
+};
+
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kDisables,
+     "The bound cell's state changes nothing: the cell of \"enable\" does."},
+};
+
+// Its "alt" gives no tooltip, and it takes no "scale".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kTooltip).Without(CommonStep::kScale),
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = kWaivers,
 };
 
 // Entries 0 and 1 must be there; a missing one is the same error as one of the wrong type.
@@ -85,10 +102,12 @@ std::vector<std::int32_t> ReadLevels(const array_t& array) {
 
 }  // namespace
 
-UI_LumoCurvePlotAdapter::UI_LumoCurvePlotAdapter(const WidgetRequest& request)
-    : UI_LumoNodeAdapterBase(request), mCurvePlot(AdoptOrCreate<UI_CurvePlot>(request)) {
-  const qelui::PointF32 size = GetSizeOr(kDefaultSize);
-  mCurvePlot->SetFrame({0, 0, size.x, size.y});
+UI_LumoCurvePlotAdapter::UI_LumoCurvePlotAdapter(const DeclaredRequest& request)
+    : UI_LumoNodeAdapterBase(request),
+      mCurvePlot(AdoptOrCreate<UI_CurvePlot>(request)),
+      mSize(static_cast<float>(kWidth(request.arguments)),
+            static_cast<float>(kHeight(request.arguments))) {
+  mCurvePlot->SetFrame({0, 0, mSize.x, mSize.y});
   FollowSettings(request);
   FollowSelection(request);
   Install(request, *mCurvePlot);
@@ -96,38 +115,39 @@ UI_LumoCurvePlotAdapter::UI_LumoCurvePlotAdapter(const WidgetRequest& request)
   ListenInteractively(mCurvePlot->GetCore(), &UI_LumoCurvePlotAdapter::ChangeNotifier);
 }
 
-void UI_LumoCurvePlotAdapter::FollowSettings(const WidgetRequest& request) {
+void UI_LumoCurvePlotAdapter::FollowSettings(const DeclaredRequest& request) {
   AdapterTies& ties = GetTies();
+  const ParsedParameters& params = request.arguments;
   constexpr CellSheet kSheet = CellSheet::kPropertyModel;
-  if (const name_t cell = kGridSpacing(request.params)) {
+  if (const name_t cell = kGridSpacing(params)) {
     FollowCell<double>(ties, request, kSheet, cell, [this](double divisions) {
       mCurvePlot->SetGridSpacing(tamrel::to_integer<std::int32_t>(divisions));
     });
   }
-  if (const name_t cell = kCurveModeCell(request.params)) {
+  if (const name_t cell = kCurveModeCell(params)) {
     FollowCell<name_t>(ties, request, kSheet, cell, [this](name_t mode) { SetCurveMode(mode); });
   }
-  if (const name_t cell = kHistogram(request.params)) {
+  if (const name_t cell = kHistogram(params)) {
     FollowCell<dictionary_t>(ties, request, kSheet, cell, [this](const dictionary_t& histogram) {
       mCurvePlot->SetHistogram(histogram);
     });
   }
-  if (const name_t cell = kCurveConstraints(request.params)) {
+  if (const name_t cell = kCurveConstraints(params)) {
     FollowCell<array_t>(ties, request, kSheet, cell, [this](const array_t& levels) {
       mEcho = {};
       mCurvePlot->SetCurveConstraints(ReadLevels(levels));
     });
   }
-  if (const name_t cell = kDisplayCurves(request.params)) {
+  if (const name_t cell = kDisplayCurves(params)) {
     FollowCell<dictionary_t>(ties, request, kSheet, cell, [this](const dictionary_t& curves) {
       mCurvePlot->SetDisplayCurves(curves);
     });
   }
-  if (const name_t cell = kEnable(request.params)) {
+  if (const name_t cell = kEnable(params)) {
     FollowCell<bool>(ties, request, kSheet, cell,
                      [this](bool enabled) { mCurvePlot->SetEnabled(enabled); });
   }
-  if (const name_t cell = kInputTracker(request.params)) {
+  if (const name_t cell = kInputTracker(params)) {
     FollowCell<double>(ties, request, kSheet, cell, [this](double level) {
       mCurvePlot->SetInputTracker(static_cast<float>(level));
     });
@@ -136,23 +156,22 @@ void UI_LumoCurvePlotAdapter::FollowSettings(const WidgetRequest& request) {
 
 // The selection's cells are set by the widget; what they show back is only checked to be a
 // number.
-void UI_LumoCurvePlotAdapter::FollowSelection(const WidgetRequest& request) {
+void UI_LumoCurvePlotAdapter::FollowSelection(const DeclaredRequest& request) {
   AdapterTies& ties = GetTies();
+  const ParsedParameters& params = request.arguments;
   constexpr CellSheet kSheet = CellSheet::kPropertyModel;
-  if (const name_t cell = kCornerPoint(request.params)) {
-    tamrel::sheet_t& sheet = *request.token.SheetFor(kSheet, cell);
-    ties.AttachView(sheet, cell,
-                    MakeView<bool>([this](bool corner) { DisplayCornerPoint(corner); }));
-    ties.AttachController(sheet, cell, MakeController(mCornerPointSetter));
+  if (const name_t cell = kCornerPoint(params)) {
+    FollowCell<bool>(ties, request, kSheet, cell,
+                     [this](bool corner) { DisplayCornerPoint(corner); });
+    MonitorCell(ties, request, kSheet, cell, mCornerPointSetter);
   }
   for (const auto& [parameter, setter] :
        {std::pair{&kSelectedPointCount, &mSelectedPointCountSetter},
         std::pair{&kSelectedPointIndex, &mSelectedPointIndexSetter}}) {
-    const name_t cell = (*parameter)(request.params);
+    const name_t cell = (*parameter)(params);
     if (!cell) continue;
-    tamrel::sheet_t& sheet = *request.token.SheetFor(kSheet, cell);
-    ties.AttachView(sheet, cell, MakeView<double>([](double) {}));
-    ties.AttachController(sheet, cell, MakeController(*setter));
+    FollowCell<double>(ties, request, kSheet, cell, [](double) {});
+    MonitorCell(ties, request, kSheet, cell, *setter);
   }
 }
 
@@ -258,18 +277,12 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
   }
 }
 
-void UI_LumoCurvePlotAdapter::measure(tamrel::extents_t& extents) {
-  SetLengths(extents, GetSizeOr(kDefaultSize));
-}
+void UI_LumoCurvePlotAdapter::measure(tamrel::extents_t& extents) { SetLengths(extents, mSize); }
 
 void UI_LumoCurvePlotAdapter::place(const tamrel::place_data_t& place) {
   mCurvePlot->SetFrame(PlaceLabel(place));
 }
 
-ParameterList QEL_CurveplotParameters() { return kParameters; }
-
-WidgetNode QEL_CurveplotAdapterFactory(const WidgetRequest& request) {
-  return MakeBoundWidget<UI_LumoCurvePlotAdapter>(request);
-}
+const WidgetDeclaration& UI_LumoCurvePlotAdapter::Declaration() { return kDeclaration; }
 
 }  // namespace qelvesklumo

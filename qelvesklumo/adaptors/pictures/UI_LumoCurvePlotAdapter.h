@@ -15,7 +15,8 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
  public:
   using model_type = dictionary_t;
 
-  explicit UI_LumoCurvePlotAdapter(const WidgetRequest& request);
+  explicit UI_LumoCurvePlotAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
@@ -29,8 +30,8 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   controls::UI_CurvePlot& GetCurvePlot() const { return *mCurvePlot; }
 
  private:
-  void FollowSettings(const WidgetRequest& request);
-  void FollowSelection(const WidgetRequest& request);
+  void FollowSettings(const DeclaredRequest& request);
+  void FollowSelection(const DeclaredRequest& request);
   void SetCurveMode(name_t mode);
   void DisplayCornerPoint(bool corner);
   bool IsEcho(const dictionary_t& model, const tamrel::array_t& curve);
@@ -44,6 +45,7 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   };
 
   controls::UI_CurvePlotSharedPtr mCurvePlot;
+  qelui::PointF32 mSize;
   tamrel::setter_t<dictionary_t> mSetter;
   tamrel::setter_t<bool> mCornerPointSetter;
   tamrel::setter_t<double> mSelectedPointCountSetter;
@@ -51,8 +53,5 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   bool mCornerPoint = false;
   Echo mEcho;
 };
-
-WidgetNode QEL_CurveplotAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_CurveplotParameters();
 
 }  // namespace qelvesklumo

@@ -101,10 +101,4 @@ void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoHistogramAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_HistogramParameters() { return kParameters; }
-
-WidgetNode QEL_HistogramAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoHistogramAdapter>(request);
-}
-
 }  // namespace qelvesklumo

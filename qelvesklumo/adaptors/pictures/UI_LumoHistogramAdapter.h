@@ -36,7 +36,4 @@ class UI_LumoHistogramAdapter : public UI_LumoNodeAdapterBase {
   dictionary_t mSelectedRange;
 };
 
-WidgetNode QEL_HistogramAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_HistogramParameters();
-
 }  // namespace qelvesklumo

@@ -78,10 +78,4 @@ void UI_LumoPinSelectorAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoPinSelectorAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_PinSelectorParameters() { return kParameters; }
-
-WidgetNode QEL_PinSelectorAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoPinSelectorAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -23,7 +23,4 @@ class UI_LumoPinSelectorAdapter : public UI_LumoValueAdapter<double> {
   qelui::controls::UI_PinSelectorSharedPtr mPinSelector;
 };
 
-WidgetNode QEL_PinSelectorAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PinSelectorParameters();
-
 }  // namespace qelvesklumo

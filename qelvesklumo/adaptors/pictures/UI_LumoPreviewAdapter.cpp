@@ -32,6 +32,17 @@ constexpr Parameter<name_t> kBindController{
 constexpr ParameterInfo kParameters[] = {kWidth, kHeight, kColorManaged, kBindView,
                                          kBindController};
 
+constexpr CheckWaiver kWaivers[] = {
+    {WidgetCheck::kDisables, "The sheet never disables it: its enable does nothing."},
+};
+
+// It binds "bind_view" and "bind_controller", never "bind".
+constexpr WidgetDeclaration kDeclaration{
+    .mParameters = kParameters,
+    .mMeasure = MeasureRule::kOwn,
+    .mWaivers = kWaivers,
+};
+
 bool& Toggle() {
   static bool toggle = false;
   return toggle;
@@ -55,12 +66,12 @@ dictionary_t MakePreviewStateDictionary(const controls::PreviewState& state) {
   };
 }
 
-UI_LumoPreviewAdapter::UI_LumoPreviewAdapter(const WidgetRequest& request)
+UI_LumoPreviewAdapter::UI_LumoPreviewAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mPreview(AdoptOrCreate<UI_Preview>(request)),
-      mColorManaged(kColorManaged(request.params)) {
-  const float width = static_cast<float>(std::max(kWidth(request.params), 0));
-  const float height = static_cast<float>(std::max(kHeight(request.params), 0));
+      mColorManaged(kColorManaged(request.arguments)) {
+  const float width = static_cast<float>(std::max(kWidth(request.arguments), 0));
+  const float height = static_cast<float>(std::max(kHeight(request.arguments), 0));
   mPreview->UI_SetLocalRectF({0, 0, width, height});
   Install(request, *mPreview);
   NameControl(*mPreview, mName);
@@ -73,6 +84,17 @@ void UI_LumoPreviewAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, {float(measured.horizontal.length), float(measured.vertical.length)});
 }
 
+// Every placing is reported, as the host may render at each layout.
+void UI_LumoPreviewAdapter::place(const tamrel::place_data_t& place) {
+  const bool outer = std::exchange(mPlacing, true);
+  struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{mPlacing, outer};
+  UI_LumoNodeAdapterBase::place(place);
+}
+
 void UI_LumoPreviewAdapter::display(const any_regular_t& value) {
   if (!mColorManaged) {
     QEL_ASSERT_MESSAGE(false, "Color management must be on.");
@@ -81,25 +103,46 @@ void UI_LumoPreviewAdapter::display(const any_regular_t& value) {
   mPreview->SetBlitCallback(value);
 }
 
+// A report that changes a widget of the view may leave the view a layout to do once this one is
+// over, which places the preview again. Were that placing reported too, a cell that changes some
+// widget at every report would have the view laid out without end.
 void UI_LumoPreviewAdapter::ChangeNotifier() {
   if (!mSetter || mInNotification) return;
+  const controls::PreviewState& state = mPreview->GetPreviewState();
+  const std::pair size{state.width, state.height};
+  if (mPlacing && mAwaitingOwnLayout && size == mReportedSize) return;
   mInNotification = true;
   struct Clear {
     bool& flag;
     ~Clear() { flag = false; }
   } clear{mInNotification};
+  mReportedSize = size;
   const auto setter = mSetter;
-  setter(any_regular_t(MakePreviewStateDictionary(mPreview->GetPreviewState())));
+  setter(any_regular_t(MakePreviewStateDictionary(state)));
+  AwaitLayoutOfOwnReport();
 }
 
-ParameterList QEL_PreviewParameters() { return kParameters; }
+// The view owes a layout when the report queued changes for it. Those that come before its layout
+// are run first, and then the ones after it: the wait ends after the layout that it owes, whether
+// or not this report was itself made in one.
+void UI_LumoPreviewAdapter::AwaitLayoutOfOwnReport() {
+  tamrel::visible_change_queue_t& queue = GetViewHolder().GetVisibleChangeQueue();
+  if (queue.idle() || mAwaitingOwnLayout) return;
+  mAwaitingOwnLayout = true;
+  queue.before_layout_m.insert(GetTies().Guard([this, &queue] {
+    queue.after_layout_m.insert(GetTies().Guard([this] { mAwaitingOwnLayout = false; }));
+  }));
+}
+
+const WidgetDeclaration& UI_LumoPreviewAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_PreviewAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoPreviewAdapter>(request);
-  WidgetNode node = AddLeaf(request, adapter);
-  BindViewCell(adapter, request, kBindView.mName);
-  if (const name_t cell = kBindController(request.params)) {
-    ConnectController(adapter.GetTies(), request, CellSheet::kLayoutFirst, cell,
+  const DeclaredRequest declared(request, kDeclaration);
+  auto& adapter = CreateAdapter<UI_LumoPreviewAdapter>(declared);
+  WidgetNode node = AddLeaf(declared, adapter);
+  BindViewCell(adapter, declared, kBindView.mName);
+  if (const name_t cell = kBindController(declared.arguments)) {
+    ConnectController(adapter.GetTies(), declared, CellSheet::kLayoutFirst, cell,
                       tamrel::poly_controller_t(&adapter));
   }
   return node;

@@ -15,9 +15,11 @@ class UI_LumoPreviewAdapter : public UI_LumoNodeAdapterBase {
  public:
   using model_type = any_regular_t;
 
-  explicit UI_LumoPreviewAdapter(const WidgetRequest& request);
+  explicit UI_LumoPreviewAdapter(const DeclaredRequest& request);
+  static const WidgetDeclaration& Declaration();
 
   void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
   void display(const any_regular_t& value);
   void monitor(tamrel::setter_t<any_regular_t> setter) { mSetter = std::move(setter); }
   void enable(bool) {}
@@ -25,13 +27,19 @@ class UI_LumoPreviewAdapter : public UI_LumoNodeAdapterBase {
   controls::UI_Preview& GetPreview() const { return *mPreview; }
 
  private:
-  // A change that the preview reports while the cell is being set is dropped.
+  // A change that the preview reports while the cell is being set is dropped, and so is the
+  // placing of a layout that setting it left for the view to do, unless that changed the size.
   void ChangeNotifier();
+  void AwaitLayoutOfOwnReport();
 
   controls::UI_PreviewSharedPtr mPreview;
   tamrel::setter_t<any_regular_t> mSetter;
   bool mInNotification = false;
   bool mColorManaged;
+  bool mPlacing = false;
+  // Set while the view owes a layout to the last report: its placing reports no unchanged size.
+  bool mAwaitingOwnLayout = false;
+  std::pair<std::int32_t, std::int32_t> mReportedSize{-1, -1};
 };
 
 // The dictionary that "bind_controller" gets. Its "__toggle__" flips with each dictionary that any
@@ -39,6 +47,5 @@ class UI_LumoPreviewAdapter : public UI_LumoNodeAdapterBase {
 dictionary_t MakePreviewStateDictionary(const controls::PreviewState& state);
 
 WidgetNode QEL_PreviewAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PreviewParameters();
 
 }  // namespace qelvesklumo

@@ -75,10 +75,4 @@ void UI_LumoReferencePointAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoReferencePointAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_RefPointParameters() { return {}; }
-
-WidgetNode QEL_RefPointAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoReferencePointAdapter>(request);
-}
-
 }  // namespace qelvesklumo

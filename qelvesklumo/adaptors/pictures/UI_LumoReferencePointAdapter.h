@@ -24,7 +24,4 @@ class UI_LumoReferencePointAdapter : public UI_LumoValueAdapter<any_regular_t> {
   qelui::controls::UI_ReferencePointSharedPtr mReferencePoint;
 };
 
-WidgetNode QEL_RefPointAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_RefPointParameters();
-
 }  // namespace qelvesklumo

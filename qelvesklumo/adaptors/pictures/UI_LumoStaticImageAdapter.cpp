@@ -110,10 +110,4 @@ void UI_LumoStaticImageAdapter::GetImage(qelui::controls::UI_PictureSupplyMessag
 
 const WidgetDeclaration& UI_LumoStaticImageAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_ImageParameters() { return kParameters; }
-
-WidgetNode QEL_ImageAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoStaticImageAdapter>(request);
-}
-
 }  // namespace qelvesklumo

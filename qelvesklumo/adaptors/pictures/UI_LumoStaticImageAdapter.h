@@ -32,7 +32,4 @@ class UI_LumoStaticImageAdapter final : public UI_LumoNodeAdapterBase {
   dictionary_t mStates;
 };
 
-WidgetNode QEL_ImageAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_ImageParameters();
-
 }  // namespace qelvesklumo

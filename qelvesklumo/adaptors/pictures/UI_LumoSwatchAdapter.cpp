@@ -146,10 +146,4 @@ void UI_LumoSwatchAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoSwatchAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_SwatchParameters() { return kParameters; }
-
-WidgetNode QEL_SwatchAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoSwatchAdapter>(request);
-}
-
 }  // namespace qelvesklumo

@@ -33,7 +33,4 @@ class UI_LumoSwatchAdapter final : public UI_LumoValueAdapter<any_regular_t> {
   ActionHandler mActionHandler;
 };
 
-WidgetNode QEL_SwatchAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_SwatchParameters();
-
 }  // namespace qelvesklumo

@@ -498,8 +498,6 @@ void UI_LumoPresetAdapter::Bind(const DeclaredRequest& request) {
 
 const WidgetDeclaration& UI_LumoPresetAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_PresetParameters() { return kParameters; }
-
 WidgetNode QEL_PresetAdapterFactory(const WidgetRequest& request) {
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoPresetAdapter>(declared);

@@ -149,6 +149,5 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
 };
 
 WidgetNode QEL_PresetAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_PresetParameters();
 
 }  // namespace qelvesklumo

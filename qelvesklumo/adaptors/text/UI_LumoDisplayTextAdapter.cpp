@@ -86,10 +86,4 @@ void UI_LumoDisplayTextAdapter::SetDynamicName(const any_regular_t& value) {
 
 const WidgetDeclaration& UI_LumoDisplayTextAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_DisplayTextParameters() { return kParameters; }
-
-WidgetNode QEL_DisplayTextAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoDisplayTextAdapter>(request);
-}
-
 }  // namespace qelvesklumo

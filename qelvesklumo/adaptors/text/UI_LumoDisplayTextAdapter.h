@@ -33,7 +33,4 @@ class UI_LumoDisplayTextAdapter final : public UI_LumoNodeAdapterBase {
   boost::intrusive_ptr<controls::UI_DisplayText> mDisplayText;
 };
 
-WidgetNode QEL_DisplayTextAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_DisplayTextParameters();
-
 }  // namespace qelvesklumo

@@ -109,10 +109,4 @@ void UI_LumoFilePickerAdapter::measure(tamrel::extents_t& extents) {
 
 const WidgetDeclaration& UI_LumoFilePickerAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_FilePickerParameters() { return kParameters; }
-
-WidgetNode QEL_FilePickerAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoFilePickerAdapter>(request);
-}
-
 }  // namespace qelvesklumo

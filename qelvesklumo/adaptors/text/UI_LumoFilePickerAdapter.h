@@ -33,7 +33,4 @@ class UI_LumoFilePickerAdapter final : public UI_LumoValueAdapter<std::string> {
   qelui::controls::UI_FilePickerSharedPtr mFilePicker;
 };
 
-WidgetNode QEL_FilePickerAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_FilePickerParameters();
-
 }  // namespace qelvesklumo

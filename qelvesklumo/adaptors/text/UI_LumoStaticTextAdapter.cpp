@@ -150,10 +150,4 @@ void UI_LumoStaticTextAdapter::SetDynamicName(const any_regular_t& value) {
 
 const WidgetDeclaration& UI_LumoStaticTextAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_StaticTextParameters() { return kParameters; }
-
-WidgetNode QEL_StaticTextAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoStaticTextAdapter>(request);
-}
-
 }  // namespace qelvesklumo

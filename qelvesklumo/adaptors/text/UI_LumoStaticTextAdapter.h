@@ -27,7 +27,4 @@ class UI_LumoStaticTextAdapter final : public UI_LumoNodeAdapterBase {
   boost::intrusive_ptr<qelui::controls::UI_StaticText> mStaticText;
 };
 
-WidgetNode QEL_StaticTextAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_StaticTextParameters();
-
 }  // namespace qelvesklumo

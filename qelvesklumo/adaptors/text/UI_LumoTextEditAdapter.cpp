@@ -207,10 +207,4 @@ void UI_LumoTextEditAdapter::ReportMatchState() {
 
 const WidgetDeclaration& UI_LumoTextEditAdapter::Declaration() { return kDeclaration; }
 
-ParameterList QEL_EditTextParameters() { return kParameters; }
-
-WidgetNode QEL_EditTextAdapterFactory(const WidgetRequest& request) {
-  return MakeDeclaredWidget<UI_LumoTextEditAdapter>(request);
-}
-
 }  // namespace qelvesklumo

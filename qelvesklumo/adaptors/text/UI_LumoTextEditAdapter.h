@@ -43,7 +43,4 @@ class UI_LumoTextEditAdapter final : public UI_LumoValueAdapter<std::string> {
   std::optional<MatchState> mReportedMatchState;
 };
 
-WidgetNode QEL_EditTextAdapterFactory(const WidgetRequest& request);
-ParameterList QEL_EditTextParameters();
-
 }  // namespace qelvesklumo

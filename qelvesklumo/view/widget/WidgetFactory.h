@@ -22,10 +22,8 @@ std::vector<name_t> GetAvailableWidgetNames();
 struct WidgetTableEntry {
   name_t mWidget;
   WidgetFactory mFactory;
-  ParameterList (*mParameters)();  // The widget's own, beside the common ones.
-  // What the widget is; none for a widget that has yet to be declared, which takes every common
-  // step.
-  const WidgetDeclaration& (*mDeclaration)() = nullptr;
+  // What the widget is: its own parameters, beside the common ones, its steps and its rules.
+  const WidgetDeclaration& (*mDeclaration)();
 };
 
 // The library's own widgets, sorted by name. Defined with the adapters.

@@ -275,12 +275,33 @@ TEST(CurvePlotWidget, ItsEditMayReleaseTheView) {
   EXPECT_TRUE(view.IsReleased());
 }
 
+// Its "alt" is no tooltip, "scale" leaves it as it is, and a parameter of another type than its
+// page gives fails the view in words.
+TEST(CurvePlotWidget, TakesNeitherATooltipNorAScaleAndReadsItsParametersByType) {
+  TestView view(kModel, CurvePlot("alt: 'Curve', scale: 2"));
+  EXPECT_EQ(ToolTipOf(view.Control("c")), "");
+  EXPECT_TRUE(view.Control("c").UI_GetInverseScaleMatrix().IsIdentity());
+  EXPECT_EQ(view.Frame("c").width, 261);
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"width: 'wide'", "\"width\" takes a number, not a string."},
+      {"height: 0 / 0", "\"height\" takes a number, and was given one that is not."},
+      {"grid_spacing: 4", "\"grid_spacing\" takes a name, not a number."},
+      {"corner_point: 'corner'", "\"corner_point\" takes a name, not a string."},
+  };
+  for (const auto& [parameters, error] : cases) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening(kModel, CurvePlot(parameters)))
+        << parameters;
+  }
+}
+
 TEST(CurvePlotWidget, MeasuresItsSizeAndLaysOutTheSameAgain) {
-  TestView view(kModel, "row() { " + CurvePlot("width: 300, height: 200") +
+  TestView view(kModel, "row() { " + CurvePlot("width: 300.9, height: 200") +
                             " curveplot(identifier: 'd', bind: @curve); }");
   EXPECT_EQ(view.Frame("c").width, 300);
   EXPECT_EQ(view.Frame("c").height, 200);
   EXPECT_EQ(view.Frame("d").width, 261);
+  EXPECT_EQ(view.Frame("d").height, 261);
   const auto& core = view.Control<UI_CurvePlot>("c").GetCore();
   EXPECT_EQ(core.UI_GetLocalRectF(true), (qelui::RectF32{5, 0, 194, 194}));
   const auto before = std::pair(view.Frame("c"), view.Frame("d"));

@@ -71,7 +71,6 @@ TEST(PreviewWidget, MeasuresItsSizeButAtLeastRoomForTheZoomRow) {
       {"width: 400, height: 100", {400, 275}},
       {"width: 300.9, height: 300", {300, 300}},
       {"width: 249.9", {250, 275}},
-      {"width: 'wide', height: true", {250, 275}},
       {"width: -40, height: -100000000", {250, 275}},
   };
   for (const auto& [parameters, size] : cases) {
@@ -84,6 +83,20 @@ TEST(PreviewWidget, MeasuresItsSizeButAtLeastRoomForTheZoomRow) {
     view.Holder().Evaluate();
     EXPECT_EQ(view.Frame("w"), frame);
     EXPECT_EQ(view.Frame("below"), below);
+  }
+}
+
+// Its page says which type each parameter takes; another fails the view in words.
+TEST(PreviewWidget, AParameterOfAnotherTypeFailsTheView) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"width: 'wide'", "\"width\" takes a number, not a string."},
+      {"height: 0 / 0", "\"height\" takes a number, and was given one that is not."},
+      {"color_managed: 'no'", "\"color_managed\" takes a boolean, not a string."},
+      {"bind_controller: 'state'", "\"bind_controller\" takes a name, not a string."},
+  };
+  for (const auto& [parameters, error] : cases) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening(kModel, Preview(parameters)))
+        << parameters;
   }
 }
 
@@ -135,6 +148,33 @@ TEST(PreviewWidget, TellsItsCellHowTheUserLooksAtThePicture) {
   EXPECT_EQ(Number(State(view), "zoom"), 2);
 }
 
+// An optional shown by the state cell queues a change at every report, which the view lays out.
+// The report of that placing would queue the next, without end.
+TEST(PreviewWidget, ReportsNoPlacingOfALayoutThatItsOwnReportSetOff) {
+  TestView view(R"(interface:
+      state: {};
+      more: false;)",
+                "preview(identifier: 'w', bind_controller: @state);\n"
+                "optional(bind: @state, value: true) { static_text(name: 'One state'); }\n"
+                "optional(bind: @more, value: true) { static_text(name: 'More'); }");
+  int reports = 0;
+  const auto counting =
+      view.Sheet().monitor_value("state"_name, [&](const tamrel::any_regular_t&) { ++reports; });
+  reports = 0;
+  view.Set("more", tamrel::any_regular_t(true));
+  EXPECT_GE(reports, 1);
+  EXPECT_LE(reports, 3);
+  EXPECT_TRUE(view.IsVisible("w"));
+
+  // A layout of the host's own is reported, and so is a new size in any layout.
+  reports = 0;
+  view.Holder().Evaluate();
+  EXPECT_GE(reports, 1);
+  reports = 0;
+  view.Holder().Evaluate(600);
+  EXPECT_GE(reports, 1);
+}
+
 TEST(PreviewWidget, HandsItsValueToTheHostAndShowsWhatTheHostDelivers) {
   std::vector<tamrel::any_regular_t> requests;
   const ScopedColorManagement host([&](const auto&, const qelui::paint::OpaqueApplicationData& data,
@@ -161,8 +201,7 @@ TEST(PreviewWidget, ShowsNothingUnlessColourManaged) {
   EXPECT_EQ(expected.Count(), 2);
   EXPECT_EQ(Number(State(view), "width"), 250);
 
-  // A flag of another type is ignored.
-  TestView managed(kModel, Preview("color_managed: 'no', bind_view: @picture"));
+  TestView managed(kModel, Preview("bind_view: @picture"));
   EXPECT_GT(requests, 0);
 }
 
