@@ -423,6 +423,10 @@ float UI_MultiColumnTree::GetColumnWidth(unsigned int column) const {
   return column == 0 ? static_cast<float>(View().header()->sectionSize(0)) : 0;
 }
 
+void UI_MultiColumnTree::SetColumnFillsTree(bool fills) {
+  View().header()->setStretchLastSection(fills);
+}
+
 void UI_MultiColumnTree::SetDrawCellOfRowCallback(std::shared_ptr<DrawCellCallback> callback) {
   mDrawCell = std::move(callback);
   View().viewport()->update();

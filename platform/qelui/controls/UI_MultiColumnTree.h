@@ -108,6 +108,9 @@ class UI_MultiColumnTree : public UI_ControlView {
   float GetRowHierarchyIndent(const UI_MultiColumnTreeRowSharedPtr& row) const;
   void SetColumnWidth(unsigned int column, float width);
   float GetColumnWidth(unsigned int column) const;
+  // Whether the column takes all the width that the frame and the scroll bar leave, and keeps it as
+  // the tree is resized, in place of the width last set. Off at first.
+  void SetColumnFillsTree(bool fills);
 
   void SetDrawCellOfRowCallback(std::shared_ptr<DrawCellCallback> callback);
   void SetRequestDataForCellOfRowCallback(std::shared_ptr<CellDataCallback> callback);

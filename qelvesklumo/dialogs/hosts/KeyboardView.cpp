@@ -1,17 +1,13 @@
 #include <qelvesklumo/dialogs/hosts/KeyboardView.h>
 
+#include <qelui/controls/KeyCap.h>
 #include <qelui/paint/Painter.h>
-#include <qelui/qt/Peer.h>
 #include <qelvesklumo/dialogs/hosts/ShortcutTable.h>
-
-#include <QPainter>
-#include <QPalette>
-#include <QWidget>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace qelui::ksv {
 namespace {
@@ -21,10 +17,6 @@ constexpr std::array<std::u16string_view, 4> kCharacterRows = {u"1234567890", u"
 constexpr std::array<std::u16string_view, 4> kModifiers = {u"Ctrl", u"Shift", u"Alt", u"Meta"};
 constexpr float kGap = 4;
 constexpr std::u16string_view kAccessibleName = u"Keyboard";
-
-QColor ToQColor(const paint::ColorRGBA& color) {
-  return QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
-}
 
 }  // namespace
 
@@ -50,38 +42,30 @@ void KeyboardView::SetKeys(std::set<qelcore::UTF16String> inUse, qelcore::UTF16S
 }
 
 void KeyboardView::UI_Draw(paint::Painter* painter) const {
-  QPainter& qtPainter = painter->GetSurface().GetQPainter();
-  const QPalette& palette = qt::PeerOf(*this).palette();
+  paint::SurfaceInterface& surface = painter->GetSurface();
   const RectF32 area = UI_GetLocalRectF(false);
   const float rows = kCharacterRows.size() + 1;
   const float keySize = std::max(
       0.0F, std::min((area.height - kGap * (rows - 1)) / rows, (area.width - kGap * 9) / 10));
 
-  const auto drawKey = [&](QRectF rect, std::u16string_view label) {
+  const auto drawKey = [&](const RectF32& rect, std::u16string_view label) {
     const qelcore::UTF16String name(label);
     const bool isModifier =
         std::find(kModifiers.begin(), kModifiers.end(), label) != kModifiers.end();
-    QColor fill = palette.color(QPalette::Button);
-    QColor text = palette.color(QPalette::ButtonText);
+    std::optional<paint::ColorRGBA> fill;
     if (mChosenParts.contains(name)) {
-      fill = ToQColor(isModifier ? kModifierKeyColor : kChosenKeyColor);
-      text = Qt::white;
+      fill = isModifier ? kModifierKeyColor : kChosenKeyColor;
     } else if (!isModifier && mInUse.contains(name)) {
-      fill = ToQColor(kKeyInUseColor);
-      text = Qt::white;
+      fill = kKeyInUseColor;
     }
-    qtPainter.setPen(palette.color(QPalette::Mid));
-    qtPainter.setBrush(fill);
-    qtPainter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    qtPainter.setPen(text);
-    qtPainter.drawText(rect, Qt::AlignCenter, QString::fromUtf16(label.data(), label.size()));
+    controls::DrawKeyCap(surface, *this, rect, label, fill);
   };
 
   float y = area.y;
   for (std::size_t row = 0; row < kCharacterRows.size(); ++row) {
     float x = area.x + static_cast<float>(row) * keySize / 2;
     for (const char16_t character : kCharacterRows[row]) {
-      drawKey(QRectF(x, y, keySize, keySize), std::u16string_view(&character, 1));
+      drawKey(RectF32{x, y, keySize, keySize}, std::u16string_view(&character, 1));
       x += keySize + kGap;
     }
     y += keySize + kGap;
@@ -89,7 +73,7 @@ void KeyboardView::UI_Draw(paint::Painter* painter) const {
   const float modifierWidth = keySize * 2;
   float x = area.x;
   for (const std::u16string_view modifier : kModifiers) {
-    drawKey(QRectF(x, y, modifierWidth, keySize), modifier);
+    drawKey(RectF32{x, y, modifierWidth, keySize}, modifier);
     x += modifierWidth + kGap;
   }
 }

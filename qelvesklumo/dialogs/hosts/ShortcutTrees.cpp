@@ -4,10 +4,6 @@
 #include <qelui/skins/SkinUtilities.h>
 #include <qelui/ui/Theme.h>
 
-#include <QHeaderView>
-#include <QString>
-#include <QTreeView>
-
 #include <algorithm>
 #include <vector>
 
@@ -18,10 +14,9 @@ using controls::UI_MultiColumnTree;
 
 constexpr char16_t kSeparator = u'\t';
 
-bool Contains(std::u16string_view text, std::u16string_view part) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))
-      .contains(QString::fromUtf16(part.data(), static_cast<qsizetype>(part.size())),
-                Qt::CaseInsensitive);
+bool ContainsInAnyCase(std::u16string_view text, std::u16string_view part) {
+  using qelcore::string::ToUpperCase;
+  return ToUpperCase(text).find(ToUpperCase(part)) != qelcore::UTF16String::npos;
 }
 
 }  // namespace
@@ -44,10 +39,7 @@ ShortcutTrees::~ShortcutTrees() {
 }
 
 void ShortcutTrees::Install(UI_MultiColumnTree& tree) {
-  // The one column fills the view, whatever room the frame and the scroll bar leave it.
-  if (auto* view = qobject_cast<QTreeView*>(tree.UI_GetPlatformView())) {
-    view->header()->setStretchLastSection(true);
-  }
+  tree.SetColumnFillsTree(true);
   tree.SetRequestDataForCellOfRowCallback(std::make_shared<UI_MultiColumnTree::CellDataCallback>(
       [this](const Row& row, std::uint32_t) { return TextOf(row); }));
   tree.SetDrawCellOfRowCallback(std::make_shared<UI_MultiColumnTree::DrawCellCallback>(
@@ -72,7 +64,7 @@ void ShortcutTrees::Show(const ShortcutTable& table, std::u16string_view search,
     for (std::size_t index = 0; index < table.Size(); ++index) {
       const Shortcut& shortcut = table.At(index);
       if (!panel.empty() && shortcut.panel != panel) continue;
-      if (!search.empty() && !Contains(shortcut.name, search)) continue;
+      if (!search.empty() && !ContainsInAnyCase(shortcut.name, search)) continue;
       Row& panelRow = panels[shortcut.panel];
       if (!panelRow) {
         panelRow = mCommands->CreateAndInsertRow(nullptr, lastPanel);

@@ -11,18 +11,12 @@
 #include <qelui/controls/UI_Swatch.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelui/paint/Visual.h>
+#include <qelui/ui/Clipboard.h>
+#include <qelui/ui/KeyboardLanguage.h>
+#include <qelui/ui/ShortcutKeyCapture.h>
 #include <qelvesklumo/dialogs/hosts/KeyboardView.h>
 #include <qelvesklumo/dialogs/hosts/ShortcutTrees.h>
 #include <qelvesklumo/view/UI_LumoDialogBase.h>
-
-#include <QClipboard>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QInputMethod>
-#include <QKeyEvent>
-#include <QKeySequence>
-#include <QLocale>
-#include <QWidget>
 
 #include <set>
 #include <utility>
@@ -37,25 +31,6 @@ constexpr std::string_view kNoKey = "$$$/qelui/ksv/NoKey=None";
 constexpr std::string_view kStandardKeyboard = "$$$/qelui/ksv/StandardKeyboard=Standard";
 constexpr std::string_view kKeyTaken = "$$$/qelui/ksv/KeyTaken=^1 no longer runs ^2.";
 
-// Keys that leave the tree's own keys alone: any with Ctrl, Alt or Meta, and the function keys.
-std::optional<UTF16String> ShortcutOf(const QKeyEvent& event) {
-  const int key = event.key();
-  if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-      key == Qt::Key_unknown) {
-    return std::nullopt;
-  }
-  const Qt::KeyboardModifiers modifiers =
-      event.modifiers() &
-      (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-  const bool function = key >= Qt::Key_F1 && key <= Qt::Key_F35;
-  if (!function && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    return std::nullopt;
-  }
-  return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)))
-      .toString(QKeySequence::PortableText)
-      .toStdU16String();
-}
-
 void Show(ui::UI_Node* node, bool show) {
   if (node) node->UI_Show(show);
 }
@@ -66,41 +41,13 @@ void SetColor(controls::UI_Swatch* swatch, const paint::ColorRGBA& color) {
 
 }  // namespace
 
-// Takes the new key of the chosen command from the keys pressed in the tree of commands.
-class VisualShortcutsDialog::KeyCatcher final : public QObject {
- public:
-  explicit KeyCatcher(VisualShortcutsDialog& editor) : mEditor(editor) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
-      return QObject::eventFilter(watched, event);
-    }
-    const std::optional<UTF16String> key = ShortcutOf(static_cast<QKeyEvent&>(*event));
-    if (!key) return false;
-    event->accept();
-    if (event->type() == QEvent::KeyPress) {
-      qelcore::config::ExecuteTopLevelFunction([&] { mEditor.KeyPressed(*key); });
-    }
-    return true;
-  }
-
- private:
-  VisualShortcutsDialog& mEditor;
-};
-
 VisualShortcutsDialog::VisualShortcutsDialog(const paint::SupplierInterface* supplier,
                                              ui::UI_Node* parent,
                                              std::shared_ptr<IDelegateInterface> delegate,
                                              Options options)
     : mSupplier(supplier), mParent(parent), mDelegate(std::move(delegate)), mOptions(options) {}
 
-VisualShortcutsDialog::~VisualShortcutsDialog() {
-  if (mShortcutsTree && mKeyCatcher) {
-    if (QWidget* peer = mShortcutsTree->UI_GetPlatformView()) {
-      peer->removeEventFilter(mKeyCatcher.get());
-    }
-  }
-}
+VisualShortcutsDialog::~VisualShortcutsDialog() = default;
 
 const ShortcutTable* VisualShortcutsDialog::GetShownTable() const {
   return mShown < mTables.size() ? &mTables[mShown] : nullptr;
@@ -108,7 +55,7 @@ const ShortcutTable* VisualShortcutsDialog::GetShownTable() const {
 
 void VisualShortcutsDialog::Initialize() {
   mConnections.clear();
-  mKeyCatcher.reset();
+  mKeyCapture.reset();
   mFinished = false;
   mShown = 0;
   std::vector<ShortcutSet> sets =
@@ -120,10 +67,9 @@ void VisualShortcutsDialog::Initialize() {
 
   mTrees = std::make_unique<ShortcutTrees>(mShortcutsTree, mModifiersTree);
   if (mShortcutsTree) {
-    if (QWidget* peer = mShortcutsTree->UI_GetPlatformView()) {
-      mKeyCatcher = std::make_unique<KeyCatcher>(*this);
-      peer->installEventFilter(mKeyCatcher.get());
-    }
+    // The keys that the tree leaves alone: any with Ctrl, Alt or Meta, and the function keys.
+    mKeyCapture = std::make_unique<ui::ShortcutKeyCapture>(
+        *mShortcutsTree, [this](const UTF16String& key) { KeyPressed(key); });
     mConnections.emplace_back(mShortcutsTree->NotifyWhenChanged(
         [this](const controls::UI_ControlMessage&) { Refresh(); }));
   }
@@ -140,10 +86,9 @@ void VisualShortcutsDialog::Initialize() {
   }
   if (mLayoutPopup) {
     mLayoutPopup->DeleteAllItems();
-    const QLocale keyboard = QGuiApplication::inputMethod()->locale();
-    mLayoutPopup->AddItem(keyboard.language() == QLocale::C
-                              ? qelcore::config::Localize(kStandardKeyboard)
-                              : keyboard.nativeLanguageName().toStdU16String());
+    const UTF16String keyboard = ui::GetKeyboardLanguageName();
+    mLayoutPopup->AddItem(keyboard.empty() ? qelcore::config::Localize(kStandardKeyboard)
+                                           : keyboard);
     mLayoutPopup->SetValue(0);
   }
 
@@ -306,12 +251,11 @@ void VisualShortcutsDialog::DeleteSet() {
 }
 
 void VisualShortcutsDialog::CopyToClipboard() {
-  QString text;
+  UTF16String text;
   for (const Shortcut& shortcut : mTables[mShown].GetSet().shortcuts) {
-    text += QString::fromStdU16String(shortcut.panel + u'\t' + shortcut.name + u'\t' +
-                                      shortcut.key + u'\n');
+    text += shortcut.panel + u'\t' + shortcut.name + u'\t' + shortcut.key + u'\n';
   }
-  QGuiApplication::clipboard()->setText(text);
+  ui::SetClipboardText(text);
 }
 
 void VisualShortcutsDialog::Closed() {

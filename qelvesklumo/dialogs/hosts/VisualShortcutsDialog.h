@@ -14,8 +14,6 @@
 #include <sstream>
 #include <vector>
 
-class QObject;
-
 namespace qelui::paint {
 class SupplierInterface;
 }
@@ -25,8 +23,9 @@ class UI_LumoDialogBase;
 }
 
 namespace qelui::ui {
+class ShortcutKeyCapture;
 class UI_SubView;
-}
+}  // namespace qelui::ui
 
 namespace qelui::controls {
 class UI_Button;
@@ -132,8 +131,6 @@ class VisualShortcutsDialog : public virtual qelcore::utility::RefCountedObject 
   boost::intrusive_ptr<controls::UI_HotTextButton> mStartTourHotTextBtn;
 
  private:
-  class KeyCatcher;
-
   void ConnectButtons();
   void ConnectFilters();
   void FillSetPopup();
@@ -158,7 +155,7 @@ class VisualShortcutsDialog : public virtual qelcore::utility::RefCountedObject 
   bool mFinished = false;
   std::unique_ptr<ShortcutTrees> mTrees;
   boost::intrusive_ptr<KeyboardView> mKeyboard;
-  std::unique_ptr<QObject> mKeyCatcher;
+  std::unique_ptr<ui::ShortcutKeyCapture> mKeyCapture;
   std::vector<ui::ScopedConnection> mConnections;
 };
 
