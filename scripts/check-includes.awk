@@ -1,5 +1,6 @@
 # Reads the allow-list, then lines of `grep -n` that hold an include, and reports each include
-# whose file lies in a lower layer than the header that it names.
+# whose file lies in a lower layer than the header that it names, and each include of Qt outside
+# the toolkit's sources and the programs around the library.
 
 # The layers from the top down, each a list of folders or beginnings of paths. A file belongs to
 # the first that holds it; includes within one layer go either way. At the top are the hosts'
@@ -23,6 +24,18 @@ function layer(path,    i) {
     if (index(path, folder[i]) == 1) return i
   }
   return 0
+}
+
+# Qt's own headers, such as QWidget and QtWidgets/QWidget, and the toolkit's headers in qelui/qt/,
+# which hold Qt's types. The sources of the toolkit include them, and so do the examples, tests,
+# benchmarks and fuzzers; the toolkit's other headers forward-declare what they name of Qt, so that
+# nothing above the toolkit sees Qt.
+function is_qt(header) { return header ~ /^Q[^\/]*$/ || header ~ /^Qt[A-Za-z0-9_]*\// }
+
+function may_include_qt(path, header) {
+  if (path ~ /^(examples|tests|benchmarks|fuzz)\//) return 1
+  if (path !~ /^platform\/qelui\//) return 0
+  return path !~ /\.(h|hpp)$/ || path ~ /^platform\/qelui\/qt\// || header ~ /^qelui\/qt\//
 }
 
 # A pattern of the allow-list is a path, or a path's beginning followed by `*`.
@@ -52,6 +65,15 @@ BEGIN {
   included = $0
   sub(/^[^<]*</, "", included)
   sub(/>.*$/, "", included)
+  if (is_qt(included) || included ~ /^qelui\/qt\//) {
+    if (!may_include_qt(file, included)) {
+      printf "%s:%s: includes %s, which brings in Qt; only the toolkit's sources and the " \
+             "examples, tests, benchmarks and fuzzers may\n", file, line, included
+      bad = 1
+      next
+    }
+    if (is_qt(included)) next
+  }
   if (included !~ /^qelvesklumo\//) included = "platform/" included
 
   from = layer(file)

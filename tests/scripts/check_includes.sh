@@ -36,6 +36,25 @@ expect '*includes qelvesklumo/utility/B.h*status 1' \
 expect '*qelvesklumo/Other.h lies in no layer*status 1' \
   "$(check "$none" qelvesklumo/Other.h qelvesklumo/view/B.h)"
 
+# Qt stays inside the toolkit's sources and the programs around the library.
+for includer in platform/qelui/controls/A.cpp platform/qelui/qt/A.h examples/a/main.cpp \
+  tests/dialogs/a_test.cpp benchmarks/a.cpp fuzz/harness/A.cpp; do
+  expect '' "$(check "$none" "$includer" QWidget)"
+  expect '' "$(check "$none" "$includer" QtWidgets/QWidget)"
+done
+expect '' "$(check "$none" platform/qelui/controls/A.cpp qelui/qt/Peer.h)"
+expect '' "$(check "$none" platform/qelui/controls/A.h qelui/qt/Peer.h)"
+expect 'qelvesklumo/dialogs/hosts/A.cpp:7: includes QPainter, which brings in Qt*status 1' \
+  "$(check "$none" qelvesklumo/dialogs/hosts/A.cpp QPainter)"
+expect '*includes QtGui/QPainter, which brings in Qt*status 1' \
+  "$(check "$none" qelvesklumo/view/A.h QtGui/QPainter)"
+expect '*includes qelui/qt/Peer.h, which brings in Qt*status 1' \
+  "$(check "$none" qelvesklumo/dialogs/A.cpp qelui/qt/Peer.h)"
+expect '*includes QString, which brings in Qt*status 1' \
+  "$(check "$none" platform/qelcore/string/A.cpp QString)"
+expect '*includes QWidget, which brings in Qt*status 1' \
+  "$(check "$none" platform/qelui/controls/A.h QWidget)"
+
 echo 'qelvesklumo/view/* qelvesklumo/adaptors/B.h For a reason.' >"$scratch/allowed.txt"
 expect '' "$(check "$scratch/allowed.txt" qelvesklumo/view/A.h qelvesklumo/adaptors/B.h)"
 expect '*allowed.txt:1: allows an include that no longer runs upward*status 1' \
