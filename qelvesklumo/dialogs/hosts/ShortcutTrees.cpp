@@ -141,7 +141,7 @@ void ShortcutTrees::Draw(const UI_MultiColumnTree& tree, paint::Painter* painter
   const std::u16string_view left = std::u16string_view(text).substr(0, tab);
   const ui::Theme& theme = tree.UI_GetCurrentTheme();
   const paint::ColorRGBA color = theme.GetColor(skins::utilities::GetDefaultTextColorID());
-  const auto font = theme.GetFontName(controls::UI_ControlView::DefaultTextSizeId());
+  const auto& font = theme.GetFontName(controls::UI_ControlView::DefaultTextSizeId());
   const float size = UI_MultiColumnTree::GetCellTextFontSize();
   const float inset = UI_MultiColumnTree::GetCellTextLeftInset();
   tree.DrawCellString(painter, cellRect, left, color, size, inset, font, {},

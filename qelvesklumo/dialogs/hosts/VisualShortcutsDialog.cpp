@@ -270,6 +270,7 @@ void VisualShortcutsDialog::Finish(bool confirmed) {
   const std::shared_ptr<IDelegateInterface> delegate = mDelegate;
   if (delegate && confirmed) {
     std::vector<ShortcutSet> all;
+    all.reserve(mTables.size());
     for (const ShortcutTable& table : mTables)
       all.push_back(table.GetSet());
     delegate->ApplyShortcuts(mTables[mShown].GetSet(), all);
