@@ -187,7 +187,7 @@ TEST(VisualShortcutsDialog, FiltersBySearchAndPanelAndKeepsSetsApart) {
   const auto editor = MakeRef<Editor>(host);
   const WhenModal user([&] {
     Click(editor->Node("searchBox"));
-    Type("en");
+    Type("eN");  // In any case.
     EXPECT_EQ(Rows(editor->Commands()), (std::vector<std::u16string>{u"File", u"Edit"}));
     EXPECT_EQ(Rows(editor->Commands(), {0}), std::vector<std::u16string>{u"Open\tCtrl+O"});
     EXPECT_EQ(Rows(editor->Commands(), {1}), std::vector<std::u16string>{u"Rename\tF2"});
