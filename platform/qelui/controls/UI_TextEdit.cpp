@@ -39,7 +39,7 @@ UI_TextEdit::UI_TextEdit(TextEditFlags flags)
 }
 
 qt::TextField& UI_TextEdit::Field() const {
-  return dynamic_cast<qt::TextField&>(qt::PeerOf(*this));
+  return qt::TextField::Of(qt::PeerOf(*this), mMultiLine);
 }
 
 void UI_TextEdit::SetValue(const UTF16String& text) {

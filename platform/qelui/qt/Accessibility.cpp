@@ -34,11 +34,6 @@ QAccessible::Role ToQtRole(ui::AccessibleRole role) {
   return QAccessible::Client;
 }
 
-// Null for an object that is not the peer of a node. Qt asks about every object it comes across.
-const PeerBase* PeerOfObject(const QObject* object) {
-  return object && object->isWidgetType() ? dynamic_cast<const PeerBase*>(object) : nullptr;
-}
-
 ui::AccessibleRole RoleOf(const PeerBase* peer) {
   return peer && peer->Node() ? peer->Node()->UI_GetAccessibleRole()
                               : ui::AccessibleRole::kOfWidget;
@@ -50,7 +45,7 @@ class NodeInterface final : public QAccessibleWidget, public QAccessibleValueInt
  public:
   using QAccessibleWidget::QAccessibleWidget;
 
-  QAccessible::Role role() const override { return ToQtRole(RoleOf(PeerOfObject(object()))); }
+  QAccessible::Role role() const override { return ToQtRole(RoleOf(PeerBase::Find(object()))); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface && Range()) {
@@ -89,7 +84,8 @@ class NodeInterface final : public QAccessibleWidget, public QAccessibleValueInt
 
 // Asked for each class of `object` in turn, down to QWidget, until someone knows one.
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
-  const PeerBase* const peer = PeerOfObject(object);
+  // Qt asks about every object it comes across.
+  const PeerBase* const peer = PeerBase::Find(object);
   if (!peer) return nullptr;
   const bool ours = className == u"QWidget" || RoleOf(peer) != ui::AccessibleRole::kOfWidget;
   return ours ? new NodeInterface(&peer->Widget()) : nullptr;

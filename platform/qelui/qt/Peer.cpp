@@ -5,6 +5,7 @@
 #include <qelui/qt/InputRouter.h>
 #include <qelui/qt/ToolTip.h>
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
@@ -13,6 +14,13 @@ namespace qelui::qt {
 namespace {
 
 int gHandlingScopes = 0;
+
+// Every peer, by its widget, from the end of the stock widget's constructor to the beginning of its
+// destructor. Never destroyed, since a widget may outlive the statics.
+QHash<const QObject*, PeerBase*>& Peers() {
+  static auto* const peers = new QHash<const QObject*, PeerBase*>;
+  return *peers;
+}
 
 }  // namespace
 
@@ -23,9 +31,11 @@ PeerBase::HandlingScope::HandlingScope() noexcept { ++gHandlingScopes; }
 PeerBase::HandlingScope::~HandlingScope() { --gHandlingScopes; }
 bool PeerBase::HandlingScope::IsActive() noexcept { return gHandlingScopes > 0; }
 
-PeerBase::PeerBase(QWidget& widget) : mWidget(widget) {}
+PeerBase::PeerBase(QWidget& widget) : mWidget(widget) { Peers().insert(&widget, this); }
 
-PeerBase::~PeerBase() = default;
+PeerBase::~PeerBase() { Peers().remove(&mWidget); }
+
+PeerBase* PeerBase::Find(const QObject* object) { return object ? Peers().value(object) : nullptr; }
 
 QObject& PeerBase::Context() {
   if (!mContext) mContext = std::make_unique<QObject>();
@@ -165,7 +175,7 @@ void PeerBase::LetWidgetDraw(paint::Painter& painter) {
 
 ui::UI_NodeSharedPtr NodeOf(const QWidget* widget) {
   for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-    if (const auto* peer = dynamic_cast<const PeerBase*>(widget)) return peer->RetainNode();
+    if (const auto* peer = PeerBase::Find(widget)) return peer->RetainNode();
   }
   return nullptr;
 }

@@ -37,6 +37,9 @@ class PeerBase {
   PeerBase& operator=(const PeerBase&) = delete;
 
   static PeerBase& Of(const ui::UI_Node& node) { return node.GetPeer(); }
+  // The peer that `object` is, or null, as also while the widget is being built or destroyed. It
+  // is looked up, not cast: a cast across a widget's classes walks all of them.
+  static PeerBase* Find(const QObject* object);
 
   // While Qt has one of our widgets or its signals in hand, a node that goes leaves its widget to
   // the event loop to destroy. Otherwise the widget goes with it.

@@ -181,10 +181,15 @@ PeerFactory TextField::GetPeerFactory(TextEditFlags flags) {
   return flags.Test(kTextEditMultiLine) ? MakePeer<BlockField> : MakePeer<LineField>;
 }
 
+TextField& TextField::Of(QWidget& peer, bool multiLine) {
+  if (multiLine) return static_cast<BlockField&>(static_cast<QPlainTextEdit&>(peer));
+  return static_cast<LineField&>(static_cast<QLineEdit&>(peer));
+}
+
 template <typename Action>
 void TextField::WithNode(Action action) const {
   // A widget that is being built or destroyed is no peer.
-  const auto* peer = dynamic_cast<const PeerBase*>(&mWidget);
+  const auto* peer = PeerBase::Find(&mWidget);
   if (const auto node = peer ? peer->RetainNode() : nullptr) {
     const PeerBase::HandlingScope handling;
     qelcore::config::ExecuteTopLevelFunction([&] { action(static_cast<UI_TextEdit&>(*node)); });

@@ -16,6 +16,9 @@ class TextField {
   static constexpr int kInset = 4;
 
   static PeerFactory GetPeerFactory(controls::TextEditFlags flags);
+  // The field of a widget that such a factory made: for `multiLine` text (and no password), the
+  // one of several lines.
+  static TextField& Of(QWidget& peer, bool multiLine);
 
   virtual void Configure(controls::TextEditFlags flags) = 0;
 

@@ -27,6 +27,11 @@ struct Key {
 };
 
 // The cost of an entry is the length of its text, so that a long text pushes out many short ones.
+// A line's glyphs take some fifty bytes a character. The lines and breaks hold the texts of a few
+// large views, which is what a layout measures again and again: a larger cache would only keep
+// the texts of views long closed, and make an application that opens many views slower at each.
+constexpr qsizetype kRememberedCharacters = 32'768;
+
 template <typename Result, qsizetype kCharacters>
 struct Cache : QCache<Key, Result> {
   Cache() : QCache<Key, Result>(kCharacters) {}
@@ -47,7 +52,7 @@ Result Remembered(Key key, Shape shape) {
 }  // namespace
 
 ShapedLine ShapeLine(const QString& text, const QFont& font) {
-  return Remembered<ShapedLine, 262'144>({text, font}, [](const Key& key) {
+  return Remembered<ShapedLine, kRememberedCharacters>({text, font}, [](const Key& key) {
     QTextLayout layout(key.text, key.font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
@@ -60,22 +65,23 @@ ShapedLine ShapeLine(const QString& text, const QFont& font) {
 std::vector<std::pair<qsizetype, qsizetype>> WrapLines(const QString& text, const QFont& font,
                                                        float width) {
   using Lines = std::vector<std::pair<qsizetype, qsizetype>>;
-  return Remembered<Lines, 262'144>({text, font, width > 0 ? width : 0}, [](const Key& key) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(QString(key.text).replace(u'\n', QChar::LineSeparator), key.font);
-    layout.setTextOption(option);
+  return Remembered<Lines, kRememberedCharacters>(
+      {text, font, width > 0 ? width : 0}, [](const Key& key) {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTextLayout layout(QString(key.text).replace(u'\n', QChar::LineSeparator), key.font);
+        layout.setTextOption(option);
 
-    Lines lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(key.width);
-      lines.emplace_back(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    if (lines.empty()) lines.emplace_back(0, key.text.size());
-    return lines;
-  });
+        Lines lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+          line.setLineWidth(key.width);
+          lines.emplace_back(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (lines.empty()) lines.emplace_back(0, key.text.size());
+        return lines;
+      });
 }
 
 QString TruncateLine(const QString& text, const QFont& font, float width, Qt::TextElideMode mode) {

@@ -117,7 +117,7 @@ void Stop() {
 void ApplicationEnding() {
   std::vector<QPointer<QWidget>> peers;
   for (QWidget* widget : QApplication::allWidgets()) {
-    if (dynamic_cast<qt::PeerBase*>(widget)) peers.emplace_back(widget);
+    if (qt::PeerBase::Find(widget)) peers.emplace_back(widget);
   }
   for (const auto& peer : peers) {
     delete peer.data();
