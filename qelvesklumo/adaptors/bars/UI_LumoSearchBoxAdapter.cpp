@@ -5,21 +5,16 @@
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
-#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
 
 namespace qelvesklumo {
 
 // "search_box": a search field under the widget's identifier, from which the host reads what the
 // user types. A bound cell only enables it: the field neither shows nor sets its value. The field
 // is always its own: the host's node factory is not asked for one.
-class UI_LumoSearchBoxAdapter final : public UI_LumoNodeAdapterBase {
+class UI_LumoSearchBoxAdapter final : public UI_LumoEnablingAdapter {
  public:
-  using model_type = any_regular_t;
-
   explicit UI_LumoSearchBoxAdapter(const DeclaredRequest& request);
-
-  void display(const any_regular_t&) {}
-  void monitor(tamrel::setter_t<>) {}
 
   void measure(tamrel::extents_t& extents);
   // "leftSpace" and "topSpace" come off the field's room, and move it unless it is at an edge.
@@ -58,7 +53,7 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoSearchBoxAdapter::UI_LumoSearchBoxAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request), mSearchBox(new UI_SearchBox) {
+    : UI_LumoEnablingAdapter(request), mSearchBox(new UI_SearchBox) {
   const ParsedParameters& params = request.arguments;
   ApplyLook(*mSearchBox);
   const bool quiet = kIsQuiet(params);

@@ -6,7 +6,7 @@
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
-#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
 
 #include <cmath>
 
@@ -16,14 +16,9 @@ namespace qelvesklumo {
 // clicked. It starts on, unless only "value_off" is true. A bound cell only enables it: the toggler
 // neither shows nor sets its value. Its control is always its own: the host's node factory is not
 // asked for one.
-class UI_LumoToggleAdapter final : public UI_LumoNodeAdapterBase {
+class UI_LumoToggleAdapter final : public UI_LumoEnablingAdapter {
  public:
-  using model_type = any_regular_t;
-
   explicit UI_LumoToggleAdapter(const DeclaredRequest& request);
-
-  void display(const any_regular_t&) {}
-  void monitor(tamrel::setter_t<>) {}
 
   void measure(tamrel::extents_t& extents);
 
@@ -66,7 +61,7 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoToggleAdapter::UI_LumoToggleAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoEnablingAdapter(request),
       mToggle(new UI_Toggle(nullptr, nullptr, ToggleMode::kOn, /*swapsOnClick=*/true)) {
   const ParsedParameters& params = request.arguments;
   CreateDeclaredLabel(request, *mToggle);

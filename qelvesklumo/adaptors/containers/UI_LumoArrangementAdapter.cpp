@@ -5,7 +5,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
-#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
 
 #include <array>
 #include <cmath>
@@ -16,18 +16,13 @@ namespace qelvesklumo {
 
 // "arrangement": flows its widgets in rows or columns, wrapping or not, as its "arrangementType"
 // says, and takes the size that shows them all. Its bound cell only enables and disables it.
-class UI_LumoArrangementAdapter final : public UI_LumoNodeAdapterBase {
+class UI_LumoArrangementAdapter final : public UI_LumoEnablingAdapter {
  public:
-  using model_type = any_regular_t;
-
   explicit UI_LumoArrangementAdapter(const DeclaredRequest& request);
 
   void measure(tamrel::extents_t& extents);
   // Takes the placed frame, and flows the widgets in it once the layout has placed them.
   void place(const tamrel::place_data_t& place);
-
-  void display(const any_regular_t& /*value*/) {}
-  void monitor(tamrel::setter_t<any_regular_t> /*setter*/) {}
 
  private:
   void Configure(const ParsedParameters& params);
@@ -104,7 +99,7 @@ void Assign(qelui::controls::DynamicGroup& group, float& member, float value) {
 }  // namespace
 
 UI_LumoArrangementAdapter::UI_LumoArrangementAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoEnablingAdapter(request),
       mArrangementView(AdoptOrCreate<qelui::controls::UI_ArrangementView>(request)) {
   mArrangementView->EnableArrangement(false);
   Configure(request.arguments);

@@ -2,7 +2,7 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Parameter.h>
-#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
 #include <qelvesklumo/library/binding/controller.hpp>
 
 #include <algorithm>
@@ -12,16 +12,12 @@ namespace qelvesklumo {
 // "popup_listbox": an empty popup whose list drops down, for the host to fill and read through
 // the view's control of the widget's identifier. A bound cell only enables and disables it. Its
 // label is the "name", shown as written.
-class UI_LumoPopupListBoxAdapter final : public UI_LumoNodeAdapterBase {
+class UI_LumoPopupListBoxAdapter final : public UI_LumoEnablingAdapter {
  public:
-  using model_type = any_regular_t;
-
   explicit UI_LumoPopupListBoxAdapter(const DeclaredRequest& request);
 
   // As wide as the widest entry that the host has put in, and at least "width".
   void measure(tamrel::extents_t& extents);
-  void display(const any_regular_t&) {}
-  void monitor(tamrel::setter_t<any_regular_t>) {}
 
  private:
   boost::intrusive_ptr<qelui::controls::UI_PopupListBox> mPopupListBox;
@@ -56,7 +52,7 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoPopupListBoxAdapter::UI_LumoPopupListBoxAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoEnablingAdapter(request),
       // The list has a field that narrows it down.
       mPopupListBox(
           new qelui::controls::UI_PopupListBox(tamrel::to_integer(kListWidth(request.arguments)),

@@ -17,15 +17,6 @@
 
 namespace qelvesklumo {
 
-// The declaration of an adapter's widget: its static Declaration(). An adapter class that only its
-// own file defines says nothing of it, and that file specializes this instead:
-//   template <>
-//   const WidgetDeclaration& DeclarationOf<UI_LumoKnobAdapter>() { return kKnob; }
-template <typename Adapter>
-const WidgetDeclaration& DeclarationOf() {
-  return Adapter::Declaration();
-}
-
 // An adapter whose widget has a declaration: its constructor takes a DeclaredRequest. As that is a
 // WidgetRequest, an adapter that takes a WidgetRequest would qualify too; none does.
 template <typename Adapter>
