@@ -14,8 +14,6 @@
 
 namespace qelvesklumo {
 
-class UI_LumoPopupAdapter;
-
 // "qel_edit_number": a plain field for the number in a cell, which it shows through the scale of a
 // unit. With several units, a popup beside the field chooses one; that choice is in no cell.
 class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
