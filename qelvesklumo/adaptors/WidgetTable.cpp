@@ -1,83 +1,90 @@
+#include <qelvesklumo/adaptors/WidgetTable.h>
+
 #include <qelvesklumo/adaptors/bars/UI_LumoClickViewAdapter.h>
-#include <qelvesklumo/adaptors/bars/UI_LumoProgressBarAdapter.h>
-#include <qelvesklumo/adaptors/bars/UI_LumoScrollBarAdapter.h>
-#include <qelvesklumo/adaptors/bars/UI_LumoSearchBoxAdapter.h>
-#include <qelvesklumo/adaptors/bars/UI_LumoTextCrawlAdapter.h>
-#include <qelvesklumo/adaptors/bars/UI_LumoToggleAdapter.h>
 #include <qelvesklumo/adaptors/buttons/ButtonFactories.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
-#include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoHotTextButtonAdapter.h>
-#include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
-#include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoTextButtonAdapter.h>
-#include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
-#include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonGroupAdapter.h>
-#include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
-#include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
-#include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioGroupAdapter.h>
 #include <qelvesklumo/adaptors/containers/LayoutScript.h>
 #include <qelvesklumo/adaptors/containers/StandardButtonRows.h>
-#include <qelvesklumo/adaptors/containers/UI_LumoAccordionAdapter.h>
-#include <qelvesklumo/adaptors/containers/UI_LumoArrangementAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoDialogAdapter.h>
-#include <qelvesklumo/adaptors/containers/UI_LumoDividerAdapter.h>
-#include <qelvesklumo/adaptors/containers/UI_LumoFlyoutSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoGroupBoxAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoLayoutOnlyAdapter.h>
-#include <qelvesklumo/adaptors/containers/UI_LumoPlaceHolderAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoSubViewAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabContainerAdapter.h>
 #include <qelvesklumo/adaptors/containers/UI_LumoTabViewAdapter.h>
-#include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
-#include <qelvesklumo/adaptors/lists/UI_LumoMultiColumnTreeAdapter.h>
-#include <qelvesklumo/adaptors/lists/UI_LumoSequenceListBoxAdapter.h>
-#include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
-#include <qelvesklumo/adaptors/menus/UI_LumoPopupListBoxAdapter.h>
-#include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
-#include <qelvesklumo/adaptors/modes/UI_LumoModeSwitcherAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextNumberAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextURLAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
-#include <qelvesklumo/adaptors/numbers/UI_LumoUnitNumericEditAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_ColorSwatchPairAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoCurvePlotAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoHistogramAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
 #include <qelvesklumo/adaptors/pictures/UI_LumoPreviewAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
-#include <qelvesklumo/adaptors/pictures/UI_LumoSwatchAdapter.h>
 #include <qelvesklumo/adaptors/presets/UI_LumoPresetAdapter.h>
-#include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
-#include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
-#include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
-#include <qelvesklumo/adaptors/text/UI_LumoTextEditAdapter.h>
-#include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/WidgetFactory.h>
 
 #include <algorithm>
 
 namespace qelvesklumo {
+
+// The adapters of the declared widgets. The table takes only what DeclaredWidget gives of each,
+// which the adapter's own file instantiates.
+class UI_ColorSwatchPairAdapter;
+class UI_LumoAccordionSectionAdapter;
+class UI_LumoAccordionViewAdapter;
+class UI_LumoAngleAltitudePickerAdapter;
+class UI_LumoAnglePickerAdapter;
+class UI_LumoArrangementAdapter;
+class UI_LumoBixStdEditNumberAdapter;
+class UI_LumoBrushShapeAdapter;
+class UI_LumoBrushShapePreviewAdapter;
+class UI_LumoButtonBarAdapter;
+class UI_LumoCheckboxAdapter;
+class UI_LumoColorRampAdapter;
+class UI_LumoComboBoxAdapter;
+class UI_LumoComboSliderAdapter;
+class UI_LumoCurvePlotAdapter;
+class UI_LumoDisclosureTriangleAdapter;
+class UI_LumoDisplayNumberAdapter;
+class UI_LumoDisplayTextAdapter;
+class UI_LumoDividerAdapter;
+class UI_LumoFilePickerAdapter;
+class UI_LumoFlyoutMenuAdapter;
+class UI_LumoFlyoutSubViewAdapter;
+class UI_LumoHistogramAdapter;
+class UI_LumoHotTextAdapter;
+class UI_LumoHotTextNumberAdapter;
+class UI_LumoHotTextURLAdapter;
+class UI_LumoKnobAdapter;
+class UI_LumoLinkButtonAdapter;
+class UI_LumoListBoxAdapter;
+class UI_LumoLockButtonAdapter;
+class UI_LumoModeSwitcherAdapter;
+class UI_LumoMultiColumnTreeAdapter;
+class UI_LumoNumericEditAdapter;
+class UI_LumoPinSelectorAdapter;
+class UI_LumoPlaceHolderAdapter;
+class UI_LumoPopupListBoxAdapter;
+class UI_LumoPopupWindowAdapter;
+class UI_LumoProgressBarAdapter;
+class UI_LumoRadioButtonAdapter;
+class UI_LumoReferencePointAdapter;
+class UI_LumoScrollBarAdapter;
+class UI_LumoSearchBoxAdapter;
+class UI_LumoSequenceListBoxAdapter;
+class UI_LumoSliderAdapter;
+class UI_LumoStaticImageAdapter;
+class UI_LumoStaticTextAdapter;
+class UI_LumoSwatchAdapter;
+class UI_LumoTextCrawlAdapter;
+class UI_LumoTextEditAdapter;
+class UI_LumoToggleAdapter;
+class UI_LumoToggleButtonAdapter;
+class UI_LumoUnitNumericEditAdapter;
+
 namespace {
 
 // A widget whose factory is the one that its declaration implies.
 template <typename Adapter>
 constexpr WidgetTableEntry Declared(name_t widget) {
-  return {widget, MakeDeclaredWidget<Adapter>, Adapter::Declaration};
+  return {widget, DeclaredWidget<Adapter>::Make, DeclaredWidget<Adapter>::Declaration};
 }
 
 constexpr WidgetTableEntry kWidgets[] = {

@@ -1,11 +1,30 @@
-#include <qelvesklumo/adaptors/bars/UI_LumoSearchBoxAdapter.h>
-
+#include <qelui/controls/UI_SearchBox.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
 
 namespace qelvesklumo {
+
+// "search_box": a search field under the widget's identifier, from which the host reads what the
+// user types. A bound cell only enables it: the field neither shows nor sets its value. The field
+// is always its own: the host's node factory is not asked for one.
+class UI_LumoSearchBoxAdapter final : public UI_LumoEnablingAdapter {
+ public:
+  explicit UI_LumoSearchBoxAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  // "leftSpace" and "topSpace" come off the field's room, and move it unless it is at an edge.
+  void place(const tamrel::place_data_t& place);
+
+ private:
+  qelui::controls::UI_SearchBoxSharedPtr mSearchBox;
+  qelui::PointF32 mSize;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -34,7 +53,7 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoSearchBoxAdapter::UI_LumoSearchBoxAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request), mSearchBox(new UI_SearchBox) {
+    : UI_LumoEnablingAdapter(request), mSearchBox(new UI_SearchBox) {
   const ParsedParameters& params = request.arguments;
   ApplyLook(*mSearchBox);
   const bool quiet = kIsQuiet(params);
@@ -68,6 +87,11 @@ void UI_LumoSearchBoxAdapter::place(const tamrel::place_data_t& place) {
                                 static_cast<float>(place.height()) - top});
 }
 
-const WidgetDeclaration& UI_LumoSearchBoxAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoSearchBoxAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoSearchBoxAdapter>;
 
 }  // namespace qelvesklumo

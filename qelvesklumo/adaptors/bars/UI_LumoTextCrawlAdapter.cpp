@@ -1,8 +1,23 @@
-#include <qelvesklumo/adaptors/bars/UI_LumoTextCrawlAdapter.h>
-
+#include <qelui/controls/UI_TextCrawl.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
+
+// "qel_text_crawl": a fixed text that crawls through a frame of "width" by "height", as its
+// parameters say. It binds no cell.
+class UI_LumoTextCrawlAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  explicit UI_LumoTextCrawlAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  qelui::controls::UI_TextCrawlSharedPtr mTextCrawl;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -63,6 +78,11 @@ void UI_LumoTextCrawlAdapter::measure(tamrel::extents_t& extents) {
                  mTextCrawl->GetFontSize());
 }
 
-const WidgetDeclaration& UI_LumoTextCrawlAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoTextCrawlAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoTextCrawlAdapter>;
 
 }  // namespace qelvesklumo

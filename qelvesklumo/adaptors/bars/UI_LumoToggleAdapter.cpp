@@ -1,13 +1,39 @@
-#include <qelvesklumo/adaptors/bars/UI_LumoToggleAdapter.h>
-
+#include <qelui/controls/UI_StaticText.h>
+#include <qelui/controls/UI_Toggle.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
 
 #include <cmath>
 
 namespace qelvesklumo {
+
+// "toggler": a button that shows the text "on_text" or "off_text", and the other when it is
+// clicked. It starts on, unless only "value_off" is true. A bound cell only enables it: the toggler
+// neither shows nor sets its value. Its control is always its own: the host's node factory is not
+// asked for one.
+class UI_LumoToggleAdapter final : public UI_LumoEnablingAdapter {
+ public:
+  explicit UI_LumoToggleAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  // A view of the text, or null for none.
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> MakeTextView(
+      const ParsedParameters& params, const Parameter<std::string>& parameter);
+  // Makes the view as wide as its text, and one font size high.
+  void SizeTextView(qelui::controls::UI_StaticText& view) const;
+
+  qelui::controls::UI_ToggleSharedPtr mToggle;
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> mOnText;
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> mOffText;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -35,7 +61,7 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoToggleAdapter::UI_LumoToggleAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoEnablingAdapter(request),
       mToggle(new UI_Toggle(nullptr, nullptr, ToggleMode::kOn, /*swapsOnClick=*/true)) {
   const ParsedParameters& params = request.arguments;
   CreateDeclaredLabel(request, *mToggle);
@@ -76,6 +102,11 @@ void UI_LumoToggleAdapter::measure(tamrel::extents_t& extents) {
   if (HasLabel()) CalculateBaselines(extents, size, UI_ControlView::DefaultTextSize());
 }
 
-const WidgetDeclaration& UI_LumoToggleAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoToggleAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoToggleAdapter>;
 
 }  // namespace qelvesklumo

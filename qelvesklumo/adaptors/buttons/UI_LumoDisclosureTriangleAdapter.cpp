@@ -1,8 +1,22 @@
-#include <qelvesklumo/adaptors/buttons/UI_LumoDisclosureTriangleAdapter.h>
-
+#include <qelui/controls/UI_DisclosureTriangleButton.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoOnOffButtonAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
 namespace qelvesklumo {
+
+// "reveal": a triangle with the widget's name beside it, open while its cell holds "value_on".
+// Opening sets the cell to "value_on", and closing empties it.
+class UI_LumoDisclosureTriangleAdapter final : public UI_LumoOnOffButtonAdapter {
+ public:
+  explicit UI_LumoDisclosureTriangleAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  boost::intrusive_ptr<qelui::controls::UI_DisclosureTriangleButton> mDisclosureTri;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -47,6 +61,11 @@ void UI_LumoDisclosureTriangleAdapter::measure(tamrel::extents_t& extents) {
                  mDisclosureTri->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
-const WidgetDeclaration& UI_LumoDisclosureTriangleAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoDisclosureTriangleAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoDisclosureTriangleAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,8 +1,22 @@
-#include <qelvesklumo/adaptors/buttons/UI_LumoLinkButtonAdapter.h>
-
+#include <qelui/controls/UI_GlyphButton.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
+#include <qelvesklumo/adaptors/buttons/UI_LumoOnOffButtonAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
 namespace qelvesklumo {
+
+// "link": a chain that is linked while its cell holds "value_on". A click sets the cell to
+// "value_on" or to "value_off".
+class UI_LumoLinkButtonAdapter final : public UI_LumoOnOffButtonAdapter {
+ public:
+  explicit UI_LumoLinkButtonAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  boost::intrusive_ptr<qelui::controls::UI_LinkButton> mLinkButton;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -40,6 +54,11 @@ void UI_LumoLinkButtonAdapter::measure(tamrel::extents_t& extents) {
                  mLinkButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
-const WidgetDeclaration& UI_LumoLinkButtonAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoLinkButtonAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoLinkButtonAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,8 +1,25 @@
-#include <qelvesklumo/adaptors/buttons/UI_LumoLockButtonAdapter.h>
-
+#include <qelui/controls/UI_GlyphButton.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 namespace qelvesklumo {
+
+// "qel_lock_button": a padlock whose cell holds its state itself, a ButtonValue, which only a host
+// can put there. The view throws bad_cast for any other value; a click writes the new state.
+class UI_LumoLockButtonAdapter final : public UI_LumoValueAdapter<qelui::controls::ButtonValue> {
+ public:
+  explicit UI_LumoLockButtonAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void Show(const qelui::controls::ButtonValue& state) override { mLockButton->SetValue(state); }
+  void ChangeNotifier() { Send(mLockButton->GetValue()); }
+
+  boost::intrusive_ptr<qelui::controls::UI_LockButton> mLockButton;
+};
 
 using qelui::controls::UI_LockButton;
 
@@ -36,6 +53,11 @@ void UI_LumoLockButtonAdapter::measure(tamrel::extents_t& extents) {
                  mLockButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
-const WidgetDeclaration& UI_LumoLockButtonAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoLockButtonAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoLockButtonAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,16 +1,48 @@
-#include <qelvesklumo/adaptors/buttons/UI_LumoToggleButtonAdapter.h>
-
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_TextButton.h>
 #include <qelui/controls/UI_ToolBoxItem.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
 
 namespace qelvesklumo {
+
+// "toggle_button": a push button that stays in while its cell holds "value_on", and shows
+// "on_text" or "off_text" for the value. With an "image" it is a picture button, or a tool-box
+// item. A "spring_loaded" one springs back, and each click swaps the cell between the two values.
+class UI_LumoToggleButtonAdapter final : public UI_LumoValueAdapter<any_regular_t> {
+ public:
+  explicit UI_LumoToggleButtonAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void CreateTextButton(const DeclaredRequest& request);
+  void CreatePictureButton(const DeclaredRequest& request);
+  void ApplyBorder(const ParsedParameters& params) const;
+
+  bool IsOffValue(const any_regular_t& value) const { return value == mValueOff; }
+  // The text for what the button stands for now. Any value but the off one shows the on text.
+  void UpdateText(const any_regular_t& value);
+  qelui::PointF32 GetTextButtonSize(const qelui::controls::UI_TextButton& button) const;
+
+  void Show(const any_regular_t& value) override;
+  void ChangeNotifier();
+
+  any_regular_t mValueOn;
+  any_regular_t mValueOff;
+  bool mSpringLoaded;
+  qelcore::UTF16String mOnText;
+  qelcore::UTF16String mOffText;
+  boost::intrusive_ptr<qelui::controls::UI_Button> mButton;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -170,6 +202,11 @@ void UI_LumoToggleButtonAdapter::ChangeNotifier() {
   Send(std::move(value));
 }
 
-const WidgetDeclaration& UI_LumoToggleButtonAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoToggleButtonAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoToggleButtonAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoButtonBarAdapter.h>
 
 #include <qelcore/debug/Assert.h>
@@ -139,5 +140,7 @@ void UI_LumoButtonBarAdapter::ChangeNotifier() {
 }
 
 const WidgetDeclaration& UI_LumoButtonBarAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoButtonBarAdapter>;
 
 }  // namespace qelvesklumo

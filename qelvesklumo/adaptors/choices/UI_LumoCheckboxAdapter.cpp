@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoCheckboxAdapter.h>
 
 #include <qelui/controls/UI_ImageIndicator.h>
@@ -104,5 +105,7 @@ any_regular_t UI_LumoCheckboxAdapter::GetControlValue() const {
 }
 
 const WidgetDeclaration& UI_LumoCheckboxAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoCheckboxAdapter>;
 
 }  // namespace qelvesklumo

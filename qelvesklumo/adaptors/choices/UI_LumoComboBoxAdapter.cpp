@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoComboBoxAdapter.h>
 
 #include <qelui/controls/UI_TextEdit.h>
@@ -237,5 +238,7 @@ void UI_LumoComboBoxAdapter::measure(tamrel::extents_t& extents) {
 }
 
 const WidgetDeclaration& UI_LumoComboBoxAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoComboBoxAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoRadioButtonAdapter.h>
 
 #include <qelcore/debug/Assert.h>
@@ -92,5 +93,7 @@ void UI_LumoRadioButtonAdapter::ChangeNotifier() {
 }
 
 const WidgetDeclaration& UI_LumoRadioButtonAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoRadioButtonAdapter>;
 
 }  // namespace qelvesklumo

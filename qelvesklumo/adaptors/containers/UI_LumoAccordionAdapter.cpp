@@ -1,15 +1,68 @@
-#include <qelvesklumo/adaptors/containers/UI_LumoAccordionAdapter.h>
-
 #include <qelcore/debug/Assert.h>
+#include <qelui/controls/UI_Accordion.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <cmath>
+#include <string>
 
 namespace qelvesklumo {
+
+// The base of both adapters: the bound text is kept and shown nowhere, the cell never set, and the
+// enabled state reaches no control.
+class UI_LumoAccordionPartAdapter : public UI_LumoValueAdapter<std::string> {
+ protected:
+  using UI_LumoValueAdapter::UI_LumoValueAdapter;
+
+ private:
+  void Show(const std::string& /*text*/) override {}
+};
+
+// "accordion_view": a column of "accordion_section"s, which the user opens and closes. It takes the
+// size of its sections, and lays the view out again when one opens or closes.
+class UI_LumoAccordionViewAdapter final : public UI_LumoAccordionPartAdapter {
+ public:
+  explicit UI_LumoAccordionViewAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
+
+  void enable(bool enabled);
+
+ private:
+  qelui::PointF32 GetRoundedPreferredSize() const;
+  void SectionToggled();
+  // Lays the view out again if the accordion no longer has the size that it last measured.
+  void ContentResized();
+
+  qelui::controls::UI_AccordionViewSharedPtr mAccordionView;
+  qelui::PointF32 mMeasuredSize;
+};
+
+// "accordion_section": a header with its "name", and below it, while open, its widgets. Several
+// widgets need a column around them, as they would otherwise lie over one another.
+class UI_LumoAccordionSectionAdapter final : public UI_LumoAccordionPartAdapter {
+ public:
+  explicit UI_LumoAccordionSectionAdapter(const DeclaredRequest& request);
+
+  // The section asks for no room: its widgets do.
+  void measure(tamrel::extents_t& extents);
+  // Takes the placed size as that of the content.
+  void place(const tamrel::place_data_t& place);
+
+  void enable(bool enabled);
+
+ private:
+  qelui::controls::UI_AccordionSectionSharedPtr mAccordionSection;
+  qelui::PointF32 mContentSize;
+};
+
 namespace {
 
 using qelui::controls::UI_AccordionSection;
@@ -101,9 +154,16 @@ void UI_LumoAccordionSectionAdapter::place(const tamrel::place_data_t& place) {
 
 void UI_LumoAccordionSectionAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionSection); }
 
-const WidgetDeclaration& UI_LumoAccordionViewAdapter::Declaration() { return kViewDeclaration; }
-const WidgetDeclaration& UI_LumoAccordionSectionAdapter::Declaration() {
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoAccordionViewAdapter>() {
+  return kViewDeclaration;
+}
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoAccordionSectionAdapter>() {
   return kSectionDeclaration;
 }
+
+template struct DeclaredWidget<UI_LumoAccordionSectionAdapter>;
+template struct DeclaredWidget<UI_LumoAccordionViewAdapter>;
 
 }  // namespace qelvesklumo

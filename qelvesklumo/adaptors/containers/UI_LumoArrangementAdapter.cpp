@@ -1,9 +1,11 @@
-#include <qelvesklumo/adaptors/containers/UI_LumoArrangementAdapter.h>
-
 #include <qelcore/debug/Assert.h>
+#include <qelui/controls/UI_ArrangementView.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
 
 #include <array>
 #include <cmath>
@@ -11,6 +13,26 @@
 #include <string_view>
 
 namespace qelvesklumo {
+
+// "arrangement": flows its widgets in rows or columns, wrapping or not, as its "arrangementType"
+// says, and takes the size that shows them all. Its bound cell only enables and disables it.
+class UI_LumoArrangementAdapter final : public UI_LumoEnablingAdapter {
+ public:
+  explicit UI_LumoArrangementAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  // Takes the placed frame, and flows the widgets in it once the layout has placed them.
+  void place(const tamrel::place_data_t& place);
+
+ private:
+  void Configure(const ParsedParameters& params);
+  // Lays the view out again if the best size is no longer the one measured.
+  void Rearranged();
+
+  qelui::controls::UI_ArrangementViewSharedPtr mArrangementView;
+  qelui::PointF32 mMeasuredSize;
+};
+
 namespace {
 
 using qelui::controls::GroupAlignment;
@@ -77,7 +99,7 @@ void Assign(qelui::controls::DynamicGroup& group, float& member, float value) {
 }  // namespace
 
 UI_LumoArrangementAdapter::UI_LumoArrangementAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoEnablingAdapter(request),
       mArrangementView(AdoptOrCreate<qelui::controls::UI_ArrangementView>(request)) {
   mArrangementView->EnableArrangement(false);
   Configure(request.arguments);
@@ -134,6 +156,11 @@ void UI_LumoArrangementAdapter::Rearranged() {
   keep->Rearrange();
 }
 
-const WidgetDeclaration& UI_LumoArrangementAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoArrangementAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoArrangementAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,13 +1,28 @@
-#include <qelvesklumo/adaptors/containers/UI_LumoDividerAdapter.h>
-
+#include <qelui/controls/UI_Divider.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <algorithm>
 
 namespace qelvesklumo {
+
+// "separator": a line across its column or, if its "orientation" is vertical, down its row.
+class UI_LumoDividerAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  explicit UI_LumoDividerAdapter(const DeclaredRequest& request);
+
+  tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
+  void measure(tamrel::extents_t& extents) const;
+
+ private:
+  boost::intrusive_ptr<qelui::controls::UI_Divider> mDivider;
+};
+
 namespace {
 
 using qelui::controls::UI_Divider;
@@ -60,6 +75,11 @@ void UI_LumoDividerAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mDivider->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
-const WidgetDeclaration& UI_LumoDividerAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoDividerAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoDividerAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,16 +1,37 @@
-#include <qelvesklumo/adaptors/containers/UI_LumoFlyoutSubViewAdapter.h>
-
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
+#include <qelvesklumo/controls/UI_FlyoutSubView.h>
 #include <qelvesklumo/view/UI_LumoSubView.h>
+#include <qelvesklumo/view/ViewHandle.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/Resources.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <sstream>
 
 namespace qelvesklumo {
+
+// "flyout_subview": a button that opens the layout in the resource "lumo_source". That is a view of
+// its own, with the outer view's property model, and is released with this adapter.
+class UI_LumoFlyoutSubViewAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  // Throws if the resource is missing, and what parsing it throws.
+  explicit UI_LumoFlyoutSubViewAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents) const;
+
+ private:
+  // Null if there is no nested layout, or if its top widget is no "subview".
+  qelui::ui::UI_SubViewSharedPtr LoadNestedView(const DeclaredRequest& request);
+
+  boost::intrusive_ptr<controls::UI_FlyoutSubView> mSubView;
+  ScopedView mNestedView;
+};
+
 namespace {
 
 constexpr Parameter<std::string> kLumoSource{
@@ -71,6 +92,11 @@ void UI_LumoFlyoutSubViewAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mSubView->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
-const WidgetDeclaration& UI_LumoFlyoutSubViewAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoFlyoutSubViewAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoFlyoutSubViewAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,11 +1,22 @@
-#include <qelvesklumo/adaptors/containers/UI_LumoPlaceHolderAdapter.h>
-
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/controls/UI_PlaceHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
+
+// "placeholder": keeps "width" by "height" pixels free, and marks them. Its control cannot be found
+// by identifier.
+class UI_LumoPlaceHolderAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  explicit UI_LumoPlaceHolderAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents) const;
+};
+
 namespace {
 
 // It shows its "alt" itself, and cannot be found by identifier, so no tooltip step.
@@ -28,6 +39,11 @@ void UI_LumoPlaceHolderAdapter::measure(tamrel::extents_t& extents) const {
   extents.height() = mHeight;
 }
 
-const WidgetDeclaration& UI_LumoPlaceHolderAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoPlaceHolderAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoPlaceHolderAdapter>;
 
 }  // namespace qelvesklumo

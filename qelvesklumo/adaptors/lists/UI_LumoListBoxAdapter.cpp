@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
 
 #include <qelvesklumo/adaptors/lists/ListParameters.h>
@@ -199,5 +200,7 @@ void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {
 }
 
 const WidgetDeclaration& UI_LumoListBoxAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoListBoxAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,13 +1,36 @@
-#include <qelvesklumo/adaptors/menus/UI_LumoFlyoutMenuAdapter.h>
-
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
+#include <qelvesklumo/controls/UI_FlyoutMenu.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 namespace qelvesklumo {
+
+// "flyout_menu": a small picture button that opens a menu of items, each of which runs an action
+// or sets a cell (see UI_FlyoutMenu). The items and the disabled values are given, or follow a
+// cell. The widget has a fixed size, binds no cell of its own and has no identifier in the view.
+class UI_LumoFlyoutMenuAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  // Throws std::logic_error if "items" names a cell that the property model lacks. Items or
+  // disabled items of another type are reported at the widget's place in its script.
+  explicit UI_LumoFlyoutMenuAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents) const;
+
+ private:
+  void FollowItems(const DeclaredRequest& request);
+  void FollowDisabledItems(const DeclaredRequest& request);
+
+  boost::intrusive_ptr<controls::UI_FlyoutMenu> mFlyoutMenu;
+  qelui::PointF32 mSize;
+};
+
 namespace {
 
 constexpr qelui::PointF32 kGlyphSize{17, 11};
@@ -67,7 +90,10 @@ UI_LumoFlyoutMenuAdapter::UI_LumoFlyoutMenuAdapter(const DeclaredRequest& reques
   GetViewHolder().AddToParent(request.parent, mFlyoutMenu.get());
 }
 
-const WidgetDeclaration& UI_LumoFlyoutMenuAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoFlyoutMenuAdapter>() {
+  return kDeclaration;
+}
 
 void UI_LumoFlyoutMenuAdapter::FollowItems(const DeclaredRequest& request) {
   if (!kItems.Find(request.arguments)) {
@@ -99,5 +125,7 @@ void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const DeclaredRequest& reques
 void UI_LumoFlyoutMenuAdapter::measure(tamrel::extents_t& extents) const {
   SetLengths(extents, mSize);
 }
+
+template struct DeclaredWidget<UI_LumoFlyoutMenuAdapter>;
 
 }  // namespace qelvesklumo

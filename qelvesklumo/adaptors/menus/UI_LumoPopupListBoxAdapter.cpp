@@ -1,10 +1,29 @@
-#include <qelvesklumo/adaptors/menus/UI_LumoPopupListBoxAdapter.h>
-
+#include <qelui/controls/UI_PopupListBox.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoEnablingAdapter.h>
+#include <qelvesklumo/library/binding/controller.hpp>
 
 #include <algorithm>
 
 namespace qelvesklumo {
+
+// "popup_listbox": an empty popup whose list drops down, for the host to fill and read through
+// the view's control of the widget's identifier. A bound cell only enables and disables it. Its
+// label is the "name", shown as written.
+class UI_LumoPopupListBoxAdapter final : public UI_LumoEnablingAdapter {
+ public:
+  explicit UI_LumoPopupListBoxAdapter(const DeclaredRequest& request);
+
+  // As wide as the widest entry that the host has put in, and at least "width".
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  boost::intrusive_ptr<qelui::controls::UI_PopupListBox> mPopupListBox;
+  qelui::PointF32 mSize;
+};
+
 namespace {
 
 constexpr qelui::PointF32 kDefaultSize{60, 21};
@@ -33,7 +52,7 @@ constexpr WidgetDeclaration kDeclaration{
 }  // namespace
 
 UI_LumoPopupListBoxAdapter::UI_LumoPopupListBoxAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request),
+    : UI_LumoEnablingAdapter(request),
       // The list has a field that narrows it down.
       mPopupListBox(
           new qelui::controls::UI_PopupListBox(tamrel::to_integer(kListWidth(request.arguments)),
@@ -53,6 +72,11 @@ void UI_LumoPopupListBoxAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, {std::max(fitting.x, mSize.x), fitting.y}, mPopupListBox->GetFontSize());
 }
 
-const WidgetDeclaration& UI_LumoPopupListBoxAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoPopupListBoxAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoPopupListBoxAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,19 +1,56 @@
-#include <qelvesklumo/adaptors/menus/UI_LumoPopupWindowAdapter.h>
-
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
+#include <qelvesklumo/controls/UI_PopupWindow.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoSubView.h>
+#include <qelvesklumo/view/ViewHandle.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/Resources.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
+#include <qelvesklumo/library/binding/controller.hpp>
 
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
 namespace qelvesklumo {
+
+// "popup_window": a picture button that opens a window holding the layout in the resource
+// "lumo_source". That layout is a view of its own, with this view's property model and action
+// handler, and is released with this adapter. The bound cell gives the button's picture, and is
+// never set.
+class UI_LumoPopupWindowAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = any_regular_t;
+
+  // Throws what parsing the nested layout throws, and std::runtime_error for a layout that is
+  // already being built further out, which would include itself for ever, or for one more than the
+  // view's budget of layouts (see UI_LumoManager::SpendLayoutBudget).
+  explicit UI_LumoPopupWindowAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  // An image-state dictionary, or the name of the image for every state.
+  void display(const any_regular_t& value);
+  void monitor(tamrel::setter_t<any_regular_t>) {}
+
+ protected:
+  void GetImage(qelui::controls::UI_PictureSupplyMessage& message) const override;
+
+ private:
+  // An empty sub-view where there is no layout to show, or its top widget is no "subview".
+  qelui::ui::UI_SubViewSharedPtr BuildContent(const DeclaredRequest& request);
+  void ApplyBorder(const ParsedParameters& params);
+
+  boost::intrusive_ptr<controls::UI_PopupWindow> mPopup;
+  dictionary_t mImages;
+  ScopedView mContentView;
+};
+
 namespace {
 
 constexpr Parameter<std::string> kLumoSource{
@@ -89,7 +126,10 @@ UI_LumoPopupWindowAdapter::UI_LumoPopupWindowAdapter(const DeclaredRequest& requ
   mPopup->InitPopupWindow(BuildContent(request));
 }
 
-const WidgetDeclaration& UI_LumoPopupWindowAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoPopupWindowAdapter>() {
+  return kDeclaration;
+}
 
 void UI_LumoPopupWindowAdapter::ApplyBorder(const ParsedParameters& params) {
   mPopup->SetDrawPopupArrow(true);
@@ -160,5 +200,7 @@ void UI_LumoPopupWindowAdapter::GetImage(qelui::controls::UI_PictureSupplyMessag
 void UI_LumoPopupWindowAdapter::measure(tamrel::extents_t& extents) {
   MeasureControl(extents, mPopup->GetPreferredSize().Size(), mPopup->GetFontSize());
 }
+
+template struct DeclaredWidget<UI_LumoPopupWindowAdapter>;
 
 }  // namespace qelvesklumo

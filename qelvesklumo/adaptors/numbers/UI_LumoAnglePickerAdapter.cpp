@@ -1,16 +1,70 @@
-#include <qelvesklumo/adaptors/numbers/UI_LumoAnglePickerAdapter.h>
-
+#include <qelui/controls/UI_Knob.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace qelvesklumo {
+
+// "angle_picker" and "knob": a dial for the number in a cell, with its label centred beside it. The
+// cell is set when a drag finishes and at each step, not during a drag. The two widgets differ only
+// as their DialKind says.
+class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
+ public:
+  struct DialKind {
+    // Makes the control, or takes the host's node for the widget.
+    qelui::controls::UI_AnglePickerSharedPtr (*make)(const DeclaredRequest& request);
+    float initialSize;
+    // Whether "increment", "cmd_increment" and "shift_increment" are read.
+    bool readsIncrements;
+    // Whether "width" and "height" enlarge the control beyond its measure.
+    bool growsToRequestedSize;
+  };
+
+  explicit UI_LumoAnglePickerAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  // The dial keeps the size that it measured, and the label stands beside it.
+  void place(const tamrel::place_data_t& place);
+
+ protected:
+  static const DialKind kAnglePicker;
+  static const DialKind kKnob;
+
+  UI_LumoAnglePickerAdapter(const DeclaredRequest& request, const DialKind& kind);
+
+ private:
+  template <typename Control>
+  static qelui::controls::UI_AnglePickerSharedPtr Make(const DeclaredRequest& request) {
+    return AdoptOrCreate<Control>(request);
+  }
+
+  // Ignores a range that lacks a bound. Takes the bounds in either order.
+  void SetValueRange(const dictionary_t& range);
+
+  void Show(const double& value) override { mAnglePicker->SetValue(value); }
+  void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+
+  const DialKind& mKind;
+  qelui::controls::UI_AnglePickerSharedPtr mAnglePicker;
+  float mSide;                 // Of the dial.
+  qelui::PointF32 mFrameSize;  // As last measured.
+};
+
+// The knob keeps its range in the knob's own way.
+class UI_LumoKnobAdapter final : public UI_LumoAnglePickerAdapter {
+ public:
+  explicit UI_LumoKnobAdapter(const DeclaredRequest& request);
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -131,9 +185,16 @@ void UI_LumoAnglePickerAdapter::ChangeNotifier(const UI_InteractiveControlChange
   SendIfChanged(mAnglePicker->GetValue());
 }
 
-const WidgetDeclaration& UI_LumoAnglePickerAdapter::Declaration() {
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoAnglePickerAdapter>() {
   return kAnglePickerDeclaration;
 }
-const WidgetDeclaration& UI_LumoKnobAdapter::Declaration() { return kKnobDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoKnobAdapter>() {
+  return kKnobDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoAnglePickerAdapter>;
+template struct DeclaredWidget<UI_LumoKnobAdapter>;
 
 }  // namespace qelvesklumo

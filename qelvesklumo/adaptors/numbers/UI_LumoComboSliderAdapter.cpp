@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoComboSliderAdapter.h>
 
 #include <qelcore/debug/Assert.h>
@@ -252,5 +253,7 @@ const WidgetDeclaration& UI_LumoComboSliderAdapter::Declaration() {
   };
   return declaration;
 }
+
+template struct DeclaredWidget<UI_LumoComboSliderAdapter>;
 
 }  // namespace qelvesklumo

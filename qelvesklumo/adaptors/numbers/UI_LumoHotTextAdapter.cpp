@@ -1,14 +1,36 @@
-#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextAdapter.h>
-
+#include <qelui/controls/UI_HotText.h>
 #include <qelui/controls/UI_HotTextEdit.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace qelvesklumo {
+
+// "inline_edit_text": the string in a cell as a hot text, with the widget's name to its left. With
+// "supports_inline_editing" the user edits it in place, and each edit sets the cell to what was
+// typed.
+class UI_LumoHotTextAdapter final : public UI_LumoValueAdapter<std::string> {
+ public:
+  explicit UI_LumoHotTextAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void Show(const std::string& value) override;
+  void ChangeNotifier();
+
+  qelui::controls::UI_HotTextSharedPtr mHotText;
+  int mCharacters;
+  qelui::PointF32 mSize;  // Grows to what the texts need.
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -68,6 +90,11 @@ void UI_LumoHotTextAdapter::Show(const std::string& value) { mHotText->SetText(U
 // The text that the user typed: the control has it already.
 void UI_LumoHotTextAdapter::ChangeNotifier() { Send(UTF16to8(mHotText->GetText())); }
 
-const WidgetDeclaration& UI_LumoHotTextAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoHotTextAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoHotTextAdapter>;
 
 }  // namespace qelvesklumo

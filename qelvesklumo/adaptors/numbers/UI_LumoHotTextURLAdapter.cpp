@@ -1,9 +1,28 @@
-#include <qelvesklumo/adaptors/numbers/UI_LumoHotTextURLAdapter.h>
-
+#include <qelui/controls/UI_HotTextURL.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+
+#include <string>
 
 namespace qelvesklumo {
+
+// "hot_text_url": a link that opens "url" with the desktop's handler. It shows its name until its
+// cell gives it a text; it never sets the cell.
+class UI_LumoHotTextURLAdapter final : public UI_LumoValueAdapter<std::string> {
+ public:
+  explicit UI_LumoHotTextURLAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void Show(const std::string& value) override;
+
+  boost::intrusive_ptr<qelui::controls::UI_HotTextURL> mControl;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -49,6 +68,11 @@ void UI_LumoHotTextURLAdapter::Show(const std::string& value) {
   mControl->SetText(qelcore::string::UTF8to16(value));
 }
 
-const WidgetDeclaration& UI_LumoHotTextURLAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoHotTextURLAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoHotTextURLAdapter>;
 
 }  // namespace qelvesklumo

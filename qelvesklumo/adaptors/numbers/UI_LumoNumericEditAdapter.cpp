@@ -1,14 +1,50 @@
-#include <qelvesklumo/adaptors/numbers/UI_LumoNumericEditAdapter.h>
-
+#include <qelui/controls/UI_NumberEdit.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
 #include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/library/binding/number_unit.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace qelvesklumo {
+
+// "qel_edit_number": a plain field for the number in a cell, which it shows through the scale of a
+// unit. With several units, a popup beside the field chooses one; that choice is in no cell.
+class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
+ public:
+  explicit UI_LumoNumericEditAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void place(const tamrel::place_data_t& place);
+  void enable(bool enabled);
+
+ private:
+  void SetupSize(const ParsedParameters& params);
+  void SetupLabel(const DeclaredRequest& request);
+  void SetupUnitPopup(const DeclaredRequest& request);
+  void ApplyUnit();
+  double GetValueInBaseUnits() const;
+
+  void Show(const double& value) override;
+  void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
+  void UnitChanged();
+  void FocusOnLabelClick();
+
+  boost::intrusive_ptr<qelui::controls::UI_NumberEdit> mNumberEdit;
+  int mFieldWidth = 0;  // The least size of the field, without the label and the units.
+  int mFieldHeight = 0;
+  std::vector<tamrel::number_unit_t> mUnits;  // Never empty.
+  std::size_t mUnitIndex = 0;
+  UI_LumoPopupAdapter* mUnitPopup = nullptr;  // The view owns it.
+  int mUnitPopupWidth = 0;                    // As last measured.
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -146,6 +182,11 @@ void UI_LumoNumericEditAdapter::UnitChanged() {
   Show(value);
 }
 
-const WidgetDeclaration& UI_LumoNumericEditAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoNumericEditAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoNumericEditAdapter>;
 
 }  // namespace qelvesklumo

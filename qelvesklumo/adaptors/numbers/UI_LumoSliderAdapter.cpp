@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
@@ -177,5 +178,7 @@ void UI_LumoSliderAdapter::ChangeNotifier() {
 }
 
 const WidgetDeclaration& UI_LumoSliderAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoSliderAdapter>;
 
 }  // namespace qelvesklumo

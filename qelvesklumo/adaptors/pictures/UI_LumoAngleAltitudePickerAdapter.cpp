@@ -1,8 +1,23 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoAngleAltitudePickerAdapter.h>
-
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
+#include <qelvesklumo/adaptors/pictures/SecondCell.h>
+#include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 
 namespace qelvesklumo {
+
+// "angle_altitude_picker": a dial that shows and sets an angle cell and, where "bind_altitude"
+// names one, an altitude cell. Both get the dial's values at every step of an edit.
+class UI_LumoAngleAltitudePickerAdapter final
+    : public UI_LumoTwoCellDialAdapter<controls::UI_AngleAltitudePicker> {
+ public:
+  explicit UI_LumoAngleAltitudePickerAdapter(const DeclaredRequest& request);
+
+ private:
+  void Show(const double& angle) override { mControl->SetAngle(angle); }
+  void ChangeNotifier() override;
+};
+
 namespace {
 
 using controls::UI_AngleAltitudePicker;
@@ -71,6 +86,11 @@ void UI_LumoAngleAltitudePickerAdapter::ChangeNotifier() {
   mSecond.Send(mControl->GetAltitude());
 }
 
-const WidgetDeclaration& UI_LumoAngleAltitudePickerAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoAngleAltitudePickerAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoAngleAltitudePickerAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,9 +1,25 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapeAdapter.h>
-
+#include <qelui/controls/UI_BrushShape.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
+#include <qelvesklumo/adaptors/pictures/SecondCell.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
+
+// "brush_shape": the tip of a brush, whose angle it shows and sets in the cell of "bind_angle" (or
+// of "bind_view" and "bind_controller"), and whose roundness in the cell of "bind_roundness", which
+// every such widget needs. Only a value that the user changed is sent.
+class UI_LumoBrushShapeAdapter final
+    : public UI_LumoTwoCellDialAdapter<qelui::controls::UI_BrushShape> {
+ public:
+  explicit UI_LumoBrushShapeAdapter(const DeclaredRequest& request);
+
+ private:
+  void Show(const double& angle) override { mControl->SetAngle(angle); }
+  void ChangeNotifier() override;
+};
+
 namespace {
 
 using qelui::controls::UI_BrushShape;
@@ -54,6 +70,11 @@ void UI_LumoBrushShapeAdapter::ChangeNotifier() {
   mSecond.SendIfChanged(mControl->GetRoundness());
 }
 
-const WidgetDeclaration& UI_LumoBrushShapeAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoBrushShapeAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoBrushShapeAdapter>;
 
 }  // namespace qelvesklumo

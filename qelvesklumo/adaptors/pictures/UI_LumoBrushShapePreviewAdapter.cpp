@@ -1,10 +1,12 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoBrushShapePreviewAdapter.h>
-
+#include <qelui/controls/UI_BrushShapePreview.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +14,24 @@
 #include <type_traits>
 
 namespace qelvesklumo {
+
+// "brush_shape_preview": shows a brush tip, whose angle comes from the cell of "angle". Each of its
+// other properties is a constant, or the name of a cell of the property model that it follows.
+class UI_LumoBrushShapePreviewAdapter : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = double;
+
+  explicit UI_LumoBrushShapePreviewAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void display(const double& angle) { mBrushShapePreview->SetAngle(angle); }
+
+ private:
+  void FollowProperties(const DeclaredRequest& request);
+
+  qelui::controls::UI_BrushShapePreviewSharedPtr mBrushShapePreview;
+};
+
 namespace {
 
 using qelui::controls::UI_BrushShapePreview;
@@ -125,6 +145,11 @@ void UI_LumoBrushShapePreviewAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, mBrushShapePreview->UI_GetLocalRectF(/*inParent=*/false).Size());
 }
 
-const WidgetDeclaration& UI_LumoBrushShapePreviewAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoBrushShapePreviewAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoBrushShapePreviewAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,16 +1,41 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoColorRampAdapter.h>
-
 #include <qelcore/debug/Assert.h>
+#include <qelui/controls/UI_ColorRamp.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <cmath>
 #include <cstdint>
 
 namespace qelvesklumo {
+
+// "color_ramp": a number cell on a slider whose track is a strip of colours, the picture that the
+// colour management makes of the value of the cell "ramp". The cell follows the thumb as it is
+// dragged. The range comes from "format" or from the cell of "min_max_filter".
+class UI_LumoColorRampAdapter final : public UI_LumoValueAdapter<double> {
+ public:
+  // Throws bad_cast if the "interval_count" of "format" is no number.
+  explicit UI_LumoColorRampAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void Show(const double& value) override { mColorRamp->SetValue(value); }
+  void ApplyFormat(const ParsedParameters& params);
+  // Throws bad_cast unless `filter` is a dictionary; ignores one that lacks a bound.
+  void SetMinMax(const any_regular_t& filter);
+  void ChangeNotifier();
+
+  qelui::controls::UI_ColorRampSharedPtr mColorRamp;
+  float mThickness;
+  float mMinLength;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -116,6 +141,11 @@ void UI_LumoColorRampAdapter::measure(tamrel::extents_t& extents) {
   extents.height() = horizontal ? across : along;
 }
 
-const WidgetDeclaration& UI_LumoColorRampAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoColorRampAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoColorRampAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,13 +1,45 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoHistogramAdapter.h>
-
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/pictures/DialMeasure.h>
+#include <qelvesklumo/controls/UI_Histogram.h>
 #include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
+
+// "histogram": shows the bound cell's dictionary of level counts. The cell of "selected_range"
+// holds {range_start, range_end}, which the widget shows and which a selection by the user sets;
+// those of "preview_active" and "reverse_display" switch the preview's copy and the reversed order.
+// The bound cell is only shown, whichever binding key names it, and its state changes nothing. The
+// three further cells are those of the property model, whatever the sheet of the counts.
+class UI_LumoHistogramAdapter : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = dictionary_t;
+
+  explicit UI_LumoHistogramAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void display(const dictionary_t& histogram) { mHistogram->SetHistogram(histogram); }
+  void monitor(tamrel::setter_t<dictionary_t> /*setter*/) {}
+  void enable(bool /*enabled*/) {}
+
+  controls::UI_Histogram& GetHistogram() const { return *mHistogram; }
+
+ private:
+  void BindSelectedRange(const WidgetRequest& request, name_t cell);
+  // Both entries are read before anything changes, so a bad dictionary leaves all as it was.
+  void DisplaySelectedRange(const dictionary_t& range);
+  void ChangeNotifier();
+
+  controls::UI_HistogramSharedPtr mHistogram;
+  tamrel::setter_t<dictionary_t> mSelectedRangeSetter;
+  dictionary_t mSelectedRange;
+};
+
 namespace {
 
 using controls::UI_Histogram;
@@ -99,6 +131,11 @@ void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, GetSizeOr(kDefaultSize));
 }
 
-const WidgetDeclaration& UI_LumoHistogramAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoHistogramAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoHistogramAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,13 +1,32 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoPinSelectorAdapter.h>
-
+#include <qelui/controls/UI_PinSelector.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <cmath>
 #include <limits>
 
 namespace qelvesklumo {
+
+// "pin_selector": one pin of nine, or of four, as its code in a number cell. A code that is no pin
+// of the control is reported, and shows none.
+class UI_LumoPinSelectorAdapter : public UI_LumoValueAdapter<double> {
+ public:
+  explicit UI_LumoPinSelectorAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void Show(const double& code) override;
+  void ChangeNotifier();
+
+  qelui::controls::UI_PinSelector::SizeMode mSizeMode;
+  qelui::controls::UI_PinSelectorSharedPtr mPinSelector;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -76,6 +95,11 @@ void UI_LumoPinSelectorAdapter::measure(tamrel::extents_t& extents) {
   AddControlGuide(extents);
 }
 
-const WidgetDeclaration& UI_LumoPinSelectorAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoPinSelectorAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoPinSelectorAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,15 +1,35 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoReferencePointAdapter.h>
-
+#include <qelui/controls/UI_ReferencePoint.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
 namespace qelvesklumo {
+
+// "ref_point": one of the nine reference points of a box, as one of the names @top_left,
+// @top_middle, @top_right, @middle_left, @center, @middle_right, @bottom_left, @bottom_middle and
+// @bottom_right. Any other value selects none. The control is always 24 pixels square, and is not
+// registered under the widget's identifier.
+class UI_LumoReferencePointAdapter : public UI_LumoValueAdapter<any_regular_t> {
+ public:
+  explicit UI_LumoReferencePointAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+
+ private:
+  void Show(const any_regular_t& value) override;
+  void ChangeNotifier();
+
+  qelui::controls::UI_ReferencePointSharedPtr mReferencePoint;
+};
+
 namespace {
 
 using qelui::controls::UI_ReferencePoint;
@@ -73,6 +93,11 @@ void UI_LumoReferencePointAdapter::measure(tamrel::extents_t& extents) {
   SetLengths(extents, {kSide, kSide});
 }
 
-const WidgetDeclaration& UI_LumoReferencePointAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoReferencePointAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoReferencePointAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,13 +1,41 @@
-#include <qelvesklumo/adaptors/pictures/UI_LumoStaticImageAdapter.h>
-
 #include <qelui/skins/SkinUtilities.h>
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
+#include <qelvesklumo/controls/UI_ColorManagedImage.h>
 #include <qelvesklumo/view/RegularVisual.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
+#include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <cmath>
 
 namespace qelvesklumo {
+
+// "image": the picture that the cell of "bind_view" names, or a dictionary that names one for
+// each look (see ImageStates.h); with "color_managed", whatever the colour management makes of
+// the cell's value. It only shows; the sheet never disables it.
+class UI_LumoStaticImageAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  using model_type = any_regular_t;
+
+  explicit UI_LumoStaticImageAdapter(const DeclaredRequest& request);
+
+  // Under the Vantor policy, it takes no part in the guides of labels.
+  tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
+
+  // The picture's size, or else "width" by "height"; and the frame around it.
+  void measure(tamrel::extents_t& extents);
+  void display(const any_regular_t& value);
+
+ private:
+  void GetImage(qelui::controls::UI_PictureSupplyMessage& message) const override;
+
+  boost::intrusive_ptr<controls::UI_ColorManagedImage> mStaticImage;
+  qelui::PointF32 mSize;
+  bool mColorManaged;
+  dictionary_t mStates;
+};
+
 namespace {
 
 using controls::UI_ColorManagedImage;
@@ -108,6 +136,11 @@ void UI_LumoStaticImageAdapter::GetImage(qelui::controls::UI_PictureSupplyMessag
                   GetImageNameForState(mStates, message.GetStateFlags(), message.GetIconType()));
 }
 
-const WidgetDeclaration& UI_LumoStaticImageAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoStaticImageAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoStaticImageAdapter>;
 
 }  // namespace qelvesklumo

@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/text/UI_LumoDisplayTextAdapter.h>
 
 #include <qelvesklumo/view/widget/CellBinding.h>
@@ -85,5 +86,7 @@ void UI_LumoDisplayTextAdapter::SetDynamicName(const any_regular_t& value) {
 }
 
 const WidgetDeclaration& UI_LumoDisplayTextAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoDisplayTextAdapter>;
 
 }  // namespace qelvesklumo

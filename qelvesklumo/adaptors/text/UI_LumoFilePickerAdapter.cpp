@@ -1,3 +1,4 @@
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/text/UI_LumoFilePickerAdapter.h>
 
 #include <qelvesklumo/view/widget/FactorySteps.h>
@@ -108,5 +109,7 @@ void UI_LumoFilePickerAdapter::measure(tamrel::extents_t& extents) {
 }
 
 const WidgetDeclaration& UI_LumoFilePickerAdapter::Declaration() { return kDeclaration; }
+
+template struct DeclaredWidget<UI_LumoFilePickerAdapter>;
 
 }  // namespace qelvesklumo

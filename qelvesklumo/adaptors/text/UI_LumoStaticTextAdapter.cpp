@@ -1,14 +1,37 @@
-#include <qelvesklumo/adaptors/text/UI_LumoStaticTextAdapter.h>
-
+#include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
+#include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace qelvesklumo {
+
+// "static_text": a caption that shows the widget's "name". One of several lines wraps at the width
+// that the layout gives it.
+class UI_LumoStaticTextAdapter final : public UI_LumoNodeAdapterBase {
+ public:
+  explicit UI_LumoStaticTextAdapter(const DeclaredRequest& request);
+
+  void measure(tamrel::extents_t& extents);
+  void measure_vertical(tamrel::extents_t& extents, const tamrel::place_data_t& placed);
+
+ private:
+  void SetDynamicName(const any_regular_t& value) override;
+  bool Outgrows(const qelcore::UTF16String& text) const;
+  int GetHeightAt(float width) const;
+
+  int mCharacters;
+  int mMaxWidth;
+  bool mAdjustSingleLine;
+  bool mUseStyleForHeight;
+  boost::intrusive_ptr<qelui::controls::UI_StaticText> mStaticText;
+};
+
 namespace {
 
 using namespace qelui::controls;
@@ -148,6 +171,11 @@ void UI_LumoStaticTextAdapter::SetDynamicName(const any_regular_t& value) {
   }
 }
 
-const WidgetDeclaration& UI_LumoStaticTextAdapter::Declaration() { return kDeclaration; }
+template <>
+const WidgetDeclaration& DeclarationOf<UI_LumoStaticTextAdapter>() {
+  return kDeclaration;
+}
+
+template struct DeclaredWidget<UI_LumoStaticTextAdapter>;
 
 }  // namespace qelvesklumo

@@ -17,18 +17,17 @@
 
 namespace qelvesklumo {
 
-// An adapter whose widget has a declaration: its constructor takes a DeclaredRequest.
+// An adapter whose widget has a declaration: its constructor takes a DeclaredRequest. As that is a
+// WidgetRequest, an adapter that takes a WidgetRequest would qualify too; none does.
 template <typename Adapter>
-concept DeclaredAdapter = requires {
-  { Adapter::Declaration() } -> std::same_as<const WidgetDeclaration&>;
-};
+concept DeclaredAdapter = std::constructible_from<Adapter, const DeclaredRequest&>;
 
 // A new adapter, which the view owns. One of a declared widget gets the parameters checked against
 // its declaration, and std::invalid_argument for one of the wrong type.
 template <typename Adapter, typename... Arguments>
 Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
   if constexpr (DeclaredAdapter<Adapter>) {
-    const DeclaredRequest declared(request, Adapter::Declaration());
+    const DeclaredRequest declared(request, DeclarationOf<Adapter>());
     return request.View().InsertAdapter(
         std::make_unique<Adapter>(declared, std::forward<Arguments>(arguments)...));
   } else {
@@ -125,7 +124,7 @@ WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_n
 template <typename Adapter>
   requires DeclaredAdapter<Adapter>
 WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {
-  const WidgetDeclaration& declaration = Adapter::Declaration();
+  const WidgetDeclaration& declaration = DeclarationOf<Adapter>();
   const DeclaredRequest declared(request, declaration);
   auto& adapter = CreateAdapter<Adapter>(declared);
   WidgetNode node = AddLeaf(declared, adapter);

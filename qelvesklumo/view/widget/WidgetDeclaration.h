@@ -158,4 +158,13 @@ struct WidgetDeclaration {
   }
 };
 
+// The declaration of an adapter's widget: the adapter's static Declaration(). An adapter class that
+// only its own file defines has no such member, and that file specializes this instead:
+//   template <>
+//   const WidgetDeclaration& DeclarationOf<UI_LumoKnobAdapter>() { return kKnob; }
+template <typename Adapter>
+const WidgetDeclaration& DeclarationOf() {
+  return Adapter::Declaration();
+}
+
 }  // namespace qelvesklumo
