@@ -31,12 +31,7 @@ constexpr ParameterInfo kParameters[] = {
     Indicator::kButtonStyle.WithMeaning("Puts the picture on a button, as for a `checkbox`."),
 };
 
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = kControlSteps,
-    .mLabel = LabelKind::kPlain,
-    .mMeasure = MeasureRule::kOwn,
-};
+constexpr WidgetDeclaration kDeclaration = Indicator::IndicatorDeclaration(kParameters);
 
 }  // namespace
 

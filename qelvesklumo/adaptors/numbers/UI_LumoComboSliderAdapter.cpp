@@ -54,9 +54,8 @@ constexpr Parameter<bool> kShowUnits{"show_units"_name, true, "Whether the unit 
 constexpr Parameter<UTF16String> kSuffix{"suffix"_name, kNoDefault, "A text after the control."};
 constexpr Parameter<UTF16String> kSuffixWidth{
     "suffix_width"_name, kNoDefault, "A text as wide as the suffix is to be, whatever it says."};
-constexpr Parameter<bool> kBindFinal{
-    "bind_final"_name, false,
-    "Sets the cell only when an edit has finished: when the slider closes, or the typing ends."};
+constexpr auto kBindFinal = shared::kBindFinal.WithMeaning(
+    "Sets the cell only when an edit has finished: when the slider closes, or the typing ends.");
 constexpr auto kMinLength = numbers::kMinLength.WithDefault(
     kSliderLength, "The length of the slider, in pixels; 100 for a ramp.");
 

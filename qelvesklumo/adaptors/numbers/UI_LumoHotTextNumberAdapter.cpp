@@ -6,6 +6,7 @@
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +32,10 @@ constexpr auto kMinMaxFilter =
                              "`{ min_value: ..., max_value: ... }`, or a cell "
                              "that holds one. A minimum above the maximum is "
                              "an error.");
-constexpr Parameter<double> kMinValue{
-    "min_value"_name, kNoDefault,
-    "Under the design-system policy, and without `min_max_filter`, the least value."};
-constexpr Parameter<double> kMaxValue{
-    "max_value"_name, kNoDefault,
-    "Under the design-system policy, and without `min_max_filter`, the greatest value."};
+constexpr auto kMinValue = shared::kMinValue.WithMeaning(
+    "Under the design-system policy, and without `min_max_filter`, the least value.");
+constexpr auto kMaxValue = shared::kMaxValue.WithMeaning(
+    "Under the design-system policy, and without `min_max_filter`, the greatest value.");
 constexpr auto kDecimalPlaces =
     numbers::kDecimalPlaces.WithDefault(0, "Shown, and kept of what is typed.");
 constexpr auto kIncrement =

@@ -30,8 +30,8 @@ constexpr Parameter<bool> kSlider{"slider"_name, false,
                                   "is dragged; then there is no menu of entries."};
 constexpr Parameter<bool> kPopupList{"popuplist"_name, false,
                                      "The menu's button, without `items`."};
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
-                                   "A line under the number in place of a box."};
+constexpr auto kIsQuiet =
+    shared::kIsQuiet.WithMeaning("A line under the number in place of a box.");
 constexpr auto kSnapToInt =
     numbers::kSnapToInt.WithDefault(true, "With `slider`, the handle gives whole numbers.");
 constexpr auto kDigits = numbers::kDigits.WithDefault(
