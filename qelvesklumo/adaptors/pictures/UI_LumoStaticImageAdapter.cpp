@@ -48,8 +48,7 @@ constexpr WidgetDeclaration kDeclaration{
 UI_LumoStaticImageAdapter::UI_LumoStaticImageAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mStaticImage(AdoptOrCreate<UI_ColorManagedImage>(request)),
-      mSize{static_cast<float>(std::max(kWidth(request.arguments), 0)),
-            static_cast<float>(std::max(kHeight(request.arguments), 0))},
+      mSize(ReadRequestedSize(request.arguments, kWidth, kHeight)),
       mColorManaged(kColorManaged(request.arguments)) {
   const ParsedParameters& params = request.arguments;
   mStaticImage->SetDisplayBorder(kBorder(params));

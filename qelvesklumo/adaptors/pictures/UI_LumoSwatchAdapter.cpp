@@ -59,8 +59,7 @@ float ReadComponent(const dictionary_t& color, name_t key) {
 UI_LumoSwatchAdapter::UI_LumoSwatchAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
       mSwatch(AdoptOrCreate<UI_Swatch>(request)),
-      mSize{static_cast<float>(std::max(kWidth(request.arguments), 0)),
-            static_cast<float>(std::max(kHeight(request.arguments), 0))},
+      mSize(ReadRequestedSize(request.arguments, kWidth, kHeight)),
       mColorManaged(kColorManaged(request.arguments)),
       mAction(kAction(request.arguments)),
       mActionHandler(request.token.mActionHandler) {

@@ -155,11 +155,7 @@ void UI_LumoTextEditAdapter::SetupMatching(const DeclaredRequest& request) {
 }
 
 void UI_LumoTextEditAdapter::SetupLabel(const DeclaredRequest& request) {
-  CreateDeclaredLabel(request, *mTextEdit);
-  if (UI_StaticText* label = mLabel.GetText()) {
-    label->SetEnableControlEvents(true);
-    Listen(*label, &UI_LumoTextEditAdapter::LabelClicked);
-  }
+  CreateDeclaredLabel(request, *mTextEdit, &UI_LumoTextEditAdapter::LabelClicked);
 }
 
 void UI_LumoTextEditAdapter::LabelClicked() {

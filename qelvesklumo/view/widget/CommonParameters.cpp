@@ -196,6 +196,12 @@ ControlLook ReadControlLook(const dictionary_t& params) {
 
 ParameterList GetCommonParameters() { return kCommonParameters; }
 
+qelui::PointF32 ReadRequestedSize(const ParsedParameters& params, const Parameter<int>& width,
+                                  const Parameter<int>& height) {
+  return {static_cast<float>(std::max(width(params), 0)),
+          static_cast<float>(std::max(height(params), 0))};
+}
+
 std::u16string_view GetFontStyleName(const dictionary_t& params) {
   const bool italic = kItalic(params);
   if (kBold(params)) return italic ? u"Bold Italic" : u"Bold";
