@@ -1,6 +1,5 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoBixStdEditNumberAdapter.h>
 
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/controls/UI_CompositeNodeFacade.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
@@ -22,7 +21,7 @@ constexpr auto kMinMaxFilter = shared::kMinMaxFilter.WithMeaning(
 constexpr Parameter<bool> kAlwaysShowSign{"always_show_sign"_name, false, "Shows +2 for 2."};
 constexpr Parameter<bool> kEmptyNumberField{"empty_number_field"_name, false,
                                             "Emptying the field sets the cell to `empty`."};
-constexpr auto kDigits = numbers::kDigits.WithDefault(10, "The width of the field.");
+constexpr auto kDigits = shared::kDigits.WithDefault(10, "The width of the field.");
 constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
                                     "Presets for a menu: numbers, and `'-'` for a separator."};
 // The cells that it shows, which a unit's own cell may stand in for.

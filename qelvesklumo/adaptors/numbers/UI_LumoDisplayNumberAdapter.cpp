@@ -1,9 +1,9 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoDisplayNumberAdapter.h>
 
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 namespace qelvesklumo {
 namespace {
 
-constexpr auto kDigits = numbers::kDigits.WithDefault(5, "The room for the number.");
+constexpr auto kDigits = shared::kDigits.WithDefault(5, "The room for the number.");
 
 constexpr ParameterInfo kParameters[] = {
     kUnitFormat,

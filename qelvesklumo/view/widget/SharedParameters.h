@@ -3,6 +3,7 @@
 #include <qelvesklumo/view/widget/Parameter.h>
 
 #include <string>
+#include <string_view>
 
 // The parameters that many widgets share, declared once. A widget whose page gives one of them
 // another default or meaning declares it as `shared::kCharacters.WithDefault(30, "...")`, and one
@@ -89,6 +90,27 @@ inline constexpr Parameter<name_t> kTextTruncation{
     "How a line that is too long is cut off: `@none`, `@end` or `@end_ellipsis`."};
 inline constexpr Parameter<std::string> kLumoSource{"lumo_source"_name, kNoDefault,
                                                     "The file name of a nested layout."};
+
+// Numbers.
+inline constexpr Parameter<double> kNumberValue{"value"_name, kNoDefault,
+                                                "What it shows without a cell."};
+inline constexpr Parameter<int> kDigits{"digits"_name, kNoDefault, "The least width, in digits."};
+inline constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, kNoDefault,
+                                               "How many are shown and kept."};
+inline constexpr Parameter<double> kIncrement{"increment"_name, 1, "The step of an arrow key."};
+inline constexpr Parameter<double> kCmdIncrement{"cmd_increment"_name, kNoDefault,
+                                                 "The same with Command (Ctrl) held."};
+inline constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, kNoDefault,
+                                                   "The same with Shift held."};
+inline constexpr Parameter<bool> kShowEditBox{"show_editbox"_name, kNoDefault,
+                                              "A field for typing the number."};
+inline constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true,
+                                            "The thumb stops only at whole numbers."};
+
+// A range: `{ min_value: ..., max_value: ... }`, or a cell that holds one.
+constexpr Parameter<any_regular_t> BoundsParameter(name_t name, std::string_view meaning) {
+  return {name, kNoDefault, meaning, ParameterType::kDictionary};
+}
 
 inline constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
                                                  "A cell that holds the range, as a dictionary."};
