@@ -30,6 +30,8 @@ inline constexpr Parameter<name_t> kBindController{"bind_controller"_name, kNoDe
                                                    "A cell that it only sets."};
 inline constexpr Parameter<bool> kBindFinal{"bind_final"_name, false,
                                             "Sets the cell only when the edit ends."};
+
+// A common parameter, here for the widgets that give it another default.
 inline constexpr Parameter<bool> kWantsFocus{"wants_focus"_name, true,
                                              "Whether the widget takes the keyboard."};
 
