@@ -132,8 +132,7 @@ void UI_LumoProgressBarAdapter::display(const double& value) {
 
 // From the frame, which the layout may have stretched.
 void UI_LumoProgressBarAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mProgressBar->UI_GetLocalRectF(/*inParent=*/false).Size(),
-                 UI_ControlView::DefaultTextSize());
+  MeasureLocalRect(extents, *mProgressBar, UI_ControlView::DefaultTextSize());
 }
 
 template <>

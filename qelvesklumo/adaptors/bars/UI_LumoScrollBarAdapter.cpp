@@ -36,9 +36,9 @@ constexpr Parameter<std::string> kOrientation{
     "orientation"_name, "horizontal", "Or `'vertical'`. Any other string makes a bar of no size."};
 constexpr auto kMinValue = shared::kMinValue.WithDefault(0, "Where the thumb starts, at first.");
 constexpr auto kMaxValue = shared::kMaxValue.WithDefault(0, "Where it ends, at first.");
-constexpr PixelParameter<float> kMinLength{
-    "minLength"_name, 0, "The length in pixels; the thumb runs from 0 to one less."};
-constexpr PixelParameter<float> kMinThickness{"minThickness"_name, 0, "The thickness in pixels."};
+constexpr auto kMinLength =
+    shared::kMinLength.WithDefault(0, "The length in pixels; the thumb runs from 0 to one less.");
+constexpr auto kMinThickness = shared::kMinThickness.WithDefault(0, "The thickness in pixels.");
 constexpr Parameter<float> kPageSize{"pageSize"_name, 10,
                                      "The step of a click on the track, and of the page keys."};
 constexpr Parameter<float> kLineSize{"lineSize"_name, 1,

@@ -29,8 +29,7 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<qelcore::UTF16String> kPlaceholder{"placeholder"_name, kNoDefault,
-                                                       "Shown while the field is empty."};
+constexpr auto kPlaceholder = shared::kPlaceholder;
 constexpr auto kIsQuiet = shared::kIsQuiet.WithMeaning("A line under the text, and no box.");
 constexpr Parameter<qelcore::UTF16String> kValue{"value"_name, kNoDefault, "The text at first."};
 

@@ -74,8 +74,7 @@ UI_LumoTextCrawlAdapter::UI_LumoTextCrawlAdapter(const DeclaredRequest& request)
 // Its frame: at first the script's size, nothing standing in for 0; once placed, the size that it
 // was given, so that a crawl placed larger keeps that size.
 void UI_LumoTextCrawlAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mTextCrawl->UI_GetLocalRectF(/*inParent=*/false).Size(),
-                 mTextCrawl->GetFontSize());
+  MeasureLocalRect(extents, *mTextCrawl, mTextCrawl->GetFontSize());
 }
 
 template <>

@@ -2,6 +2,7 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoOnOffButtonAdapter.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 
@@ -21,8 +22,8 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<any_regular_t> kValueOn{
-    "value_on"_name, kNoDefault, "What the cell holds while open; without, the empty value."};
+constexpr auto kValueOn = shared::kValueOn.WithDefault(
+    kNoDefault, "What the cell holds while open; without, the empty value.");
 constexpr Parameter<name_t> kTextPlacement{"text_placement"_name, kNoDefault,
                                            "`@left` puts the name before the triangle."};
 

@@ -50,8 +50,8 @@ UI_LumoLinkButtonAdapter::UI_LumoLinkButtonAdapter(const DeclaredRequest& reques
 
 // From its frame: at first its picture's, then the one that it was placed at.
 void UI_LumoLinkButtonAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mLinkButton->UI_GetLocalRectF(/*inParent=*/false).Size(),
-                 mLinkButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
+  MeasureLocalRect(extents, *mLinkButton,
+                   mLinkButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
 template <>

@@ -49,8 +49,8 @@ UI_LumoLockButtonAdapter::UI_LumoLockButtonAdapter(const DeclaredRequest& reques
 
 // From its frame: at first its picture's, then the one that it was placed at.
 void UI_LumoLockButtonAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mLockButton->UI_GetLocalRectF(/*inParent=*/false).Size(),
-                 mLockButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
+  MeasureLocalRect(extents, *mLockButton,
+                   mLockButton->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }
 
 template <>

@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_TitledButton.h>
 #include <qelvesklumo/adaptors/buttons/UI_LumoButtonAdapter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <vector>
 
@@ -16,8 +17,8 @@ namespace qelvesklumo {
 class UI_LumoTitledButtonAdapter : public UI_LumoButtonAdapter {
  public:
   // The style of the name, which GetFontStyleName reads.
-  static constexpr Parameter<bool> kBold{"bold"_name, false, "The text is bold."};
-  static constexpr Parameter<bool> kItalic{"italic"_name, false, "The text is italic."};
+  static constexpr auto kBold = shared::kBold;
+  static constexpr auto kItalic = shared::kItalic;
 
  protected:
   explicit UI_LumoTitledButtonAdapter(const DeclaredRequest& request);

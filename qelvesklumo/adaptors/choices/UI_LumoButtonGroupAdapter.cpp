@@ -21,13 +21,7 @@ constexpr ParameterInfo kParameters[] = {
     kChildHeight,
 };
 
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = UI_LumoButtonGroupAdapter::kGroupSteps,
-    .mMeasure = MeasureRule::kLocalRect,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters);
 
 }  // namespace
 

@@ -13,9 +13,18 @@ class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
  public:
   static constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
       false, "An outline. Add a `margin` to keep it off the buttons.");
-  // What a group takes of the common steps: neither a label, nor the keyboard, nor a look.
-  static constexpr CommonSteps kGroupSteps{CommonStep::kTooltip, CommonStep::kHover,
-                                           CommonStep::kScale, CommonStep::kLayoutRules};
+  // A group's declaration, with its own parameters: it holds its children, binds no cell and takes
+  // neither a label, nor the keyboard, nor a look.
+  static constexpr WidgetDeclaration GroupDeclaration(ParameterList parameters) {
+    return {
+        .mParameters = parameters,
+        .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kScale,
+                   CommonStep::kLayoutRules},
+        .mMeasure = MeasureRule::kLocalRect,
+        .mItems = ItemSource::kChildren,
+        .mBinding = WidgetBinding::kNone,
+    };
+  }
 
   explicit UI_LumoButtonGroupAdapter(const DeclaredRequest& request);
   static const WidgetDeclaration& Declaration();

@@ -37,12 +37,7 @@ constexpr ParameterInfo kParameters[] = {
         "Puts the picture on a button of 40 by 20 pixels. Without, it has 18 by 18."),
 };
 
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = kControlSteps,
-    .mLabel = LabelKind::kPlain,
-    .mMeasure = MeasureRule::kOwn,
-};
+constexpr WidgetDeclaration kDeclaration = Indicator::IndicatorDeclaration(kParameters);
 
 }  // namespace
 

@@ -36,16 +36,14 @@ constexpr Parameter<bool> kNotifyInteractive{
     "notify_interactive"_name, true,
     "Sets the cell at each keystroke; false sets it only when the typing ends."};
 constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("Whether the border is drawn.");
-constexpr Parameter<int> kMaxCharacters{"max_characters"_name, kNoDefault,
-                                        "The longest text that can be typed."};
+constexpr auto kMaxCharacters = shared::kMaxCharacters;
 constexpr Parameter<double> kPopupMinimumWidthChars{
     "popup_minimum_width_chars"_name, kNoDefault,
     "The least width, in characters; without it `width`, or 60 pixels."};
 constexpr Parameter<double> kPopupMaximumWidthChars{"popup_maximum_width_chars"_name, kNoDefault,
                                                     "The greatest width, in characters."};
-constexpr Parameter<name_t> kTextTruncation{
-    "text_truncation"_name, "end_ellipsis"_name,
-    "How a long name is cut off in the menu: `@none`, `@end` or `@end_ellipsis`."};
+constexpr auto kTextTruncation = shared::kTextTruncation.WithMeaning(
+    "How a long name is cut off in the menu: `@none`, `@end` or `@end_ellipsis`.");
 constexpr Parameter<name_t> kTextAlignment{
     "text_alignment"_name, "left"_name,
     "Where the typed text stands: `@left`, `@center` or `@right`."};

@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_IndicatorButton.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
+#include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 namespace qelvesklumo {
 
@@ -14,6 +15,17 @@ class UI_LumoIndicatorAdapter : public UI_LumoValueAdapter<any_regular_t> {
                                                  "'checked' turns on a button that has no cell."};
   static constexpr Parameter<bool> kButtonStyle{"button_style"_name, false,
                                                 "Puts the picture on a button of 40 by 20 pixels."};
+
+  // The declaration of a button of this kind, with its own parameters: it takes every common step,
+  // its "label" is a plain text at the left, and it measures its button itself.
+  static constexpr WidgetDeclaration IndicatorDeclaration(ParameterList parameters) {
+    return {
+        .mParameters = parameters,
+        .mSteps = kControlSteps,
+        .mLabel = LabelKind::kPlain,
+        .mMeasure = MeasureRule::kOwn,
+    };
+  }
 
   tamrel::layout_attributes_t GetDefaultLayoutAttributes() const override;
   void measure(tamrel::extents_t& extents);

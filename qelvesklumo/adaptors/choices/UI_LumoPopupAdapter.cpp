@@ -90,11 +90,9 @@ constexpr ParameterInfo kParameters[] = {
     kSelectionIconDarkName,
 };
 
-// Neither the font nor the theme: a popup keeps those of the toolkit.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
-               CommonStep::kSizeVariation, CommonStep::kScale, CommonStep::kLayoutRules},
+    .mSteps = kPopupSteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,

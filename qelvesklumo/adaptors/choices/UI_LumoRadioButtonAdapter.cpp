@@ -32,12 +32,7 @@ constexpr ParameterInfo kParameters[] = {
     Indicator::kButtonStyle.WithMeaning("Puts the picture on a button, as for a `checkbox`."),
 };
 
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = kControlSteps,
-    .mLabel = LabelKind::kPlain,
-    .mMeasure = MeasureRule::kOwn,
-};
+constexpr WidgetDeclaration kDeclaration = Indicator::IndicatorDeclaration(kParameters);
 
 }  // namespace
 

@@ -18,13 +18,7 @@ constexpr ParameterInfo kParameters[] = {
     FrameSides::kBottomFrame.WithMeaning("Room inside the bottom edge of a `radiogroup`."),
 };
 
-constexpr WidgetDeclaration kDeclaration{
-    .mParameters = kParameters,
-    .mSteps = UI_LumoButtonGroupAdapter::kGroupSteps,
-    .mMeasure = MeasureRule::kLocalRect,
-    .mItems = ItemSource::kChildren,
-    .mBinding = WidgetBinding::kNone,
-};
+constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters);
 
 }  // namespace
 

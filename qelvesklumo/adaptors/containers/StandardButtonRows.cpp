@@ -4,6 +4,7 @@
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <initializer_list>
@@ -21,8 +22,8 @@ constexpr Parameter<name_t> kBindOk{
 constexpr Parameter<name_t> kBindCancel{"bind_cancel"_name, kNoDefault, "The same of Cancel."};
 constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault, "The same for both."};
 // The least size of each button.
-constexpr PixelParameter<int> kWidth{"width"_name, 0, {}};
-constexpr PixelParameter<int> kHeight{"height"_name, 0, {}};
+constexpr auto kWidth = shared::kWidth.WithDefault(0);
+constexpr auto kHeight = shared::kHeight.WithDefault(0);
 
 constexpr ParameterInfo kOkCancelParameters[] = {kOkName, kCancelName, kBindOk, kBindCancel, kBind};
 constexpr ParameterInfo kOkParameters[] = {kBindOk, kBind};

@@ -33,10 +33,9 @@ constexpr Parameter<name_t> kOrientation{
     "Or `@vertical`. The line fills its parent in that direction.", ParameterType::kText};
 constexpr Parameter<std::string> kOrientationText{
     kOrientation.mName, kNoDefault, {}, ParameterType::kText};
-constexpr PixelParameter<float> kMinLength{"minLength"_name, 2, "The least length."};
-constexpr PixelParameter<float> kMinThickness{
-    "minThickness"_name, UI_Divider::GetDefaultSize(),
-    "The room across the line, which runs along its middle."};
+constexpr auto kMinLength = shared::kMinLength.WithDefault(2, "The least length.");
+constexpr auto kMinThickness = shared::kMinThickness.WithDefault(
+    UI_Divider::GetDefaultSize(), "The room across the line, which runs along its middle.");
 
 constexpr ParameterInfo kParameters[] = {kOrientation, kMinLength, kMinThickness};
 

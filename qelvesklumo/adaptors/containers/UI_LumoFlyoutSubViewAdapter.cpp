@@ -9,6 +9,7 @@
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/Resources.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <sstream>
@@ -34,10 +35,9 @@ class UI_LumoFlyoutSubViewAdapter final : public UI_LumoNodeAdapterBase {
 
 namespace {
 
-constexpr Parameter<std::string> kLumoSource{
-    "lumo_source"_name, kNoDefault,
+constexpr auto kLumoSource = shared::kLumoSource.WithMeaning(
     "The file name of the nested layout. It is looked for in the host's resource folder, and then "
-    "asked of its resource provider. Without one, the button opens nothing."};
+    "asked of its resource provider. Without one, the button opens nothing.");
 constexpr Parameter<bool> kStandalone{
     "standalone"_name, false,
     "Rounds all four corners. Otherwise the left ones are square, to join a control on that side."};

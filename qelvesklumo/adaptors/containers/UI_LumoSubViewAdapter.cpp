@@ -13,9 +13,9 @@ constexpr int kSpacing = 10;
 
 constexpr auto kShowBorder =
     shared::kShowBorder.WithMeaning("The outline. Under the Vantor policy it is off by default.");
-constexpr PixelParameter<int> kWidth{
-    "width"_name, 10, "The panel's first width; above 0 also the least width of it and its view."};
-constexpr PixelParameter<int> kHeight{"height"_name, 10, "The same, downward."};
+constexpr auto kWidth = shared::kWidth.WithDefault(
+    10, "The panel's first width; above 0 also the least width of it and its view.");
+constexpr auto kHeight = shared::kHeight.WithDefault(10, "The same, downward.");
 
 constexpr ParameterInfo kParameters[] = {kShowBorder, kWidth, kHeight};
 

@@ -1,12 +1,12 @@
 #include <qelui/controls/UI_Knob.h>
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
@@ -70,20 +70,20 @@ namespace {
 using namespace qelui::controls;
 
 constexpr auto kShowEditBox =
-    numbers::kShowEditBox.WithDefault(false, "A field for typing the number, beside the dial.");
-constexpr auto kValueRange = numbers::BoundsParameter(
+    shared::kShowEditBox.WithDefault(false, "A field for typing the number, beside the dial.");
+constexpr auto kValueRange = shared::BoundsParameter(
     "value_range"_name, "`{ min_value: ..., max_value: ... }`, or a cell that holds one.");
 constexpr Parameter<bool> kCounterClockwise{"counter_clockwise"_name, true,
                                             "The value grows counter-clockwise."};
 constexpr Parameter<double> kOrigin{"origin"_name, 0,
                                     "In degrees counter-clockwise from the right: where 0 points, "
                                     "or on a knob where the arc is turned to."};
-constexpr auto kIncrement = numbers::kIncrement.WithDefault(
+constexpr auto kIncrement = shared::kIncrement.WithDefault(
     1.0, "The knob's step of an arrow key; the angle picker's is 1.");
-constexpr auto kCmdIncrement = numbers::kCmdIncrement.WithDefault(
+constexpr auto kCmdIncrement = shared::kCmdIncrement.WithDefault(
     0.3, "The same with Command (Ctrl); the angle picker's is 0.1.");
 constexpr auto kShiftIncrement =
-    numbers::kShiftIncrement.WithDefault(10.0, "The same with Shift; the angle picker's is 15.");
+    shared::kShiftIncrement.WithDefault(10.0, "The same with Shift; the angle picker's is 15.");
 
 constexpr ParameterInfo kAnglePickerParameters[] = {kShowEditBox, kValueRange, kCounterClockwise,
                                                     kOrigin};

@@ -1,7 +1,6 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
 #include <qelvesklumo/adaptors/numbers/NumberCell.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/adaptors/numbers/NumberUnitBinding.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/controls/UI_CompositeNodeFacade.h>
@@ -73,13 +72,13 @@ constexpr auto kMinMaxFilter = shared::kMinMaxFilter.WithMeaning(
 constexpr Parameter<bool> kAlwaysShowSign{"always_show_sign"_name, false, "Shows +2 for 2."};
 constexpr Parameter<bool> kEmptyNumberField{"empty_number_field"_name, false,
                                             "Emptying the field sets the cell to `empty`."};
-constexpr auto kDigits = numbers::kDigits.WithDefault(10, "The width of the field.");
+constexpr auto kDigits = shared::kDigits.WithDefault(10, "The width of the field.");
 constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
                                     "Presets for a menu: numbers, and `'-'` for a separator."};
 // The cells that it shows, which a unit's own cell may stand in for.
-constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault, "The cell that it shows and sets."};
-constexpr Parameter<name_t> kBindView{"bind_view"_name, kNoDefault,
-                                      "The cell that it shows, without \"bind\"."};
+constexpr auto kBind = shared::kBind.WithMeaning("The cell that it shows and sets.");
+constexpr auto kBindView =
+    shared::kBindView.WithMeaning("The cell that it shows, without \"bind\".");
 constexpr Parameter<bool> kUseSlider{"use_slider"_name, false, "Puts a slider before the field."};
 constexpr PixelParameter<double> kMinSliderWidth{"min_slider_width"_name, 100,
                                                  "Its length, in pixels."};
@@ -258,11 +257,8 @@ void UI_LumoBixStdEditNumberAdapter::RequireSliderBounds(const ParsedParameters&
 }
 
 void UI_LumoBixStdEditNumberAdapter::BindUnitCell(const DeclaredRequest& request) {
-  const auto cell = kBindUnit(request.arguments);
-  if (!cell) return;
-  FollowCell<int>(GetTies(), request, CellSheet::kPropertyModel, cell,
-                  [this](int id) { DisplayUnit(id); });
-  MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mUnitSetter);
+  FollowAndMonitorNamedCell<int>(GetTies(), request, CellSheet::kPropertyModel, kBindUnit,
+                                 mUnitSetter, [this](int id) { DisplayUnit(id); });
 }
 
 void UI_LumoBixStdEditNumberAdapter::measure(tamrel::extents_t& extents) {

@@ -4,7 +4,6 @@
 #include <qelcore/debug/Assert.h>
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -31,20 +30,20 @@ constexpr int kSuffixGap = 1;
 constexpr Parameter<int> kSliderType{
     "slider_type"_name, 0, "0 a slider, 1 a ramp from dark to light; any other is an error."};
 constexpr auto kShowEditBox =
-    numbers::kShowEditBox.WithDefault(true, "Without the field, only the arrow shows.");
+    shared::kShowEditBox.WithDefault(true, "Without the field, only the arrow shows.");
 constexpr auto kValueRange =
-    numbers::BoundsParameter("value_range"_name,
-                             "`{ min_value: ..., max_value: ... }`, the bounds of "
-                             "what can be typed, or a cell that holds them.");
+    shared::BoundsParameter("value_range"_name,
+                            "`{ min_value: ..., max_value: ... }`, the bounds of "
+                            "what can be typed, or a cell that holds them.");
 constexpr Parameter<UTF16String> kLeftMiniLabel{"left_mini_label"_name, kNoDefault,
                                                 "A text under the left end of the slider."};
 constexpr Parameter<UTF16String> kRightMiniLabel{"right_mini_label"_name, kNoDefault,
                                                  "A text under the right end of the slider."};
 constexpr Parameter<UTF16String> kCenterMiniLabel{"center_mini_label"_name, kNoDefault,
                                                   "A text under the middle of the slider."};
-constexpr auto kDigits = numbers::kDigits.WithDefault(0, "The width of the field, in digits.");
+constexpr auto kDigits = shared::kDigits.WithDefault(0, "The width of the field, in digits.");
 constexpr auto kDecimalPlaces =
-    numbers::kDecimalPlaces.WithDefault(6, "The most digits after the point.");
+    shared::kDecimalPlaces.WithDefault(6, "The most digits after the point.");
 constexpr Parameter<std::string> kUnit{
     "unit"_name, kNoDefault,
     "The unit of the number, by its name (`'NumberEditUnit_MM'`) or its symbol (`'mm'`), as for "
@@ -55,10 +54,9 @@ constexpr Parameter<bool> kShowUnits{"show_units"_name, true, "Whether the unit 
 constexpr Parameter<UTF16String> kSuffix{"suffix"_name, kNoDefault, "A text after the control."};
 constexpr Parameter<UTF16String> kSuffixWidth{
     "suffix_width"_name, kNoDefault, "A text as wide as the suffix is to be, whatever it says."};
-constexpr Parameter<bool> kBindFinal{
-    "bind_final"_name, false,
-    "Sets the cell only when an edit has finished: when the slider closes, or the typing ends."};
-constexpr auto kMinLength = numbers::kMinLength.WithDefault(
+constexpr auto kBindFinal = shared::kBindFinal.WithMeaning(
+    "Sets the cell only when an edit has finished: when the slider closes, or the typing ends.");
+constexpr auto kMinLength = shared::kMinLength.WithDefault(
     kSliderLength, "The length of the slider, in pixels; 100 for a ramp.");
 
 constexpr ParameterInfo kOwnParameters[] = {

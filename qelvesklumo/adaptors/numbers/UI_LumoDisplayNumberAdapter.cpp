@@ -1,10 +1,10 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 #include <qelvesklumo/library/values/number_formatter.hpp>
@@ -40,7 +40,7 @@ class UI_LumoDisplayNumberAdapter final : public UI_LumoValueAdapter<double> {
 
 namespace {
 
-constexpr auto kDigits = numbers::kDigits.WithDefault(5, "The room for the number.");
+constexpr auto kDigits = shared::kDigits.WithDefault(5, "The room for the number.");
 
 constexpr ParameterInfo kParameters[] = {
     kUnitFormat,

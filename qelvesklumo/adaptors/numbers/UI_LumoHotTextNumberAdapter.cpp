@@ -1,12 +1,12 @@
 #include <qelui/controls/UI_HotTextNumber.h>
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
@@ -55,26 +55,24 @@ constexpr Parameter<qelcore::UTF16String> kPostLabel{
 constexpr Parameter<std::string> kOverwritePostLabel{
     "overwritePostLabel"_name, kNoDefault,
     "`'false'` keeps that text in sight while the number is typed."};
-constexpr auto kValue = numbers::kValue.WithMeaning("What it shows without a cell.");
+constexpr auto kValue = shared::kNumberValue.WithMeaning("What it shows without a cell.");
 constexpr auto kMinMaxFilter =
-    numbers::BoundsParameter("min_max_filter"_name,
-                             "`{ min_value: ..., max_value: ... }`, or a cell "
-                             "that holds one. A minimum above the maximum is "
-                             "an error.");
-constexpr Parameter<double> kMinValue{
-    "min_value"_name, kNoDefault,
-    "Under the design-system policy, and without `min_max_filter`, the least value."};
-constexpr Parameter<double> kMaxValue{
-    "max_value"_name, kNoDefault,
-    "Under the design-system policy, and without `min_max_filter`, the greatest value."};
+    shared::BoundsParameter("min_max_filter"_name,
+                            "`{ min_value: ..., max_value: ... }`, or a cell "
+                            "that holds one. A minimum above the maximum is "
+                            "an error.");
+constexpr auto kMinValue = shared::kMinValue.WithMeaning(
+    "Under the design-system policy, and without `min_max_filter`, the least value.");
+constexpr auto kMaxValue = shared::kMaxValue.WithMeaning(
+    "Under the design-system policy, and without `min_max_filter`, the greatest value.");
 constexpr auto kDecimalPlaces =
-    numbers::kDecimalPlaces.WithDefault(0, "Shown, and kept of what is typed.");
+    shared::kDecimalPlaces.WithDefault(0, "Shown, and kept of what is typed.");
 constexpr auto kIncrement =
-    numbers::kIncrement.WithDefault(1, "What each pixel of a drag and each arrow key adds.");
+    shared::kIncrement.WithDefault(1, "What each pixel of a drag and each arrow key adds.");
 constexpr auto kCmdIncrement =
-    numbers::kCmdIncrement.WithDefault(0.1, "The same with Command (Ctrl) held.");
+    shared::kCmdIncrement.WithDefault(0.1, "The same with Command (Ctrl) held.");
 constexpr auto kShiftIncrement =
-    numbers::kShiftIncrement.WithDefault(10, "The same with Shift held.");
+    shared::kShiftIncrement.WithDefault(10, "The same with Shift held.");
 constexpr Parameter<double> kIncScaleX{
     "inc_scale_x"_name, 1, "What a pixel to the right counts; 0 ignores that direction."};
 constexpr Parameter<double> kIncScaleY{"inc_scale_y"_name, 1,

@@ -1,11 +1,11 @@
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/choices/UI_LumoPopupAdapter.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/NumberUnits.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/library/binding/number_unit.hpp>
 
@@ -49,8 +49,8 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr auto kDigits = numbers::kDigits.WithDefault(10, "The least width.");
-constexpr auto kValue = numbers::kValue.WithMeaning("What a field without a cell starts at.");
+constexpr auto kDigits = shared::kDigits.WithDefault(10, "The least width.");
+constexpr auto kValue = shared::kNumberValue.WithMeaning("What a field without a cell starts at.");
 
 constexpr ParameterInfo kParameters[] = {
     kUnitMinValue,
@@ -101,11 +101,7 @@ void UI_LumoNumericEditAdapter::SetupSize(const ParsedParameters& params) {
 }
 
 void UI_LumoNumericEditAdapter::SetupLabel(const DeclaredRequest& request) {
-  CreateDeclaredLabel(request, *mNumberEdit);
-  if (UI_StaticText* label = mLabel.GetText()) {
-    label->SetEnableControlEvents(true);
-    Listen(*label, &UI_LumoNumericEditAdapter::FocusOnLabelClick);
-  }
+  CreateDeclaredLabel(request, *mNumberEdit, &UI_LumoNumericEditAdapter::FocusOnLabelClick);
 }
 
 void UI_LumoNumericEditAdapter::FocusOnLabelClick() {

@@ -2,7 +2,6 @@
 #include <qelvesklumo/adaptors/numbers/UI_LumoSliderAdapter.h>
 
 #include <qelvesklumo/adaptors/numbers/NumberBounds.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -22,21 +21,22 @@ constexpr double kLinesPerPage = 10;
 constexpr auto kMinValue = shared::kMinValue.WithDefault(
     0, "The value at the left (or bottom) end; the two bounds come in either order.");
 constexpr auto kMaxValue = shared::kMaxValue.WithDefault(0, "The value at the other end.");
-constexpr auto kMinMaxFilter = numbers::BoundsParameter(
+constexpr auto kMinMaxFilter = shared::BoundsParameter(
     "min_max_filter"_name,
     "`{ min_value: ..., max_value: ... }`, or a cell that holds one. Replaces the two keys above.");
-constexpr auto kValue = numbers::kValue.WithDefault(0, "What a slider without a cell starts at.");
+constexpr auto kValue =
+    shared::kNumberValue.WithDefault(0, "What a slider without a cell starts at.");
 constexpr Parameter<double> kInterval{"interval"_name, 1,
                                       "The cell gets multiples of this; 0 turns that off. An arrow "
                                       "key steps by one interval, a page key by ten."};
 constexpr auto kSnapToInt =
-    numbers::kSnapToInt.WithDefault(true, "The thumb stops only at whole numbers.");
+    shared::kSnapToInt.WithDefault(true, "The thumb stops only at whole numbers.");
 constexpr auto kOrientation = shared::kOrientation;
 constexpr Parameter<name_t> kSliderPoint{
     "slider_point"_name, "none"_name,
     "Gives the thumb a point: `@up` or `@down`; on a vertical slider `@left` or `@right`."};
 constexpr auto kMinLength =
-    numbers::kMinLength.WithDefault(kDefaultLength, "The length of the track, in pixels.");
+    shared::kMinLength.WithDefault(kDefaultLength, "The length of the track, in pixels.");
 constexpr Parameter<bool> kShowTicks{
     "show_ticks"_name, false,
     "Ticks at each interval or, if that would make more than 20, at each tenth of the range."};

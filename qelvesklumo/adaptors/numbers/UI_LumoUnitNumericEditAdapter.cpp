@@ -1,7 +1,6 @@
 #include <qelui/controls/UI_UnitNumberEdit.h>
 #include <qelui/skins/SkinGeneration.h>
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
-#include <qelvesklumo/adaptors/numbers/NumberParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -59,11 +58,11 @@ constexpr Parameter<bool> kSlider{"slider"_name, false,
                                   "is dragged; then there is no menu of entries."};
 constexpr Parameter<bool> kPopupList{"popuplist"_name, false,
                                      "The menu's button, without `items`."};
-constexpr Parameter<bool> kIsQuiet{"is_quiet"_name, false,
-                                   "A line under the number in place of a box."};
+constexpr auto kIsQuiet =
+    shared::kIsQuiet.WithMeaning("A line under the number in place of a box.");
 constexpr auto kSnapToInt =
-    numbers::kSnapToInt.WithDefault(true, "With `slider`, the handle gives whole numbers.");
-constexpr auto kDigits = numbers::kDigits.WithDefault(
+    shared::kSnapToInt.WithDefault(true, "With `slider`, the handle gives whole numbers.");
+constexpr auto kDigits = shared::kDigits.WithDefault(
     12, "The least width, in digits; 2 more with a unit. 0 leaves the width alone.");
 constexpr Parameter<std::string> kUnit{
     "unit"_name, "NumberEditUnit_NoUnit",
@@ -72,15 +71,15 @@ constexpr Parameter<std::string> kUnit{
     "(seconds). Any other text is `NoUnit`."};
 constexpr Parameter<int> kMaxDigits{"max_digits"_name, 0,
                                     "From 1 to 11: the greatest value has that many nines."};
-constexpr auto kValue = numbers::kValue.WithMeaning("What it shows without a cell.");
+constexpr auto kValue = shared::kNumberValue.WithMeaning("What it shows without a cell.");
 constexpr auto kMinValue =
     shared::kMinValue.WithMeaning("The least value that may be typed or stepped to.");
 constexpr auto kMaxValue =
     shared::kMaxValue.WithMeaning("The greatest value that may be typed or stepped to.");
-constexpr auto kDecimalPlaces = numbers::kDecimalPlaces.WithDefault(
+constexpr auto kDecimalPlaces = shared::kDecimalPlaces.WithDefault(
     6, "Kept of what is typed, and shown without trailing zeroes.");
 constexpr auto kIncrement =
-    numbers::kIncrement.WithDefault(1, "A step of the arrows, in the cell's unit.");
+    shared::kIncrement.WithDefault(1, "A step of the arrows, in the cell's unit.");
 
 constexpr ParameterInfo kParameters[] = {
     kItems, kStepper,   kSlider, kPopupList, kIsQuiet,  kSnapToInt,     kDigits,

@@ -3,6 +3,7 @@
 #include <qelvesklumo/controls/UI_AngleAltitudePicker.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 namespace qelvesklumo {
 
@@ -22,8 +23,7 @@ namespace {
 
 using controls::UI_AngleAltitudePicker;
 
-constexpr Parameter<int> kDiameter{
-    "diameter"_name, 8, "The side of the dial, in characters \"0\" of the default font."};
+constexpr auto kDiameter = shared::kDiameter.WithDefault(8);
 constexpr Parameter<int> kRangeMedian{
     "range_median"_name, 0,
     "The angle in the middle of the range, in whole degrees. The user picks angles from "

@@ -24,9 +24,10 @@ namespace {
 
 using qelui::controls::UI_BrushShape;
 
-constexpr Parameter<int> kDiameter{"diameter"_name, 11,
-                                   "The side, in characters \"0\" of the default font, unless "
-                                   "`width` or `height` says otherwise."};
+constexpr auto kDiameter =
+    shared::kDiameter.WithDefault(11,
+                                  "The side, in characters \"0\" of the default font, unless "
+                                  "`width` or `height` says otherwise.");
 constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("A frame around the control.");
 constexpr Parameter<name_t> kBindAngle{
     "bind_angle"_name, kNoDefault,

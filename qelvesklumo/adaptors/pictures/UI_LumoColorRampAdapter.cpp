@@ -44,7 +44,7 @@ constexpr float kThumbBand = 8;
 
 constexpr auto kOrientation =
     shared::kOrientation.WithMeaning("Or `@vertical`, which runs from the bottom.");
-constexpr PixelParameter<float> kMinLength{"minLength"_name, 100, "The length, in pixels."};
+constexpr auto kMinLength = shared::kMinLength.WithDefault(100);
 constexpr PixelParameter<float> kThickness{
     "thickness"_name, 5, "The strip's thickness; the thumb takes 8 pixels more beside it."};
 constexpr Parameter<dictionary_t> kFormat{
@@ -68,8 +68,7 @@ constexpr ParameterInfo kParameters[] = {
 // It takes no font, size, theme or scale, and has no label.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
-               CommonStep::kLayoutRules},
+    .mSteps = kKeyboardSteps,
     .mMeasure = MeasureRule::kOwn,
 };
 

@@ -6,6 +6,7 @@
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <cmath>
@@ -72,8 +73,8 @@ constexpr name_t kCurveData = "curve_data"_name;
 constexpr name_t kSelectedInput = "selected_input"_name;
 constexpr name_t kSelectedOutput = "selected_output"_name;
 
-constexpr PixelParameter<int> kWidth{"width"_name, kDefaultSide, "The width, in whole pixels."};
-constexpr PixelParameter<int> kHeight{"height"_name, kDefaultSide, "The height, in whole pixels."};
+constexpr auto kWidth = shared::kWidth.WithDefault(kDefaultSide, "The width, in whole pixels.");
+constexpr auto kHeight = shared::kHeight.WithDefault(kDefaultSide, "The height, in whole pixels.");
 constexpr Parameter<name_t> kGridSpacing{"grid_spacing"_name, kNoDefault,
                                          "A cell of the number of grid divisions per side."};
 constexpr Parameter<name_t> kCurveModeCell{"curve_mode"_name, kNoDefault,
@@ -167,62 +168,40 @@ UI_LumoCurvePlotAdapter::UI_LumoCurvePlotAdapter(const DeclaredRequest& request)
 
 void UI_LumoCurvePlotAdapter::FollowSettings(const DeclaredRequest& request) {
   AdapterTies& ties = GetTies();
-  const ParsedParameters& params = request.arguments;
   constexpr CellSheet kSheet = CellSheet::kPropertyModel;
-  if (const name_t cell = kGridSpacing(params)) {
-    FollowCell<double>(ties, request, kSheet, cell, [this](double divisions) {
-      mCurvePlot->SetGridSpacing(tamrel::to_integer<std::int32_t>(divisions));
-    });
-  }
-  if (const name_t cell = kCurveModeCell(params)) {
-    FollowCell<name_t>(ties, request, kSheet, cell, [this](name_t mode) { SetCurveMode(mode); });
-  }
-  if (const name_t cell = kHistogram(params)) {
-    FollowCell<dictionary_t>(ties, request, kSheet, cell, [this](const dictionary_t& histogram) {
-      mCurvePlot->SetHistogram(histogram);
-    });
-  }
-  if (const name_t cell = kCurveConstraints(params)) {
-    FollowCell<array_t>(ties, request, kSheet, cell, [this](const array_t& levels) {
-      mEcho = {};
-      mCurvePlot->SetCurveConstraints(ReadLevels(levels));
-    });
-  }
-  if (const name_t cell = kDisplayCurves(params)) {
-    FollowCell<dictionary_t>(ties, request, kSheet, cell, [this](const dictionary_t& curves) {
-      mCurvePlot->SetDisplayCurves(curves);
-    });
-  }
-  if (const name_t cell = kEnable(params)) {
-    FollowCell<bool>(ties, request, kSheet, cell,
-                     [this](bool enabled) { mCurvePlot->SetEnabled(enabled); });
-  }
-  if (const name_t cell = kInputTracker(params)) {
-    FollowCell<double>(ties, request, kSheet, cell, [this](double level) {
-      mCurvePlot->SetInputTracker(static_cast<float>(level));
-    });
-  }
+  FollowNamedCell<double>(ties, request, kSheet, kGridSpacing, [this](double divisions) {
+    mCurvePlot->SetGridSpacing(tamrel::to_integer<std::int32_t>(divisions));
+  });
+  FollowNamedCell<name_t>(ties, request, kSheet, kCurveModeCell,
+                          [this](name_t mode) { SetCurveMode(mode); });
+  FollowNamedCell<dictionary_t>(
+      ties, request, kSheet, kHistogram,
+      [this](const dictionary_t& histogram) { mCurvePlot->SetHistogram(histogram); });
+  FollowNamedCell<array_t>(ties, request, kSheet, kCurveConstraints, [this](const array_t& levels) {
+    mEcho = {};
+    mCurvePlot->SetCurveConstraints(ReadLevels(levels));
+  });
+  FollowNamedCell<dictionary_t>(
+      ties, request, kSheet, kDisplayCurves,
+      [this](const dictionary_t& curves) { mCurvePlot->SetDisplayCurves(curves); });
+  FollowNamedCell<bool>(ties, request, kSheet, kEnable,
+                        [this](bool enabled) { mCurvePlot->SetEnabled(enabled); });
+  FollowNamedCell<double>(ties, request, kSheet, kInputTracker, [this](double level) {
+    mCurvePlot->SetInputTracker(static_cast<float>(level));
+  });
 }
 
 // The selection's cells are set by the widget; what they show back is only checked to be a
 // number.
 void UI_LumoCurvePlotAdapter::FollowSelection(const DeclaredRequest& request) {
   AdapterTies& ties = GetTies();
-  const ParsedParameters& params = request.arguments;
   constexpr CellSheet kSheet = CellSheet::kPropertyModel;
-  if (const name_t cell = kCornerPoint(params)) {
-    FollowCell<bool>(ties, request, kSheet, cell,
-                     [this](bool corner) { DisplayCornerPoint(corner); });
-    MonitorCell(ties, request, kSheet, cell, mCornerPointSetter);
-  }
-  for (const auto& [parameter, setter] :
-       {std::pair{&kSelectedPointCount, &mSelectedPointCountSetter},
-        std::pair{&kSelectedPointIndex, &mSelectedPointIndexSetter}}) {
-    const name_t cell = (*parameter)(params);
-    if (!cell) continue;
-    FollowCell<double>(ties, request, kSheet, cell, [](double) {});
-    MonitorCell(ties, request, kSheet, cell, *setter);
-  }
+  FollowAndMonitorNamedCell<bool>(ties, request, kSheet, kCornerPoint, mCornerPointSetter,
+                                  [this](bool corner) { DisplayCornerPoint(corner); });
+  FollowAndMonitorNamedCell<double>(ties, request, kSheet, kSelectedPointCount,
+                                    mSelectedPointCountSetter, [](double) {});
+  FollowAndMonitorNamedCell<double>(ties, request, kSheet, kSelectedPointIndex,
+                                    mSelectedPointIndexSetter, [](double) {});
 }
 
 void UI_LumoCurvePlotAdapter::SetCurveMode(name_t mode) {

@@ -91,17 +91,12 @@ UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const DeclaredRequest& request)
   Install(request, *mHistogram);
   NameControl(*mHistogram, mName);
 
-  const ParsedParameters& params = request.arguments;
-  if (const name_t cell = kPreviewActive(params)) {
-    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
-                     [this](bool active) { mHistogram->SetPreviewActive(active); });
-  }
-  if (const name_t cell = kReverseDisplay(params)) {
-    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell,
-                     [this](bool reverse) { mHistogram->SetReverseDisplay(reverse); });
-  }
+  FollowNamedCell<bool>(GetTies(), request, CellSheet::kPropertyModel, kPreviewActive,
+                        [this](bool active) { mHistogram->SetPreviewActive(active); });
+  FollowNamedCell<bool>(GetTies(), request, CellSheet::kPropertyModel, kReverseDisplay,
+                        [this](bool reverse) { mHistogram->SetReverseDisplay(reverse); });
   mSelectedRange = MakeRange(mHistogram->GetSelectedRange());
-  if (const name_t cell = kSelectedRange(params)) BindSelectedRange(request, cell);
+  if (const name_t cell = kSelectedRange(request.arguments)) BindSelectedRange(request, cell);
   ListenInteractively(*mHistogram, &UI_LumoHistogramAdapter::ChangeNotifier);
 }
 

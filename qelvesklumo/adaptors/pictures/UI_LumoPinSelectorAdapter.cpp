@@ -90,8 +90,7 @@ void UI_LumoPinSelectorAdapter::ChangeNotifier() {
 
 // The size that it was placed at, so that a control placed larger keeps that size.
 void UI_LumoPinSelectorAdapter::measure(tamrel::extents_t& extents) {
-  MeasureControl(extents, mPinSelector->UI_GetLocalRectF(/*inParent=*/false).Size(),
-                 qelui::ui::GetFontSize());
+  MeasureLocalRect(extents, *mPinSelector, qelui::ui::GetFontSize());
   AddControlGuide(extents);
 }
 

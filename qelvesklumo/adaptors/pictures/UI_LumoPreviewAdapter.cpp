@@ -7,6 +7,7 @@
 #include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <utility>
@@ -16,18 +17,16 @@ namespace {
 
 using controls::UI_Preview;
 
-constexpr PixelParameter<int> kWidth{"width"_name, 0,
-                                     "The width at first; it measures at least 250."};
-constexpr PixelParameter<int> kHeight{"height"_name, 0,
-                                      "The height at first; it measures at least 275."};
-constexpr Parameter<bool> kColorManaged{
-    "color_managed"_name, true,
-    "Hands the shown value to the colour management; false shows none."};
-constexpr Parameter<name_t> kBindView{
-    "bind_view"_name, kNoDefault, "The cell whose value goes to the colour management, unread."};
-constexpr Parameter<name_t> kBindController{
-    "bind_controller"_name, kNoDefault,
-    "The cell that gets the state, the drawing area's identifier and async_blit."};
+constexpr auto kWidth =
+    shared::kWidth.WithDefault(0, "The width at first; it measures at least 250.");
+constexpr auto kHeight =
+    shared::kHeight.WithDefault(0, "The height at first; it measures at least 275.");
+constexpr auto kColorManaged = shared::kColorManaged.WithDefault(
+    true, "Hands the shown value to the colour management; false shows none.");
+constexpr auto kBindView =
+    shared::kBindView.WithMeaning("The cell whose value goes to the colour management, unread.");
+constexpr auto kBindController = shared::kBindController.WithMeaning(
+    "The cell that gets the state, the drawing area's identifier and async_blit.");
 
 constexpr ParameterInfo kParameters[] = {kWidth, kHeight, kColorManaged, kBindView,
                                          kBindController};

@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <cmath>
@@ -42,24 +43,19 @@ using controls::UI_ColorManagedImage;
 
 constexpr int kDefaultSide = 50;
 
-constexpr PixelParameter<int> kWidth{
-    "width"_name, kDefaultSide,
-    "The width until there is a picture, in pixels; then it takes the picture's."};
-constexpr PixelParameter<int> kHeight{
-    "height"_name, kDefaultSide,
-    "The height until there is a picture, in pixels; then it takes the picture's."};
-constexpr Parameter<bool> kColorManaged{
-    "color_managed"_name, false,
-    "The host's colour management makes the picture of the cell's value, whatever it is."};
-constexpr Parameter<bool> kDisplayDisable{
-    "display_disable"_name, false,
-    "Shows the picture faded, as a disabled control does, for good."};
+constexpr auto kWidth = shared::kWidth.WithDefault(
+    kDefaultSide, "The width until there is a picture, in pixels; then it takes the picture's.");
+constexpr auto kHeight = shared::kHeight.WithDefault(
+    kDefaultSide, "The height until there is a picture, in pixels; then it takes the picture's.");
+constexpr auto kColorManaged = shared::kColorManaged.WithMeaning(
+    "The host's colour management makes the picture of the cell's value, whatever it is.");
+constexpr auto kDisplayDisable = shared::kDisplayDisable.WithMeaning(
+    "Shows the picture faded, as a disabled control does, for good.");
 constexpr Parameter<bool> kBorder{"border"_name, false, "A black line around the picture."};
-constexpr Parameter<bool> kUsePadding{
-    "use_padding"_name, false, "A white line inside the black one; nothing without `border`."};
-constexpr Parameter<name_t> kBindView{
-    "bind_view"_name, kNoDefault,
-    "The cell that names the picture: a string, or a dictionary of looks."};
+constexpr auto kUsePadding =
+    shared::kUsePadding.WithMeaning("A white line inside the black one; nothing without `border`.");
+constexpr auto kBindView = shared::kBindView.WithMeaning(
+    "The cell that names the picture: a string, or a dictionary of looks.");
 
 constexpr ParameterInfo kParameters[] = {
     kBindView, kWidth, kHeight, kColorManaged, kDisplayDisable, kBorder, kUsePadding,
@@ -80,8 +76,7 @@ constexpr WidgetDeclaration kDeclaration{
 UI_LumoStaticImageAdapter::UI_LumoStaticImageAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request),
       mStaticImage(AdoptOrCreate<UI_ColorManagedImage>(request)),
-      mSize{static_cast<float>(std::max(kWidth(request.arguments), 0)),
-            static_cast<float>(std::max(kHeight(request.arguments), 0))},
+      mSize(ReadRequestedSize(request.arguments, kWidth, kHeight)),
       mColorManaged(kColorManaged(request.arguments)) {
   const ParsedParameters& params = request.arguments;
   mStaticImage->SetDisplayBorder(kBorder(params));

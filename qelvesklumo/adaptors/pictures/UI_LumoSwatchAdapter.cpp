@@ -43,14 +43,14 @@ namespace {
 using namespace qelui::controls;
 using qelcore::utility::MakeRef;
 
-constexpr PixelParameter<int> kWidth{"width"_name, 21, "The swatch's width, in pixels."};
-constexpr PixelParameter<int> kHeight{"height"_name, 21, "The swatch's height, in pixels."};
+constexpr auto kWidth = shared::kWidth.WithDefault(21, "The swatch's width, in pixels.");
+constexpr auto kHeight = shared::kHeight.WithDefault(21, "The swatch's height, in pixels.");
 constexpr Parameter<any_regular_t> kValue{
     "value"_name, kNoDefault, "The colour of a swatch without a cell; white if absent."};
 constexpr Parameter<name_t> kAction{"action"_name, kNoDefault,
                                     "Told to the host, with the new colour, after each pick."};
-constexpr Parameter<bool> kWantsFocus{"wants_focus"_name, false,
-                                      "Whether Tab brings the keyboard to the swatch."};
+constexpr auto kWantsFocus =
+    shared::kWantsFocus.WithDefault(false, "Whether Tab brings the keyboard to the swatch.");
 constexpr Parameter<name_t> kBorder{
     "border"_name, kNoDefault,
     "`@border_highlighted` draws the outline in the colour of a selection, `@border_normal` not; "
@@ -58,11 +58,9 @@ constexpr Parameter<name_t> kBorder{
 constexpr auto kShowBorder = shared::kShowBorder.WithMeaning(
     "Draws the outline. With skins older than 7, the outline is drawn exactly when there is a "
     "`border`.");
-constexpr Parameter<bool> kUsePadding{
-    "use_padding"_name, true, "A line of the field's colour between the outline and the colour."};
-constexpr Parameter<bool> kColorManaged{
-    "color_managed"_name, false,
-    "The host's colour management makes the colour of the cell's value, whatever it is."};
+constexpr auto kUsePadding = shared::kUsePadding.WithDefault(
+    true, "A line of the field's colour between the outline and the colour.");
+constexpr auto kColorManaged = shared::kColorManaged;
 
 constexpr ParameterInfo kParameters[] = {
     kWidth, kHeight, kValue, kAction, kWantsFocus, kBorder, kShowBorder, kUsePadding, kColorManaged,
@@ -90,8 +88,7 @@ float ReadComponent(const dictionary_t& color, name_t key) {
 UI_LumoSwatchAdapter::UI_LumoSwatchAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
       mSwatch(AdoptOrCreate<UI_Swatch>(request)),
-      mSize{static_cast<float>(std::max(kWidth(request.arguments), 0)),
-            static_cast<float>(std::max(kHeight(request.arguments), 0))},
+      mSize(ReadRequestedSize(request.arguments, kWidth, kHeight)),
       mColorManaged(kColorManaged(request.arguments)),
       mAction(kAction(request.arguments)),
       mActionHandler(request.token.mActionHandler) {

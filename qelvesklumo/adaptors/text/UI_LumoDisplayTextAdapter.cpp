@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <boost/algorithm/string/replace.hpp>
 
@@ -18,11 +19,11 @@ using qelui::paint::TextTruncation;
 constexpr Parameter<any_regular_t> kValue{
     "value"_name, kNoDefault,
     "The text, or a further cell for it; the one that changed last shows.", ParameterType::kText};
-constexpr Parameter<int> kCharacters{"characters"_name, 0,
-                                     "Fixes the width, whatever the text is."};
-constexpr Parameter<name_t> kTextTruncation{"text_truncation"_name, "end_ellipsis"_name,
-                                            "What becomes of a line that is too long: `@none`, "
-                                            "`@end`, `@end_ellipsis` or `@path_ellipsis`."};
+constexpr auto kCharacters =
+    shared::kCharacters.WithDefault(0, "Fixes the width, whatever the text is.");
+constexpr auto kTextTruncation = shared::kTextTruncation.WithMeaning(
+    "What becomes of a line that is too long: `@none`, "
+    "`@end`, `@end_ellipsis` or `@path_ellipsis`.");
 
 constexpr ParameterInfo kParameters[] = {kValue, kCharacters, kTextTruncation};
 

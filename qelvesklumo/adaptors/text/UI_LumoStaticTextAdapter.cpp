@@ -43,18 +43,18 @@ constexpr int kBottomPadding = 2;
 
 constexpr auto kCharacters =
     shared::kCharacters.WithDefault(0, "Fixes the width, and wraps the text to it.");
-constexpr Parameter<bool> kMultiLine{
-    "multiLine"_name, false, "Wraps the text to the width that it gets; use it with `maxWidth`."};
+constexpr auto kMultiLine = shared::kMultiLine.WithMeaning(
+    "Wraps the text to the width that it gets; use it with `maxWidth`.");
 constexpr PixelParameter<int> kMaxWidth{
     "maxWidth"_name, kNoDefault,
     "The greatest width. A single line that is too long ends in an ellipsis."};
 constexpr Parameter<std::string> kTextAlignment{"textAlignment"_name, "left",
                                                 "Or `'center'` or `'right'`."};
 // Read by GetFontStyleName.
-constexpr Parameter<bool> kBold{"bold"_name, false, "The text is bold."};
-constexpr Parameter<bool> kItalic{"italic"_name, false, "The text is italic."};
+constexpr auto kBold = shared::kBold;
+constexpr auto kItalic = shared::kItalic;
 constexpr Parameter<bool> kUseShadow{"use_shadow"_name, false, "The text has a shadow."};
-constexpr Parameter<bool> kDisplayDisable{"display_disable"_name, false, "Greys the text."};
+constexpr auto kDisplayDisable = shared::kDisplayDisable.WithMeaning("Greys the text.");
 constexpr Parameter<bool> kAdjustSingleLine{
     "adjust_baseline_for_single_line_text"_name, true,
     "A wrapping text that needs only one line is as high as a plain one."};
@@ -67,10 +67,10 @@ constexpr ParameterInfo kParameters[] = {
     kItalic,     kUseShadow, kDisplayDisable, kAdjustSingleLine, kUseStyleForHeight,
 };
 
+// A caption takes no keyboard, and no theme of its own.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFont,
-               CommonStep::kSizeVariation, CommonStep::kScale, CommonStep::kLayoutRules},
+    .mSteps = kControlSteps.Without(CommonStep::kFocus).Without(CommonStep::kTheme),
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kText,
     .mBinding = WidgetBinding::kNone,

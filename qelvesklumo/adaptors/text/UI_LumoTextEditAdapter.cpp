@@ -59,20 +59,18 @@ using qelcore::string::UTF8to16;
 constexpr int kMostCharacters = 100;
 constexpr int kClearButtonWidth = 20;
 
-constexpr Parameter<bool> kBindFinal{"bind_final"_name, false,
-                                     "Sets the cell only when the edit ends."};
+constexpr auto kBindFinal = shared::kBindFinal;
 constexpr auto kCharacters = shared::kCharacters.WithDefault(
     10, "The least width, up to 100; 0 under the Vantor policy, where it is not given.");
 constexpr Parameter<float> kLines{
     "lines"_name, 1,
     "The height. With more than one, Return starts a new line and Ctrl+Return goes to the dialog."};
-constexpr Parameter<bool> kMultiLine{"multiLine"_name, false,
-                                     "Allows several lines, whatever the height."};
+constexpr auto kMultiLine =
+    shared::kMultiLine.WithMeaning("Allows several lines, whatever the height.");
 constexpr Parameter<bool> kScrollable{"scrollable"_name, false, "Gives them a scroll bar."};
-constexpr Parameter<int> kMaxCharacters{"max_characters"_name, 0,
-                                        "The longest text; 0 for any length."};
-constexpr Parameter<qelcore::UTF16String> kPlaceholder{"placeholder"_name, kNoDefault,
-                                                       "Shown while the field is empty."};
+constexpr auto kMaxCharacters =
+    shared::kMaxCharacters.WithDefault(0, "The longest text; 0 for any length.");
+constexpr auto kPlaceholder = shared::kPlaceholder;
 constexpr Parameter<bool> kPassword{"password"_name, false,
                                     "Hides the text. Such a field has one line."};
 constexpr Parameter<bool> kReadOnly{"readonly"_name, false,
@@ -101,8 +99,7 @@ constexpr ParameterInfo kParameters[] = {
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     // "component_size" applies to a plain field only, and so is the adapter's.
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
-               CommonStep::kLayoutRules},
+    .mSteps = kKeyboardSteps,
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mPlace = PlaceRule::kAsGiven,
@@ -196,11 +193,7 @@ void UI_LumoTextEditAdapter::SetupMatching(const DeclaredRequest& request) {
 }
 
 void UI_LumoTextEditAdapter::SetupLabel(const DeclaredRequest& request) {
-  CreateDeclaredLabel(request, *mTextEdit);
-  if (UI_StaticText* label = mLabel.GetText()) {
-    label->SetEnableControlEvents(true);
-    Listen(*label, &UI_LumoTextEditAdapter::LabelClicked);
-  }
+  CreateDeclaredLabel(request, *mTextEdit, &UI_LumoTextEditAdapter::LabelClicked);
 }
 
 void UI_LumoTextEditAdapter::LabelClicked() {

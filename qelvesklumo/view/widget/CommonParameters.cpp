@@ -3,6 +3,7 @@
 #include <qelvesklumo/view/widget/ImageStates.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 
@@ -14,9 +15,12 @@ using qelui::controls::SizeVariation;
 
 using enum ParameterType;
 
-constexpr PixelParameter<int> kWidth{"width"_name, kNoDefault,
-                                     "Usually the least width, without the label."};
-constexpr PixelParameter<int> kHeight{"height"_name, kNoDefault, "Usually the least height."};
+using shared::kBold;
+using shared::kHeight;
+using shared::kItalic;
+using shared::kWantsFocus;
+using shared::kWidth;
+
 constexpr PixelParameter<int> kLeftSpace{"leftSpace"_name, 0,
                                          "Under the Vantor policy, room at the left."};
 constexpr PixelParameter<int> kTopSpace{"topSpace"_name, 0, "Under the Vantor policy, room above."};
@@ -40,8 +44,6 @@ constexpr Parameter<bool> kCentersVertically{"centerVertical"_name, false,
 constexpr Parameter<float> kScale{"scale"_name, 1, "Enlarges the control, without making room."};
 constexpr Parameter<name_t> kDialogResize{"dialog_resize"_name, kNoDefault,
                                           "Whether a text from a cell lays the view out again."};
-constexpr Parameter<bool> kWantsFocus{"wants_focus"_name, true,
-                                      "Whether the widget takes the keyboard."};
 constexpr Parameter<bool> kSetDefaultFocus{"set_default_focus"_name, false,
                                            "It has the focus when the view opens."};
 constexpr Parameter<bool> kCommitButton{"commit_button"_name, false,
@@ -64,14 +66,12 @@ constexpr Parameter<bool> kFitImageSize{"fit_image_size"_name, true,
                                         "Shrinks a picture that is too large."};
 constexpr Parameter<bool> kIsImageLabel{"is_image_label"_name, false,
                                         "The text of label names a picture."};
-constexpr Parameter<bool> kBold{"bold"_name, false, "A bold font."};
-constexpr Parameter<bool> kItalic{"italic"_name, false, "An italic font."};
 
 // The keys of every widget that other parts of the base and the factory read.
 constexpr ParameterInfo kCommonParameters[] = {
-    {"bind"_name, kName, kNoDefault, "The interface cell that the widget shows and sets."},
-    {"bind_view"_name, kName, kNoDefault, "A cell that it only shows; this may be an output."},
-    {"bind_controller"_name, kName, kNoDefault, "A cell that it only sets."},
+    shared::kBind,
+    shared::kBindView,
+    shared::kBindController,
     {"touch"_name, kCells, kNoDefault, "Cells that count as just edited whenever this one is."},
     {"name"_name, kText, kNoDefault, "The widget's own text, or a cell that the text follows."},
     {"label"_name, kText, kNoDefault, "A label at the left."},
@@ -195,6 +195,12 @@ ControlLook ReadControlLook(const dictionary_t& params) {
 }
 
 ParameterList GetCommonParameters() { return kCommonParameters; }
+
+qelui::PointF32 ReadRequestedSize(const ParsedParameters& params, const Parameter<int>& width,
+                                  const Parameter<int>& height) {
+  return {static_cast<float>(std::max(width(params), 0)),
+          static_cast<float>(std::max(height(params), 0))};
+}
 
 std::u16string_view GetFontStyleName(const dictionary_t& params) {
   const bool italic = kItalic(params);

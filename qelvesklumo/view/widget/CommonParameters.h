@@ -82,6 +82,10 @@ struct CommonParameters {
                    ImageParameter image);
 };
 
+// The size that a widget's own "width" and "height" ask for, neither of them negative.
+qelui::PointF32 ReadRequestedSize(const ParsedParameters& params, const Parameter<int>& width,
+                                  const Parameter<int>& height);
+
 // The style that "bold" and "italic" ask for; empty for neither.
 std::u16string_view GetFontStyleName(const dictionary_t& params);
 inline std::u16string_view GetFontStyleName(const ParsedParameters& params) {

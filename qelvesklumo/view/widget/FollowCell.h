@@ -90,4 +90,25 @@ inline void MonitorCell(AdapterTies& ties, const WidgetRequest& request, CellShe
   ties.AttachController(*request.token.SheetFor(rule, cell), cell, std::move(controller));
 }
 
+// As FollowCell, for the cell that `parameter` names, where the script names one. Answers that
+// cell, or else an empty name.
+template <typename T = any_regular_t, typename Function>
+name_t FollowNamedCell(AdapterTies& ties, const DeclaredRequest& request, CellSheet rule,
+                       const Parameter<name_t>& parameter, Function follow) {
+  const name_t cell = parameter(request.arguments);
+  if (cell) FollowCell<T>(ties, request, rule, cell, std::move(follow));
+  return cell;
+}
+
+// For a further cell that the widget shows and sets: follows the cell that `parameter` names, where
+// the script names one, and stores its setter in `slot`, as MonitorCell does.
+template <typename T, typename Value, typename Function>
+void FollowAndMonitorNamedCell(AdapterTies& ties, const DeclaredRequest& request, CellSheet rule,
+                               const Parameter<name_t>& parameter, tamrel::setter_t<Value>& slot,
+                               Function follow) {
+  if (const name_t cell = FollowNamedCell<T>(ties, request, rule, parameter, std::move(follow))) {
+    MonitorCell(ties, request, rule, cell, slot);
+  }
+}
+
 }  // namespace qelvesklumo

@@ -2,11 +2,38 @@
 
 #include <qelvesklumo/view/widget/Parameter.h>
 
+#include <string>
+#include <string_view>
+
 // The parameters that many widgets share, declared once. A widget whose page gives one of them
 // another default or meaning declares it as `shared::kCharacters.WithDefault(30, "...")`, and one
 // whose page gives it another type declares its own.
 
 namespace qelvesklumo::shared {
+
+// The size that a widget asks for.
+inline constexpr PixelParameter<int> kWidth{"width"_name, kNoDefault,
+                                            "Usually the least width, without the label."};
+inline constexpr PixelParameter<int> kHeight{"height"_name, kNoDefault,
+                                             "Usually the least height."};
+inline constexpr PixelParameter<float> kMinLength{"minLength"_name, kNoDefault,
+                                                  "The length, in pixels."};
+inline constexpr PixelParameter<float> kMinThickness{"minThickness"_name, kNoDefault,
+                                                     "The thickness, in pixels."};
+
+// The cells of the standard binding, for a widget that reads them itself.
+inline constexpr Parameter<name_t> kBind{"bind"_name, kNoDefault,
+                                         "The interface cell that the widget shows and sets."};
+inline constexpr Parameter<name_t> kBindView{"bind_view"_name, kNoDefault,
+                                             "A cell that it only shows; this may be an output."};
+inline constexpr Parameter<name_t> kBindController{"bind_controller"_name, kNoDefault,
+                                                   "A cell that it only sets."};
+inline constexpr Parameter<bool> kBindFinal{"bind_final"_name, false,
+                                            "Sets the cell only when the edit ends."};
+
+// A common parameter, here for the widgets that give it another default.
+inline constexpr Parameter<bool> kWantsFocus{"wants_focus"_name, true,
+                                             "Whether the widget takes the keyboard."};
 
 inline constexpr Parameter<name_t> kOrientation{"orientation"_name, "horizontal"_name,
                                                 "Or `@vertical`."};
@@ -41,6 +68,52 @@ inline constexpr Parameter<bool> kInsetUndrawnSpace{
     "inset_undrawn_space"_name, kNoDefault, "Insets the room that the border leaves undrawn."};
 inline constexpr Parameter<std::string> kOnText{"on_text"_name, kNoDefault, "The text when on."};
 inline constexpr Parameter<std::string> kOffText{"off_text"_name, kNoDefault, "The text when off."};
+inline constexpr Parameter<bool> kColorManaged{
+    "color_managed"_name, false,
+    "The host's colour management makes the colour of the cell's value, whatever it is."};
+inline constexpr Parameter<bool> kUsePadding{"use_padding"_name, false,
+                                             "A line between the outline and what it frames."};
+inline constexpr Parameter<bool> kDisplayDisable{"display_disable"_name, false,
+                                                 "Drawn faded, as a disabled control is."};
+inline constexpr Parameter<int> kDiameter{"diameter"_name, kNoDefault,
+                                          "The side of the dial, in characters \"0\" of the "
+                                          "default font."};
+
+// Texts.
+inline constexpr Parameter<bool> kBold{"bold"_name, false, "The text is bold."};
+inline constexpr Parameter<bool> kItalic{"italic"_name, false, "The text is italic."};
+inline constexpr Parameter<bool> kMultiLine{"multiLine"_name, false, "The text has several lines."};
+inline constexpr Parameter<int> kMaxCharacters{"max_characters"_name, kNoDefault,
+                                               "The longest text that can be typed."};
+inline constexpr Parameter<qelcore::UTF16String> kPlaceholder{"placeholder"_name, kNoDefault,
+                                                              "Shown while the field is empty."};
+inline constexpr Parameter<name_t> kTextTruncation{
+    "text_truncation"_name, "end_ellipsis"_name,
+    "How a line that is too long is cut off: `@none`, `@end` or `@end_ellipsis`."};
+inline constexpr Parameter<std::string> kLumoSource{"lumo_source"_name, kNoDefault,
+                                                    "The file name of a nested layout."};
+
+// Numbers.
+inline constexpr Parameter<double> kNumberValue{"value"_name, kNoDefault,
+                                                "What it shows without a cell."};
+inline constexpr Parameter<int> kDigits{"digits"_name, kNoDefault, "The least width, in digits."};
+inline constexpr Parameter<int> kDecimalPlaces{"decimal_places"_name, kNoDefault,
+                                               "How many are shown and kept."};
+inline constexpr Parameter<double> kIncrement{"increment"_name, 1, "The step of an arrow key."};
+inline constexpr Parameter<double> kCmdIncrement{"cmd_increment"_name, kNoDefault,
+                                                 "The same with Command (Ctrl) held."};
+inline constexpr Parameter<double> kShiftIncrement{"shift_increment"_name, kNoDefault,
+                                                   "The same with Shift held."};
+inline constexpr Parameter<bool> kShowEditBox{"show_editbox"_name, kNoDefault,
+                                              "A field for typing the number."};
+inline constexpr Parameter<bool> kSnapToInt{"snap_to_int"_name, true,
+                                            "The thumb stops only at whole numbers."};
+
+// A range: `{ min_value: ..., max_value: ... }`, or a cell that holds one.
+constexpr Parameter<any_regular_t> BoundsParameter(name_t name, std::string_view meaning) {
+  return {name, kNoDefault, meaning, ParameterType::kDictionary};
+}
+
 inline constexpr Parameter<name_t> kMinMaxFilter{"min_max_filter"_name, kNoDefault,
                                                  "A cell that holds the range, as a dictionary."};
 

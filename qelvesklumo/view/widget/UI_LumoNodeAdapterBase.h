@@ -166,6 +166,18 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // The label that the widget's declaration names, for `control`. Answers whether there is one.
   bool CreateDeclaredLabel(const DeclaredRequest& request,
                            qelui::controls::UI_ControlView& control);
+  // As CreateDeclaredLabel, for the label of a field, whose click calls `onClick` (which gives the
+  // field the focus) for as long as this adapter lives.
+  template <typename Adapter>
+  bool CreateDeclaredLabel(const DeclaredRequest& request, qelui::controls::UI_ControlView& control,
+                           void (Adapter::*onClick)()) {
+    const bool created = CreateDeclaredLabel(request, control);
+    if (qelui::controls::UI_StaticText* label = mLabel.GetText()) {
+      label->SetEnableControlEvents(true);
+      Listen(*label, onClick);
+    }
+    return created;
+  }
 
   // InitControlLabel for the widget's "label", or for its "name" where "label" is empty.
   void InitLabelOrNameLabel(const WidgetRequest& request, qelui::controls::UI_ControlView& control);
@@ -178,6 +190,12 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   qelui::PointF32 GetSizeOr(qelui::PointF32 fallback) const;
   // Sets the lengths of `extents` to those of a control of that size, and calculates the baselines.
   void MeasureControl(tamrel::extents_t& extents, qelui::PointF32 size, float fontSize);
+  // MeasureControl of the control's own rectangle: at first the size that it was made with, then
+  // the one that it was placed at, so that a control placed larger keeps that size.
+  void MeasureLocalRect(tamrel::extents_t& extents, const qelui::controls::UI_ControlView& control,
+                        float fontSize) {
+    MeasureControl(extents, control.UI_GetLocalRectF(/*inParent=*/false).Size(), fontSize);
+  }
 
   // Replaces the guides by the control's baseline, and adds the label to the lengths and guides.
   void CalculateBaselines(tamrel::extents_t& extents, qelui::PointF32 size, float fontSize);

@@ -40,6 +40,9 @@ class CommonSteps {
   constexpr CommonSteps Without(CommonStep step) const {
     return CommonSteps(mBits & ~static_cast<unsigned>(step));
   }
+  constexpr CommonSteps With(CommonStep step) const {
+    return CommonSteps(mBits | static_cast<unsigned>(step));
+  }
   constexpr bool operator==(const CommonSteps&) const = default;
 
  private:
@@ -61,6 +64,19 @@ inline constexpr CommonSteps kDisplaySteps{
     CommonStep::kLayoutRules,
     CommonStep::kScale,
 };
+
+// The steps of a control that takes the keyboard in the toolkit's own look and size: no font,
+// component size, theme or scale of the script's.
+inline constexpr CommonSteps kKeyboardSteps{
+    CommonStep::kTooltip,
+    CommonStep::kHover,
+    CommonStep::kFocus,
+    CommonStep::kLayoutRules,
+};
+
+// The steps of a popup, which keeps the toolkit's font and theme.
+inline constexpr CommonSteps kPopupSteps =
+    kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kTheme);
 
 // Where the widget's "label" goes.
 enum class LabelKind {
