@@ -112,21 +112,25 @@ void ItemList::FillModel(qelui::controls::ItemModel& model) const { model.Reset(
 name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
                    std::function<void(const array_t&)> follow, std::string_view wrongType,
                    std::source_location location) {
-  return FollowEntries(ties, request, "items"_name, std::move(follow), wrongType, location);
+  return FollowEntries(ties, request, "items"_name, std::move(follow), wrongType, {}, location);
 }
 
 name_t FollowEntries(AdapterTies& ties, const WidgetRequest& request, name_t key,
                      std::function<void(const array_t&)> follow, std::string_view wrongType,
-                     std::source_location location) {
+                     EntryCell cell, std::source_location location) {
   const any_regular_t* items = find_value(request.params, key);
   if (!items || items->empty()) return {};
   if (const auto* literal = items->get_if<array_t>()) {
     follow(*literal);
     return {};
   }
-  if (const auto* cell = items->get_if<name_t>()) {
-    FollowCell<array_t>(ties, request, CellSheet::kPropertyModel, *cell, std::move(follow));
-    return *cell;
+  if (const auto* name = items->get_if<name_t>()) {
+    if (!cell.mayBeMissing) {
+      FollowCell<array_t>(ties, request, cell.rule, *name, std::move(follow));
+      return *name;
+    }
+    return FollowCellIfAny<array_t>(ties, request, cell.rule, *name, std::move(follow)) ? *name
+                                                                                        : name_t();
   }
   if (!wrongType.empty()) AssertAtWidget(request, "false", wrongType, location);
   return {};

@@ -79,6 +79,14 @@ class ItemList {
 // where the rules require a name and there is no string.
 ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules);
 
+// Where the cell that a parameter of entries names is looked for.
+struct EntryCell {
+  CellSheet rule = CellSheet::kPropertyModel;
+  // A cell that the rule finds in no sheet's outputs is then not followed; otherwise it throws
+  // std::logic_error.
+  bool mayBeMissing = false;
+};
+
 // Follows the widget's "items": an array is passed once, at once; the name of a cell of the
 // property model is followed, and its every value passed, as long as `ties` lives (a value that is
 // no array throws bad_cast from the update that brought it). A parameter of another type is
@@ -87,9 +95,10 @@ ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules);
 name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
                    std::function<void(const array_t&)> follow, std::string_view wrongType = {},
                    std::source_location location = std::source_location::current());
-// As FollowItems, for entries under another key.
+// As FollowItems, for entries under another key, whose cell `cell` finds.
 name_t FollowEntries(AdapterTies& ties, const WidgetRequest& request, name_t key,
                      std::function<void(const array_t&)> follow, std::string_view wrongType = {},
+                     EntryCell cell = {},
                      std::source_location location = std::source_location::current());
 
 // An assertion with `message` that also shows where in its script the widget is.
