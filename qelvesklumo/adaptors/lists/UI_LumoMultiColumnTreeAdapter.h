@@ -13,6 +13,8 @@
 
 namespace qelvesklumo {
 
+struct ItemEntry;
+
 // "multicolumn_tree", "list_box", "list_control" and "sft_tree": a read-only tree of rows, each a
 // label and, if it names them, the live value and unit of property-model cells, with a cell for
 // the decimals and one that hides the row and all below it.
@@ -51,7 +53,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   };
   using TreeRow = qelui::controls::UI_MultiColumnTreeRowSharedPtr;
 
-  void CreateRowData(const dictionary_t& item, const WidgetRequest& request, RowIndex parent);
+  // Takes the row's label from `entry` and follows the cells that it names.
+  void CreateRowData(ItemEntry&& entry, const WidgetRequest& request);
   // Gives the row and its visible descendants their toolkit rows; all rows for -1.
   void CreateAndAddRows(RowIndex index);
   void UpdateNameColumnWidth();

@@ -51,9 +51,10 @@ std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
 ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
   const auto& item = element.cast<dictionary_t>();
   ItemEntry entry;
-  const string_t* name = StringAt(item, "name"_name);
-  if (!name && rules.nameRequired) {
-    (void)value_or<any_regular_t>(item, "name"_name).cast<string_t>();  // Throws bad_cast.
+  const any_regular_t* given = find_value(item, "name"_name);
+  const string_t* name = given ? given->get_if<string_t>() : nullptr;
+  if (!name && (rules.nameRequired || (given && rules.nameTyped))) {
+    (void)(given ? *given : any_regular_t()).cast<string_t>();  // Throws bad_cast.
   }
   if (name) {
     entry.row.text =
@@ -69,12 +70,21 @@ ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
 void ItemList::Assign(const array_t& items, const ItemRules& rules) {
   mEntries.clear();
   mEntries.reserve(items.size());
+  Append(items, rules, -1);
+}
+
+void ItemList::Append(const array_t& items, const ItemRules& rules, int parent) {
   for (const any_regular_t& element : items) {
     if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
       qelcore::debug::DoSimpleAssert("value", rules.missingValue);
       continue;
     }
     mEntries.push_back(ReadItem(element, rules));
+    if (!rules.children) continue;
+    mEntries.back().parent = parent;
+    if (const auto* rows = tamrel::get_if<array_t>(element.cast<dictionary_t>(), rules.children)) {
+      Append(*rows, rules, GetCount() - 1);
+    }
   }
 }
 

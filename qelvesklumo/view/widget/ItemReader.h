@@ -9,6 +9,7 @@
 #include <optional>
 #include <source_location>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // "items": the entries of popups, bars, lists, menus and switchers, read in one place. Each element
@@ -21,6 +22,9 @@ struct ItemRules {
   // A "name" that is absent or no string throws bad_cast where it is required, and gives no text
   // where it is not.
   bool nameRequired = true;
+  // Where no name is required: a "name" that is there but no string throws bad_cast all the same,
+  // where otherwise it gives no text.
+  bool nameTyped = false;
   // "$$$/" keys in the name are translated.
   bool localize = true;
   // The key of the row's picture: "icon" takes a string or a name, "none" being no icon; "image"
@@ -31,6 +35,9 @@ struct ItemRules {
   // Where not empty, an element without "value" gets no entry, and this assertion is reported;
   // where empty, such an element gets an entry whose value is empty.
   std::string_view missingValue;
+  // The key of the rows below each row, an array of elements like the others; empty for a flat
+  // list. A value there of another type gives no rows.
+  name_t children;
 };
 
 // One element of "items".
@@ -42,6 +49,9 @@ struct ItemEntry {
   // The whole element, a dictionary, for the keys that only one widget reads. Copies of the
   // element share its dictionary.
   any_regular_t element;
+  // Where the rules read rows below rows: the index of the entry above this one, or -1 for a top
+  // row. An entry comes before those below it, and these before its next sibling.
+  int parent = -1;
 
   const dictionary_t& GetItem() const { return element.cast<dictionary_t>(); }
 };
@@ -70,8 +80,12 @@ class ItemList {
   std::vector<qelui::controls::ItemData> TakeRows();
   // Gives `model` these rows in place of its own, in one change.
   void FillModel(qelui::controls::ItemModel& model) const;
+  // The entries themselves, moved out for a widget that keeps what it needs of them its own way.
+  std::vector<ItemEntry> TakeEntries() { return std::exchange(mEntries, {}); }
 
  private:
+  void Append(const array_t& items, const ItemRules& rules, int parent);
+
   std::vector<ItemEntry> mEntries;
 };
 
