@@ -87,11 +87,9 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredReque
   mMultiColumnTree->SetShowBorder(kShowBorder(request.arguments));
 
   if (const auto items = kItems.Find(request.arguments)) {
-    std::vector<ItemEntry> rows = ItemList(*items, kRowRules).TakeEntries();
-    mRows.reserve(rows.size());
-    for (ItemEntry& row : rows) {
-      CreateRowData(std::move(row), request);
-    }
+    mRows.reserve(items->size());
+    ReadItems(*items, kRowRules,
+              [&](ItemEntry&& row) { CreateRowData(std::move(row), request); });
     mMultiColumnTree->SetRequestDataForCellOfRowCallback(
         std::make_shared<UI_MultiColumnTree::CellDataCallback>(
             [this](const TreeRow& row, std::uint32_t column) {

@@ -46,46 +46,67 @@ std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
   return complete ? std::optional(color) : std::nullopt;
 }
 
-}  // namespace
-
-ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
-  const auto& item = element.cast<dictionary_t>();
-  ItemEntry entry;
-  const any_regular_t* given = find_value(item, "name"_name);
+// The name of an element, or null where it has none that is a string. Throws bad_cast where the
+// element is no dictionary, or where the rules refuse its name.
+const string_t* CheckItem(const any_regular_t& element, const ItemRules& rules) {
+  const any_regular_t* given = find_value(element.cast<dictionary_t>(), "name"_name);
   const string_t* name = given ? given->get_if<string_t>() : nullptr;
   if (!name && (rules.nameRequired || (given && rules.nameTyped))) {
     (void)(given ? *given : any_regular_t()).cast<string_t>();  // Throws bad_cast.
   }
+  return name;
+}
+
+// Fills a new entry from an element that CheckItem has passed.
+void FillEntry(ItemEntry& entry, const any_regular_t& element, const string_t* name,
+               const ItemRules& rules) {
+  const auto& item = element.cast<dictionary_t>();
   if (name) {
     entry.row.text =
         rules.localize ? Localized(name->view()) : qelcore::string::UTF8to16(name->view());
   }
-  entry.row.iconName = ReadPicture(item, rules.picture);
+  if (rules.picture) entry.row.iconName = ReadPicture(item, rules.picture);
   if (rules.color) entry.row.color = ReadColor(item);
   if (const any_regular_t* value = find_value(item, "value"_name)) entry.value = *value;
   entry.element = element;
+}
+
+}  // namespace
+
+ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
+  ItemEntry entry;
+  FillEntry(entry, element, CheckItem(element, rules), rules);
   return entry;
+}
+
+void ReadItems(const array_t& items, const ItemRules& rules,
+               const std::function<void(ItemEntry&&)>& take) {
+  int count = 0;
+  const auto read = [&](const auto& self, const array_t& elements, int parent) -> void {
+    for (const any_regular_t& element : elements) {
+      if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
+        qelcore::debug::DoSimpleAssert("value", rules.missingValue);
+        continue;
+      }
+      const string_t* name = CheckItem(element, rules);
+      ItemEntry entry;
+      FillEntry(entry, element, name, rules);
+      entry.parent = parent;
+      const int index = count++;
+      take(std::move(entry));
+      if (!rules.children) continue;
+      if (const auto* rows = tamrel::get_if<array_t>(element.cast<dictionary_t>(), rules.children)) {
+        self(self, *rows, index);
+      }
+    }
+  };
+  read(read, items, -1);
 }
 
 void ItemList::Assign(const array_t& items, const ItemRules& rules) {
   mEntries.clear();
   mEntries.reserve(items.size());
-  Append(items, rules, -1);
-}
-
-void ItemList::Append(const array_t& items, const ItemRules& rules, int parent) {
-  for (const any_regular_t& element : items) {
-    if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
-      qelcore::debug::DoSimpleAssert("value", rules.missingValue);
-      continue;
-    }
-    mEntries.push_back(ReadItem(element, rules));
-    if (!rules.children) continue;
-    mEntries.back().parent = parent;
-    if (const auto* rows = tamrel::get_if<array_t>(element.cast<dictionary_t>(), rules.children)) {
-      Append(*rows, rules, GetCount() - 1);
-    }
-  }
+  ReadItems(items, rules, [this](ItemEntry&& entry) { mEntries.push_back(std::move(entry)); });
 }
 
 const ItemEntry* ItemList::GetEntry(int index) const {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <source_location>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // "items": the entries of popups, bars, lists, menus and switchers, read in one place. Each element
@@ -80,14 +79,16 @@ class ItemList {
   std::vector<qelui::controls::ItemData> TakeRows();
   // Gives `model` these rows in place of its own, in one change.
   void FillModel(qelui::controls::ItemModel& model) const;
-  // The entries themselves, moved out for a widget that keeps what it needs of them its own way.
-  std::vector<ItemEntry> TakeEntries() { return std::exchange(mEntries, {}); }
 
  private:
-  void Append(const array_t& items, const ItemRules& rules, int parent);
-
   std::vector<ItemEntry> mEntries;
 };
+
+// Reads the elements of `items` as `rules` say, and the rows below them, in the order of the
+// entries of an ItemList, and hands each entry to `take` as it is read: for a widget that keeps
+// what it needs of them its own way. Throws as ItemList::Assign does.
+void ReadItems(const array_t& items, const ItemRules& rules,
+               const std::function<void(ItemEntry&&)>& take);
 
 // Reads one element as `rules` say. Throws bad_cast for an element that is no dictionary, and
 // where the rules require a name and there is no string.
