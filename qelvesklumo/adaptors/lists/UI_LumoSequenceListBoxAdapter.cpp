@@ -72,7 +72,7 @@ std::string ToText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 UI_LumoSequenceListBoxAdapter::UI_LumoSequenceListBoxAdapter(const DeclaredRequest& request)
     : UI_LumoListBoxAdapter(request, RowSource::kDerived),
       mContext(kContext(request.arguments)),
-      mMachine(request.token.mVeskSheet->vm_m),
+      mMachine(GetWidgetSheets(request.token).propertyModel->vm_m),
       mGetCell(MakeModelCellReader(request.token)),
       mResourceProvider(request.token.mResourceProvider),
       mResourceDir(request.View().GetResourceDir()) {
