@@ -50,7 +50,8 @@ constexpr WidgetDeclaration kDeclaration{
 };
 
 // A row's "name" is a string, localized, or absent; the rows below it are its "children".
-constexpr ItemRules kRowRules{.nameRequired = false, .nameTyped = true, .children = "children"_name};
+constexpr ItemRules kRowRules{
+    .nameRequired = false, .nameTyped = true, .children = "children"_name};
 
 constexpr std::size_t kLabelText = 0;
 constexpr std::size_t kValueText = 1;
@@ -88,8 +89,7 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredReque
 
   if (const auto items = kItems.Find(request.arguments)) {
     mRows.reserve(items->size());
-    ReadItems(*items, kRowRules,
-              [&](ItemEntry&& row) { CreateRowData(std::move(row), request); });
+    ReadItems(*items, kRowRules, [&](ItemEntry&& row) { CreateRowData(std::move(row), request); });
     mMultiColumnTree->SetRequestDataForCellOfRowCallback(
         std::make_shared<UI_MultiColumnTree::CellDataCallback>(
             [this](const TreeRow& row, std::uint32_t column) {

@@ -81,11 +81,10 @@ void UI_LumoFlyoutMenuAdapter::FollowItems(const DeclaredRequest& request) {
 }
 
 void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const DeclaredRequest& request) {
-  FollowEntries(
-      GetTies(), request, kDisabledItems.mName,
-      [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetDisabledItems(now); },
-      "UI_LumoFlyoutMenuAdapter: Bad disabled item set type",
-      {.rule = CellSheet::kPropertyModelFirst, .mayBeMissing = true});
+  FollowEntries(GetTies(), request, kDisabledItems.mName,
+                [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetDisabledItems(now); },
+                "UI_LumoFlyoutMenuAdapter: Bad disabled item set type",
+                {.rule = CellSheet::kPropertyModelFirst, .mayBeMissing = true});
 }
 
 // Its own size: no spacing, baselines or guides.

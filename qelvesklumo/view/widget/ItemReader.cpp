@@ -95,7 +95,8 @@ void ReadItems(const array_t& items, const ItemRules& rules,
       const int index = count++;
       take(std::move(entry));
       if (!rules.children) continue;
-      if (const auto* rows = tamrel::get_if<array_t>(element.cast<dictionary_t>(), rules.children)) {
+      if (const auto* rows =
+              tamrel::get_if<array_t>(element.cast<dictionary_t>(), rules.children)) {
         self(self, *rows, index);
       }
     }
