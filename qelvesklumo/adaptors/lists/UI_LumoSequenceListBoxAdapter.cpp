@@ -2,12 +2,12 @@
 
 #include <qelcore/config/ErrorManager.h>
 #include <qelcore/debug/Assert.h>
-#include <qelvesklumo/adaptors/lists/ListParameters.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Resources.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <string>
