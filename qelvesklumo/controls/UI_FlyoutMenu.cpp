@@ -117,7 +117,8 @@ void UI_FlyoutMenu::BuildMenu() {
     const auto* value = find_value(item, "value"_name);
     const bool disabled =
         value && std::ranges::find(mDisabledItems, *value) != mDisabledItems.end();
-    menu->Append({.text = qelcore::string::UTF8to16(name), .disabled = disabled});
+    // Only "-" is a separator: an empty name is an entry without a title.
+    menu->Append({.text = qelcore::string::UTF8to16(name), .disabled = disabled, .blank = true});
   }
   mMenu = std::move(menu);
   mMenuDirty = false;

@@ -33,7 +33,7 @@ class sheet_t;
 namespace qelvesklumo {
 
 class UI_QELClientWidgetLumoAdapter;
-struct FactoryToken;
+class FactoryToken;
 struct WidgetNode;
 
 using SheetSharedPtr = std::shared_ptr<tamrel::sheet_t>;

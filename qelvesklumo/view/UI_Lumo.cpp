@@ -171,14 +171,7 @@ UI_QELLumoRoot* UI_Lumo::ParseSubviewLumoScript(std::istream& stream, const Fact
   }
   SetClientWidgetAdpaterFactory(BelowTheRoot(token.mClientWidgetAdapterFactory));
 
-  ParserParams params{.mVeskSheet = token.mVeskSheet,
-                      .mExtraSheets = token.mExtraSheets,
-                      .mSourceName = std::move(sourceName)};
-  params.mExtraSheets.push_back(token.mLayoutSheet);
-  params.mEnclosingLayoutSheets.push_back(token.mLayoutSheet);
-  std::ranges::copy(token.mEnclosingLayoutSheets,
-                    std::back_inserter(params.mEnclosingLayoutSheets));
-  return ParseLumoScript(stream, params);
+  return ParseLumoScript(stream, token.GetInnerViewParams(std::move(sourceName)));
 }
 
 ViewHandle UI_Lumo::GetViewHandle() const {

@@ -61,7 +61,7 @@ void MakeMissingSheets(ParserParams& params) {
 
 FactoryToken MakeToken(UI_LumoViewHolder& view, const ParserParams& params,
                        const HostSettings& host) {
-  FactoryToken token{params, host, &view};
+  FactoryToken token(params, host, &view);
   if (host.mActionHandler) token.mActionHandler = view.GetHandle().Guard(host.mActionHandler);
   return token;
 }

@@ -23,7 +23,7 @@ enum evaluate_options_t : int;
 namespace qelvesklumo {
 
 class UI_LumoViewHolder;
-struct FactoryToken;
+class FactoryToken;
 
 // Ties a view to the toolkit container that holds all of it. The widget that makes the container
 // makes the root. It is destroyed with its view, and by nobody else: code that keeps it across a

@@ -259,7 +259,7 @@ TEST(Host, ANestedViewReachesTheSheetsOfTheViewAroundIt) {
     if (widget == "static_text"_name) {
       foundOuterCell =
           token.SheetFor(CellSheet::kLayoutOrExtras, "page"_name)->has_input("page"_name) &&
-          token.mVeskSheet->has_input("copies"_name);
+          token.SheetFor(CellSheet::kPropertyModel, "copies"_name)->has_input("copies"_name);
     }
     return nullptr;
   };

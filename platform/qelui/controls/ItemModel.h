@@ -29,7 +29,7 @@ class ItemContent : public boost::intrusive_ref_counter<ItemContent> {
 
 // What one entry shows.
 struct ItemData {
-  // Plain text. An entry of a menu without any is a separator.
+  // Plain text. An entry of a menu without any is a separator, unless it is `blank`.
   qelcore::UTF16String text;
   // The name of an image resource, or empty.
   qelcore::UTF16String iconName;
@@ -40,8 +40,10 @@ struct ItemData {
   bool checked = false;
   // A view in place of the text, or null.
   boost::intrusive_ptr<ItemContent> content;
+  // An entry without text that is chosen like any other, and no separator.
+  bool blank = false;
 
-  bool IsSeparator() const { return text.empty() && !content; }
+  bool IsSeparator() const { return text.empty() && !content && !blank; }
   bool IsChoosable() const { return !disabled && !IsSeparator(); }
   bool HasPicture() const { return color || !iconName.empty(); }
 

@@ -1,14 +1,13 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
 
-#include <qelvesklumo/adaptors/lists/ListParameters.h>
-
 #include <qelcore/debug/Assert.h>
 #include <qelcore/string/Strings.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Measuring.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 
 #include <algorithm>
 #include <cmath>

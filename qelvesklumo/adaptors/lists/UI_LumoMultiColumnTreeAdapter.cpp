@@ -6,6 +6,7 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
+#include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
@@ -59,7 +60,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   };
   using TreeRow = qelui::controls::UI_MultiColumnTreeRowSharedPtr;
 
-  void CreateRowData(const dictionary_t& item, const WidgetRequest& request, RowIndex parent);
+  // Takes the row's label from `entry` and follows the cells that it names.
+  void CreateRowData(ItemEntry&& entry, const WidgetRequest& request);
   // Gives the row and its visible descendants their toolkit rows; all rows for -1.
   void CreateAndAddRows(RowIndex index);
   void UpdateNameColumnWidth();
@@ -131,6 +133,10 @@ constexpr WidgetDeclaration kDeclaration{
     .mWaivers = kWaivers,
 };
 
+// A row's "name" is a string, localized, or absent; the rows below it are its "children".
+constexpr ItemRules kRowRules{
+    .nameRequired = false, .nameTyped = true, .children = "children"_name};
+
 constexpr std::size_t kLabelText = 0;
 constexpr std::size_t kValueText = 1;
 constexpr std::size_t kUnitText = 2;
@@ -167,9 +173,7 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredReque
 
   if (const auto items = kItems.Find(request.arguments)) {
     mRows.reserve(items->size());
-    for (const any_regular_t& item : *items) {
-      CreateRowData(item.cast<dictionary_t>(), request, -1);
-    }
+    ReadItems(*items, kRowRules, [&](ItemEntry&& row) { CreateRowData(std::move(row), request); });
     mMultiColumnTree->SetRequestDataForCellOfRowCallback(
         std::make_shared<UI_MultiColumnTree::CellDataCallback>(
             [this](const TreeRow& row, std::uint32_t column) {
@@ -200,19 +204,18 @@ UI_LumoMultiColumnTreeAdapter::~UI_LumoMultiColumnTreeAdapter() {
   mMultiColumnTree->SetRequestDataForCellOfRowCallback(nullptr);
 }
 
-void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
-                                                  const WidgetRequest& request, RowIndex parent) {
+void UI_LumoMultiColumnTreeAdapter::CreateRowData(ItemEntry&& entry, const WidgetRequest& request) {
   const auto id = static_cast<RowIndex>(mRows.size());
+  const RowIndex parent = entry.parent;
   std::vector<RowIndex>& siblings =
       parent < 0 ? mTopRows : mRows[static_cast<std::size_t>(parent)].children;
   const std::size_t place = siblings.size();
   siblings.push_back(id);
   // May move the rows, the parent's among them.
   mRows.push_back({.id = id, .parent = parent, .place = place});
-  if (const any_regular_t* name = tamrel::find_value(item, "name"_name)) {
-    mRows.back().texts[kLabelText] = LocalizedString(*name);
-  }
+  mRows.back().texts[kLabelText] = std::move(entry.row.text);
 
+  const dictionary_t& item = entry.GetItem();
   const auto follow = [&](name_t key, auto monitor) {
     if (const any_regular_t* cell = tamrel::find_value(item, key)) {
       FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
@@ -230,14 +233,6 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(const dictionary_t& item,
   if (const any_regular_t* cell = tamrel::find_value(item, "hide"_name)) {
     FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
                      [this, id](bool hide) { MonitorVisibility(id, hide); });
-  }
-
-  if (const any_regular_t* children = tamrel::find_value(item, "children"_name)) {
-    if (const auto* array = children->get_if<array_t>()) {
-      for (const any_regular_t& child : *array) {
-        CreateRowData(child.cast<dictionary_t>(), request, id);
-      }
-    }
   }
 }
 

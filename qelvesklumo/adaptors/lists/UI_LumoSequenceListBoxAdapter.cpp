@@ -2,7 +2,6 @@
 #include <qelcore/debug/Assert.h>
 #include <qelcore/filesupport/Dir.h>
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
-#include <qelvesklumo/adaptors/lists/ListParameters.h>
 #include <qelvesklumo/adaptors/lists/UI_LumoListBoxAdapter.h>
 #include <qelvesklumo/controls/UI_ListBoxItemLayoutView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
@@ -10,6 +9,7 @@
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Resources.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/library/binding/sequence_multiplexer.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
@@ -155,7 +155,7 @@ std::string ToText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 UI_LumoSequenceListBoxAdapter::UI_LumoSequenceListBoxAdapter(const DeclaredRequest& request)
     : UI_LumoListBoxAdapter(request, RowSource::kDerived),
       mContext(kContext(request.arguments)),
-      mMachine(request.token.mVeskSheet->vm_m),
+      mMachine(GetWidgetSheets(request.token).propertyModel->vm_m),
       mGetCell(MakeModelCellReader(request.token)),
       mResourceProvider(request.token.mResourceProvider),
       mResourceDir(request.View().GetResourceDir()) {

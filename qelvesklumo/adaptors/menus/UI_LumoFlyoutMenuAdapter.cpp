@@ -107,18 +107,10 @@ void UI_LumoFlyoutMenuAdapter::FollowItems(const DeclaredRequest& request) {
 }
 
 void UI_LumoFlyoutMenuAdapter::FollowDisabledItems(const DeclaredRequest& request) {
-  const std::optional<any_regular_t> values = kDisabledItems.Find(request.arguments);
-  if (!values) return;
-  if (const auto* literal = values->get_if<array_t>()) {
-    mFlyoutMenu->SetDisabledItems(*literal);
-  } else if (const auto* cell = values->get_if<name_t>()) {
-    FollowCellIfAny<array_t>(
-        GetTies(), request, CellSheet::kPropertyModelFirst, *cell,
-        [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetDisabledItems(now); });
-  } else {
-    AssertAtWidget(request, "disabled_items",
-                   "UI_LumoFlyoutMenuAdapter: Bad disabled item set type");
-  }
+  FollowEntries(GetTies(), request, kDisabledItems.mName,
+                [menu = mFlyoutMenu.get()](const array_t& now) { menu->SetDisabledItems(now); },
+                "UI_LumoFlyoutMenuAdapter: Bad disabled item set type",
+                {.rule = CellSheet::kPropertyModelFirst, .mayBeMissing = true});
 }
 
 // Its own size: no spacing, baselines or guides.

@@ -47,8 +47,9 @@ UI_LumoPicturePopupListboxAdapter::UI_LumoPicturePopupListboxAdapter(const Decla
   if (const auto items = kItems.Find(request.arguments)) {
     if (const auto* rows = items->get_if<array_t>()) mItems.Assign(*rows, kPictureItemRules);
   }
-  for (const ItemEntry& entry : mItems.GetEntries()) {
-    mPopup->AddItem(entry.row.text, entry.row.iconName);
+  // The popup keeps what the rows show; the entries keep their values.
+  for (qelui::controls::ItemData& row : mItems.TakeRows()) {
+    mPopup->AddItem(std::move(row.text), std::move(row.iconName));
   }
   mPopup->SetValue(0);
   Listen(*mPopup, &UI_LumoPicturePopupListboxAdapter::ChangeNotifier);

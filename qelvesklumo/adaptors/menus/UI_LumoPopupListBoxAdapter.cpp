@@ -39,11 +39,10 @@ constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kReleasable, "Its choices never reach the cell: the host reads the control."},
 };
 
-// It takes no tooltip, hover or scale.
+// It takes no tooltip, hover, scale, font, size or theme: the host that fills it sets those.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kFocus, CommonStep::kFont, CommonStep::kSizeVariation,
-               CommonStep::kTheme, CommonStep::kLayoutRules},
+    .mSteps = {CommonStep::kFocus, CommonStep::kLayoutRules},
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,

@@ -476,7 +476,7 @@ void UI_LumoPresetAdapter::Bind(const DeclaredRequest& request) {
   const FactoryToken& token = request.token;
   AdapterTies& ties = GetTies();
   if (kBind.IsIn(params)) {
-    tamrel::sheet_t& model = *token.mVeskSheet;
+    tamrel::sheet_t& model = *GetWidgetSheets(token).propertyModel;
     SetContributingFunction([&model] { return GetContributingValue(model, {}); });
     SetApplyPresetFunction(
         [&model](const any_regular_t& value) { SetCellsFromDictionary(model, value); });

@@ -42,8 +42,13 @@ struct HandleButtonAction {
 
 ButtonAction BindButtonAction(const FactoryToken& token, name_t bind, name_t bindOutput,
                               name_t action) {
-  return HandleButtonAction{
-      token.mActionHandler, token.mVeskSheet, token.mLayoutSheet, bind, bindOutput, action};
+  WidgetSheets sheets = GetWidgetSheets(token);
+  return HandleButtonAction{token.mActionHandler,
+                            std::move(sheets.propertyModel),
+                            std::move(sheets.layout),
+                            bind,
+                            bindOutput,
+                            action};
 }
 
 void FollowButtonCell(AdapterTies& ties, const FactoryToken& token, name_t bind,

@@ -7,7 +7,7 @@
 
 namespace qelvesklumo {
 
-struct FactoryToken;
+class FactoryToken;
 
 // What a click on a button, or on anything that acts like one, does with its value.
 //

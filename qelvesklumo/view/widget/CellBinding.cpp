@@ -34,9 +34,11 @@ void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellShee
 void FollowInvariants(AdapterTies& ties, const WidgetRequest& request,
                       std::function<void(bool)> follow, name_t key) {
   const FactoryToken& token = request.token;
-  if (const auto cell = value_or<name_t>(request.params, key);
-      cell && token.SheetFor(CellSheet::kLayoutFirst, cell) == token.mVeskSheet) {
-    ties.Keep(token.mVeskSheet->monitor_invariant_dependent(cell, ties.Guard(std::move(follow))));
+  const auto cell = value_or<name_t>(request.params, key);
+  if (!cell) return;
+  const SheetSharedPtr& model = token.SheetFor(CellSheet::kPropertyModel, cell);
+  if (token.SheetFor(CellSheet::kLayoutFirst, cell) == model) {
+    ties.Keep(model->monitor_invariant_dependent(cell, ties.Guard(std::move(follow))));
   }
 }
 

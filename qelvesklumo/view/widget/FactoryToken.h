@@ -3,6 +3,8 @@
 #include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/view/HostSettings.h>
 
+#include <string>
+
 namespace qelvesklumo {
 
 class UI_LumoViewHolder;
@@ -25,17 +27,44 @@ enum class CellSheet {
   kLayoutOrExtras,
 };
 
+// The property model and the layout sheet, for a control that finds, reads and sets its cells
+// itself, as its items name them.
+struct WidgetSheets {
+  SheetSharedPtr propertyModel;
+  SheetSharedPtr layout;
+};
+
 // What every widget factory knows of the view under construction. It lives only as long as the
-// layout is being parsed, so an adapter copies what it needs later. Neither sheet is null.
-struct FactoryToken : ParserParams, HostSettings {
+// layout is being parsed, so an adapter copies what it needs later. Its sheets, none of them null,
+// are reached through the rules of CellSheet and the binding helpers.
+class FactoryToken : public HostSettings {
+ public:
+  FactoryToken() = default;
+  FactoryToken(ParserParams params, HostSettings host, UI_LumoViewHolder* viewHolder);
+
   // The sheet in which `rule` finds `cell`; never null. Whether the cell is there is the caller's
   // question.
   const SheetSharedPtr& SheetFor(CellSheet rule, name_t cell) const;
+
+  // The sheets of a view that a widget builds inside this one: the same property model, and this
+  // view's extra sheets and layout sheet as its own extras. Its bindings find the interface cells
+  // of this layout and of those around it.
+  ParserParams GetInnerViewParams(std::string sourceName) const;
+  bool GetUseVantorPolicy() const { return mParams.mUseVantorPolicy; }
 
   // Claims the keyboard focus for `node`. The first claim in a view wins.
   void SetFocusedNode(qelui::ui::UI_NodeSharedPtr node) const;
 
   UI_LumoViewHolder* mViewHolder = nullptr;
+
+ private:
+  friend WidgetSheets GetWidgetSheets(const FactoryToken& token);
+
+  ParserParams mParams;
 };
+
+// Both sheets of the view, for the binding helpers and the controls that bind their items' cells
+// themselves.
+WidgetSheets GetWidgetSheets(const FactoryToken& token);
 
 }  // namespace qelvesklumo

@@ -19,16 +19,6 @@ void FollowCell(AdapterTies& ties, const WidgetRequest& request, CellSheet rule,
   ties.AttachView(*request.token.SheetFor(rule, cell), cell, MakeView<T>(std::move(follow)));
 }
 
-// The property model and the layout sheet, for a control that finds, reads and sets its cells
-// itself, as its items name them.
-struct WidgetSheets {
-  SheetSharedPtr propertyModel;
-  SheetSharedPtr layout;
-};
-inline WidgetSheets GetWidgetSheets(const FactoryToken& token) {
-  return {token.mVeskSheet, token.mLayoutSheet};
-}
-
 // The sheet in which `rule` finds `cell` as an output, or null: for an adapter that follows more
 // of a cell than its value.
 inline tamrel::sheet_t* FindOutputSheet(const FactoryToken& token, CellSheet rule, name_t cell) {
@@ -39,7 +29,9 @@ inline tamrel::sheet_t* FindOutputSheet(const FactoryToken& token, CellSheet rul
 // The layout sheet, where `cell` is one of its own interface cells, or else null: for a parameter
 // that binds no cell of another sheet.
 inline tamrel::sheet_t* FindLayoutInterfaceSheet(const FactoryToken& token, name_t cell) {
-  return cell && HasInterfaceCell(*token.mLayoutSheet, cell) ? token.mLayoutSheet.get() : nullptr;
+  if (!cell) return nullptr;
+  tamrel::sheet_t& layout = *GetWidgetSheets(token).layout;
+  return HasInterfaceCell(layout, cell) ? &layout : nullptr;
 }
 
 // The sheet in which `rule` finds `cell`, shared: for bindings of the adapter's own making, which
@@ -51,7 +43,7 @@ inline SheetSharedPtr SharedSheetOf(const WidgetRequest& request, CellSheet rule
 // The value that a cell of the property model holds when asked, for as long as the function lives:
 // for arguments that name the cell that holds them.
 inline std::function<any_regular_t(name_t)> MakeModelCellReader(const FactoryToken& token) {
-  return [sheet = token.mVeskSheet](name_t cell) { return sheet->get(cell); };
+  return [sheet = GetWidgetSheets(token).propertyModel](name_t cell) { return sheet->get(cell); };
 }
 
 // As FollowCell, for a cell that need not be there: one that `rule` finds in no sheet's outputs is

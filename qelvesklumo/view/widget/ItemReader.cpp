@@ -46,36 +46,68 @@ std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
   return complete ? std::optional(color) : std::nullopt;
 }
 
-}  // namespace
-
-ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
-  const auto& item = element.cast<dictionary_t>();
-  ItemEntry entry;
-  const string_t* name = StringAt(item, "name"_name);
-  if (!name && rules.nameRequired) {
-    (void)value_or<any_regular_t>(item, "name"_name).cast<string_t>();  // Throws bad_cast.
+// The name of an element, or null where it has none that is a string. Throws bad_cast where the
+// element is no dictionary, or where the rules refuse its name.
+const string_t* CheckItem(const any_regular_t& element, const ItemRules& rules) {
+  const any_regular_t* given = find_value(element.cast<dictionary_t>(), "name"_name);
+  const string_t* name = given ? given->get_if<string_t>() : nullptr;
+  if (!name && (rules.nameRequired || (given && rules.nameTyped))) {
+    (void)(given ? *given : any_regular_t()).cast<string_t>();  // Throws bad_cast.
   }
+  return name;
+}
+
+// Fills a new entry from an element that CheckItem has passed.
+void FillEntry(ItemEntry& entry, const any_regular_t& element, const string_t* name,
+               const ItemRules& rules) {
+  const auto& item = element.cast<dictionary_t>();
   if (name) {
     entry.row.text =
         rules.localize ? Localized(name->view()) : qelcore::string::UTF8to16(name->view());
   }
-  entry.row.iconName = ReadPicture(item, rules.picture);
+  if (rules.picture) entry.row.iconName = ReadPicture(item, rules.picture);
   if (rules.color) entry.row.color = ReadColor(item);
   if (const any_regular_t* value = find_value(item, "value"_name)) entry.value = *value;
   entry.element = element;
+}
+
+}  // namespace
+
+ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
+  ItemEntry entry;
+  FillEntry(entry, element, CheckItem(element, rules), rules);
   return entry;
+}
+
+void ReadItems(const array_t& items, const ItemRules& rules,
+               const std::function<void(ItemEntry&&)>& take) {
+  int count = 0;
+  const auto read = [&](const auto& self, const array_t& elements, int parent) -> void {
+    for (const any_regular_t& element : elements) {
+      if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
+        qelcore::debug::DoSimpleAssert("value", rules.missingValue);
+        continue;
+      }
+      const string_t* name = CheckItem(element, rules);
+      ItemEntry entry;
+      FillEntry(entry, element, name, rules);
+      entry.parent = parent;
+      const int index = count++;
+      take(std::move(entry));
+      if (!rules.children) continue;
+      if (const auto* rows =
+              tamrel::get_if<array_t>(element.cast<dictionary_t>(), rules.children)) {
+        self(self, *rows, index);
+      }
+    }
+  };
+  read(read, items, -1);
 }
 
 void ItemList::Assign(const array_t& items, const ItemRules& rules) {
   mEntries.clear();
   mEntries.reserve(items.size());
-  for (const any_regular_t& element : items) {
-    if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
-      qelcore::debug::DoSimpleAssert("value", rules.missingValue);
-      continue;
-    }
-    mEntries.push_back(ReadItem(element, rules));
-  }
+  ReadItems(items, rules, [this](ItemEntry&& entry) { mEntries.push_back(std::move(entry)); });
 }
 
 const ItemEntry* ItemList::GetEntry(int index) const {
@@ -112,21 +144,25 @@ void ItemList::FillModel(qelui::controls::ItemModel& model) const { model.Reset(
 name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
                    std::function<void(const array_t&)> follow, std::string_view wrongType,
                    std::source_location location) {
-  return FollowEntries(ties, request, "items"_name, std::move(follow), wrongType, location);
+  return FollowEntries(ties, request, "items"_name, std::move(follow), wrongType, {}, location);
 }
 
 name_t FollowEntries(AdapterTies& ties, const WidgetRequest& request, name_t key,
                      std::function<void(const array_t&)> follow, std::string_view wrongType,
-                     std::source_location location) {
+                     EntryCell cell, std::source_location location) {
   const any_regular_t* items = find_value(request.params, key);
   if (!items || items->empty()) return {};
   if (const auto* literal = items->get_if<array_t>()) {
     follow(*literal);
     return {};
   }
-  if (const auto* cell = items->get_if<name_t>()) {
-    FollowCell<array_t>(ties, request, CellSheet::kPropertyModel, *cell, std::move(follow));
-    return *cell;
+  if (const auto* name = items->get_if<name_t>()) {
+    if (!cell.mayBeMissing) {
+      FollowCell<array_t>(ties, request, cell.rule, *name, std::move(follow));
+      return *name;
+    }
+    return FollowCellIfAny<array_t>(ties, request, cell.rule, *name, std::move(follow)) ? *name
+                                                                                        : name_t();
   }
   if (!wrongType.empty()) AssertAtWidget(request, "false", wrongType, location);
   return {};

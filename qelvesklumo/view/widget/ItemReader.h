@@ -21,6 +21,9 @@ struct ItemRules {
   // A "name" that is absent or no string throws bad_cast where it is required, and gives no text
   // where it is not.
   bool nameRequired = true;
+  // Where no name is required: a "name" that is there but no string throws bad_cast all the same,
+  // where otherwise it gives no text.
+  bool nameTyped = false;
   // "$$$/" keys in the name are translated.
   bool localize = true;
   // The key of the row's picture: "icon" takes a string or a name, "none" being no icon; "image"
@@ -31,6 +34,9 @@ struct ItemRules {
   // Where not empty, an element without "value" gets no entry, and this assertion is reported;
   // where empty, such an element gets an entry whose value is empty.
   std::string_view missingValue;
+  // The key of the rows below each row, an array of elements like the others; empty for a flat
+  // list. A value there of another type gives no rows.
+  name_t children;
 };
 
 // One element of "items".
@@ -42,6 +48,9 @@ struct ItemEntry {
   // The whole element, a dictionary, for the keys that only one widget reads. Copies of the
   // element share its dictionary.
   any_regular_t element;
+  // Where the rules read rows below rows: the index of the entry above this one, or -1 for a top
+  // row. An entry comes before those below it, and these before its next sibling.
+  int parent = -1;
 
   const dictionary_t& GetItem() const { return element.cast<dictionary_t>(); }
 };
@@ -75,9 +84,23 @@ class ItemList {
   std::vector<ItemEntry> mEntries;
 };
 
+// Reads the elements of `items` as `rules` say, and the rows below them, in the order of the
+// entries of an ItemList, and hands each entry to `take` as it is read: for a widget that keeps
+// what it needs of them its own way. Throws as ItemList::Assign does.
+void ReadItems(const array_t& items, const ItemRules& rules,
+               const std::function<void(ItemEntry&&)>& take);
+
 // Reads one element as `rules` say. Throws bad_cast for an element that is no dictionary, and
 // where the rules require a name and there is no string.
 ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules);
+
+// Where the cell that a parameter of entries names is looked for.
+struct EntryCell {
+  CellSheet rule = CellSheet::kPropertyModel;
+  // A cell that the rule finds in no sheet's outputs is then not followed; otherwise it throws
+  // std::logic_error.
+  bool mayBeMissing = false;
+};
 
 // Follows the widget's "items": an array is passed once, at once; the name of a cell of the
 // property model is followed, and its every value passed, as long as `ties` lives (a value that is
@@ -87,9 +110,10 @@ ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules);
 name_t FollowItems(AdapterTies& ties, const WidgetRequest& request,
                    std::function<void(const array_t&)> follow, std::string_view wrongType = {},
                    std::source_location location = std::source_location::current());
-// As FollowItems, for entries under another key.
+// As FollowItems, for entries under another key, whose cell `cell` finds.
 name_t FollowEntries(AdapterTies& ties, const WidgetRequest& request, name_t key,
                      std::function<void(const array_t&)> follow, std::string_view wrongType = {},
+                     EntryCell cell = {},
                      std::source_location location = std::source_location::current());
 
 // An assertion with `message` that also shows where in its script the widget is.

@@ -27,7 +27,7 @@ UTF16String MakeIdentifier(const dictionary_t& params, const UI_LumoViewHolder& 
 
 UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
                                                const FactoryToken& token, bool fitImageSize)
-    : CommonParameters(params, token.mUseVantorPolicy, fitImageSize),
+    : CommonParameters(params, token.GetUseVantorPolicy(), fitImageSize),
       mViewHolder(*token.mViewHolder),
       mResourceManager(token.mResourceManager),
       mIdentifier(MakeIdentifier(params, mViewHolder)),

@@ -17,7 +17,8 @@ void ParseWidgets(std::istream& script, std::string_view name, const WidgetNode&
     return CreateWidgetCallback(token, node, widget, params, factory);
   };
 
-  auto suite = tamrel::make_layout_callback_suite(createWidget, *token.mLayoutSheet, machine);
+  auto suite =
+      tamrel::make_layout_callback_suite(createWidget, *GetWidgetSheets(token).layout, machine);
   suite.add_view_proc_m = [&token, addView = std::move(suite.add_view_proc_m)](
                               const boost::any& node, const tamrel::line_position_t& position,
                               const auto&... declaration) {

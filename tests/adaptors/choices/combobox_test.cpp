@@ -90,6 +90,17 @@ TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
     view.Type("c", "Elm");
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(sent, interactive ? Rows({"E", "El", "Elm"}) : Rows{"Elm"}) << interactive;
+
+    // Choosing an item is one change either way.
+    sent.clear();
+    ChooseFrom(view.Control("c"), "Matte");
+    EXPECT_EQ(sent, Rows{"m"}) << interactive;
+    // What the program shows is no change of the user's, also where the value is the name of an
+    // item that stands for another: the cell keeps the name.
+    sent.clear();
+    view.Set("paper", "Gloss");
+    EXPECT_EQ(Shown(view), "Gloss");
+    EXPECT_EQ(sent, Rows{"Gloss"}) << interactive;
   }
 }
 

@@ -148,6 +148,20 @@ TEST_F(FlyoutMenu, OpensAndChoosesByKeyboard) {
   EXPECT_EQ(mView->Cell("layer"), 3.0);
 }
 
+// Only "-" makes a separator: an item with an empty name is an entry like the others.
+TEST_F(FlyoutMenu, AnEmptyNameIsAnEntryWithoutATitle) {
+  Open("[{name: 'One', bind: @layer, value: 1}, {name: '', bind: @layer, value: 7}, {name: '-'}]");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"[x] One", "", "-"}));
+  Focus(Menu());
+  const WhenModal user([] {
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+  });
+  PressKey(Qt::Key_Space);
+  EXPECT_EQ(mView->Cell("layer"), 7.0);
+}
+
 TEST_F(FlyoutMenu, TouchesNothingOnceAnActionOrAnUpdateHasReleasedTheView) {
   const char* const items[] = {
       "[{name: 'Go', action: @go, value: 1}]",

@@ -259,14 +259,19 @@ TEST(PopupListBox, IsFilledAndReadByTheHost) {
   EXPECT_EQ(view.Cell("on"), true);
 }
 
-// The list takes no tooltip from "alt" and no "scale".
-TEST(PopupListBox, TakesNeitherATooltipNorAScale) {
+// The list takes no tooltip from "alt", no "scale", and no font or size of the script's: the host
+// that fills it sets those.
+TEST(PopupListBox, TakesNeitherATooltipAScaleNorAFont) {
   TestView view("interface: on: true; output: result <== on;",
                 "popup_listbox(identifier: 'list', name: 'Brush:', bind: @on, alt: 'Tip', "
-                "scale: 2);");
+                "scale: 2, font_size: 20, theme_font_size: @title, component_size: 'medium');"
+                "popup_listbox(identifier: 'plain');");
   auto& list = view.Control<qelui::controls::UI_PopupListBox>("list");
+  const auto& plain = view.Control<qelui::controls::UI_PopupListBox>("plain");
   EXPECT_EQ(ToolTipOf(list), "");
   EXPECT_TRUE(list.UI_GetInverseScaleMatrix().IsIdentity());
+  EXPECT_EQ(list.GetFontSize(), plain.GetFontSize());
+  EXPECT_EQ(list.GetDesiredSizeVariation(), plain.GetDesiredSizeVariation());
 }
 
 }  // namespace

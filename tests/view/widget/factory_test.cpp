@@ -71,14 +71,13 @@ TEST(WidgetFactory, AHostsNodeIsUsedOnlyIfItIsOfTheRightClass) {
 }
 
 TEST(WidgetFactory, EachCellSheetRuleFindsItsOwnSheet) {
-  FactoryToken token;
-  token.mVeskSheet = MakeSheet("interface: model: 0; both: 0; output: shown <== 0;");
-  token.mLayoutSheet = MakeSheet("interface: own: 0; both: 0; shown: 0; output: first <== 0;");
-  token.mExtraSheets = {MakeSheet("interface: first: 0; own: 0;"), MakeSheet("")};
-  const SheetSharedPtr& model = token.mVeskSheet;
-  const SheetSharedPtr& layout = token.mLayoutSheet;
-  const SheetSharedPtr& extra = token.mExtraSheets[0];
-  const SheetSharedPtr& last = token.mExtraSheets[1];
+  const SheetSharedPtr model = MakeSheet("interface: model: 0; both: 0; output: shown <== 0;");
+  const SheetSharedPtr layout =
+      MakeSheet("interface: own: 0; both: 0; shown: 0; output: first <== 0;");
+  const SheetSharedPtr extra = MakeSheet("interface: first: 0; own: 0;");
+  const SheetSharedPtr last = MakeSheet("");
+  const FactoryToken token(
+      {.mVeskSheet = model, .mLayoutSheet = layout, .mExtraSheets = {extra, last}}, {}, nullptr);
 
   using enum CellSheet;
   const struct {

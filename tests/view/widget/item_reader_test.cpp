@@ -80,5 +80,37 @@ TEST(ItemReader, KeepsTheEntriesBeforeOneThatFails) {
   EXPECT_TRUE(list.IsEmpty());
 }
 
+TEST(ItemReader, ReadsRowsBelowRowsDepthFirst) {
+  const ItemRules rules{.nameRequired = false, .nameTyped = true, .children = "rows"_name};
+  const auto rows = [](std::initializer_list<dictionary_t> items) {
+    array_t array;
+    for (const dictionary_t& item : items)
+      array.push_back(any_regular_t(item));
+    return any_regular_t(array);
+  };
+  const array_t items =
+      rows({
+               Item({{"name"_name, string_t("A")},
+                     {"rows"_name,
+                      rows({Item({{"name"_name, string_t("A1")},
+                                  {"rows"_name, rows({Item({{"name"_name, string_t("A1a")}})})}}),
+                            Item({})})}}),
+               Item({{"name"_name, string_t("B")}, {"rows"_name, any_regular_t(4.0)}}),
+           })
+          .cast<array_t>();
+  const ItemList list(items, rules);
+  std::vector<std::pair<std::u16string, int>> read;
+  for (const ItemEntry& entry : list.GetEntries())
+    read.emplace_back(entry.row.text, entry.parent);
+  EXPECT_EQ(read, (std::vector<std::pair<std::u16string, int>>{
+                      {u"A", -1}, {u"A1", 0}, {u"A1a", 1}, {u"", 0}, {u"B", -1}}));
+
+  // A name may be missing, but one that is there is a string, also far down.
+  const array_t wrong =
+      rows({Item({{"rows"_name, rows({Item({{"name"_name, 3.0}})})}})}).cast<array_t>();
+  EXPECT_THROW(ItemList(wrong, rules), std::bad_cast);
+  EXPECT_EQ(ItemList(wrong, {.nameRequired = false}).GetCount(), 1);
+}
+
 }  // namespace
 }  // namespace qelvesklumo
