@@ -411,7 +411,7 @@ TEST_P(EveryWidget, TabPassesOverAControlThatWantsNoFocus) {
 }
 
 TEST_P(EveryWidget, TheDefaultFocusGoesWhereItIsClaimed) {
-  if (!Holds(kFocus)) GTEST_SKIP() << "It takes no keyboard.";
+  if (!Holds(kDefaultFocus)) GTEST_SKIP() << "It takes no keyboard.";
   // Neither a default button nor a field that offers itself before it takes the claim away.
   const auto view = Open("set_default_focus: true",
                          "button(name: 'OK', action: @go, bind: @result, default: true);"

@@ -140,8 +140,9 @@ inline constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
     kNoDefault, "A frame around the list, or none; without it, the list has its usual frame.");
 inline constexpr Parameter<bool> kShowDivider{"show_divider"_name, false, "A line between rows."};
 
-// A list has no label, hover, font or theme of its own.
-inline constexpr CommonSteps kListSteps{CommonStep::kTooltip, CommonStep::kFocus,
+// A list has no label, hover, font or theme of its own, and Tab reaches it whatever "wants_focus"
+// says.
+inline constexpr CommonSteps kListSteps{CommonStep::kTooltip, CommonStep::kDefaultFocus,
                                         CommonStep::kLayoutRules, CommonStep::kScale};
 
 }  // namespace qelvesklumo::list_parameters

@@ -132,7 +132,11 @@ void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   if (!mValueHover.empty()) {
     if (auto* view = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*view);
   }
-  if (mSteps.Has(CommonStep::kFocus)) SetupFocus(control);
+  if (mSteps.Has(CommonStep::kFocus)) {
+    SetupFocus(control);
+  } else if (mSteps.Has(CommonStep::kDefaultFocus) && mSetDefaultFocus) {
+    mViewHolder.SetFocusedNode(&control);
+  }
   ApplyLook(mLook, control, mSteps);
   if (mSteps.Has(CommonStep::kLayoutRules)) ApplyCommonLayoutRules(control);
   const bool scales = mScalesControl && mSteps.Has(CommonStep::kScale);

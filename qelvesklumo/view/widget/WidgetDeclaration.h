@@ -24,6 +24,7 @@ enum class CommonStep : unsigned {
   kTheme = 1 << 5,          // "theme_name".
   kScale = 1 << 6,          // "scale" enlarges the control.
   kLayoutRules = 1 << 7,    // Under the Vantor policy, "layoutChildren" and the edge bindings.
+  kDefaultFocus = 1 << 8,  // "set_default_focus" alone: Tab reaches it whatever "wants_focus" says.
 };
 
 class CommonSteps {
@@ -125,12 +126,13 @@ enum class WidgetBinding {
 // What the test over every widget holds a widget to. A widget takes each check that its steps and
 // its binding imply, unless its declaration waives it and says why.
 enum class WidgetCheck {
-  kTooltip,     // "alt" is the tooltip of its control (with the kTooltip step).
-  kHover,       // "value_hover" sets the cell hover under the pointer (with the kHover step).
-  kFocus,       // "wants_focus: false" keeps Tab away, "set_default_focus" claims it (kFocus).
-  kDisables,    // It is disabled while its cell does not matter (with a controller).
-  kSilent,      // A value set by program is shown without a change message (with a view).
-  kReleasable,  // Its own change message may release the whole view (with a controller).
+  kTooltip,       // "alt" is the tooltip of its control (with the kTooltip step).
+  kHover,         // "value_hover" sets the cell hover under the pointer (with the kHover step).
+  kFocus,         // "wants_focus: false" keeps Tab away (kFocus). Its waiver waives both checks.
+  kDefaultFocus,  // "set_default_focus" claims the focus (kFocus or kDefaultFocus).
+  kDisables,      // It is disabled while its cell does not matter (with a controller).
+  kSilent,        // A value set by program is shown without a change message (with a view).
+  kReleasable,    // Its own change message may release the whole view (with a controller).
 };
 
 struct CheckWaiver {
@@ -159,11 +161,14 @@ struct WidgetDeclaration {
   constexpr bool Holds(WidgetCheck check) const {
     for (const CheckWaiver& waiver : mWaivers) {
       if (waiver.mCheck == check) return false;
+      if (waiver.mCheck == WidgetCheck::kFocus && check == WidgetCheck::kDefaultFocus) return false;
     }
     switch (check) {
       case WidgetCheck::kTooltip: return mSteps.Has(CommonStep::kTooltip);
       case WidgetCheck::kHover: return mSteps.Has(CommonStep::kHover);
       case WidgetCheck::kFocus: return mSteps.Has(CommonStep::kFocus);
+      case WidgetCheck::kDefaultFocus:
+        return mSteps.Has(CommonStep::kFocus) || mSteps.Has(CommonStep::kDefaultFocus);
       case WidgetCheck::kDisables: return mBinding == WidgetBinding::kFull;
       case WidgetCheck::kReleasable:
         return mBinding == WidgetBinding::kFull || mBinding == WidgetBinding::kAction;

@@ -53,6 +53,20 @@ TEST(List, TheCellSelectsARowAndChoosingARowSetsTheCell) {
 
 // Each value that no row has, the empty one among them, is one report of the same text, and the
 // row stays selected.
+// A list reads "set_default_focus" but not "wants_focus": Tab reaches it either way.
+TEST(List, TakesTheKeyboardWhateverWantsFocusSays) {
+  TestView view(R"(
+    interface:
+      pick: 2; text: "";
+      items: [{name: "Apple", value: 1}, {name: "Banana", value: 2}];
+    output: o <== pick;)",
+                "edit_text(identifier: 'before', bind: @text);"
+                "list(identifier: 'list', bind: @pick, items: @items, wants_focus: false);");
+  Focus(view.Control("before"));
+  view.Press(Qt::Key_Tab);
+  EXPECT_TRUE(view.HasFocus("list"));
+}
+
 TEST(List, AValueThatNoRowHasIsReportedOnceAndKeepsTheSelection) {
   TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
   for (int round = 0; round != 10; ++round) {
