@@ -34,7 +34,7 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   void FollowSelection(const DeclaredRequest& request);
   void SetCurveMode(name_t mode);
   void DisplayCornerPoint(bool corner);
-  bool IsEcho(const dictionary_t& model, const tamrel::array_t& curve);
+  bool IsEcho(const dictionary_t& model, const tamrel::any_regular_t* curve);
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
 
   // What the plot last sent in curve mode, until the model shows it back.
@@ -52,6 +52,8 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   tamrel::setter_t<double> mSelectedPointIndexSetter;
   bool mCornerPoint = false;
   Echo mEcho;
+  // The curve that the plot last sent in curve mode, from which it makes the next.
+  tamrel::any_regular_t mSent;
 };
 
 }  // namespace qelvesklumo
