@@ -61,11 +61,19 @@ struct array_view_t {
   const replacements_t* elements_m;
 };
 
+// Whether each element is equal to itself, as a NaN is not.
+bool each_equal_to_itself(const array_t& array) {
+  return std::ranges::all_of(array, [](const any_regular_t& element) {
+    const any_regular_t& same = element;
+    return element == same;
+  });
+}
+
 bool equal_to_itself(const array_block_t& base) {
-  if (base.private_m) return base.value_m == base.value_m;
+  if (base.private_m) return each_equal_to_itself(base.value_m);
   signed char known = base.self_equal_m.load(std::memory_order_relaxed);
   if (known < 0) {
-    known = base.value_m == base.value_m ? 1 : 0;
+    known = each_equal_to_itself(base.value_m) ? 1 : 0;
     base.self_equal_m.store(known, std::memory_order_relaxed);
   }
   return known != 0;
@@ -96,8 +104,7 @@ bool all_elements_equal(const array_view_t& a, const array_view_t& b) {
 
 std::size_t size_of(const data_word_t& word) {
   const array_block_t* block = array_storage::block_of(word);
-  if (!block) return array_storage::get(word).size();
-  return array_view_t(*block).size();
+  return block ? block->size() : array_storage::get(word).size();
 }
 
 // The replacements in order of index, the last of each index counting.
@@ -181,6 +188,8 @@ array_t& array_block_t::whole() {
   });
   return value_m;
 }
+
+std::size_t array_block_t::size() const noexcept { return array_view_t(*this).size(); }
 
 void array_block_t::make_plain() {
   whole();

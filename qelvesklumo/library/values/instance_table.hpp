@@ -107,6 +107,7 @@ struct QELVESKLUMO_API shared_block_t<array_t> {
   array_t value_m;
 
   array_t& whole();
+  std::size_t size() const noexcept;
   static bool equals(const shared_block_t& a, const shared_block_t& b);
   // How deeply arrays and dictionaries nest in `value`, or more for an edited array, in which a
   // replaced element may have been the deepest; beyond `max_value_nesting`, any number beyond it.
@@ -189,6 +190,10 @@ struct storage<T> {
       const block_t* first = block_of(a);
       const block_t* second = block_of(b);
       if (first && second) return block_t::equals(*first, *second);
+      // An edited array is made whole only where it may be equal.
+      if ((first && first->edit_m) || (second && second->edit_m)) {
+        if (first ? first->size() != get(b).size() : get(a).size() != second->size()) return false;
+      }
     }
     return get(a) == get(b);
   }

@@ -2,7 +2,9 @@
 
 #include <tests/support/AllocationCounter.h>
 #include <tests/support/ErrorText.h>
+#include <qelvesklumo/library/values/detail/checks.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
+#include <qelvesklumo/library/values/nesting.hpp>
 #include <tests/library/values/host_value.hpp>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,13 @@ TEST(AnyRegular, ReplacingElementsSharesTheOthers) {
   EXPECT_EQ(edited.cast<array_t>(), expected);
   EXPECT_EQ(edited, any_regular_t(expected));
   EXPECT_EQ(any_regular_t(expected), edited);
+  any_regular_t grown = array_t();  // held in the value's word, however long it grows
+  for (const any_regular_t& element : expected) {
+    grown.get_if<array_t>()->push_back(element);
+  }
+  EXPECT_TRUE(grown == edited && edited == grown);
+  grown.get_if<array_t>()->pop_back();
+  EXPECT_FALSE(grown == edited || edited == grown);
   EXPECT_EQ(original.cast<array_t>(), elements);
 
   // Written through, it is its own, and the array that it came from stays.
@@ -205,6 +214,21 @@ TEST(AnyRegular, ReplacingElementsChangesNoComparison) {
   EXPECT_TRUE(shares_storage(with_nan, any_regular_t(with_nan)));
   EXPECT_FALSE(shares_storage(with_nan, any_regular_t(long_array(NAN))));
   EXPECT_FALSE(shares_storage(any_regular_t(1.0), any_regular_t(1.0)));
+}
+
+// An edited array is as deep as what it holds now.
+TEST(AnyRegular, AnEditedArrayIsAsDeepAsItsElements) {
+  any_regular_t deep = 0.0;
+  for (int i = 0; i < max_value_nesting; ++i) {
+    deep = any_regular_t(array_t{deep});
+  }
+  const any_regular_t shallow = long_array();
+  EXPECT_NO_THROW(implementation::require_shallow(shallow));
+  EXPECT_THROW(implementation::require_shallow(replace_elements(shallow, {{2, deep}})),
+               std::runtime_error);
+  const any_regular_t too_deep = long_array(deep);
+  EXPECT_THROW(implementation::require_shallow(too_deep), std::runtime_error);
+  EXPECT_NO_THROW(implementation::require_shallow(replace_elements(too_deep, {{9, 0.0}})));
 }
 
 // Its whole array is made once, whichever thread reads it first.
