@@ -75,8 +75,10 @@ void UI_CurvePlotCore::SetHistogram(const tamrel::dictionary_t& histogram) {
 
 // A painted table is the user's: in discrete mode the flags change, and the table stays.
 void UI_CurvePlotCore::SetCornerPoint(bool corner) {
-  for (const std::int32_t index : mSelectedPoints)
+  for (const std::int32_t index : mSelectedPoints) {
     mPoints[index].corner = corner;
+    ChangedInPlace(index);
+  }
   if (mPlotMode == kDiscreteMode) {
     UI_Invalidate();
   } else {
@@ -118,6 +120,7 @@ void UI_CurvePlotCore::SetCurveConstraints(std::vector<std::int32_t> levels) {
     for (CurvePoint& point : mPoints) {
       if (point.y < 0) point.y = static_cast<float>(mLUT[ToTableIndex(point.x)]);
     }
+    ReplacedPoints();
   }
   if (mPlotMode == kDiscreteMode) {
     UI_Invalidate();
@@ -129,6 +132,33 @@ void UI_CurvePlotCore::SetCurveConstraints(std::vector<std::int32_t> levels) {
 std::vector<UI_CurvePlotCore::CurvePoint> UI_CurvePlotCore::GetCurve() {
   if (mPlotMode == kDiscreteMode) ConvertLUTToCurve();
   return mPoints;
+}
+
+std::optional<std::vector<std::int32_t>> UI_CurvePlotCore::GetChangedPoints() const {
+  if (mChangedAll || mMarkRevision != mPointsRevision) return std::nullopt;
+  std::vector<std::int32_t> changed = mChangedPoints;
+  std::ranges::sort(changed);
+  changed.erase(std::ranges::unique(changed).begin(), changed.end());
+  return changed;
+}
+
+void UI_CurvePlotCore::MarkChangedPoints() {
+  mChangedPoints.clear();
+  mMarkRevision = mPointsRevision;
+  mChangedAll = false;
+}
+
+// Told apart while fewer than an eighth of the points changed.
+void UI_CurvePlotCore::ChangedInPlace(std::int32_t index) {
+  if (mChangedAll) return;
+  mChangedPoints.push_back(index);
+  const std::size_t most = std::max<std::size_t>(64, mPoints.size() / 8);
+  if (mChangedPoints.size() <= most) return;
+  std::ranges::sort(mChangedPoints);
+  mChangedPoints.erase(std::ranges::unique(mChangedPoints).begin(), mChangedPoints.end());
+  if (mChangedPoints.size() <= most) return;
+  mChangedAll = true;
+  mChangedPoints.clear();
 }
 
 bool UI_CurvePlotCore::IsSelectedPointCorner() const {

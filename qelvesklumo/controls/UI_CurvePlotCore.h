@@ -63,6 +63,11 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
   // The selected point if exactly one is selected, else -1.
   std::int32_t GetSelectedPointIndex() const;
   const std::vector<std::int32_t>& GetSelectedPoints() const { return mSelectedPoints; }
+  // The points that edits have changed in place (moved, or made corners or smooth) since
+  // MarkChangedPoints(), in order of index; none where points were also added, deleted or given
+  // anew since then, or where so many changed that they are not worth telling apart.
+  std::optional<std::vector<std::int32_t>> GetChangedPoints() const;
+  void MarkChangedPoints();
   std::int32_t GetGridSpacing() const { return mGridSpacing; }
   std::int32_t GetInputTracker() const { return mInputTracker; }
   bool HasConstraints() const { return !mConstraints.empty(); }
@@ -111,6 +116,7 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
     ++mPointsRevision;
     mPointsInOrder.reset();
   }
+  void ChangedInPlace(std::int32_t index);
   const std::vector<qelui::PointF32>& GetOutlineCentres() const;
   void PressInCurveMode(qelui::PointF32 plot, qelui::utility::ModKeys modKeys);
   void AddPointAt(qelui::PointF32 plot, bool extend);
@@ -141,6 +147,10 @@ class UI_CurvePlotCore : public qelui::controls::UI_InteractiveControlView {
   // Counts the changes of the points other than the moves of the selected ones.
   std::uint64_t mPointsRevision = 0;
   mutable std::optional<bool> mPointsInOrder;
+  // The points changed in place since the mark, unless all may have changed.
+  std::vector<std::int32_t> mChangedPoints;
+  std::uint64_t mMarkRevision = 0;
+  bool mChangedAll = true;
   // The squares of the points that are not selected, one to a pixel, as they were last drawn: a
   // drag moves only the selected points, so that a long curve is not walked again at each step.
   struct Outlines {

@@ -233,6 +233,7 @@ void UI_CurvePlotCore::MoveSelectedPoint(PointF32 offset) {
     }
     point.x = x;
     point.y = y;
+    ChangedInPlace(i);
     ++k;
   }
   RecomputeLUT();

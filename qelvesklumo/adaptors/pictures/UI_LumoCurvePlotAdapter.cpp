@@ -10,7 +10,9 @@
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace qelvesklumo {
 
@@ -41,7 +43,7 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   void FollowSelection(const DeclaredRequest& request);
   void SetCurveMode(name_t mode);
   void DisplayCornerPoint(bool corner);
-  bool IsEcho(const dictionary_t& model, const tamrel::array_t& curve);
+  bool IsEcho(const dictionary_t& model, const tamrel::any_regular_t* curve);
   void ChangeNotifier(const qelui::controls::UI_InteractiveControlChangedMessage& message);
 
   // What the plot last sent in curve mode, until the model shows it back.
@@ -59,6 +61,8 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   tamrel::setter_t<double> mSelectedPointIndexSetter;
   bool mCornerPoint = false;
   Echo mEcho;
+  // The curve that the plot last sent in curve mode, from which it makes the next.
+  tamrel::any_regular_t mSent;
 };
 
 namespace {
@@ -227,8 +231,9 @@ void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
   // Read where it stands: a curve may be long, and each copy of it costs as much again.
   static const any_regular_t kNoCurve;
   const any_regular_t* data = tamrel::find_value(model, kCurveData);
+  if (IsEcho(model, data)) return;
+  mSent = {};
   const array_t& curve = (data ? *data : kNoCurve).cast<array_t>();
-  if (IsEcho(model, curve)) return;
   if (curve.size() == std::size_t{UI_CurvePlotCore::kLevels}) {
     mCurvePlot->SetLUT(ReadLevels(curve));
     return;
@@ -256,9 +261,9 @@ void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
 // Whether the model is what the plot has just sent, the first time that it comes back: the plot
 // shows it already, and setting it again would have a long curve walked and drawn anew at each
 // step of a drag. The sent curve is held until then, so no other array can lie where it lies.
-bool UI_LumoCurvePlotAdapter::IsEcho(const dictionary_t& model, const array_t& curve) {
+bool UI_LumoCurvePlotAdapter::IsEcho(const dictionary_t& model, const any_regular_t* curve) {
   const Echo sent = std::exchange(mEcho, {});
-  if (sent.curve.empty() || &curve != &sent.curve.cast<array_t>()) return false;
+  if (!curve || sent.curve.empty() || !shares_storage(*curve, sent.curve)) return false;
   const auto same = [&](name_t key, double level) {
     const any_regular_t* value = tamrel::find_value(model, key);
     return value && *value == any_regular_t(level);
@@ -266,33 +271,50 @@ bool UI_LumoCurvePlotAdapter::IsEcho(const dictionary_t& model, const array_t& c
   return same(kSelectedInput, sent.input) && same(kSelectedOutput, sent.output);
 }
 
-// Every step of an edit sends the whole curve, and then the selection.
+// Every step of an edit sends the whole curve, and then the selection. Where only some points
+// changed in place since the last step, the curve shares the others with the one sent then, so
+// that a step of a long curve costs what a short one does.
 void UI_LumoCurvePlotAdapter::ChangeNotifier(
     const qelui::controls::UI_InteractiveControlChangedMessage& message) {
   if (!mSetter) return;
-  const auto& curvePlot = message.GetControlAs<UI_CurvePlotCore>();
-  QEL_ASSERT(&curvePlot == &mCurvePlot->GetCore());
+  UI_CurvePlotCore& core = mCurvePlot->GetCore();
+  QEL_ASSERT(&message.GetControlAs<UI_CurvePlotCore>() == &core);
 
-  array_t curve;
+  any_regular_t sent;
   double input = -1, output = -1;
   if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) {
-    const std::vector<CurvePoint>& points = mCurvePlot->GetCore().GetPoints();
-    curve.reserve(points.size());
-    for (const CurvePoint& point : points)
-      curve.push_back(any_regular_t(WritePoint(point)));
+    const std::vector<CurvePoint>& points = core.GetPoints();
+    const std::optional<std::vector<std::int32_t>> changed = core.GetChangedPoints();
+    if (changed && !mSent.empty()) {
+      any_regular_t::replacements_t replacements;
+      replacements.reserve(changed->size());
+      for (const std::int32_t index : *changed)
+        replacements.emplace_back(index, any_regular_t(WritePoint(points[index])));
+      sent = replace_elements(mSent, std::move(replacements));
+    } else {
+      array_t curve;
+      curve.reserve(points.size());
+      for (const CurvePoint& point : points)
+        curve.push_back(any_regular_t(WritePoint(point)));
+      sent = any_regular_t(std::move(curve));
+    }
+    core.MarkChangedPoints();
+    mSent = sent;
     if (const std::int32_t selected = mCurvePlot->GetSelectedPointIndex(); selected >= 0) {
       input = points[selected].x;
       output = points[selected].y;
     }
+    mEcho = {sent, input, output};
   } else {
+    array_t table;
     for (const std::int32_t level : mCurvePlot->GetLUT())
-      curve.push_back(any_regular_t(double(level)));
+      table.push_back(any_regular_t(double(level)));
+    sent = any_regular_t(std::move(table));
+    mSent = {};
+    mEcho = {};
   }
   // Inserted one by one, since the entries of a list would be copied.
   dictionary_t model;
-  any_regular_t sent(std::move(curve));
-  mEcho = {};
-  if (mCurvePlot->GetPlotMode() == UI_CurvePlot::kCurveMode) mEcho = {sent, input, output};
   model.insert({kCurveData, std::move(sent)});
   model.insert({kSelectedInput, any_regular_t(input)});
   model.insert({kSelectedOutput, any_regular_t(output)});

@@ -10,9 +10,12 @@
 #include <qelvesklumo/library/values/to_integer.hpp>
 #include <qelvesklumo/library/values/value_types.hpp>
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace tamrel {
 inline namespace version_1 {
@@ -74,7 +77,7 @@ class QELVESKLUMO_API any_regular_t {
   // The held object, or null if it is no T.
   template <class T>
     requires std::is_same_v<T, implementation::held_as<T>>
-  const T* get_if() const noexcept {
+  const T* get_if() const {
     return holds<T>() ? &implementation::storage<T>::get(data_m) : nullptr;
   }
   // For writing: the other copies of this value keep what they held. A reference that was taken
@@ -130,7 +133,26 @@ class QELVESKLUMO_API any_regular_t {
            a.table_m->equals_m(a.data_m, b.data_m);
   }
 
+  // Whether the two are copies of one value that share what it holds, as copies of a long array or
+  // a dictionary do; found without comparing what they hold.
+  friend bool shares_storage(const any_regular_t& a, const any_regular_t& b) noexcept {
+    return a.table_m == b.table_m && !a.table_m->is_plain_m &&
+           std::bit_cast<std::uint64_t>(a.data_m) == std::bit_cast<std::uint64_t>(b.data_m);
+  }
+
+  // A copy of `array`, which holds an array, in which the element at each of the given indices is
+  // replaced; where an index is given twice, its last element counts. A long array's copy shares
+  // the elements that stay with it, so that it costs, and comparing the two costs, in proportion to
+  // the elements replaced. Throws bad_cast if `array` holds no array, and std::out_of_range if an
+  // index is not within it.
+  using replacements_t = std::vector<std::pair<std::size_t, any_regular_t>>;
+  friend QELVESKLUMO_API any_regular_t replace_elements(const any_regular_t& array,
+                                                        replacements_t replacements);
+
  private:
+  template <class>
+  friend struct implementation::shared_block_t;
+
   [[noreturn]] void throw_bad_cast(type_info_t wanted) const;
 
   const implementation::instance_table_t* table_m = implementation::table_of<empty_t>();

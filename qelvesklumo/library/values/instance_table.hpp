@@ -86,6 +86,37 @@ struct shared_block_t {
   T value_m;
 };
 
+struct array_edit_t;
+
+// A long array's block. One that was made from another by replacing some of its elements holds the
+// other block and those elements only; its whole array is made the first time that it is read.
+template <>
+struct QELVESKLUMO_API shared_block_t<array_t> {
+  template <class... Arguments>
+  explicit shared_block_t(Arguments&&... arguments)
+      : value_m(std::forward<Arguments>(arguments)...) {}
+  ~shared_block_t();
+
+  std::atomic<std::size_t> holders_m = 1;
+  bool private_m = false;
+  // Whether the array is equal to itself, once it was found out: -1 while unknown.
+  mutable std::atomic<signed char> self_equal_m = -1;
+  // How deeply arrays and dictionaries nest in it, once it was found out: -1 while unknown.
+  mutable std::atomic<int> nesting_m = -1;
+  array_edit_t* edit_m = nullptr;
+  array_t value_m;
+
+  array_t& whole();
+  std::size_t size() const noexcept;
+  static bool equals(const shared_block_t& a, const shared_block_t& b);
+  // How deeply arrays and dictionaries nest in `value`, or more for an edited array, in which a
+  // replaced element may have been the deepest; beyond `max_value_nesting`, any number beyond it.
+  static int nesting_bound(const any_regular_t& value);
+  static int nesting_bound_of(const shared_block_t& block);
+  // An edited block's array, for this holder alone.
+  void make_plain();
+};
+
 template <class T>
   requires(std::is_same_v<T, array_t> || std::is_same_v<T, dictionary_t>)
 struct storage<T> {
@@ -107,8 +138,14 @@ struct storage<T> {
     }
   }
 
-  static const T& get(const data_word_t& word) noexcept {
-    if (block_t* block = block_of(word)) return block->value_m;
+  static const T& get(const data_word_t& word) {
+    if (block_t* block = block_of(word)) {
+      if constexpr (std::is_same_v<T, array_t>) {
+        if (block->edit_m) [[unlikely]]
+          return block->whole();
+      }
+      return block->value_m;
+    }
     return *reinterpret_cast<const T*>(word.bytes_m);
   }
 
@@ -117,9 +154,14 @@ struct storage<T> {
     block_t* block = block_of(word);
     if (!block) return *reinterpret_cast<T*>(word.bytes_m);
     if (block->holders_m.load(std::memory_order_acquire) != 1) {
-      auto* own = new block_t(block->value_m);
+      auto* own = new block_t(get(word));
       release(block);
       put_block(word, block = own);
+    }
+    if constexpr (std::is_same_v<T, array_t>) {
+      if (block->edit_m) block->make_plain();
+      block->self_equal_m.store(-1, std::memory_order_relaxed);
+      block->nesting_m.store(-1, std::memory_order_relaxed);
     }
     block->private_m = true;
     return block->value_m;
@@ -143,9 +185,19 @@ struct storage<T> {
     to = from;
   }
 
-  static bool equals(const data_word_t& a, const data_word_t& b) { return get(a) == get(b); }
+  static bool equals(const data_word_t& a, const data_word_t& b) {
+    if constexpr (std::is_same_v<T, array_t>) {
+      const block_t* first = block_of(a);
+      const block_t* second = block_of(b);
+      if (first && second) return block_t::equals(*first, *second);
+      // An edited array is made whole only where it may be equal.
+      if ((first && first->edit_m) || (second && second->edit_m)) {
+        if (first ? first->size() != get(b).size() : get(a).size() != second->size()) return false;
+      }
+    }
+    return get(a) == get(b);
+  }
 
- private:
   static block_t* block_of(const data_word_t& word) noexcept {
     const auto bits = std::bit_cast<std::uintptr_t>(word);
     if (block_tag != 0 && (bits & block_tag) == 0) return nullptr;

@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/UI_CurvePlot.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <tests/support/AllocationCounter.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/HeapUsage.h>
 #include <tests/support/ui/UserActions.h>
@@ -253,6 +254,55 @@ TEST(CurvePlotWidget, PassesALongCurveOnWithoutCopyingIt) {
   step(Press, At(128, 128));
   step(MoveTo, At(128, 140));
   connection.disconnect();
+}
+
+// After the first step of a drag, a step costs what it changes: the curve that it sends shares the
+// points that stayed with the one sent before, and is the whole curve all the same.
+TEST(CurvePlotWidget, SendsALongCurveAtTheCostOfThePointsThatMoved) {
+  constexpr int kPoints = 20'000;
+  const ExpectedReports tooMany{"kMaxCurvePoints", "kMaxSplinePoints"};
+  TestView view(kModel, CurvePlot(kAllCells));
+  // Points up to 120 and from 136 on, and one at 128 between them, which is dragged.
+  array_t curve;
+  for (int i = 0; i < kPoints; ++i) {
+    const double x = i < kPoints / 2 ? 120.0 * i / kPoints : 136 + 119.0 * i / kPoints;
+    curve.push_back(tamrel::any_regular_t(array_t{tamrel::any_regular_t(x), 10.0}));
+  }
+  curve[kPoints / 2] = tamrel::any_regular_t(array_t{128.0, 128.0});
+  view.Set("curve", tamrel::any_regular_t(dictionary_t{{"curve_data"_name, curve}}));
+  UI_CurvePlotCore& core = view.Control<UI_CurvePlot>("c").GetCore();
+  const auto sentPoints = [&] {
+    array_t points;
+    for (const auto& point : core.GetPoints()) {
+      points.push_back(tamrel::any_regular_t(
+          array_t{tamrel::any_regular_t(double(point.x)), tamrel::any_regular_t(double(point.y)),
+                  tamrel::any_regular_t(point.corner ? 1.0 : 0.0)}));
+    }
+    return points;
+  };
+
+  Press(core, {.at = At(128, 128)});
+  const std::int32_t moved = core.GetSelectedPointIndex();
+  ASSERT_EQ(moved, kPoints / 2);
+  MoveTo(core, {.at = At(128, 140)});
+  for (const float level : {150.0F, 120.0F}) {
+    const test_support::AllocationCounter allocations;
+    MoveTo(core, {.at = At(128, level)});
+    EXPECT_LT(allocations.Count(), 200u);
+  }
+  EXPECT_EQ(CurveData(view)[moved].cast<array_t>()[1], core.GetPoints()[moved].y);
+  EXPECT_EQ(CurveData(view), sentPoints());
+
+  // The corner cell's change goes with the next step, and a deleted point makes a new curve.
+  view.Set("corner", true);
+  MoveTo(core, {.at = At(128, 121)});
+  EXPECT_EQ(CurveData(view)[moved].cast<array_t>()[2], 1.0);
+  EXPECT_EQ(CurveData(view), sentPoints());
+  Release(core, {.at = At(128, 121)});
+  core.DeletePoint(moved + 1);
+  Drag(core, At(128, 121), At(128, 125));
+  EXPECT_EQ(CurveData(view).size(), std::size_t{kPoints - 1});
+  EXPECT_EQ(CurveData(view), sentPoints());
 }
 
 TEST(CurvePlotWidget, SetsNoCellWithoutABoundCell) {

@@ -2,7 +2,9 @@
 
 #include <tests/support/AllocationCounter.h>
 #include <tests/support/ErrorText.h>
+#include <qelvesklumo/library/values/detail/checks.hpp>
 #include <qelvesklumo/library/values/dictionary.hpp>
+#include <qelvesklumo/library/values/nesting.hpp>
 #include <tests/library/values/host_value.hpp>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace tamrel {
@@ -134,6 +137,116 @@ TEST(AnyRegular, CopiesShareLongArraysAndDictionaries) {
             "bad_cast: vector:version_1:tamrel<any_regular_t:version_1:tamrel> -> "
             "closed_hash_map:version_1:tamrel<name_t:version_1:tamrel,any_regular_t:version_1:"
             "tamrel>");
+}
+
+// A copy with some elements replaced shares the others: it costs, and comparing it costs, what the
+// replaced ones do, and it is in every other way the array that copying and writing would make.
+TEST(AnyRegular, ReplacingElementsSharesTheOthers) {
+  array_t elements;
+  for (int i = 0; i < 10'000; ++i) {
+    elements.push_back(any_regular_t(array_t{any_regular_t(i), any_regular_t(i)}));
+  }
+  const any_regular_t original(elements);
+  const auto written = [&](const array_t& from, std::size_t index, any_regular_t element) {
+    array_t copy = from;
+    copy[index] = std::move(element);
+    return copy;
+  };
+
+  any_regular_t edited;
+  {
+    const test_support::AllocationCounter allocations;
+    edited = replace_elements(original, {{7'000, any_regular_t(array_t{-1.0})}});
+    EXPECT_FALSE(edited == original);
+    EXPECT_LT(allocations.Count(), 10u);
+  }
+  // Edits of an edit keep sharing with the first array, the last element at an index counting.
+  edited = replace_elements(edited, {{12, "x"}, {7'000, 2.0}, {12, "y"}});
+  const array_t expected = written(written(elements, 7'000, 2.0), 12, "y");
+  {
+    const test_support::AllocationCounter allocations;
+    const any_regular_t again = replace_elements(edited, {{7'000, 2.0}});
+    EXPECT_TRUE(again == edited);
+    EXPECT_FALSE(again == replace_elements(edited, {{7'000, 3.0}}));
+    EXPECT_FALSE(again == replace_elements(original, {{12, "y"}}));
+    EXPECT_LT(allocations.Count(), 40u);
+  }
+  EXPECT_EQ(edited.cast<array_t>(), expected);
+  EXPECT_EQ(edited, any_regular_t(expected));
+  EXPECT_EQ(any_regular_t(expected), edited);
+  any_regular_t grown = array_t();  // held in the value's word, however long it grows
+  for (const any_regular_t& element : expected) {
+    grown.get_if<array_t>()->push_back(element);
+  }
+  EXPECT_TRUE(grown == edited && edited == grown);
+  grown.get_if<array_t>()->pop_back();
+  EXPECT_FALSE(grown == edited || edited == grown);
+  EXPECT_EQ(original.cast<array_t>(), elements);
+
+  // Written through, it is its own, and the array that it came from stays.
+  any_regular_t copy = edited;
+  array_t* own = copy.get_if<array_t>();
+  (*own)[3] = "own";
+  EXPECT_EQ(edited.cast<array_t>(), expected);
+  EXPECT_EQ(copy.cast<array_t>(), written(expected, 3, "own"));
+  EXPECT_EQ(original.cast<array_t>(), elements);
+
+  // Replacing most of them, or elements of a short array, makes a copy.
+  any_regular_t::replacements_t most;
+  for (std::size_t i = 0; i < elements.size(); i += 2) {
+    most.emplace_back(i, any_regular_t(0.0));
+  }
+  EXPECT_EQ(replace_elements(edited, most).cast<array_t>()[2'000], any_regular_t(0.0));
+  EXPECT_EQ(replace_elements(any_regular_t(array_t{1, 2}), {{1, 3}}), any_regular_t(array_t{1, 3}));
+
+  EXPECT_THROW(replace_elements(original, {{10'000, 0.0}}), std::out_of_range);
+  EXPECT_THROW(replace_elements(any_regular_t(1.0), {}), bad_cast);
+}
+
+// A NaN in the shared part is still unequal to itself, and one that is replaced counts no more.
+TEST(AnyRegular, ReplacingElementsChangesNoComparison) {
+  const any_regular_t with_nan = long_array(NAN);
+  EXPECT_FALSE(replace_elements(with_nan, {{0, 5.0}}) == replace_elements(with_nan, {{0, 5.0}}));
+  EXPECT_FALSE(with_nan == replace_elements(with_nan, {{0, 0.0}}));
+  EXPECT_EQ(replace_elements(with_nan, {{9, 1.0}}), replace_elements(with_nan, {{9, 1.0}}));
+  EXPECT_FALSE(replace_elements(long_array(), {{1, NAN}}) ==
+               replace_elements(long_array(), {{1, NAN}}));
+  EXPECT_TRUE(shares_storage(with_nan, any_regular_t(with_nan)));
+  EXPECT_FALSE(shares_storage(with_nan, any_regular_t(long_array(NAN))));
+  EXPECT_FALSE(shares_storage(any_regular_t(1.0), any_regular_t(1.0)));
+}
+
+// An edited array is as deep as what it holds now.
+TEST(AnyRegular, AnEditedArrayIsAsDeepAsItsElements) {
+  any_regular_t deep = 0.0;
+  for (int i = 0; i < max_value_nesting; ++i) {
+    deep = any_regular_t(array_t{deep});
+  }
+  const any_regular_t shallow = long_array();
+  EXPECT_NO_THROW(implementation::require_shallow(shallow));
+  EXPECT_THROW(implementation::require_shallow(replace_elements(shallow, {{2, deep}})),
+               std::runtime_error);
+  const any_regular_t too_deep = long_array(deep);
+  EXPECT_THROW(implementation::require_shallow(too_deep), std::runtime_error);
+  EXPECT_NO_THROW(implementation::require_shallow(replace_elements(too_deep, {{9, 0.0}})));
+}
+
+// Its whole array is made once, whichever thread reads it first.
+TEST(AnyRegular, AnEditedArrayMayBeReadOnSeveralThreads) {
+  const any_regular_t edited = replace_elements(any_regular_t(long_array()), {{3, "x"}});
+  std::vector<const array_t*> seen(4);
+  {
+    std::vector<std::jthread> readers;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      readers.emplace_back([&, i] { seen[i] = &edited.cast<array_t>(); });
+    }
+  }
+  array_t expected = long_array();
+  expected[3] = "x";
+  for (const array_t* array : seen) {
+    EXPECT_EQ(array, seen.front());
+  }
+  EXPECT_EQ(*seen.front(), expected);
 }
 
 TEST(AnyRegular, IntegerCastsTruncateAndSaturate) {
