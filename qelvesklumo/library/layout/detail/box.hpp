@@ -47,6 +47,9 @@ struct box_t {
   bool is_sequential_m = false;  // Whether the children follow one another, or lie in parallel.
   bool is_balanced_m = false;
   bool creates_container_m = false;  // As the node's attributes say.
+  // Whether its node's guides may differ from the last layout's even when the solve does not: they
+  // are mirrored from a length, or measuring a two-pass node clears them.
+  bool restores_guides_m = false;
   per_side_t<bool> shares_guides_m{};
   per_side_t<distance_t> inset_m{};  // Margin and border.
   side_pair_t border_m;              // As measured.
@@ -70,6 +73,8 @@ struct box_tree_t {
   std::vector<box_t> boxes_m;      // Level by level, so a box comes before its children.
   std::vector<box_t*> parents_m;   // Those with children, in the same order.
   std::vector<int> guide_store_m;  // What each box's guide lists are a part of.
+  // Whether the nodes hold the guides that this solve gives, but for boxes that restore theirs.
+  bool nodes_hold_guides_m = false;
 };
 
 // For a range-based loop that starts at the end.

@@ -50,6 +50,7 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
       attributes.placement_m == (slice == horizontal_slice ? place_row : place_column);
   box.is_balanced_m = request.balance_m;
   box.creates_container_m = attributes.creates_container_m;
+  box.restores_guides_m = node.is_twopass_m || box.is_anchored_at(trailing);
   box.indent_m = attributes.indent_m;
 
   const bool shares = parent && !parent->is_leaf_m && !request.guide_mask_m;
@@ -75,6 +76,7 @@ void hand_out_spacing(const box_t& parent) {
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) {
   const node_range_t nodes = forest.level_order();
   tree.slice_m = slice;
+  tree.nodes_hold_guides_m = false;
   tree.boxes_m.resize(nodes.size());
   tree.parents_m.clear();
   tree.parents_m.reserve(nodes.size());
@@ -101,6 +103,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
 
 void refresh_boxes(const forest_t& forest, box_tree_t& tree) {
   const std::size_t roots = forest.visible_root_count();
+  tree.nodes_hold_guides_m = false;
   for (std::size_t i = 0; i != tree.boxes_m.size(); ++i) {
     box_t& box = tree.boxes_m[i];
     load_measurements(box, *box.node_m, i < roots, tree.slice_m);

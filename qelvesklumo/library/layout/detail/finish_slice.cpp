@@ -19,7 +19,7 @@ std::span<const int> final_guides(const box_t& box, slice_index_t slice) {
   return box.guides(trailing);
 }
 
-void store(const box_t& box, slice_index_t slice) {
+void store(const box_t& box, slice_index_t slice, bool guides_are_stored) {
   view_proxy_t& node = *box.node_m;
   node.natural_length_m[slice] = box.natural_length_m;
 
@@ -27,6 +27,8 @@ void store(const box_t& box, slice_index_t slice) {
   placed.length_m = box.length_m;
   placed.position_m = box.position_m;
   placed.overhang_m = box.overhang_m;
+
+  if (guides_are_stored && !box.restores_guides_m) return;
 
   // Mostly the list is as it was, and is left alone. Lists are mostly of one guide or none, for
   // which a loop is quicker than a block copy.
@@ -63,8 +65,9 @@ void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
     if (!box.children_m.empty() && !(is_relative && box.creates_container_m)) {
       move_children_into_outer_space(box);
     }
-    store(box, tree.slice_m);
+    store(box, tree.slice_m, tree.nodes_hold_guides_m);
   }
+  tree.nodes_hold_guides_m = true;
 }
 
 }  // namespace tamrel::implementation
