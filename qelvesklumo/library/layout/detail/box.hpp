@@ -70,9 +70,10 @@ struct box_t {
 // every pass sweeps it, and it is reused so that a layout need not allocate.
 struct box_tree_t {
   slice_index_t slice_m = horizontal_slice;
-  std::vector<box_t> boxes_m;      // Level by level, so a box comes before its children.
-  std::vector<box_t*> parents_m;   // Those with children, in the same order.
-  std::vector<int> guide_store_m;  // What each box's guide lists are a part of.
+  std::vector<box_t> boxes_m;         // Level by level, so a box comes before its children.
+  std::vector<box_t*> parents_m;      // Those with children, in the same order.
+  std::vector<int> guide_store_m;     // What each box's guide lists are a part of.
+  bool has_virtual_parent_m = false;  // Whether a box with children creates no container.
   // Whether the nodes hold the guides that this solve gives, but for boxes that restore theirs.
   bool nodes_hold_guides_m = false;
 };

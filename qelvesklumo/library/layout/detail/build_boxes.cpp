@@ -77,6 +77,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   const node_range_t nodes = forest.level_order();
   tree.slice_m = slice;
   tree.nodes_hold_guides_m = false;
+  tree.has_virtual_parent_m = false;
   tree.boxes_m.resize(nodes.size());
   tree.parents_m.clear();
   tree.parents_m.reserve(nodes.size());
@@ -98,6 +99,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     box_t& parent = *tree.parents_m[i];
     parent.children_m = load_children(&parent, parent.node_m->visible_child_count_m);
     if (parent.is_sequential_m) hand_out_spacing(parent);
+    if (!parent.creates_container_m) tree.has_virtual_parent_m = true;
   }
 }
 
