@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,8 @@ using per_side_t = std::array<T, 2>;
 struct box_t {
   bool fills() const { return alignment_m == align_fill || alignment_m == align_fill_end; }
   bool floats() const { return alignment_m == align_center || alignment_m == align_proportional; }
+  // Whether it has a share of what a sequence has beyond its needs, or lacks.
+  bool takes_share() const { return fills() || floats(); }
 
   bool is_anchored_at(side_t side) const {
     return side == leading ? alignment_m == align_left || alignment_m == align_fill
@@ -34,10 +37,12 @@ struct box_t {
     return {guide_lists_m + (side == leading ? 0 : guide_count_m[leading]), guide_count_m[side]};
   }
 
-  // How many guides align with the parent's from `side`: all of that list, or none.
-  std::size_t shared_guide_count(side_t side) const {
-    return shares_guides_m[side] ? guide_count_m[side] : 0;
-  }
+  // How many guides align with the parent's from `side`: all of that list, or none. Known once
+  // prepare_guides() has counted them.
+  std::size_t shared_guide_count(side_t side) const { return shared_guide_count_m[side]; }
+
+  // Whether it is a leaf that moves to put its first guide from `side` on its parent's.
+  bool is_guided_from(side_t side) const { return is_leaf_m && shared_guide_count_m[side] != 0; }
 
   view_proxy_t* node_m = nullptr;
   std::span<box_t> children_m;
@@ -55,9 +60,12 @@ struct box_t {
   side_pair_t border_m;              // As measured.
   int indent_m = 0;
   int spacing_before_m = 0;
+  std::uint32_t sharers_m = 0;       // Of a sequence: the children that take a share.
+  std::uint32_t trailing_run_m = 0;  // Of a sequence: the children at its end anchored there.
 
   int* guide_lists_m = nullptr;  // The leading edge's list, then the trailing edge's.
   per_side_t<std::size_t> guide_count_m{};
+  per_side_t<std::size_t> shared_guide_count_m{};
 
   int natural_length_m = 0;  // What it takes when it gets no share of extra length.
   int content_length_m = 0;  // What its children, gaps and insets need.

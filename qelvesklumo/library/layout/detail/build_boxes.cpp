@@ -1,5 +1,8 @@
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tamrel::implementation {
 namespace {
 
@@ -42,6 +45,7 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
 
   box.node_m = &node;
   box.children_m = {};
+  box.sharers_m = box.trailing_run_m = 0;
   box.alignment_m = parent && request.alignment_m == align_inherit
                         ? parent->node_m->attributes_m.slice_m[slice].child_alignment_m
                         : request.alignment_m;
@@ -59,6 +63,16 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
     box.shares_guides_m[side] = shares && (is_anchored || box.fills());
   }
   load_measurements(box, node, !parent, slice);
+}
+
+void count_sharers(box_t& parent) {
+  parent.sharers_m = static_cast<std::uint32_t>(std::ranges::count_if(
+      parent.children_m, [](const box_t& child) { return child.takes_share(); }));
+  parent.trailing_run_m = 0;
+  for (const box_t& child : reversed(parent.children_m)) {
+    if (!child.is_anchored_at(trailing)) break;
+    ++parent.trailing_run_m;
+  }
 }
 
 void hand_out_spacing(const box_t& parent) {
@@ -98,7 +112,10 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   for (std::size_t i = 0; i != tree.parents_m.size(); ++i) {
     box_t& parent = *tree.parents_m[i];
     parent.children_m = load_children(&parent, parent.node_m->visible_child_count_m);
-    if (parent.is_sequential_m) hand_out_spacing(parent);
+    if (parent.is_sequential_m) {
+      hand_out_spacing(parent);
+      count_sharers(parent);
+    }
     if (!parent.creates_container_m) tree.has_virtual_parent_m = true;
   }
 }

@@ -33,6 +33,9 @@ void prepare_guides(box_tree_t& tree) {
   std::size_t total = 0;
   for (box_t& box : reversed(tree.boxes_m)) {
     if (!box.is_leaf_m) count_gathered_guides(box);
+    for (const side_t side : {leading, trailing}) {
+      box.shared_guide_count_m[side] = box.shares_guides_m[side] ? box.guide_count_m[side] : 0;
+    }
     total += count_all_guides(box);
   }
 
