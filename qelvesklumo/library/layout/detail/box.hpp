@@ -56,8 +56,9 @@ struct box_t {
   // are mirrored from a length, or measuring a two-pass node clears them.
   bool restores_guides_m = false;
   per_side_t<bool> shares_guides_m{};
-  per_side_t<distance_t> inset_m{};  // Margin and border.
-  side_pair_t border_m;              // As measured.
+  per_side_t<bool> lists_measured_guides_m{};  // Those of a leaf, in the list of its anchored side.
+  per_side_t<distance_t> inset_m{};            // Margin and border.
+  side_pair_t border_m;                        // As measured.
   int indent_m = 0;
   int spacing_before_m = 0;
   std::uint32_t sharers_m = 0;       // Of a sequence: the children that take a share.

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace tamrel::implementation {
 namespace {
 
 // Heights are measured anew in each layout. Widths go on from where the last one left them.
-void load_frame(box_t& box, const view_proxy_t& node, slice_index_t slice) {
+template <slice_index_t slice>
+void load_frame(box_t& box, const view_proxy_t& node) {
   const extents_t::slice_t& measured = node.attributes_m.extents_m.slice_m[slice];
   const place_data_t::slice_t& placed = node.place_m.slice_m[slice];
-  const bool is_fresh = slice == vertical_slice;
+  constexpr bool is_fresh = slice == vertical_slice;
   box.length_m = is_fresh ? measured.length_m : placed.length_m;
   box.position_m = placed.position_m;
   box.overhang_m =
@@ -18,23 +20,32 @@ void load_frame(box_t& box, const view_proxy_t& node, slice_index_t slice) {
 }
 
 // What a box takes from its node's measurements, and from the lengths that the last layout found.
-// A root aligns no guides.
-void load_measurements(box_t& box, const view_proxy_t& node, bool is_root, slice_index_t slice) {
+template <slice_index_t slice>
+void load_measurements(box_t& box, const view_proxy_t& node) {
   const layout_attributes_t& attributes = node.attributes_m;
-  const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
+  const side_pair_t margin = attributes.slice_m[slice].margin_m;
   const extents_t::slice_t& measured = attributes.extents_m.slice_m[slice];
+  const side_pair_t border = measured.border_m;
 
-  box.inset_m = {distance_t{request.margin_m.first} + measured.border_m.first,
-                 distance_t{request.margin_m.second} + measured.border_m.second};
-  box.border_m = measured.border_m;
+  box.inset_m = {distance_t{margin.first} + border.first,
+                 distance_t{margin.second} + border.second};
+  box.border_m = border;
   // As for the frame: natural heights as measured, natural widths as the last layout found them.
   box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
-  load_frame(box, node, slice);
+  load_frame<slice>(box, node);
 
-  // A leaf's lists are for its own guides, not its children's. A container's are counted later.
+  const std::size_t count = measured.guide_set_m.size();
   for (const side_t side : {leading, trailing}) {
-    const bool is_anchored = !is_root && box.is_anchored_at(side);
-    box.guide_count_m[side] = box.is_leaf_m && is_anchored ? measured.guide_set_m.size() : 0;
+    box.guide_count_m[side] = box.lists_measured_guides_m[side] ? count : 0;
+  }
+}
+
+template <class Call>
+void for_slice(slice_index_t slice, Call call) {
+  if (slice == horizontal_slice) {
+    call(std::integral_constant<slice_index_t, horizontal_slice>());
+  } else {
+    call(std::integral_constant<slice_index_t, vertical_slice>());
   }
 }
 
@@ -57,12 +68,15 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   box.restores_guides_m = node.is_twopass_m || box.is_anchored_at(trailing);
   box.indent_m = attributes.indent_m;
 
+  // A leaf's lists are for its own guides, not its children's, which a container counts later. A
+  // root aligns no guides.
   const bool shares = parent && !parent->is_leaf_m && !request.guide_mask_m;
   for (const side_t side : {leading, trailing}) {
     const bool is_anchored = parent && box.is_anchored_at(side);
     box.shares_guides_m[side] = shares && (is_anchored || box.fills());
+    box.lists_measured_guides_m[side] = box.is_leaf_m && is_anchored;
   }
-  load_measurements(box, node, !parent, slice);
+  for_slice(slice, [&](auto each) { load_measurements<each>(box, node); });
 }
 
 void count_sharers(box_t& parent) {
@@ -120,19 +134,21 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   }
 }
 
-void refresh_boxes(const forest_t& forest, box_tree_t& tree) {
-  const std::size_t roots = forest.visible_root_count();
+void refresh_boxes(box_tree_t& tree) {
   tree.nodes_hold_guides_m = false;
-  for (std::size_t i = 0; i != tree.boxes_m.size(); ++i) {
-    box_t& box = tree.boxes_m[i];
-    load_measurements(box, *box.node_m, i < roots, tree.slice_m);
-  }
+  for_slice(tree.slice_m, [&](auto slice) {
+    for (box_t& box : tree.boxes_m) {
+      load_measurements<slice>(box, *box.node_m);
+    }
+  });
 }
 
 void reload_boxes(box_tree_t& tree) {
-  for (box_t& box : tree.boxes_m) {
-    load_frame(box, *box.node_m, tree.slice_m);
-  }
+  for_slice(tree.slice_m, [&](auto slice) {
+    for (box_t& box : tree.boxes_m) {
+      load_frame<slice>(box, *box.node_m);
+    }
+  });
 }
 
 }  // namespace tamrel::implementation

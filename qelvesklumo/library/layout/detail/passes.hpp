@@ -24,7 +24,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
 // measurements give changes, for the rest comes from attributes, which never change.
-void refresh_boxes(const forest_t& forest, box_tree_t& tree);
+void refresh_boxes(box_tree_t& tree);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
 // pass starts from: lengths, positions and overhangs.

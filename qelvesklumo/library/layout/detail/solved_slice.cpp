@@ -57,7 +57,7 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
 
   solved_inputs_m.reset();
   if (built_traversals_m == request.inputs_m.traversals_m) {
-    refresh_boxes(forest, tree_m);
+    refresh_boxes(tree_m);
   } else {
     built_traversals_m.reset();
     build_boxes(forest, slice, tree_m);
