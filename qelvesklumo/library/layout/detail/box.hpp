@@ -18,7 +18,7 @@ template <class T>
 using per_side_t = std::array<T, 2>;
 
 // A visible node in the slice that is being solved: all that the passes read and write.
-struct box_t {
+struct alignas(64) box_t {
   bool fills() const { return alignment_m == align_fill || alignment_m == align_fill_end; }
   bool floats() const { return alignment_m == align_center || alignment_m == align_proportional; }
   // Whether it has a share of what a sequence has beyond its needs, or lacks.
@@ -65,8 +65,8 @@ struct box_t {
   std::uint32_t trailing_run_m = 0;  // Of a sequence: the children at its end anchored there.
 
   int* guide_lists_m = nullptr;  // The leading edge's list, then the trailing edge's.
-  per_side_t<std::size_t> guide_count_m{};
-  per_side_t<std::size_t> shared_guide_count_m{};
+  per_side_t<std::uint32_t> guide_count_m{};
+  per_side_t<std::uint32_t> shared_guide_count_m{};
 
   int natural_length_m = 0;  // What it takes when it gets no share of extra length.
   int content_length_m = 0;  // What its children, gaps and insets need.

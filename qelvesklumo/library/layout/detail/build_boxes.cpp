@@ -34,7 +34,7 @@ void load_measurements(box_t& box, const view_proxy_t& node) {
   box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
   load_frame<slice>(box, node);
 
-  const std::size_t count = measured.guide_set_m.size();
+  const auto count = static_cast<std::uint32_t>(measured.guide_set_m.size());
   for (const side_t side : {leading, trailing}) {
     box.guide_count_m[side] = box.lists_measured_guides_m[side] ? count : 0;
   }

@@ -2,6 +2,8 @@
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace tamrel::implementation {
 namespace {
@@ -9,15 +11,15 @@ namespace {
 void count_gathered_guides(box_t& parent) {
   for (const box_t& child : parent.children_m) {
     for (const side_t side : {leading, trailing}) {
-      std::size_t& count = parent.guide_count_m[side];
-      const std::size_t shared = child.shared_guide_count(side);
+      std::uint32_t& count = parent.guide_count_m[side];
+      const std::uint32_t shared = child.shared_guide_count_m[side];
       count = parent.is_sequential_m ? count + shared : std::max(count, shared);
     }
   }
 }
 
 std::size_t count_all_guides(const box_t& box) {
-  return box.guide_count_m[leading] + box.guide_count_m[trailing];
+  return std::size_t{box.guide_count_m[leading]} + box.guide_count_m[trailing];
 }
 
 // Only one of a leaf's two lists has room.
