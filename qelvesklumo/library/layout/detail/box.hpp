@@ -58,7 +58,8 @@ struct alignas(64) box_t {
   per_side_t<bool> shares_guides_m{};
   per_side_t<bool> lists_measured_guides_m{};  // Those of a leaf, in the list of its anchored side.
   per_side_t<distance_t> inset_m{};            // Margin and border.
-  side_pair_t border_m;                        // As measured.
+  side_pair_t
+      margin_m;  // As the node's attributes say. The measured border is the rest of the inset.
   int indent_m = 0;
   int spacing_before_m = 0;
   std::uint32_t sharers_m = 0;       // Of a sequence: the children that take a share.

@@ -23,13 +23,11 @@ void load_frame(box_t& box, const view_proxy_t& node) {
 template <slice_index_t slice>
 void load_measurements(box_t& box, const view_proxy_t& node) {
   const layout_attributes_t& attributes = node.attributes_m;
-  const side_pair_t margin = attributes.slice_m[slice].margin_m;
   const extents_t::slice_t& measured = attributes.extents_m.slice_m[slice];
   const side_pair_t border = measured.border_m;
 
-  box.inset_m = {distance_t{margin.first} + border.first,
-                 distance_t{margin.second} + border.second};
-  box.border_m = border;
+  box.inset_m = {distance_t{box.margin_m.first} + border.first,
+                 distance_t{box.margin_m.second} + border.second};
   // As for the frame: natural heights as measured, natural widths as the last layout found them.
   box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
   load_frame<slice>(box, node);
@@ -67,6 +65,7 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   box.creates_container_m = attributes.creates_container_m;
   box.restores_guides_m = node.is_twopass_m || box.is_anchored_at(trailing);
   box.indent_m = attributes.indent_m;
+  box.margin_m = request.margin_m;
 
   // A leaf's lists are for its own guides, not its children's, which a container counts later. A
   // root aligns no guides.

@@ -16,8 +16,10 @@ void cover_trailing_edge(box_t& parent, const box_t& child) {
 
 // Raising the overhang once to the farthest reach is the same as raising it to each in turn.
 void collect_overhang_parallel(box_t& parent) {
-  distance_t before = -distance_t{parent.border_m.first};
-  distance_t after = distance_t{parent.length_m} - parent.border_m.second;
+  // Less the border, which is the inset less the margin.
+  distance_t before = parent.margin_m.first - parent.inset_m[leading];
+  distance_t after =
+      distance_t{parent.length_m} + parent.margin_m.second - parent.inset_m[trailing];
   for (const box_t& child : parent.children_m) {
     const distance_t position = child.position_m;
     before = std::max(before, child.overhang_m.first - position);
