@@ -101,6 +101,21 @@ void layout_trailing_run(const box_t& parent, extra_length_t& extra) {
   }
 }
 
+// A child of a sequence that is not aligned to its leading edge. Those aligned to the trailing edge
+// are packed at the end, so one here is out of order.
+void lay_out_unanchored(const box_t& parent, box_t& child, distance_t start, distance_t share) {
+  const distance_t natural = child.natural_length_m;
+  switch (child.alignment_m) {
+    case align_center: put(child, start + share / 2, natural); break;
+    case align_proportional:
+      put(child, start + proportional_shift(parent, child, start, share), natural);
+      break;
+    case align_right:
+    case align_fill_end: throw std::logic_error("Right align item before other item.");
+    default: put(child, child.position_m, natural);
+  }
+}
+
 void layout_leading_run(const box_t& parent, extra_length_t& extra) {
   const std::span<box_t> run =
       parent.children_m.first(parent.children_m.size() - parent.trailing_run_m);
@@ -114,16 +129,11 @@ void layout_leading_run(const box_t& parent, extra_length_t& extra) {
                                  : end + child.spacing_before_m;
     guide += child.shared_guide_count(leading);
 
-    switch (child.alignment_m) {
-      case align_left:
-      case align_fill: put(child, start, natural + share); break;
-      case align_center: put(child, start + share / 2, natural); break;
-      case align_proportional:
-        put(child, start + proportional_shift(parent, child, start, share), natural);
-        break;
-      case align_right:
-      case align_fill_end: throw std::logic_error("Right align item before other item.");
-      default: put(child, child.position_m, natural);
+    // Most children are aligned to the leading edge.
+    if (child.is_anchored_at(leading)) [[likely]] {
+      put(child, start, natural + share);
+    } else {
+      lay_out_unanchored(parent, child, start, share);
     }
     end = start + natural + share;
   }
