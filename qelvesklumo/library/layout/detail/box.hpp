@@ -52,8 +52,8 @@ struct alignas(64) box_t {
   bool is_sequential_m = false;  // Whether the children follow one another, or lie in parallel.
   bool is_balanced_m = false;
   bool creates_container_m = false;  // As the node's attributes say.
-  // Whether its node's guides may differ from the last layout's even when the solve does not: they
-  // are mirrored from a length, or measuring a two-pass node clears them.
+  // Whether its node's guides may differ from the last layout's even when the solve's do not: they
+  // are mirrored from a length or are as measured, or measuring a two-pass node clears them.
   bool restores_guides_m = false;
   per_side_t<bool> shares_guides_m{};
   per_side_t<bool> lists_measured_guides_m{};  // Those of a leaf, in the list of its anchored side.

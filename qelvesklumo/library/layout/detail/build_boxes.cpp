@@ -63,7 +63,7 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
       attributes.placement_m == (slice == horizontal_slice ? place_row : place_column);
   box.is_balanced_m = request.balance_m;
   box.creates_container_m = attributes.creates_container_m;
-  box.restores_guides_m = node.is_twopass_m || box.is_anchored_at(trailing);
+  box.restores_guides_m = node.is_twopass_m || !box.is_anchored_at(leading);
   box.indent_m = attributes.indent_m;
   box.margin_m = request.margin_m;
 

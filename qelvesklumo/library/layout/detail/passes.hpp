@@ -31,8 +31,9 @@ void refresh_boxes(box_tree_t& tree);
 void reload_boxes(box_tree_t& tree);
 
 // Fills the guide lists of leaves, and gives each container zeroed lists that are long enough for
-// its children's shared guides. The later passes rely on that.
-void prepare_guides(box_tree_t& tree);
+// its children's shared guides. The later passes rely on that. Returns whether every list is where
+// it was, and as long: whether the boxes' guides are counted as before.
+bool prepare_guides(box_tree_t& tree);
 
 // Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
 // `max_rounds` finds them so. Returns whether any natural length grew.

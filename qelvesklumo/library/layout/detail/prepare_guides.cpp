@@ -31,7 +31,7 @@ void list_measured_guides(const box_t& leaf, slice_index_t slice) {
 
 }  // namespace
 
-void prepare_guides(box_tree_t& tree) {
+bool prepare_guides(box_tree_t& tree) {
   std::size_t total = 0;
   for (box_t& box : reversed(tree.boxes_m)) {
     if (!box.is_leaf_m) count_gathered_guides(box);
@@ -41,13 +41,18 @@ void prepare_guides(box_tree_t& tree) {
     total += count_all_guides(box);
   }
 
+  const int* const store_before = tree.guide_store_m.data();
+  const std::size_t total_before = tree.guide_store_m.size();
   tree.guide_store_m.assign(total, 0);
   int* unused = tree.guide_store_m.data();
+  bool kept = total == total_before && unused == store_before;
   for (box_t& box : tree.boxes_m) {
+    kept &= box.guide_lists_m == unused;
     box.guide_lists_m = unused;
     unused += count_all_guides(box);
     if (box.is_leaf_m && count_all_guides(box) != 0) list_measured_guides(box, tree.slice_m);
   }
+  return kept;
 }
 
 }  // namespace tamrel::implementation
