@@ -46,8 +46,11 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   if (is_reusable_for(request)) {
     std::copy(solved_guides_m.begin(), solved_guides_m.end(), tree_m.guide_store_m.begin());
     // A finished tree of widths holds what it stored in the nodes, where the next layout of widths
-    // starts unless measuring reset them; one of heights starts from the measurements again.
-    if (was_finished && !request.measured_m && slice == vertical_slice) {
+    // starts unless measuring reset them; one of heights starts from the measurements again. The
+    // layout pass places every box of heights anew, but for the roots, which stay where they are,
+    // and those aligned nowhere, which alone keep the positions that measuring reset.
+    const bool keeps_positions = !request.measured_m || !keeps_old_positions_m;
+    if (was_finished && slice == vertical_slice && keeps_positions) {
       restart_heights();
     } else if (!was_finished || request.measured_m || slice == vertical_slice) {
       reload_boxes(tree_m);
