@@ -8,14 +8,17 @@
 namespace tamrel::implementation {
 namespace {
 
+// A sequence's lists hold all of its children's shared guides, one child after another; those of
+// children in parallel overlap.
 void count_gathered_guides(box_t& parent) {
+  per_side_t<std::uint32_t> count = parent.guide_count_m;
   for (const box_t& child : parent.children_m) {
     for (const side_t side : {leading, trailing}) {
-      std::uint32_t& count = parent.guide_count_m[side];
       const std::uint32_t shared = child.shared_guide_count_m[side];
-      count = parent.is_sequential_m ? count + shared : std::max(count, shared);
+      count[side] = parent.is_sequential_m ? count[side] + shared : std::max(count[side], shared);
     }
   }
+  parent.guide_count_m = count;
 }
 
 std::size_t count_all_guides(const box_t& box) {
