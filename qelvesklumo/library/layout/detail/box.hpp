@@ -17,7 +17,8 @@ enum side_t : std::size_t { leading, trailing };
 template <class T>
 using per_side_t = std::array<T, 2>;
 
-// A visible node in the slice that is being solved: all that the passes read and write.
+// A visible node in the slice that is being solved: all that the passes read and write, on two
+// whole cache lines.
 struct alignas(64) box_t {
   bool fills() const { return alignment_m == align_fill || alignment_m == align_fill_end; }
   bool floats() const { return alignment_m == align_center || alignment_m == align_proportional; }
@@ -58,8 +59,7 @@ struct alignas(64) box_t {
   per_side_t<bool> shares_guides_m{};
   per_side_t<bool> lists_measured_guides_m{};  // Those of a leaf, in the list of its anchored side.
   per_side_t<distance_t> inset_m{};            // Margin and border.
-  side_pair_t
-      margin_m;  // As the node's attributes say. The measured border is the rest of the inset.
+  side_pair_t margin_m;                        // As the node's attributes say.
   int indent_m = 0;
   int spacing_before_m = 0;
   std::uint32_t sharers_m = 0;       // Of a sequence: the children that take a share.
@@ -75,6 +75,8 @@ struct alignas(64) box_t {
   int position_m = 0;
   side_pair_t overhang_m;
 };
+
+static_assert(sizeof(box_t) == 128);
 
 // The solver's working copy of one slice of the visible forest. It is small and contiguous, because
 // every pass sweeps it, and it is reused so that a layout need not allocate.
