@@ -229,6 +229,19 @@ const change_t changes[] = {
        layout["a"].extents_m.horizontal().guide_set_m = {2, 15};
      },
      &lumo_t::evaluate},
+    {"LeafMovesItsGuide",
+     "column() { row() { a(size: [30, 1], labels: [5]); } row() { b(size: [10, 1]); c(size: [40, "
+     "1], labels: [20]); } }",
+     [](auto& layout) { layout["a"].extents_m.horizontal().guide_set_m = {12}; },
+     &lumo_t::evaluate},
+    // Its guides are as measured, whatever the others do.
+    {"CenteredLeafMeasuresAnotherGuide",
+     "row() { a(size: [30, 1], horizontal: align_center, labels: [5]); b(size: [10, 1]); }",
+     [](auto& layout) {
+       layout["a"].extents_m.horizontal().guide_set_m = {7};
+       layout["b"].extents_m.width() = 20;
+     },
+     &lumo_t::evaluate},
     {"LeafIsHidden", fill_row,
      [](auto& layout) { layout.engine().set_visible(layout["b"].position_m, false); },
      &lumo_t::relayout},

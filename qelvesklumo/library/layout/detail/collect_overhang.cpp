@@ -1,5 +1,7 @@
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
+#include <algorithm>
+
 namespace tamrel::implementation {
 namespace {
 
@@ -12,14 +14,19 @@ void cover_trailing_edge(box_t& parent, const box_t& child) {
   raise_to(parent.overhang_m.second, reach - parent.length_m);
 }
 
+// Raising the overhang once to the farthest reach is the same as raising it to each in turn.
 void collect_overhang_parallel(box_t& parent) {
-  raise_to(parent.overhang_m.first, -distance_t{parent.border_m.first});
-  raise_to(parent.overhang_m.second, -distance_t{parent.border_m.second});
-
+  // Less the border, which is the inset less the margin.
+  distance_t before = parent.margin_m.first - parent.inset_m[leading];
+  distance_t after =
+      distance_t{parent.length_m} + parent.margin_m.second - parent.inset_m[trailing];
   for (const box_t& child : parent.children_m) {
-    cover_leading_edge(parent, child);
-    cover_trailing_edge(parent, child);
+    const distance_t position = child.position_m;
+    before = std::max(before, child.overhang_m.first - position);
+    after = std::max(after, position + child.length_m + child.overhang_m.second);
   }
+  raise_to(parent.overhang_m.first, before);
+  raise_to(parent.overhang_m.second, after - parent.length_m);
 }
 
 }  // namespace

@@ -10,9 +10,16 @@ namespace tamrel::implementation {
 // which no sum over a forest overflows, and saturates what it stores.
 using distance_t = std::int64_t;
 
-constexpr int saturate(distance_t value) {
+[[gnu::cold, gnu::noinline]] constexpr int saturate_beyond(distance_t value) {
   using limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<distance_t>(value, limits::min(), limits::max()));
+  return value < 0 ? limits::min() : limits::max();
+}
+
+// Nearly every value fits, which a test shows in fewer steps than a clamp takes.
+constexpr int saturate(distance_t value) {
+  if (value == static_cast<int>(value)) [[likely]]
+    return static_cast<int>(value);
+  return saturate_beyond(value);
 }
 
 // Raises `stored` to `value` if it is less.

@@ -19,15 +19,7 @@ std::span<const int> final_guides(const box_t& box, slice_index_t slice) {
   return box.guides(trailing);
 }
 
-void store(const box_t& box, slice_index_t slice) {
-  view_proxy_t& node = *box.node_m;
-  node.natural_length_m[slice] = box.natural_length_m;
-
-  place_data_t::slice_t& placed = node.place_m.slice_m[slice];
-  placed.length_m = box.length_m;
-  placed.position_m = box.position_m;
-  placed.overhang_m = box.overhang_m;
-
+void store_guides(const box_t& box, place_data_t::slice_t& placed, slice_index_t slice) {
   // Mostly the list is as it was, and is left alone. Lists are mostly of one guide or none, for
   // which a loop is quicker than a block copy.
   const std::span<const int> guides = final_guides(box, slice);
@@ -38,9 +30,34 @@ void store(const box_t& box, slice_index_t slice) {
   }
 }
 
-void move_children_into_outer_space(const box_t& parent) {
-  for (box_t& child : parent.children_m) {
-    child.position_m = saturate(distance_t{parent.position_m} + child.position_m);
+// Reads the box before it writes the node, whose numbers the compiler could not otherwise tell
+// apart from the box's.
+void store(const box_t& box, slice_index_t slice, bool guides_are_stored) {
+  const int natural = box.natural_length_m;
+  const int length = box.length_m;
+  const int position = box.position_m;
+  const side_pair_t overhang = box.overhang_m;
+
+  view_proxy_t& node = *box.node_m;
+  node.natural_length_m[slice] = natural;
+  place_data_t::slice_t& placed = node.place_m.slice_m[slice];
+  placed.length_m = length;
+  placed.position_m = position;
+  placed.overhang_m = overhang;
+  if (!guides_are_stored || box.restores_guides_m) store_guides(box, placed, slice);
+}
+
+bool moves_children(const box_t& box, bool is_relative) {
+  return !box.children_m.empty() && !(is_relative && box.creates_container_m);
+}
+
+// Parents first, so that a parent is in outer space by the time that its children move by it.
+void move_into_outer_space(const box_tree_t& tree, bool is_relative) {
+  for (const box_t* parent : tree.parents_m) {
+    if (!moves_children(*parent, is_relative)) continue;
+    for (box_t& child : parent->children_m) {
+      child.position_m = saturate(distance_t{parent->position_m} + child.position_m);
+    }
   }
 }
 
@@ -49,22 +66,21 @@ constexpr std::size_t prefetch_distance = 8;
 
 }  // namespace
 
-// One sweep, parents first: a box is in outer space by the time that it is stored, and so is the
-// parent that its children move by.
 void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
   const bool is_relative = options == lumo_t::evaluate_relative;
+  if (!is_relative || tree.has_virtual_parent_m) move_into_outer_space(tree, is_relative);
+
+  const slice_index_t slice = tree.slice_m;
+  const bool guides_are_stored = tree.nodes_hold_guides_m;
   const std::span<const box_t> boxes = tree.boxes_m;
   for (std::size_t i = 0; i != boxes.size(); ++i) {
     // The nodes lie apart, and mostly out of the cache: ask ahead for those that come next.
     if (i + prefetch_distance < boxes.size()) {
-      __builtin_prefetch(&boxes[i + prefetch_distance].node_m->place_m.slice_m[tree.slice_m], 1);
+      __builtin_prefetch(&boxes[i + prefetch_distance].node_m->place_m.slice_m[slice], 1);
     }
-    const box_t& box = boxes[i];
-    if (!box.children_m.empty() && !(is_relative && box.creates_container_m)) {
-      move_children_into_outer_space(box);
-    }
-    store(box, tree.slice_m);
+    store(boxes[i], slice, guides_are_stored);
   }
+  tree.nodes_hold_guides_m = true;
 }
 
 }  // namespace tamrel::implementation

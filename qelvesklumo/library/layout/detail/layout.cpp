@@ -1,9 +1,8 @@
-#include <qelvesklumo/library/layout/detail/guides.hpp>
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <span>
 #include <stdexcept>
 
 namespace tamrel::implementation {
@@ -14,19 +13,32 @@ namespace {
   child.length_m = saturate(length);
 }
 
+// How far a child that is anchored at `side` is from its parent's edge there: as far as its first
+// guide needs, or its indent.
+distance_t anchored_offset(const box_t& child, side_t side, const int* parent_guides,
+                           distance_t inset) {
+  return child.is_guided_from(side) ? distance_t{*parent_guides} - child.guides(side)[0]
+                                    : inset + child.indent_m;
+}
+
 void layout_parallel(const box_t& parent) {
-  const distance_t first = parent.inset_m[leading];
-  const distance_t last = parent.length_m - parent.inset_m[trailing];
+  const distance_t length = parent.length_m;
+  const per_side_t<distance_t> inset = parent.inset_m;
+  const distance_t first = inset[leading];
+  const distance_t last = length - inset[trailing];
+  const per_side_t<const int*> guides{parent.guides(leading).data(),
+                                      parent.guides(trailing).data()};
 
   for (box_t& child : parent.children_m) {
     const distance_t natural = child.natural_length_m;
     if (child.is_anchored_at(leading)) {
-      const distance_t start = parallel_offset(parent, child, leading);
+      const distance_t start = anchored_offset(child, leading, guides[leading], first);
       put(child, start, child.fills() ? last - start : natural);
     } else if (child.is_anchored_at(trailing)) {
-      const distance_t end = parent.length_m - parallel_offset(parent, child, trailing);
-      const distance_t length = child.fills() ? end - first : natural;
-      put(child, end - length, length);
+      const distance_t end =
+          length - anchored_offset(child, trailing, guides[trailing], inset[trailing]);
+      const distance_t size = child.fills() ? end - first : natural;
+      put(child, end - size, size);
     } else {
       put(child, child.floats() ? (first + last - natural) / 2 : child.position_m, natural);
     }
@@ -37,28 +49,25 @@ void layout_parallel(const box_t& parent) {
 // in the order in which they ask. Those that ask last get what the division leaves over, one each.
 class extra_length_t {
  public:
-  explicit extra_length_t(const box_t& parent) {
-    for (const box_t& child : parent.children_m) {
-      sharers_m += takes_share(child);
-    }
+  explicit extra_length_t(const box_t& parent) : sharers_m(parent.sharers_m) {
     if (sharers_m == 0) return;
     const distance_t extra = distance_t{parent.length_m} - parent.content_length_m;
     share_m = extra / sharers_m;
-    left_over_m = extra % sharers_m;
+    const distance_t left_over = extra % sharers_m;
+    left_over_count_m = left_over < 0 ? -left_over : left_over;
+    step_m = left_over > 0 ? 1 : -1;
   }
 
   distance_t take_share(const box_t& child) {
-    if (!takes_share(child)) return 0;
-    const bool gets_left_over = sharers_m-- <= std::abs(left_over_m);
-    return gets_left_over ? share_m + (left_over_m > 0 ? 1 : -1) : share_m;
+    if (!child.takes_share()) return 0;
+    return sharers_m-- <= left_over_count_m ? share_m + step_m : share_m;
   }
 
  private:
-  static bool takes_share(const box_t& child) { return child.fills() || child.floats(); }
-
-  distance_t sharers_m = 0;  // Those yet to ask.
+  distance_t sharers_m;  // Those yet to ask.
   distance_t share_m = 0;
-  distance_t left_over_m = 0;  // As much as the division leaves, with its sign.
+  distance_t left_over_count_m = 0;  // How many get one more, or one less.
+  distance_t step_m = 0;
 };
 
 // How far into its `share` a child goes whose slot begins at `start`: the same fraction of the way
@@ -76,41 +85,55 @@ distance_t proportional_shift(const box_t& parent, const box_t& child, distance_
   return static_cast<distance_t>(std::clamp(std::floor(shift + 0.5), -limit, limit));
 }
 
-// Packs the children at the end that are anchored there. Returns how many they are.
-std::size_t layout_trailing_run(const box_t& parent, extra_length_t& extra) {
-  std::size_t count = 0;
-  guide_cursor_t cursor(parent, trailing);
+// Packs the children at the end that are anchored there.
+void layout_trailing_run(const box_t& parent, extra_length_t& extra) {
+  const std::span<box_t> run = parent.children_m.last(parent.trailing_run_m);
+  const distance_t length = parent.length_m;
+  const int* guide = parent.guides(trailing).data();
   distance_t offset = parent.inset_m[trailing];
-  for (box_t& child : reversed(parent.children_m)) {
-    if (!child.is_anchored_at(trailing)) break;
-
-    const distance_t length = child.natural_length_m + extra.take_share(child);
-    offset = cursor.next(child).offset(offset) + length;
-    put(child, parent.length_m - offset, length);
+  for (box_t& child : reversed(run)) {
+    const distance_t size = child.natural_length_m + extra.take_share(child);
+    if (child.is_guided_from(trailing)) offset = distance_t{*guide} - child.guides(trailing)[0];
+    guide += child.shared_guide_count(trailing);
+    offset += size;
+    put(child, length - offset, size);
     offset += child.spacing_before_m;
-    ++count;
   }
-  return count;
 }
 
-void layout_leading_run(const box_t& parent, std::size_t count, extra_length_t& extra) {
-  guide_cursor_t cursor(parent, leading);
+// A child of a sequence that is not aligned to its leading edge. Those aligned to the trailing edge
+// are packed at the end, so one here is out of order.
+void lay_out_unanchored(const box_t& parent, box_t& child, distance_t start, distance_t share) {
+  const distance_t natural = child.natural_length_m;
+  switch (child.alignment_m) {
+    case align_center: put(child, start + share / 2, natural); break;
+    case align_proportional:
+      put(child, start + proportional_shift(parent, child, start, share), natural);
+      break;
+    case align_right:
+    case align_fill_end: throw std::logic_error("Right align item before other item.");
+    default: put(child, child.position_m, natural);
+  }
+}
+
+void layout_leading_run(const box_t& parent, extra_length_t& extra) {
+  const std::span<box_t> run =
+      parent.children_m.first(parent.children_m.size() - parent.trailing_run_m);
+  const int* guide = parent.guides(leading).data();
   distance_t end = parent.inset_m[leading];
-  for (box_t& child : parent.children_m.first(count)) {
+  for (box_t& child : run) {
     const distance_t natural = child.natural_length_m;
     const distance_t share = extra.take_share(child);
-    const distance_t start = cursor.next(child).offset(end + child.spacing_before_m);
+    const distance_t start = child.is_guided_from(leading)
+                                 ? distance_t{*guide} - child.guides(leading)[0]
+                                 : end + child.spacing_before_m;
+    guide += child.shared_guide_count(leading);
 
-    switch (child.alignment_m) {
-      case align_left:
-      case align_fill: put(child, start, natural + share); break;
-      case align_center: put(child, start + share / 2, natural); break;
-      case align_proportional:
-        put(child, start + proportional_shift(parent, child, start, share), natural);
-        break;
-      case align_right:
-      case align_fill_end: throw std::logic_error("Right align item before other item.");
-      default: put(child, child.position_m, natural);
+    // Most children are aligned to the leading edge.
+    if (child.is_anchored_at(leading)) [[likely]] {
+      put(child, start, natural + share);
+    } else {
+      lay_out_unanchored(parent, child, start, share);
     }
     end = start + natural + share;
   }
@@ -118,8 +141,8 @@ void layout_leading_run(const box_t& parent, std::size_t count, extra_length_t& 
 
 void layout_sequential(const box_t& parent) {
   extra_length_t extra(parent);
-  const std::size_t packed = layout_trailing_run(parent, extra);
-  layout_leading_run(parent, parent.children_m.size() - packed, extra);
+  layout_trailing_run(parent, extra);
+  layout_leading_run(parent, extra);
 }
 
 }  // namespace

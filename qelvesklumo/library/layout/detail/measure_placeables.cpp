@@ -12,10 +12,12 @@ void reset(extents_t::slice_t& slice) {
   slice.guide_set_m.clear();
 }
 
-void reset(place_data_t::slice_t& slice) {
+// The guides are left for the layout to compare with, unless a two-pass placeable may see them
+// before they are stored again.
+void reset(place_data_t::slice_t& slice, bool is_twopass) {
   slice.length_m = slice.position_m = 0;
   slice.overhang_m = {};
-  slice.guide_set_m.clear();
+  if (is_twopass) slice.guide_set_m.clear();
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
     if (changed[slice]) extents.slice_m[slice] = scratch.slice_m[slice];
   }
   for (place_data_t::slice_t& slice : node.place_m.slice_m) {
-    reset(slice);
+    reset(slice, node.is_twopass_m);
   }
   node.natural_length_m = {};
 

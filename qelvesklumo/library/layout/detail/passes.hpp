@@ -24,15 +24,16 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
 // measurements give changes, for the rest comes from attributes, which never change.
-void refresh_boxes(const forest_t& forest, box_tree_t& tree);
+void refresh_boxes(box_tree_t& tree);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
 // pass starts from: lengths, positions and overhangs.
 void reload_boxes(box_tree_t& tree);
 
 // Fills the guide lists of leaves, and gives each container zeroed lists that are long enough for
-// its children's shared guides. The later passes rely on that.
-void prepare_guides(box_tree_t& tree);
+// its children's shared guides. The later passes rely on that. Returns whether every list is where
+// it was, and as long: whether the boxes' guides are counted as before.
+bool prepare_guides(box_tree_t& tree);
 
 // Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
 // `max_rounds` finds them so. Returns whether any natural length grew.

@@ -46,8 +46,11 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   if (is_reusable_for(request)) {
     std::copy(solved_guides_m.begin(), solved_guides_m.end(), tree_m.guide_store_m.begin());
     // A finished tree of widths holds what it stored in the nodes, where the next layout of widths
-    // starts unless measuring reset them; one of heights starts from the measurements again.
-    if (was_finished && !request.measured_m && slice == vertical_slice) {
+    // starts unless measuring reset them; one of heights starts from the measurements again. The
+    // layout pass places every box of heights anew, but for the roots, which stay where they are,
+    // and those aligned nowhere, which alone keep the positions that measuring reset.
+    const bool keeps_positions = !request.measured_m || !keeps_old_positions_m;
+    if (was_finished && slice == vertical_slice && keeps_positions) {
       restart_heights();
     } else if (!was_finished || request.measured_m || slice == vertical_slice) {
       reload_boxes(tree_m);
@@ -56,19 +59,25 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   }
 
   solved_inputs_m.reset();
+  // Whether the nodes hold the guides of the solve before, for boxes that could keep them.
+  bool nodes_hold_guides = false;
   if (built_traversals_m == request.inputs_m.traversals_m) {
-    refresh_boxes(forest, tree_m);
+    nodes_hold_guides = tree_m.nodes_hold_guides_m;
+    refresh_boxes(tree_m);
   } else {
     built_traversals_m.reset();
     build_boxes(forest, slice, tree_m);
     built_traversals_m = request.inputs_m.traversals_m;
   }
-  prepare_guides(tree_m);
+  nodes_hold_guides &= prepare_guides(tree_m);
   const bool grew = solve(tree_m, forest.size());
   solved_inputs_m = request.inputs_m;
   // Heights always start from the measurements.
   started_from_measurement_m = request.measured_m || slice == vertical_slice;
   ended_where_it_started_m = !grew || slice == vertical_slice;
+  // Guides that are counted and solved as before are what the nodes hold.
+  tree_m.nodes_hold_guides_m =
+      nodes_hold_guides && std::ranges::equal(tree_m.guide_store_m, solved_guides_m);
   solved_guides_m.assign(tree_m.guide_store_m.begin(), tree_m.guide_store_m.end());
   fresh_frames_m.clear();
   if (slice == vertical_slice) {
