@@ -28,6 +28,7 @@ const qelcore::UTF16String& UI_TextControlBase::GetFontName() const {
 void UI_TextControlBase::SetFontStyleName(qelcore::UTF16String style) {
   if (style == mFontStyleName) return;
   mFontStyleName = std::move(style);
+  mMadeFont.reset();
   FontChanged();
 }
 
@@ -42,7 +43,12 @@ float UI_TextControlBase::GetTextBaselineExplicit(const paint::SupplierInterface
 }
 
 paint::FontP UI_TextControlBase::GetFontOfSize(float size) const {
-  return {GetFontName(), mFontStyleName, size};
+  // The theme's font name is compared as well, since the theme may change it.
+  const qelcore::UTF16String& name = GetFontName();
+  if (!mMadeFont || mMadeFont->mSize != size || mMadeFont->mName != name) {
+    mMadeFont.emplace(size, name, paint::FontP(name, mFontStyleName, size));
+  }
+  return mMadeFont->mFont;
 }
 
 float UI_TextControlBase::GetTextBaseline(float height) const {

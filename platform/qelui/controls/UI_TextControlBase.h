@@ -60,6 +60,14 @@ class UI_TextControlBase {
   int mMeasureCharacters = 0;
   qelcore::UTF16String mFontName;
   qelcore::UTF16String mFontStyleName;
+
+  // The font last made, which a control asks for again and again while it is measured and drawn.
+  struct MadeFont {
+    float mSize;
+    qelcore::UTF16String mName;
+    paint::FontP mFont;
+  };
+  mutable std::optional<MadeFont> mMadeFont;
 };
 
 }  // namespace qelui::controls

@@ -3,6 +3,7 @@
 #include <qelui/controls/UI_PictureTextButton.h>
 #include <qelui/controls/UI_StaticImage.h>
 #include <qelui/ui/Layout.h>
+#include <qelui/ui/Theme.h>
 #include <tests/platform/qelui/controls/SampleControls.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/HostWindow.h>
@@ -78,6 +79,25 @@ TYPED_TEST(TextControls, AnyFrameAndFontCanBeDrawn) {
     this->mControl->UI_SetLocalRectF({0, 0, number, number});
     Screenshot(this->mWindow.View());
   }
+}
+
+TEST(TextControlFont, FollowsItsStyleSizeAndTheThemeOnceMade) {
+  const auto text = MakeSample<UI_StaticText>(u"Words");
+  const float size = text->GetFontSize();
+  EXPECT_FALSE(text->GetFont().GetQFont().bold());
+
+  text->SetFontStyleName(u"Bold");
+  EXPECT_TRUE(text->GetFont().GetQFont().bold());
+  text->SetFontSize(size + 6);
+  EXPECT_EQ(text->GetFont().GetQFont().pixelSize(), qelcore::geom::RoundToPixels(size + 6));
+
+  ui::Theme theme;
+  theme.SetFontName(ui::kTextSizeDefault, u"Lettered");
+  ui::Theme::Initialize(&theme);
+  const QString lettered = text->GetFont().GetQFont().family();
+  ui::Theme::Terminate();
+  EXPECT_EQ(lettered, "Lettered");
+  EXPECT_NE(text->GetFont().GetQFont().family(), "Lettered");
 }
 
 template <typename Control>
