@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace tamrel {
 namespace {
@@ -194,6 +195,31 @@ TEST_P(Rectangles, ComeOutAsFreshAfterOtherWidths) {
   for (std::size_t i = 0; i != layout.widgets().size(); ++i) {
     EXPECT_EQ(frame_of(layout.widgets()[i]), frame_of(fresh.widgets()[i]))
         << layout.widgets()[i].name_m;
+  }
+}
+
+// Relative to their containers, at new sizes that some containers keep and others do not, the
+// frames are what a fresh engine makes at each size, whether the layouts measure or not.
+TEST_P(Rectangles, ComeOutAsFreshInPlaceAfterOtherSizes) {
+  const case_t& expected = GetParam();
+  scripted_layout_t layout(layout_of(expected.view));
+  const auto [width, height] =
+      layout.engine().evaluate(lumo_t::evaluate_relative, expected.width, 0);
+  const std::pair<int, int> sizes[] = {{width, height + 3},     {width + 7, height + 3},
+                                       {width + 7, height + 4}, {width, height + 4},
+                                       {width, height},         {width + 1, height + 9}};
+  bool measures = false;
+  for (const auto& [new_width, new_height] : sizes) {
+    measures = !measures;
+    (layout.engine().*(measures ? &lumo_t::evaluate : &lumo_t::relayout))(lumo_t::evaluate_relative,
+                                                                          new_width, new_height);
+    scripted_layout_t fresh(layout_of(expected.view));
+    fresh.engine().evaluate(lumo_t::evaluate_relative, new_width, new_height);
+    for (std::size_t i = 0; i != layout.widgets().size(); ++i) {
+      EXPECT_EQ(frame_of(layout.widgets()[i]), frame_of(fresh.widgets()[i]))
+          << layout.widgets()[i].name_m << " at " << new_width << "x" << new_height
+          << (measures ? ", measured" : "");
+    }
   }
 }
 

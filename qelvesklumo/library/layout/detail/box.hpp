@@ -88,6 +88,12 @@ struct box_tree_t {
   bool has_virtual_parent_m = false;  // Whether a box with children creates no container.
   // Whether the nodes hold the guides that this solve gives, but for boxes that restore theirs.
   bool nodes_hold_guides_m = false;
+  // Whether the boxes and their nodes hold, relative to each parent, the children that this solve
+  // gives a parent of the length in `laid_out_lengths_m`, so that a parent whose length is the same
+  // again need not lay them out or store them again.
+  bool holds_laid_out_children_m = false;
+  std::vector<int> laid_out_lengths_m;        // Of each of `parents_m`, when last laid out.
+  std::vector<std::uint8_t> kept_children_m;  // Of each of `parents_m`: whether layout() left them.
 };
 
 // For a range-based loop that starts at the end.

@@ -64,23 +64,53 @@ void move_into_outer_space(const box_tree_t& tree, bool is_relative) {
 // How many boxes ahead a sweep that writes to the nodes asks for theirs.
 constexpr std::size_t prefetch_distance = 8;
 
-}  // namespace
-
-void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
-  const bool is_relative = options == lumo_t::evaluate_relative;
-  if (!is_relative || tree.has_virtual_parent_m) move_into_outer_space(tree, is_relative);
-
-  const slice_index_t slice = tree.slice_m;
-  const bool guides_are_stored = tree.nodes_hold_guides_m;
-  const std::span<const box_t> boxes = tree.boxes_m;
+// Stores `boxes`, which lie apart from their nodes, mostly out of the cache: asks ahead for those
+// that come next.
+void store_all(std::span<const box_t> boxes, slice_index_t slice, bool guides_are_stored) {
   for (std::size_t i = 0; i != boxes.size(); ++i) {
-    // The nodes lie apart, and mostly out of the cache: ask ahead for those that come next.
     if (i + prefetch_distance < boxes.size()) {
       __builtin_prefetch(&boxes[i + prefetch_distance].node_m->place_m.slice_m[slice], 1);
     }
     store(boxes[i], slice, guides_are_stored);
   }
+}
+
+}  // namespace
+
+void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
+  const bool is_relative = options == lumo_t::evaluate_relative;
+  const bool moves = !is_relative || tree.has_virtual_parent_m;
+  if (moves) move_into_outer_space(tree, is_relative);
+
+  const slice_index_t slice = tree.slice_m;
+  const bool guides_are_stored = tree.nodes_hold_guides_m;
+  const std::span<const box_t> boxes = tree.boxes_m;
+  if (!tree.holds_laid_out_children_m) {
+    store_all(boxes, slice, guides_are_stored);
+  } else {
+    // The children that layout() kept are in their nodes already. Those of the parents in turn are
+    // the boxes after the roots, in order, so a run of boxes goes from one kept parent's children
+    // to the next.
+    const std::size_t roots =
+        tree.parents_m.empty()
+            ? boxes.size()
+            : static_cast<std::size_t>(tree.parents_m.front()->children_m.data() - boxes.data());
+    // Consecutive parents' children lie together, so runs of them are stored at once.
+    const box_t* run = boxes.data();
+    const box_t* end = run + roots;
+    for (std::size_t i = 0; i != tree.parents_m.size(); ++i) {
+      const std::span<box_t> children = tree.parents_m[i]->children_m;
+      if (tree.kept_children_m[i]) {
+        store_all({run, end}, slice, guides_are_stored);
+        run = end = children.data() + children.size();
+      } else {
+        end = children.data() + children.size();
+      }
+    }
+    store_all({run, end}, slice, guides_are_stored);
+  }
   tree.nodes_hold_guides_m = true;
+  tree.holds_laid_out_children_m = !moves;
 }
 
 }  // namespace tamrel::implementation

@@ -148,11 +148,21 @@ void layout_sequential(const box_t& parent) {
 }  // namespace
 
 void layout(box_tree_t& tree) {
-  for (const box_t* parent : tree.parents_m) {
-    if (parent->is_sequential_m) {
-      layout_sequential(*parent);
+  const std::size_t parents = tree.parents_m.size();
+  const bool holds_children = tree.holds_laid_out_children_m;
+  tree.laid_out_lengths_m.resize(parents);
+  tree.kept_children_m.resize(parents);
+  for (std::size_t i = 0; i != parents; ++i) {
+    const box_t& parent = *tree.parents_m[i];
+    // Children depend on nothing but their parent's length once the solve is made.
+    const bool keeps = holds_children && tree.laid_out_lengths_m[i] == parent.length_m;
+    tree.kept_children_m[i] = keeps;
+    if (keeps) continue;
+    tree.laid_out_lengths_m[i] = parent.length_m;
+    if (parent.is_sequential_m) {
+      layout_sequential(parent);
     } else {
-      layout_parallel(*parent);
+      layout_parallel(parent);
     }
   }
 }

@@ -43,7 +43,11 @@ void solved_slice_t::restart_heights() {
 box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
                                     const slice_request_t& request) {
   const bool was_finished = std::exchange(last_request_m, std::nullopt).has_value();
+  const bool held_children = std::exchange(tree_m.holds_laid_out_children_m, false);
   if (is_reusable_for(request)) {
+    // Measuring resets the nodes' places, and a layout in outer space moves every child.
+    tree_m.holds_laid_out_children_m = held_children && was_finished && !request.measured_m &&
+                                       request.options_m == lumo_t::evaluate_relative;
     std::copy(solved_guides_m.begin(), solved_guides_m.end(), tree_m.guide_store_m.begin());
     // A finished tree of widths holds what it stored in the nodes, where the next layout of widths
     // starts unless measuring reset them; one of heights starts from the measurements again. The
