@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -205,9 +206,17 @@ TEST_P(Rectangles, ComeOutAsFreshInPlaceAfterOtherSizes) {
   scripted_layout_t layout(layout_of(expected.view));
   const auto [width, height] =
       layout.engine().evaluate(lumo_t::evaluate_relative, expected.width, 0);
-  const std::pair<int, int> sizes[] = {{width, height + 3},     {width + 7, height + 3},
-                                       {width + 7, height + 4}, {width, height + 4},
-                                       {width, height},         {width + 1, height + 9}};
+  // A layout whose sums saturate comes out at the largest int: what it grows by stops there.
+  const auto plus = [](int length, int more) {
+    return length > std::numeric_limits<int>::max() - more ? std::numeric_limits<int>::max()
+                                                           : length + more;
+  };
+  const std::pair<int, int> sizes[] = {{width, plus(height, 3)},
+                                       {plus(width, 7), plus(height, 3)},
+                                       {plus(width, 7), plus(height, 4)},
+                                       {width, plus(height, 4)},
+                                       {width, height},
+                                       {plus(width, 1), plus(height, 9)}};
   bool measures = false;
   for (const auto& [new_width, new_height] : sizes) {
     measures = !measures;
