@@ -71,13 +71,7 @@ TEST_F(LayerPalette, WorksByMouse) {
 }
 
 TEST_F(LayerPalette, WorksByKeyboardAlone) {
-  Focus(Menu());
-  const WhenModal user([] {
-    PressKey(Qt::Key_Down);
-    PressKey(Qt::Key_Down);
-    PressKey(Qt::Key_Return);
-  });
-  PressKey(Qt::Key_Space);
+  ChooseByKeyboard(Menu(), 2);
   EXPECT_EQ(mView.Cell("blend"), Value("@multiply"));
 
   mView.Press(Qt::Key_O, qelui::utility::kOptionKey);

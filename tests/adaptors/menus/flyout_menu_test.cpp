@@ -71,16 +71,6 @@ class FlyoutMenu : public testing::Test {
     const WhenModal user([&] { ClickMenuEntry(entry); });
     Click(Menu());
   }
-  // Opens the menu with the space bar and takes the second entry down with the arrow keys.
-  void ChooseTheSecondByKeyboard() {
-    Focus(Menu());
-    const WhenModal user([] {
-      PressKey(Qt::Key_Down);
-      PressKey(Qt::Key_Down);
-      PressKey(Qt::Key_Return);
-    });
-    PressKey(Qt::Key_Space);
-  }
   std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     const WhenModal user([&] {
@@ -148,7 +138,7 @@ TEST_F(FlyoutMenu, ShowsTitlesAsPlainTextAndFollowsCellsOfItems) {
 
 TEST_F(FlyoutMenu, OpensAndChoosesByKeyboard) {
   Open("[{name: 'One', bind: @layer, value: 1}, {name: 'Three', bind: @layer, value: 3}]");
-  ChooseTheSecondByKeyboard();
+  ChooseByKeyboard(Menu(), 2);
   EXPECT_EQ(mView->Cell("layer"), 3.0);
 }
 
@@ -156,7 +146,7 @@ TEST_F(FlyoutMenu, OpensAndChoosesByKeyboard) {
 TEST_F(FlyoutMenu, AnEmptyNameIsAnEntryWithoutATitle) {
   Open("[{name: 'One', bind: @layer, value: 1}, {name: '', bind: @layer, value: 7}, {name: '-'}]");
   EXPECT_EQ(Shown(), (std::vector<std::string>{"[x] One", "", "-"}));
-  ChooseTheSecondByKeyboard();
+  ChooseByKeyboard(Menu(), 2);
   EXPECT_EQ(mView->Cell("layer"), 7.0);
 }
 

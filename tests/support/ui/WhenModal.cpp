@@ -1,5 +1,7 @@
 #include <tests/support/ui/WhenModal.h>
 
+#include <tests/support/ui/UserActions.h>
+
 #include <qelcore/config/ErrorManager.h>
 
 #include <gtest/gtest.h>
@@ -44,5 +46,15 @@ WhenModal::WhenModal(std::function<void()> script)
     : WhenModal([script = std::move(script)](QWidget&) { script(); }) {}
 
 WhenModal::~WhenModal() { EXPECT_FALSE(mWatch->isActive()) << "No modal window opened."; }
+
+void ChooseByKeyboard(Target control, int downs) {
+  Focus(control);
+  const WhenModal user([downs] {
+    for (int i = 0; i != downs; ++i)
+      PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+  });
+  PressKey(Qt::Key_Space);
+}
 
 }  // namespace test_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tests/support/ui/Target.h>
+
 #include <functional>
 #include <memory>
 
@@ -25,5 +27,9 @@ class WhenModal {
   // Active until the script has begun.
   std::unique_ptr<QTimer> mWatch;
 };
+
+// Gives `control` the keyboard, opens its menu with the space bar and, in the menu's event loop,
+// takes the entry `downs` rows down with the arrow keys and Return.
+void ChooseByKeyboard(Target control, int downs);
 
 }  // namespace test_support
