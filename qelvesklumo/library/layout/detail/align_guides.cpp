@@ -6,7 +6,7 @@ namespace {
 
 // Stops at the first child whose guides move: its length is about to change, and with it the place
 // of those before it.
-bool align_from_trailing_edge(const box_t& parent) {
+bool align_from_trailing_edge(const container_t& parent) {
   if (parent.guides(trailing).empty()) return false;
 
   guide_cursor_t cursor(parent, trailing);
@@ -20,7 +20,7 @@ bool align_from_trailing_edge(const box_t& parent) {
   return false;
 }
 
-bool align_from_leading_edge(const box_t& parent) {
+bool align_from_leading_edge(const container_t& parent) {
   if (parent.guides(leading).empty()) return false;
 
   bool moved = false;
@@ -36,11 +36,11 @@ bool align_from_leading_edge(const box_t& parent) {
 }
 
 // The forward guides wait for a round in which the reverse ones stand still.
-bool align_sequential(const box_t& parent) {
+bool align_sequential(const container_t& parent) {
   return align_from_trailing_edge(parent) || align_from_leading_edge(parent);
 }
 
-bool align_parallel(const box_t& parent) {
+bool align_parallel(const container_t& parent) {
   bool moved = false;
   for (const side_t side : {leading, trailing}) {
     if (parent.guides(side).empty()) continue;
@@ -56,8 +56,8 @@ bool align_parallel(const box_t& parent) {
 
 bool align_guides(box_tree_t& tree) {
   bool moved = false;
-  for (const box_t* parent : tree.parents_m) {
-    moved |= parent->is_sequential_m ? align_sequential(*parent) : align_parallel(*parent);
+  for (const container_t& parent : tree.parents_m) {
+    moved |= parent.is_sequential_m ? align_sequential(parent) : align_parallel(parent);
   }
   return moved;
 }

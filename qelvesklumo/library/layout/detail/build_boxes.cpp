@@ -22,20 +22,22 @@ void load_frame(box_t& box, const view_proxy_t& node) {
 // What a box takes from its node's measurements, and from the lengths that the last layout found.
 template <slice_index_t slice>
 void load_measurements(box_t& box, const view_proxy_t& node) {
-  const layout_attributes_t& attributes = node.attributes_m;
-  const extents_t::slice_t& measured = attributes.extents_m.slice_m[slice];
-  const side_pair_t border = measured.border_m;
-
-  box.inset_m = {distance_t{box.margin_m.first} + border.first,
-                 distance_t{box.margin_m.second} + border.second};
+  const extents_t::slice_t& measured = node.attributes_m.extents_m.slice_m[slice];
   // As for the frame: natural heights as measured, natural widths as the last layout found them.
   box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
   load_frame<slice>(box, node);
 
   const auto count = static_cast<std::uint32_t>(measured.guide_set_m.size());
   for (const side_t side : {leading, trailing}) {
-    box.guide_count_m[side] = box.lists_measured_guides_m[side] ? count : 0;
+    box.guide_count_m[side] = box.lists_measured_guides(side) ? count : 0;
   }
+}
+
+// A container's insets are its margins and the border that its node measures.
+void load_insets(container_t& container, slice_index_t slice) {
+  const side_pair_t border = container.box().node_m->attributes_m.extents_m.slice_m[slice].border_m;
+  container.inset_m = {distance_t{container.margin_m.first} + border.first,
+                       distance_t{container.margin_m.second} + border.second};
 }
 
 template <class Call>
@@ -47,38 +49,55 @@ void for_slice(slice_index_t slice, Call call) {
   }
 }
 
+// The side flags of a box, a bit for each side.
+std::uint8_t side_bits(bool at_leading, bool at_trailing) {
+  return static_cast<std::uint8_t>((at_leading ? 1U << leading : 0U) |
+                                   (at_trailing ? 1U << trailing : 0U));
+}
+
 // `parent` is null for a root.
 void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t slice) {
   const layout_attributes_t& attributes = node.attributes_m;
   const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
 
   box.node_m = &node;
-  box.children_m = {};
-  box.sharers_m = box.trailing_run_m = 0;
   box.alignment_m = parent && request.alignment_m == align_inherit
                         ? parent->node_m->attributes_m.slice_m[slice].child_alignment_m
                         : request.alignment_m;
   box.is_leaf_m = attributes.placement_m == place_none;
-  box.is_sequential_m =
-      attributes.placement_m == (slice == horizontal_slice ? place_row : place_column);
-  box.is_balanced_m = request.balance_m;
-  box.creates_container_m = attributes.creates_container_m;
   box.restores_guides_m = node.is_twopass_m || !box.is_anchored_at(leading);
   box.indent_m = attributes.indent_m;
-  box.margin_m = request.margin_m;
 
   // A leaf's lists are for its own guides, not its children's, which a container counts later. A
   // root aligns no guides.
   const bool shares = parent && !parent->is_leaf_m && !request.guide_mask_m;
+  per_side_t<bool> anchored{};
   for (const side_t side : {leading, trailing}) {
-    const bool is_anchored = parent && box.is_anchored_at(side);
-    box.shares_guides_m[side] = shares && (is_anchored || box.fills());
-    box.lists_measured_guides_m[side] = box.is_leaf_m && is_anchored;
+    anchored[side] = parent && box.is_anchored_at(side);
   }
+  box.shares_guides_m =
+      shares ? side_bits(anchored[leading] || box.fills(), anchored[trailing] || box.fills()) : 0;
+  box.lists_measured_guides_m =
+      box.is_leaf_m ? side_bits(anchored[leading], anchored[trailing]) : 0;
   for_slice(slice, [&](auto each) { load_measurements<each>(box, node); });
 }
 
-void count_sharers(box_t& parent) {
+// What a box with children takes from its node beside what every box does.
+container_t load_container(box_t& box, slice_index_t slice) {
+  const layout_attributes_t& attributes = box.node_m->attributes_m;
+  container_t container{
+      .box_m = &box,
+      .is_sequential_m =
+          attributes.placement_m == (slice == horizontal_slice ? place_row : place_column),
+      .is_balanced_m = attributes.slice_m[slice].balance_m,
+      .creates_container_m = attributes.creates_container_m,
+      .margin_m = attributes.slice_m[slice].margin_m,
+  };
+  load_insets(container, slice);
+  return container;
+}
+
+void count_sharers(container_t& parent) {
   parent.sharers_m = static_cast<std::uint32_t>(std::ranges::count_if(
       parent.children_m, [](const box_t& child) { return child.takes_share(); }));
   parent.trailing_run_m = 0;
@@ -88,8 +107,8 @@ void count_sharers(box_t& parent) {
   }
 }
 
-void hand_out_spacing(const box_t& parent) {
-  const spacing_t& gaps = parent.node_m->attributes_m.spacing_m;
+void hand_out_spacing(const container_t& parent) {
+  const spacing_t& gaps = parent.box().node_m->attributes_m.spacing_m;
   auto next = gaps.begin();
   int gap = 0;
   for (box_t& child : parent.children_m) {
@@ -105,7 +124,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   tree.slice_m = slice;
   tree.nodes_hold_guides_m = false;
   tree.has_virtual_parent_m = false;
-  tree.boxes_m.resize(nodes.size());
+  tree.boxes_m.assign(nodes.size(), box_t());
   tree.parents_m.clear();
   tree.parents_m.reserve(nodes.size());
 
@@ -116,15 +135,16 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     for (box_t& child : children) {
       view_proxy_t& node = *nodes[loaded++];
       load(child, node, parent, slice);
-      if (node.visible_child_count_m != 0) tree.parents_m.push_back(&child);
+      if (node.visible_child_count_m != 0) tree.parents_m.push_back(load_container(child, slice));
     }
     return children;
   };
 
   load_children(nullptr, forest.visible_root_count());
   for (std::size_t i = 0; i != tree.parents_m.size(); ++i) {
-    box_t& parent = *tree.parents_m[i];
-    parent.children_m = load_children(&parent, parent.node_m->visible_child_count_m);
+    // The containers that loading the children adds fit in what was reserved, so this one stays.
+    container_t& parent = tree.parents_m[i];
+    parent.children_m = load_children(parent.box_m, parent.box().node_m->visible_child_count_m);
     if (parent.is_sequential_m) {
       hand_out_spacing(parent);
       count_sharers(parent);
@@ -140,6 +160,9 @@ void refresh_boxes(box_tree_t& tree) {
       load_measurements<slice>(box, *box.node_m);
     }
   });
+  for (container_t& container : tree.parents_m) {
+    load_insets(container, tree.slice_m);
+  }
 }
 
 void reload_boxes(box_tree_t& tree) {

@@ -15,12 +15,13 @@ void cover_trailing_edge(box_t& parent, const box_t& child) {
 }
 
 // Raising the overhang once to the farthest reach is the same as raising it to each in turn.
-void collect_overhang_parallel(box_t& parent) {
+void collect_overhang_parallel(const container_t& container) {
+  box_t& parent = container.box();
   // Less the border, which is the inset less the margin.
-  distance_t before = parent.margin_m.first - parent.inset_m[leading];
+  distance_t before = container.margin_m.first - container.inset_m[leading];
   distance_t after =
-      distance_t{parent.length_m} + parent.margin_m.second - parent.inset_m[trailing];
-  for (const box_t& child : parent.children_m) {
+      distance_t{parent.length_m} + container.margin_m.second - container.inset_m[trailing];
+  for (const box_t& child : container.children_m) {
     const distance_t position = child.position_m;
     before = std::max(before, child.overhang_m.first - position);
     after = std::max(after, position + child.length_m + child.overhang_m.second);
@@ -32,12 +33,12 @@ void collect_overhang_parallel(box_t& parent) {
 }  // namespace
 
 void collect_overhang(box_tree_t& tree) {
-  for (box_t* parent : reversed(tree.parents_m)) {
-    if (parent->is_sequential_m) {
-      cover_leading_edge(*parent, parent->children_m.front());
-      cover_trailing_edge(*parent, parent->children_m.back());
+  for (const container_t& parent : reversed(tree.parents_m)) {
+    if (parent.is_sequential_m) {
+      cover_leading_edge(parent.box(), parent.children_m.front());
+      cover_trailing_edge(parent.box(), parent.children_m.back());
     } else {
-      collect_overhang_parallel(*parent);
+      collect_overhang_parallel(parent);
     }
   }
 }

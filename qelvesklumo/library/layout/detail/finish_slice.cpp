@@ -47,16 +47,17 @@ void store(const box_t& box, slice_index_t slice, bool guides_are_stored) {
   if (!guides_are_stored || box.restores_guides_m) store_guides(box, placed, slice);
 }
 
-bool moves_children(const box_t& box, bool is_relative) {
-  return !box.children_m.empty() && !(is_relative && box.creates_container_m);
+bool moves_children(const container_t& parent, bool is_relative) {
+  return !(is_relative && parent.creates_container_m);
 }
 
 // Parents first, so that a parent is in outer space by the time that its children move by it.
 void move_into_outer_space(const box_tree_t& tree, bool is_relative) {
-  for (const box_t* parent : tree.parents_m) {
-    if (!moves_children(*parent, is_relative)) continue;
-    for (box_t& child : parent->children_m) {
-      child.position_m = saturate(distance_t{parent->position_m} + child.position_m);
+  for (const container_t& parent : tree.parents_m) {
+    if (!moves_children(parent, is_relative)) continue;
+    const distance_t position = parent.box().position_m;
+    for (box_t& child : parent.children_m) {
+      child.position_m = saturate(position + child.position_m);
     }
   }
 }
@@ -91,16 +92,12 @@ void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
     // The children that layout() kept are in their nodes already. Those of the parents in turn are
     // the boxes after the roots, in order, so a run of boxes goes from one kept parent's children
     // to the next.
-    const std::size_t roots =
-        tree.parents_m.empty()
-            ? boxes.size()
-            : static_cast<std::size_t>(tree.parents_m.front()->children_m.data() - boxes.data());
     // Consecutive parents' children lie together, so runs of them are stored at once.
     const box_t* run = boxes.data();
-    const box_t* end = run + roots;
-    for (std::size_t i = 0; i != tree.parents_m.size(); ++i) {
-      const std::span<box_t> children = tree.parents_m[i]->children_m;
-      if (tree.kept_children_m[i]) {
+    const box_t* end = run + tree.root_count();
+    for (const container_t& parent : tree.parents_m) {
+      const std::span<box_t> children = parent.children_m;
+      if (parent.kept_children_m) {
         store_all({run, end}, slice, guides_are_stored);
         run = end = children.data() + children.size();
       } else {

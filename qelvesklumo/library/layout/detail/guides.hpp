@@ -52,7 +52,7 @@ class guide_match_t {
 // Children in sequence each have their own entries of the parent's list, one child after another.
 class guide_cursor_t {
  public:
-  guide_cursor_t(const box_t& parent, side_t side)
+  guide_cursor_t(const container_t& parent, side_t side)
       : remaining_m(parent.guides(side)), side_m(side) {}
 
   guide_match_t next(const box_t& child) {
@@ -67,12 +67,12 @@ class guide_cursor_t {
 };
 
 // Children in parallel all share the parent's list from its start.
-inline guide_match_t parallel_match(const box_t& parent, const box_t& child, side_t side) {
+inline guide_match_t parallel_match(const container_t& parent, const box_t& child, side_t side) {
   return {child, side, parent.guides(side)};
 }
 
 // How far a child in parallel is from its parent's edge at `side`.
-inline distance_t parallel_offset(const box_t& parent, const box_t& child, side_t side) {
+inline distance_t parallel_offset(const container_t& parent, const box_t& child, side_t side) {
   return parallel_match(parent, child, side).offset(parent.inset_m[side] + child.indent(side));
 }
 

@@ -21,8 +21,8 @@ distance_t anchored_offset(const box_t& child, side_t side, const int* parent_gu
                                     : inset + child.indent_m;
 }
 
-void layout_parallel(const box_t& parent) {
-  const distance_t length = parent.length_m;
+void layout_parallel(const container_t& parent) {
+  const distance_t length = parent.box().length_m;
   const per_side_t<distance_t> inset = parent.inset_m;
   const distance_t first = inset[leading];
   const distance_t last = length - inset[trailing];
@@ -49,9 +49,9 @@ void layout_parallel(const box_t& parent) {
 // in the order in which they ask. Those that ask last get what the division leaves over, one each.
 class extra_length_t {
  public:
-  explicit extra_length_t(const box_t& parent) : sharers_m(parent.sharers_m) {
+  explicit extra_length_t(const container_t& parent) : sharers_m(parent.sharers_m) {
     if (sharers_m == 0) return;
-    const distance_t extra = distance_t{parent.length_m} - parent.content_length_m;
+    const distance_t extra = distance_t{parent.box().length_m} - parent.content_length_m;
     share_m = extra / sharers_m;
     const distance_t left_over = extra % sharers_m;
     left_over_count_m = left_over < 0 ? -left_over : left_over;
@@ -72,11 +72,11 @@ class extra_length_t {
 
 // How far into its `share` a child goes whose slot begins at `start`: the same fraction of the way
 // as that slot is along its parent.
-distance_t proportional_shift(const box_t& parent, const box_t& child, distance_t start,
+distance_t proportional_shift(const container_t& parent, const box_t& child, distance_t start,
                               distance_t share) {
   const distance_t before = start - parent.inset_m[leading];
-  const distance_t around = parent.length_m - parent.inset_m[leading] - parent.inset_m[trailing] -
-                            share - child.natural_length_m;
+  const distance_t around = parent.box().length_m - parent.inset_m[leading] -
+                            parent.inset_m[trailing] - share - child.natural_length_m;
   if (around == 0) return 0;
 
   constexpr double limit = 0x1p60;
@@ -86,9 +86,9 @@ distance_t proportional_shift(const box_t& parent, const box_t& child, distance_
 }
 
 // Packs the children at the end that are anchored there.
-void layout_trailing_run(const box_t& parent, extra_length_t& extra) {
+void layout_trailing_run(const container_t& parent, extra_length_t& extra) {
   const std::span<box_t> run = parent.children_m.last(parent.trailing_run_m);
-  const distance_t length = parent.length_m;
+  const distance_t length = parent.box().length_m;
   const int* guide = parent.guides(trailing).data();
   distance_t offset = parent.inset_m[trailing];
   for (box_t& child : reversed(run)) {
@@ -103,7 +103,8 @@ void layout_trailing_run(const box_t& parent, extra_length_t& extra) {
 
 // A child of a sequence that is not aligned to its leading edge. Those aligned to the trailing edge
 // are packed at the end, so one here is out of order.
-void lay_out_unanchored(const box_t& parent, box_t& child, distance_t start, distance_t share) {
+void lay_out_unanchored(const container_t& parent, box_t& child, distance_t start,
+                        distance_t share) {
   const distance_t natural = child.natural_length_m;
   switch (child.alignment_m) {
     case align_center: put(child, start + share / 2, natural); break;
@@ -116,7 +117,7 @@ void lay_out_unanchored(const box_t& parent, box_t& child, distance_t start, dis
   }
 }
 
-void layout_leading_run(const box_t& parent, extra_length_t& extra) {
+void layout_leading_run(const container_t& parent, extra_length_t& extra) {
   const std::span<box_t> run =
       parent.children_m.first(parent.children_m.size() - parent.trailing_run_m);
   const int* guide = parent.guides(leading).data();
@@ -139,7 +140,7 @@ void layout_leading_run(const box_t& parent, extra_length_t& extra) {
   }
 }
 
-void layout_sequential(const box_t& parent) {
+void layout_sequential(const container_t& parent) {
   extra_length_t extra(parent);
   layout_trailing_run(parent, extra);
   layout_leading_run(parent, extra);
@@ -148,17 +149,13 @@ void layout_sequential(const box_t& parent) {
 }  // namespace
 
 void layout(box_tree_t& tree) {
-  const std::size_t parents = tree.parents_m.size();
   const bool holds_children = tree.holds_laid_out_children_m;
-  tree.laid_out_lengths_m.resize(parents);
-  tree.kept_children_m.resize(parents);
-  for (std::size_t i = 0; i != parents; ++i) {
-    const box_t& parent = *tree.parents_m[i];
+  for (container_t& parent : tree.parents_m) {
+    const int length = parent.box().length_m;
     // Children depend on nothing but their parent's length once the solve is made.
-    const bool keeps = holds_children && tree.laid_out_lengths_m[i] == parent.length_m;
-    tree.kept_children_m[i] = keeps;
-    if (keeps) continue;
-    tree.laid_out_lengths_m[i] = parent.length_m;
+    parent.kept_children_m = holds_children && parent.laid_out_length_m == length;
+    if (parent.kept_children_m) continue;
+    parent.laid_out_length_m = length;
     if (parent.is_sequential_m) {
       layout_sequential(parent);
     } else {

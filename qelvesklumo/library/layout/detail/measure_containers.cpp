@@ -8,7 +8,7 @@ namespace {
 
 // Gathers the reverse guides of a sequence. Returns the room needed at its trailing edge: the inset
 // and however far leaves had to move from there to be on their guides.
-distance_t gather_from_trailing_edge(const box_t& parent) {
+distance_t gather_from_trailing_edge(const container_t& parent) {
   distance_t room = parent.inset_m[trailing];
   if (parent.guides(trailing).empty()) return room;
 
@@ -25,7 +25,7 @@ distance_t gather_from_trailing_edge(const box_t& parent) {
 }
 
 // Gathers the forward guides of a sequence. Returns where its last child ends.
-distance_t gather_from_leading_edge(const box_t& parent) {
+distance_t gather_from_leading_edge(const container_t& parent) {
   guide_cursor_t cursor(parent, leading);
   distance_t end = parent.inset_m[leading];
   for (const box_t& child : parent.children_m) {
@@ -50,13 +50,13 @@ void balance(std::span<int> guides) {
   }
 }
 
-distance_t measure_sequential(const box_t& parent) {
+distance_t measure_sequential(const container_t& parent) {
   const distance_t length = gather_from_leading_edge(parent) + gather_from_trailing_edge(parent);
   if (parent.is_balanced_m) balance(parent.guides(leading));
   return length;
 }
 
-void gather_in_parallel(const box_t& parent, side_t side) {
+void gather_in_parallel(const container_t& parent, side_t side) {
   if (parent.guides(side).empty()) return;
 
   const distance_t inset = parent.inset_m[side];
@@ -65,7 +65,7 @@ void gather_in_parallel(const box_t& parent, side_t side) {
   }
 }
 
-distance_t measure_parallel(const box_t& parent) {
+distance_t measure_parallel(const container_t& parent) {
   gather_in_parallel(parent, leading);
   gather_in_parallel(parent, trailing);
 
@@ -78,21 +78,22 @@ distance_t measure_parallel(const box_t& parent) {
 }
 
 // Returns whether the container's natural length grew.
-bool measure_container(box_t& parent) {
+bool measure_container(container_t& parent) {
   const distance_t length =
       parent.is_sequential_m ? measure_sequential(parent) : measure_parallel(parent);
   parent.content_length_m = saturate(length);
-  const int natural = parent.natural_length_m;
-  raise_to(parent.natural_length_m, length);
-  return parent.natural_length_m != natural;
+  box_t& box = parent.box();
+  const int natural = box.natural_length_m;
+  raise_to(box.natural_length_m, length);
+  return box.natural_length_m != natural;
 }
 
 }  // namespace
 
 bool measure_containers(box_tree_t& tree) {
   bool grew = false;
-  for (box_t* parent : reversed(tree.parents_m)) {
-    grew |= measure_container(*parent);
+  for (container_t& parent : reversed(tree.parents_m)) {
+    grew |= measure_container(parent);
   }
   return grew;
 }

@@ -10,15 +10,16 @@ namespace {
 
 // A sequence's lists hold all of its children's shared guides, one child after another; those of
 // children in parallel overlap.
-void count_gathered_guides(box_t& parent) {
-  per_side_t<std::uint32_t> count = parent.guide_count_m;
+void count_gathered_guides(const container_t& parent) {
+  box_t& box = parent.box();
+  per_side_t<std::uint32_t> count = box.guide_count_m;
   for (const box_t& child : parent.children_m) {
     for (const side_t side : {leading, trailing}) {
       const std::uint32_t shared = child.shared_guide_count_m[side];
       count[side] = parent.is_sequential_m ? count[side] + shared : std::max(count[side], shared);
     }
   }
-  parent.guide_count_m = count;
+  box.guide_count_m = count;
 }
 
 std::size_t count_all_guides(const box_t& box) {
@@ -35,11 +36,16 @@ void list_measured_guides(const box_t& leaf, slice_index_t slice) {
 }  // namespace
 
 bool prepare_guides(box_tree_t& tree) {
+  // Children come after their parents, so counting from the end finds a container's children
+  // counted. A container without visible children has only the lists that it was given.
   std::size_t total = 0;
+  auto next_parent = tree.parents_m.rbegin();
   for (box_t& box : reversed(tree.boxes_m)) {
-    if (!box.is_leaf_m) count_gathered_guides(box);
+    const bool has_children = next_parent != tree.parents_m.rend() && next_parent->box_m == &box;
+    if (has_children && !box.is_leaf_m) count_gathered_guides(*next_parent);
+    if (has_children) ++next_parent;
     for (const side_t side : {leading, trailing}) {
-      box.shared_guide_count_m[side] = box.shares_guides_m[side] ? box.guide_count_m[side] : 0;
+      box.shared_guide_count_m[side] = box.shares_guides(side) ? box.guide_count_m[side] : 0;
     }
     total += count_all_guides(box);
   }

@@ -8,7 +8,7 @@ namespace {
 
 bool has_balanced_container(const box_tree_t& tree) {
   return std::any_of(tree.parents_m.begin(), tree.parents_m.end(),
-                     [](const box_t* parent) { return parent->is_balanced_m; });
+                     [](const container_t& parent) { return parent.is_balanced_m; });
 }
 
 }  // namespace

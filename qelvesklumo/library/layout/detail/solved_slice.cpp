@@ -15,8 +15,8 @@ bool is_aligned_nowhere(const box_t& child) {
 }
 
 bool keeps_old_positions(const box_tree_t& tree) {
-  return std::any_of(tree.parents_m.begin(), tree.parents_m.end(), [](const box_t* parent) {
-    return std::ranges::any_of(parent->children_m, is_aligned_nowhere);
+  return std::ranges::any_of(tree.parents_m, [](const container_t& parent) {
+    return std::ranges::any_of(parent.children_m, is_aligned_nowhere);
   });
 }
 
@@ -26,17 +26,12 @@ bool keeps_old_positions(const box_tree_t& tree) {
 // where the last layout stored them; its children get their lengths from the layout pass, and only
 // containers gather overhang.
 void solved_slice_t::restart_heights() {
-  const std::size_t roots =
-      tree_m.parents_m.empty()
-          ? tree_m.boxes_m.size()
-          : static_cast<std::size_t>(tree_m.parents_m.front()->children_m.data() -
-                                     tree_m.boxes_m.data());
-  for (std::size_t i = 0; i != roots; ++i) {
+  for (std::size_t i = 0; i != tree_m.root_count(); ++i) {
     tree_m.boxes_m[i].length_m = fresh_frames_m[i].length_m;
   }
-  for (box_t* parent : tree_m.parents_m) {
-    parent->overhang_m =
-        fresh_frames_m[static_cast<std::size_t>(parent - tree_m.boxes_m.data())].overhang_m;
+  for (const container_t& parent : tree_m.parents_m) {
+    parent.box().overhang_m =
+        fresh_frames_m[static_cast<std::size_t>(parent.box_m - tree_m.boxes_m.data())].overhang_m;
   }
 }
 
