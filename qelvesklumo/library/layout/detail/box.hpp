@@ -93,6 +93,8 @@ struct container_t {
   bool kept_children_m = false;
   per_side_t<distance_t> inset_m{};  // Margin and border.
   side_pair_t margin_m;              // As the node's attributes say.
+  // The overhang that it starts from in a tree that `restarts_overhang_m`: as measured.
+  side_pair_t fresh_overhang_m;
   int content_length_m = 0;          // What its children, gaps and insets need.
   int laid_out_length_m = 0;         // Its length when its children were last laid out.
   std::uint32_t sharers_m = 0;       // Of a sequence: the children that take a share.
@@ -118,8 +120,11 @@ struct box_tree_t {
   bool nodes_hold_guides_m = false;
   // Whether the boxes and their nodes hold, relative to each parent, the children that this solve
   // gives a parent of its `laid_out_length_m`, so that a parent whose length is the same again need
-  // not lay them out or store them again.
+  // not lay them out, cover their overhang or store them again.
   bool holds_laid_out_children_m = false;
+  // Whether each container whose children are laid out again starts from its `fresh_overhang_m`,
+  // rather than from the overhang that its box holds.
+  bool restarts_overhang_m = false;
 };
 
 // For a range-based loop that starts at the end.

@@ -34,6 +34,9 @@ void collect_overhang_parallel(const container_t& container) {
 
 void collect_overhang(box_tree_t& tree) {
   for (const container_t& parent : reversed(tree.parents_m)) {
+    // Its children and length are as the last layout left them, and so is what they reach.
+    if (parent.kept_children_m) continue;
+    if (tree.restarts_overhang_m) parent.box().overhang_m = parent.fresh_overhang_m;
     if (parent.is_sequential_m) {
       cover_leading_edge(parent.box(), parent.children_m.front());
       cover_trailing_edge(parent.box(), parent.children_m.back());

@@ -49,7 +49,8 @@ bool align_guides(box_tree_t& tree);
 // Gives every child its length and its position within its parent, from the lengths of the roots.
 void layout(box_tree_t& tree);
 
-// Grows each container's overhang to cover what its children draw beyond its edges.
+// Grows each container's overhang to cover what its children draw beyond its edges. A container
+// whose children layout() kept keeps what it covered.
 void collect_overhang(box_tree_t& tree);
 
 // Writes the results back to the nodes, in the form that placeables receive.

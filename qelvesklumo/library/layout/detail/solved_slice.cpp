@@ -24,21 +24,19 @@ bool keeps_old_positions(const box_tree_t& tree) {
 
 // As reload_boxes(), but without reading the nodes, for a finished tree of heights: its boxes are
 // where the last layout stored them; its children get their lengths from the layout pass, and only
-// containers gather overhang.
+// containers gather overhang, from what was measured.
 void solved_slice_t::restart_heights() {
-  for (std::size_t i = 0; i != tree_m.root_count(); ++i) {
-    tree_m.boxes_m[i].length_m = fresh_frames_m[i].length_m;
+  for (std::size_t i = 0; i != fresh_root_lengths_m.size(); ++i) {
+    tree_m.boxes_m[i].length_m = fresh_root_lengths_m[i];
   }
-  for (const container_t& parent : tree_m.parents_m) {
-    parent.box().overhang_m =
-        fresh_frames_m[static_cast<std::size_t>(parent.box_m - tree_m.boxes_m.data())].overhang_m;
-  }
+  tree_m.restarts_overhang_m = true;
 }
 
 box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
                                     const slice_request_t& request) {
   const bool was_finished = std::exchange(last_request_m, std::nullopt).has_value();
   const bool held_children = std::exchange(tree_m.holds_laid_out_children_m, false);
+  tree_m.restarts_overhang_m = false;
   if (is_reusable_for(request)) {
     // Measuring resets the nodes' places, and a layout in outer space moves every child.
     tree_m.holds_laid_out_children_m = held_children && was_finished && !request.measured_m &&
@@ -78,10 +76,13 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   tree_m.nodes_hold_guides_m =
       nodes_hold_guides && std::ranges::equal(tree_m.guide_store_m, solved_guides_m);
   solved_guides_m.assign(tree_m.guide_store_m.begin(), tree_m.guide_store_m.end());
-  fresh_frames_m.clear();
+  fresh_root_lengths_m.clear();
   if (slice == vertical_slice) {
-    for (const box_t& box : tree_m.boxes_m) {
-      fresh_frames_m.push_back({.length_m = box.length_m, .overhang_m = box.overhang_m});
+    for (std::size_t i = 0; i != tree_m.root_count(); ++i) {
+      fresh_root_lengths_m.push_back(tree_m.boxes_m[i].length_m);
+    }
+    for (container_t& parent : tree_m.parents_m) {
+      parent.fresh_overhang_m = parent.box().overhang_m;
     }
   }
   keeps_old_positions_m = keeps_old_positions(tree_m);

@@ -59,17 +59,11 @@ class solved_slice_t {
            (request.measured_m ? started_from_measurement_m : ended_where_it_started_m);
   }
 
-  // What a box of heights starts a layout from that the layout before it may have changed.
-  struct fresh_frame_t {
-    int length_m = 0;
-    side_pair_t overhang_m;
-  };
-
   void restart_heights();
 
   box_tree_t tree_m;
-  std::vector<int> solved_guides_m;           // The guide store as solve() left it.
-  std::vector<fresh_frame_t> fresh_frames_m;  // Of heights, box by box, as measured.
+  std::vector<int> solved_guides_m;       // The guide store as solve() left it.
+  std::vector<int> fresh_root_lengths_m;  // Of heights, as measured.
   std::optional<solve_inputs_t> solved_inputs_m;
   std::optional<std::uint64_t> built_traversals_m;  // Those that the tree's boxes were built from.
   bool started_from_measurement_m = false;
