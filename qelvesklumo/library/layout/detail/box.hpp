@@ -118,10 +118,12 @@ struct box_tree_t {
   bool has_virtual_parent_m = false;   // Whether a box with children creates no container.
   // Whether the nodes hold the guides that this solve gives, but for boxes that restore theirs.
   bool nodes_hold_guides_m = false;
-  // Whether the boxes and their nodes hold, relative to each parent, the children that this solve
-  // gives a parent of its `laid_out_length_m`, so that a parent whose length is the same again need
-  // not lay them out, cover their overhang or store them again.
+  // Whether the boxes hold, relative to each parent, the children that this solve gives a parent of
+  // its `laid_out_length_m`, so that a parent whose length is the same again need not lay them out
+  // or cover their overhang again.
   bool holds_laid_out_children_m = false;
+  // Whether their nodes hold them too, so that they need not be stored again either.
+  bool nodes_hold_laid_out_children_m = false;
   // Whether each container whose children are laid out again starts from its `fresh_overhang_m`,
   // rather than from the overhang that its box holds.
   bool restarts_overhang_m = false;

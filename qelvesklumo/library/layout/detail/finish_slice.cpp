@@ -86,13 +86,12 @@ void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
   const slice_index_t slice = tree.slice_m;
   const bool guides_are_stored = tree.nodes_hold_guides_m;
   const std::span<const box_t> boxes = tree.boxes_m;
-  if (!tree.holds_laid_out_children_m) {
+  if (!tree.nodes_hold_laid_out_children_m) {
     store_all(boxes, slice, guides_are_stored);
   } else {
     // The children that layout() kept are in their nodes already. Those of the parents in turn are
     // the boxes after the roots, in order, so a run of boxes goes from one kept parent's children
     // to the next.
-    // Consecutive parents' children lie together, so runs of them are stored at once.
     const box_t* run = boxes.data();
     const box_t* end = run + tree.root_count();
     for (const container_t& parent : tree.parents_m) {

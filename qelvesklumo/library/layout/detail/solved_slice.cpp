@@ -36,22 +36,25 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
                                     const slice_request_t& request) {
   const bool was_finished = std::exchange(last_request_m, std::nullopt).has_value();
   const bool held_children = std::exchange(tree_m.holds_laid_out_children_m, false);
-  tree_m.restarts_overhang_m = false;
+  tree_m.nodes_hold_laid_out_children_m = tree_m.restarts_overhang_m = false;
   if (is_reusable_for(request)) {
-    // Measuring resets the nodes' places, and a layout in outer space moves every child.
-    tree_m.holds_laid_out_children_m = held_children && was_finished && !request.measured_m &&
-                                       request.options_m == lumo_t::evaluate_relative;
     std::copy(solved_guides_m.begin(), solved_guides_m.end(), tree_m.guide_store_m.begin());
     // A finished tree of widths holds what it stored in the nodes, where the next layout of widths
     // starts unless measuring reset them; one of heights starts from the measurements again. The
     // layout pass places every box of heights anew, but for the roots, which stay where they are,
     // and those aligned nowhere, which alone keep the positions that measuring reset.
     const bool keeps_positions = !request.measured_m || !keeps_old_positions_m;
+    bool boxes_hold_children = held_children && was_finished;
     if (was_finished && slice == vertical_slice && keeps_positions) {
       restart_heights();
     } else if (!was_finished || request.measured_m || slice == vertical_slice) {
       reload_boxes(tree_m);
+      boxes_hold_children = false;
     }
+    tree_m.holds_laid_out_children_m = boxes_hold_children;
+    // Measuring resets the nodes' places, and a layout in outer space moves every child.
+    tree_m.nodes_hold_laid_out_children_m = boxes_hold_children && !request.measured_m &&
+                                            request.options_m == lumo_t::evaluate_relative;
     return tree_m;
   }
 
