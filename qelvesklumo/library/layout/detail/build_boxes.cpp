@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace tamrel::implementation {
 namespace {
@@ -20,17 +21,20 @@ void load_frame(box_t& box, const view_proxy_t& node) {
 }
 
 // What a box takes from its node's measurements, and from the lengths that the last layout found.
+// Only a leaf that lists its measured guides counts them here; other leaves have none, and
+// containers count theirs in prepare_guides(). Returns whether its count is as it was.
 template <slice_index_t slice>
-void load_measurements(box_t& box, const view_proxy_t& node) {
+bool load_measurements(box_t& box, const view_proxy_t& node) {
   const extents_t::slice_t& measured = node.attributes_m.extents_m.slice_m[slice];
   // As for the frame: natural heights as measured, natural widths as the last layout found them.
   box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
   load_frame<slice>(box, node);
+  if (box.lists_measured_guides_m == 0) return true;
 
   const auto count = static_cast<std::uint32_t>(measured.guide_set_m.size());
-  for (const side_t side : {leading, trailing}) {
-    box.guide_count_m[side] = box.lists_measured_guides(side) ? count : 0;
-  }
+  const per_side_t<std::uint32_t> counts{box.lists_measured_guides(leading) ? count : 0,
+                                         box.lists_measured_guides(trailing) ? count : 0};
+  return std::exchange(box.guide_count_m, counts) == counts;
 }
 
 // A container's insets are its margins and the border that its node measures.
@@ -153,16 +157,18 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   }
 }
 
-void refresh_boxes(box_tree_t& tree) {
+bool refresh_boxes(box_tree_t& tree) {
   tree.nodes_hold_guides_m = false;
+  bool counted_as_before = true;
   for_slice(tree.slice_m, [&](auto slice) {
     for (box_t& box : tree.boxes_m) {
-      load_measurements<slice>(box, *box.node_m);
+      counted_as_before &= load_measurements<slice>(box, *box.node_m);
     }
   });
   for (container_t& container : tree.parents_m) {
     load_insets(container, tree.slice_m);
   }
+  return counted_as_before;
 }
 
 void reload_boxes(box_tree_t& tree) {

@@ -11,15 +11,14 @@ namespace {
 // A sequence's lists hold all of its children's shared guides, one child after another; those of
 // children in parallel overlap.
 void count_gathered_guides(const container_t& parent) {
-  box_t& box = parent.box();
-  per_side_t<std::uint32_t> count = box.guide_count_m;
+  per_side_t<std::uint32_t> count{};
   for (const box_t& child : parent.children_m) {
     for (const side_t side : {leading, trailing}) {
       const std::uint32_t shared = child.shared_guide_count_m[side];
       count[side] = parent.is_sequential_m ? count[side] + shared : std::max(count[side], shared);
     }
   }
-  box.guide_count_m = count;
+  parent.box().guide_count_m = count;
 }
 
 std::size_t count_all_guides(const box_t& box) {
@@ -62,6 +61,13 @@ bool prepare_guides(box_tree_t& tree) {
     if (box.is_leaf_m && count_all_guides(box) != 0) list_measured_guides(box, tree.slice_m);
   }
   return kept;
+}
+
+void relist_guides(box_tree_t& tree) {
+  std::ranges::fill(tree.guide_store_m, 0);
+  for (const box_t& box : tree.boxes_m) {
+    if (box.is_leaf_m && count_all_guides(box) != 0) list_measured_guides(box, tree.slice_m);
+  }
 }
 
 }  // namespace tamrel::implementation

@@ -61,15 +61,21 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   solved_inputs_m.reset();
   // Whether the nodes hold the guides of the solve before, for boxes that could keep them.
   bool nodes_hold_guides = false;
-  if (built_traversals_m == request.inputs_m.traversals_m) {
+  bool counted_as_before = false;
+  const bool is_built = built_traversals_m == request.inputs_m.traversals_m;
+  built_traversals_m.reset();  // Until the boxes and their lists are whole again.
+  if (is_built) {
     nodes_hold_guides = tree_m.nodes_hold_guides_m;
-    refresh_boxes(tree_m);
+    counted_as_before = refresh_boxes(tree_m);
   } else {
-    built_traversals_m.reset();
     build_boxes(forest, slice, tree_m);
-    built_traversals_m = request.inputs_m.traversals_m;
   }
-  nodes_hold_guides &= prepare_guides(tree_m);
+  if (counted_as_before) {
+    relist_guides(tree_m);
+  } else {
+    nodes_hold_guides &= prepare_guides(tree_m);
+  }
+  built_traversals_m = request.inputs_m.traversals_m;
   const bool grew = solve(tree_m, forest.size());
   solved_inputs_m = request.inputs_m;
   // Heights always start from the measurements.
