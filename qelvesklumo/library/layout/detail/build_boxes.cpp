@@ -23,12 +23,21 @@ void load_frame(box_t& box, const view_proxy_t& node) {
 // What a box takes from its node's measurements, and from the lengths that the last layout found.
 // Only a leaf that lists its measured guides counts them here; other leaves have none, and
 // containers count theirs in prepare_guides(). Returns whether its count is as it was.
-template <slice_index_t slice>
+// A node that `is_just_measured` has the frame that measuring gives it, at the position 0, which
+// needs nothing of it beside the measurements to read.
+template <slice_index_t slice, bool is_just_measured = false>
 bool load_measurements(box_t& box, const view_proxy_t& node) {
   const extents_t::slice_t& measured = node.attributes_m.extents_m.slice_m[slice];
-  // As for the frame: natural heights as measured, natural widths as the last layout found them.
-  box.natural_length_m = slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
-  load_frame<slice>(box, node);
+  if constexpr (is_just_measured) {
+    box.natural_length_m = box.length_m = measured.length_m;
+    box.position_m = 0;
+    box.overhang_m = measured.overhang_m;
+  } else {
+    // As for the frame: natural heights as measured, natural widths as the last layout found them.
+    box.natural_length_m =
+        slice == vertical_slice ? measured.length_m : node.natural_length_m[slice];
+    load_frame<slice>(box, node);
+  }
   if (box.lists_measured_guides_m == 0) return true;
 
   const auto count = static_cast<std::uint32_t>(measured.guide_set_m.size());
@@ -157,12 +166,19 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   }
 }
 
-bool refresh_boxes(box_tree_t& tree) {
+bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   tree.nodes_hold_guides_m = false;
   bool counted_as_before = true;
-  for_slice(tree.slice_m, [&](auto slice) {
+  const auto load_all = [&](auto slice, auto is_just_measured) {
     for (box_t& box : tree.boxes_m) {
-      counted_as_before &= load_measurements<slice>(box, *box.node_m);
+      counted_as_before &= load_measurements<slice, is_just_measured>(box, *box.node_m);
+    }
+  };
+  for_slice(tree.slice_m, [&](auto slice) {
+    if (just_measured) {
+      load_all(slice, std::true_type());
+    } else {
+      load_all(slice, std::false_type());
     }
   });
   for (container_t& container : tree.parents_m) {

@@ -23,10 +23,11 @@ bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
-// measurements give changes, for the rest comes from attributes, which never change. Returns
+// measurements give changes, for the rest comes from attributes, which never change. Nodes that
+// were `just_measured`, and not laid out since, have the frames that measure_pass() left. Returns
 // whether every leaf has as many guides as before, so that relist_guides() can stand for
 // prepare_guides().
-bool refresh_boxes(box_tree_t& tree);
+bool refresh_boxes(box_tree_t& tree, bool just_measured);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
 // pass starts from: lengths, positions and overhangs.
