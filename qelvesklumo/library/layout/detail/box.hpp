@@ -129,6 +129,9 @@ struct box_tree_t {
   bool restarts_overhang_m = false;
 };
 
+// How many boxes ahead a sweep that reads or writes their nodes asks for those.
+constexpr std::size_t prefetch_distance = 8;
+
 // For a range-based loop that starts at the end.
 template <class Range>
 class reversed {

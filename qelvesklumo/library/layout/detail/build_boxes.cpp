@@ -169,9 +169,15 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
 bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   tree.nodes_hold_guides_m = false;
   bool counted_as_before = true;
+  // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them.
+  const std::span<box_t> boxes = tree.boxes_m;
   const auto load_all = [&](auto slice, auto is_just_measured) {
-    for (box_t& box : tree.boxes_m) {
-      counted_as_before &= load_measurements<slice, is_just_measured>(box, *box.node_m);
+    for (std::size_t i = 0; i != boxes.size(); ++i) {
+      if (i + prefetch_distance < boxes.size()) {
+        __builtin_prefetch(
+            &boxes[i + prefetch_distance].node_m->attributes_m.extents_m.slice_m[slice]);
+      }
+      counted_as_before &= load_measurements<slice, is_just_measured>(boxes[i], *boxes[i].node_m);
     }
   };
   for_slice(tree.slice_m, [&](auto slice) {

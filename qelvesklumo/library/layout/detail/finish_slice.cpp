@@ -62,9 +62,6 @@ void move_into_outer_space(const box_tree_t& tree, bool is_relative) {
   }
 }
 
-// How many boxes ahead a sweep that writes to the nodes asks for theirs.
-constexpr std::size_t prefetch_distance = 8;
-
 // Stores `boxes`, which lie apart from their nodes, mostly out of the cache: asks ahead for those
 // that come next.
 void store_all(std::span<const box_t> boxes, slice_index_t slice, bool guides_are_stored) {
