@@ -30,11 +30,15 @@ per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
   node.placeable_m->measure(scratch);
 
   extents_t& extents = node.attributes_m.extents_m;
-  per_slice_t<bool> changed{};
-  for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
-    changed[slice] = scratch.slice_m[slice] != extents.slice_m[slice];
-    if (changed[slice]) extents.slice_m[slice] = scratch.slice_m[slice];
-  }
+  // Mostly neither changes. Taken one by one, the slices are compared in fewer steps than a loop
+  // over them takes.
+  const auto take = [](extents_t::slice_t& kept, const extents_t::slice_t& measured) {
+    if (measured == kept) return false;
+    kept = measured;
+    return true;
+  };
+  const per_slice_t<bool> changed{take(extents.horizontal(), scratch.horizontal()),
+                                  take(extents.vertical(), scratch.vertical())};
   for (place_data_t::slice_t& slice : node.place_m.slice_m) {
     reset(slice, node.is_twopass_m);
   }
