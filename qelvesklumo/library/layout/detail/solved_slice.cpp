@@ -69,6 +69,7 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
     counted_as_before = refresh_boxes(tree_m, request.measured_m);
   } else {
     build_boxes(forest, slice, tree_m);
+    keeps_old_positions_m = keeps_old_positions(tree_m);
   }
   if (counted_as_before) {
     relist_guides(tree_m);
@@ -94,7 +95,6 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
       parent.fresh_overhang_m = parent.box().overhang_m;
     }
   }
-  keeps_old_positions_m = keeps_old_positions(tree_m);
   return tree_m;
 }
 
