@@ -74,23 +74,29 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   }
 
   // The host's node, or else a new Control. Either comes with the look that the common parameters
-  // ask for (font, size variation, theme), so that it measures as it will be shown.
+  // ask for (font, size variation, theme), so that it measures as it will be shown. The request
+  // is the one that this adapter was made from, or a variant of it.
   template <typename Control, typename... Arguments>
-  static boost::intrusive_ptr<Control> AdoptOrCreate(const WidgetRequest& request,
-                                                     Arguments&&... arguments) {
+  boost::intrusive_ptr<Control> AdoptOrCreate(const WidgetRequest& request,
+                                              Arguments&&... arguments) const {
     boost::intrusive_ptr<Control> control = Adopt<Control>(request);
     if (!control) control = new Control(std::forward<Arguments>(arguments)...);
-    ApplyLook(ReadControlLook(request.params), *control, CommonSteps::All());
+    ApplyLook(mLook, *control, CommonSteps::All());
     return control;
   }
   // The same, with the look of the steps that the widget's declaration names.
   template <typename Control, typename... Arguments>
-  static boost::intrusive_ptr<Control> AdoptOrCreate(const DeclaredRequest& request,
-                                                     Arguments&&... arguments) {
-    boost::intrusive_ptr<Control> control = Adopt<Control>(request);
-    if (!control) control = new Control(std::forward<Arguments>(arguments)...);
-    ApplyLook(ReadControlLook(request.params), *control, request.declaration.mSteps);
-    return control;
+  boost::intrusive_ptr<Control> AdoptOrCreate(const DeclaredRequest& request,
+                                              Arguments&&... arguments) const {
+    return MakeControl<Control>(request, mLook, std::forward<Arguments>(arguments)...);
+  }
+  // The same, for a control that a constructor makes before this base, to hand to another
+  // constructor of its class: it reads the look from the request itself.
+  template <typename Control, typename... Arguments>
+  static boost::intrusive_ptr<Control> AdoptOrCreateBeforeBase(const DeclaredRequest& request,
+                                                               Arguments&&... arguments) {
+    return MakeControl<Control>(request, ReadControlLook(request.params),
+                                std::forward<Arguments>(arguments)...);
   }
 
   // Makes `control` the widget's: applies the common parameters to it (TakeControl), shows it,
@@ -237,6 +243,16 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
 
  private:
   friend class UI_LumoViewHolder;
+
+  template <typename Control, typename... Arguments>
+  static boost::intrusive_ptr<Control> MakeControl(const DeclaredRequest& request,
+                                                   const ControlLook& look,
+                                                   Arguments&&... arguments) {
+    boost::intrusive_ptr<Control> control = Adopt<Control>(request);
+    if (!control) control = new Control(std::forward<Arguments>(arguments)...);
+    ApplyLook(look, *control, request.declaration.mSteps);
+    return control;
+  }
 
   static qelui::ui::UI_NodeSharedPtr AskNodeFactory(const WidgetRequest& request);
   static void ReportUnfitNode(name_t widget);
