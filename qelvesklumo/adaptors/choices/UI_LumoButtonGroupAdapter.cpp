@@ -27,9 +27,9 @@ constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDecla
 
 UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const DeclaredRequest& request)
     : UI_LumoButtonGroupAdapter(
-          request, AdoptOrCreate<UI_ButtonGroup>(request, kChildWidth(request.arguments),
-                                                 kChildHeight(request.arguments),
-                                                 kShowBorder(request.arguments))) {}
+          request, AdoptOrCreateBeforeBase<UI_ButtonGroup>(request, kChildWidth(request.arguments),
+                                                           kChildHeight(request.arguments),
+                                                           kShowBorder(request.arguments))) {}
 
 UI_LumoButtonGroupAdapter::UI_LumoButtonGroupAdapter(const DeclaredRequest& request,
                                                      boost::intrusive_ptr<UI_ButtonGroup> group)

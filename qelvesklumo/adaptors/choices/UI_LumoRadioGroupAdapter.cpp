@@ -24,7 +24,7 @@ constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDecla
 
 UI_LumoRadioGroupAdapter::UI_LumoRadioGroupAdapter(const DeclaredRequest& request)
     : UI_LumoButtonGroupAdapter(
-          request, AdoptOrCreate<UI_RadioGroup>(request, kShowBorder(request.arguments))),
+          request, AdoptOrCreateBeforeBase<UI_RadioGroup>(request, kShowBorder(request.arguments))),
       mFrame(request.arguments) {}
 
 const WidgetDeclaration& UI_LumoRadioGroupAdapter::Declaration() { return kDeclaration; }

@@ -21,7 +21,8 @@ class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
  public:
   struct DialKind {
     // Makes the control, or takes the host's node for the widget.
-    qelui::controls::UI_AnglePickerSharedPtr (*make)(const DeclaredRequest& request);
+    qelui::controls::UI_AnglePickerSharedPtr (UI_LumoAnglePickerAdapter::*make)(
+        const DeclaredRequest& request) const;
     float initialSize;
     // Whether "increment", "cmd_increment" and "shift_increment" are read.
     bool readsIncrements;
@@ -43,7 +44,7 @@ class UI_LumoAnglePickerAdapter : public UI_LumoValueAdapter<double> {
 
  private:
   template <typename Control>
-  static qelui::controls::UI_AnglePickerSharedPtr Make(const DeclaredRequest& request) {
+  qelui::controls::UI_AnglePickerSharedPtr Make(const DeclaredRequest& request) const {
     return AdoptOrCreate<Control>(request);
   }
 
@@ -106,13 +107,13 @@ constexpr WidgetDeclaration kKnobDeclaration{
 }  // namespace
 
 const UI_LumoAnglePickerAdapter::DialKind UI_LumoAnglePickerAdapter::kAnglePicker{
-    .make = Make<UI_AnglePicker>,
+    .make = &UI_LumoAnglePickerAdapter::Make<UI_AnglePicker>,
     .initialSize = 36,
     .readsIncrements = false,
     .growsToRequestedSize = false,
 };
 const UI_LumoAnglePickerAdapter::DialKind UI_LumoAnglePickerAdapter::kKnob{
-    .make = Make<UI_Knob>,
+    .make = &UI_LumoAnglePickerAdapter::Make<UI_Knob>,
     .initialSize = 20,
     .readsIncrements = true,
     .growsToRequestedSize = true,
@@ -128,7 +129,7 @@ UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const DeclaredRequest& requ
                                                      const DialKind& kind)
     : UI_LumoValueAdapter(request),
       mKind(kind),
-      mAnglePicker(kind.make(request)),
+      mAnglePicker((this->*kind.make)(request)),
       mSide(kind.initialSize),
       mFrameSize{mSide, mSide} {
   const ParsedParameters& params = request.arguments;

@@ -76,8 +76,9 @@ NumberSegment ReadSegment(const any_regular_t& element) {
 }  // namespace
 
 UI_LumoSliderAdapter::UI_LumoSliderAdapter(const DeclaredRequest& request)
-    : UI_LumoSliderAdapter(
-          request, AdoptOrCreate<UI_Slider>(request, GetSliderDirection(request.arguments))) {
+    : UI_LumoValueAdapter(request),
+      mSlider(AdoptOrCreate<UI_Slider>(request, GetSliderDirection(request.arguments))),
+      mInterval(kInterval(request.arguments)) {
   InitializeSlider(request, kDefaultLength);
   ListenInteractively(*mSlider, &UI_LumoSliderAdapter::ChangeNotifier);
   InstallSlider(request);

@@ -4,13 +4,21 @@
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
+#include <ranges>
+
 // The sheet owns each observer, and so what it calls: it keeps an observer alive while it runs,
 // even if that releases the view and so ends the adapter.
 
 namespace qelvesklumo {
 
+AdapterTies::~AdapterTies() {
+  for (const tamrel::connection_t& connection : std::views::reverse(mBindings)) {
+    connection.disconnect();
+  }
+}
+
 void AdapterTies::Keep(tamrel::connection_t connection) {
-  tamrel::assemblage_cleanup_connection(mBindings, std::move(connection));
+  mBindings.push_back(std::move(connection));
 }
 
 void AdapterTies::AttachView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view) {

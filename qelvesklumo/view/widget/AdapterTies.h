@@ -3,14 +3,14 @@
 #include <qelui/ui/Connection.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/ViewHandle.h>
-#include <qelvesklumo/library/binding/assemblage.hpp>
 #include <qelvesklumo/library/binding/controller.hpp>
 #include <qelvesklumo/library/binding/view.hpp>
 #include <qelvesklumo/library/property_model/connection.hpp>
 
+#include <boost/container/small_vector.hpp>
+
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace tamrel {
 class sheet_t;
@@ -26,6 +26,9 @@ namespace qelvesklumo {
 class AdapterTies {
  public:
   explicit AdapterTies(ViewHandle view) : mView(std::move(view)) {}
+  AdapterTies(const AdapterTies&) = delete;
+  AdapterTies& operator=(const AdapterTies&) = delete;
+  ~AdapterTies();
 
   // Wraps `function` so that it runs under a lock on the view, and not at all once the view has
   // been released or the adapter has gone. Its result is dropped.
@@ -61,8 +64,11 @@ class AdapterTies {
 
   ViewHandle mView;
   mutable std::shared_ptr<const ViewHandle> mTie;
-  std::vector<qelui::ui::ScopedConnection> mListeners;
-  tamrel::assemblage_t mBindings;
+  // Every adapter has ties, and most have one or two to a control and as many to sheets: these stay
+  // inside the adapter, which is made and freed along with them. The sheets' are ended newest
+  // first.
+  boost::container::small_vector<qelui::ui::ScopedConnection, 2> mListeners;
+  boost::container::small_vector<tamrel::connection_t, 3> mBindings;
 };
 
 }  // namespace qelvesklumo

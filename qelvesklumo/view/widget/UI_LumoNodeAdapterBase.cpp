@@ -101,11 +101,17 @@ bool UI_LumoNodeAdapterBase::GetUseVantorPolicy() const { return mViewHolder.Get
 // Through the control's own SetDisabled, with which a control that is being edited in place ends
 // the edit.
 void UI_LumoNodeAdapterBase::enable(bool enabled) {
-  if (auto* control = dynamic_cast<UI_ControlView*>(mInstalled.get())) {
+  if (auto* control = GetInstalledControlView()) {
     control->SetDisabled(!enabled);
   } else if (mInstalled) {
     mInstalled->UI_SetDisabled(!enabled);
   }
+}
+
+UI_ControlView* UI_LumoNodeAdapterBase::GetInstalledControlView() {
+  if (!mInstalledControlView)
+    mInstalledControlView = dynamic_cast<UI_ControlView*>(mInstalled.get());
+  return *mInstalledControlView;
 }
 
 qelui::ui::UI_NodeSharedPtr UI_LumoNodeAdapterBase::AskNodeFactory(const WidgetRequest& request) {
@@ -119,18 +125,15 @@ void UI_LumoNodeAdapterBase::ReportUnfitNode(name_t widget) {
       "control", "The host's node for \"" + std::string(widget.view()) + "\" is of another class.");
 }
 
-void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI_SubView& control) {
-  TakeControl(control);
-  AddToView(request, control, mIdentifier);
-}
-
-void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
+void UI_LumoNodeAdapterBase::TakeSubView(qelui::ui::UI_SubView& control,
+                                         std::optional<UI_ControlView*> asControl) {
   mInstalled = &control;
+  mInstalledControlView = asControl;
   if (!mTooltip.empty() && mSteps.Has(CommonStep::kTooltip)) {
     control.UI_SetToolTip(Localized(mTooltip));
   }
   if (!mValueHover.empty()) {
-    if (auto* view = dynamic_cast<UI_ControlView*>(&control)) SetupHover(*view);
+    if (auto* view = GetInstalledControlView()) SetupHover(*view);
   }
   if (mSteps.Has(CommonStep::kFocus)) {
     SetupFocus(control);

@@ -11,6 +11,8 @@
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/place_data.hpp>
 
+#include <concepts>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,34 +76,52 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   }
 
   // The host's node, or else a new Control. Either comes with the look that the common parameters
-  // ask for (font, size variation, theme), so that it measures as it will be shown.
+  // ask for (font, size variation, theme), so that it measures as it will be shown. The request
+  // is the one that this adapter was made from, or a variant of it.
   template <typename Control, typename... Arguments>
-  static boost::intrusive_ptr<Control> AdoptOrCreate(const WidgetRequest& request,
-                                                     Arguments&&... arguments) {
+  boost::intrusive_ptr<Control> AdoptOrCreate(const WidgetRequest& request,
+                                              Arguments&&... arguments) const {
     boost::intrusive_ptr<Control> control = Adopt<Control>(request);
     if (!control) control = new Control(std::forward<Arguments>(arguments)...);
-    ApplyLook(ReadControlLook(request.params), *control, CommonSteps::All());
+    ApplyLook(mLook, *control, CommonSteps::All());
     return control;
   }
   // The same, with the look of the steps that the widget's declaration names.
   template <typename Control, typename... Arguments>
-  static boost::intrusive_ptr<Control> AdoptOrCreate(const DeclaredRequest& request,
-                                                     Arguments&&... arguments) {
-    boost::intrusive_ptr<Control> control = Adopt<Control>(request);
-    if (!control) control = new Control(std::forward<Arguments>(arguments)...);
-    ApplyLook(ReadControlLook(request.params), *control, request.declaration.mSteps);
-    return control;
+  boost::intrusive_ptr<Control> AdoptOrCreate(const DeclaredRequest& request,
+                                              Arguments&&... arguments) const {
+    return MakeControl<Control>(request, mLook, std::forward<Arguments>(arguments)...);
+  }
+  // The same, for a control that a constructor makes before this base, to hand to another
+  // constructor of its class: it reads the look from the request itself.
+  template <typename Control, typename... Arguments>
+  static boost::intrusive_ptr<Control> AdoptOrCreateBeforeBase(const DeclaredRequest& request,
+                                                               Arguments&&... arguments) {
+    return MakeControl<Control>(request, ReadControlLook(request.params),
+                                std::forward<Arguments>(arguments)...);
   }
 
   // Makes `control` the widget's: applies the common parameters to it (TakeControl), shows it,
   // adds it to its parent and registers it with the view.
-  void Install(const WidgetRequest& request, qelui::ui::UI_SubView& control);
+  template <std::derived_from<qelui::ui::UI_SubView> Control>
+  void Install(const WidgetRequest& request, Control& control) {
+    TakeControl(control);
+    AddToView(request, control, mIdentifier);
+  }
 
   // The parts of Install, for a widget that has further nodes or adds its control in another way.
   // TakeControl gives the control the tooltip, the hover value, the focus ("wants_focus",
   // "set_default_focus"), the look ("theme_font_size", "font_size", "component_size",
   // "theme_name"), the layout binding and the scale, each on whichever of those the control has.
-  void TakeControl(qelui::ui::UI_SubView& control);
+  template <std::derived_from<qelui::ui::UI_SubView> Control>
+  void TakeControl(Control& control) {
+    // Most controls are of a class that says at compile time what enable() and the hover need.
+    if constexpr (std::derived_from<Control, qelui::controls::UI_ControlView>) {
+      TakeSubView(control, &control);
+    } else {
+      TakeSubView(control, std::nullopt);
+    }
+  }
   void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                  const qelcore::UTF16String& identifier) const;
 
@@ -238,6 +258,16 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
  private:
   friend class UI_LumoViewHolder;
 
+  template <typename Control, typename... Arguments>
+  static boost::intrusive_ptr<Control> MakeControl(const DeclaredRequest& request,
+                                                   const ControlLook& look,
+                                                   Arguments&&... arguments) {
+    boost::intrusive_ptr<Control> control = Adopt<Control>(request);
+    if (!control) control = new Control(std::forward<Arguments>(arguments)...);
+    ApplyLook(look, *control, request.declaration.mSteps);
+    return control;
+  }
+
   static qelui::ui::UI_NodeSharedPtr AskNodeFactory(const WidgetRequest& request);
   static void ReportUnfitNode(name_t widget);
 
@@ -261,6 +291,11 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // control. This hands on what has been held back meanwhile.
   void FinishConstruction();
 
+  // `asControl` is `control` as a UI_ControlView, or null if it is none; nullopt if unknown.
+  void TakeSubView(qelui::ui::UI_SubView& control,
+                   std::optional<qelui::controls::UI_ControlView*> asControl);
+  qelui::controls::UI_ControlView* GetInstalledControlView();
+
   void SetHover(const qelui::controls::UI_HoverMessage& message);
   void SetupFocus(qelui::ui::UI_SubView& control) const;
   static void ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control, CommonSteps steps);
@@ -281,6 +316,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   CommonSteps mSteps = CommonSteps::All();
   PlaceRule mPlaceRule = PlaceRule::kFromZero;
   qelui::ui::UI_SubViewSharedPtr mInstalled;
+  // The installed control as a UI_ControlView, or null; nullopt until that is known.
+  std::optional<qelui::controls::UI_ControlView*> mInstalledControlView;
   qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
   tamrel::setter_t<> mHoverMonitor;
   bool mHoldsTextsBack = false;

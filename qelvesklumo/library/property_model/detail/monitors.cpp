@@ -34,13 +34,32 @@ connection_t call_and_connect(observer_list_t& observers, Callback callback) {
   return observers.connect(std::move(callback));
 }
 
+// The cells that count as just edited whenever one input is, of which an update relates some.
+struct touched_cells_t {
+  cell_set_t cells_m;
+
+  cell_set_t related_under(const input_roles_t& roles) const { return roles.related_m & cells_m; }
+};
+
+// Most inputs have no such cells, and their filters then carry neither of the two sets of the
+// sheet's whole size that the touched cells need: a sheet keeps a filter for each enabled observer,
+// and so for nearly every control of a view.
+struct no_touched_cells_t {
+  struct none_t {
+    bool empty() const noexcept { return true; }
+    bool operator==(const none_t&) const = default;
+  };
+
+  none_t related_under(const input_roles_t&) const noexcept { return {}; }
+};
+
 // Passes on the updates that bear on whether one input is enabled. Each filter remembers what it
 // last passed on, so an update made by an observer tells nobody the same news again.
+template <class Touched>
 class enabled_filter_t {
  public:
-  enabled_filter_t(std::size_t input, const cell_set_t& touched,
-                   sheet_t::enabled_observer_t observer)
-      : input_m(input), touched_m(touched), observer_m(std::move(observer)) {}
+  enabled_filter_t(std::size_t input, Touched touched, sheet_t::enabled_observer_t observer)
+      : input_m(input), touched_m(std::move(touched)), observer_m(std::move(observer)) {}
 
   void tell(const input_roles_t& roles) {
     told_m = state_under(roles);
@@ -52,23 +71,25 @@ class enabled_filter_t {
   }
 
  private:
+  using related_t = decltype(std::declval<const Touched&>().related_under(input_roles_t()));
+
   struct state_t {
     bool enabled_m = false;
     bool active_m = false;
-    cell_set_t related_touched_m;
+    related_t related_touched_m;
 
     bool operator==(const state_t&) const = default;
   };
 
   state_t state_under(const input_roles_t& roles) const {
     const bool active = roles.active_m.contains(input_m);
-    const cell_set_t related_touched = roles.related_m & touched_m;
+    const related_t related_touched = touched_m.related_under(roles);
     const bool touch_matters = roles.self_read_m.contains(input_m) && !related_touched.empty();
     return {active || touch_matters, active, related_touched};
   }
 
   std::size_t input_m;
-  cell_set_t touched_m;
+  Touched touched_m;
   sheet_t::enabled_observer_t observer_m;
   state_t told_m;
 };
@@ -87,14 +108,19 @@ connection_t monitors_t::monitor_value(name_t name, sheet_t::value_observer_t ob
 connection_t monitors_t::monitor_enabled(name_t name, std::span<const name_t> touched,
                                          sheet_t::enabled_observer_t observer) {
   const cell_t& cell = monitored(cells_m.find_input(name), name);
-  cell_set_t touched_inputs;
+  const auto connect = [&]<class Touched>(Touched touched_inputs) {
+    enabled_filter_t filter(cell.index_m, std::move(touched_inputs), std::move(observer));
+    filter.tell(reported_m);
+    return enabled_observers_m.connect(
+        [this, filter = std::move(filter)]() mutable { filter.tell_if_changed(newest_m); });
+  };
+  if (touched.empty()) return connect(no_touched_cells_t());
+
+  touched_cells_t touched_inputs;
   for (name_t each : touched) {
-    touched_inputs.insert(monitored(cells_m.find_input(each), each).index_m);
+    touched_inputs.cells_m.insert(monitored(cells_m.find_input(each), each).index_m);
   }
-  enabled_filter_t filter(cell.index_m, touched_inputs, std::move(observer));
-  filter.tell(reported_m);
-  return enabled_observers_m.connect(
-      [this, filter = std::move(filter)]() mutable { filter.tell_if_changed(newest_m); });
+  return connect(std::move(touched_inputs));
 }
 
 connection_t monitors_t::monitor_contributing(name_t name, const dictionary_t& mark,
