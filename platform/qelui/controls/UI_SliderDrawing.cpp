@@ -100,14 +100,20 @@ void UI_Slider::UI_Draw(paint::Painter* painter) const {
     option.activeSubControls = QStyle::SC_SliderHandle;
   }
 
-  // Styles draw a slider only at the origin.
-  QPainter& qtPainter = painter->GetSurface().GetQPainter();
-  qtPainter.save();
-  qtPainter.translate(option.rect.topLeft());
-  option.rect.moveTo(0, 0);
-  qtPainter.setRenderHint(QPainter::Antialiasing, false);
-  widget.style()->drawComplexControl(QStyle::CC_Slider, &option, &qtPainter, &widget);
-  qtPainter.restore();
+  // Styles draw a slider only at the origin. The surface moves it there, which costs less than a
+  // copy of the whole state of the painter; the style leaves the rest of that state as it found it.
+  {
+    paint::SurfaceInterface& surface = painter->GetSurface();
+    const paint::SurfaceStateScope moved(surface);
+    surface.Transform({.offset = {static_cast<float>(option.rect.left()),
+                                  static_cast<float>(option.rect.top())}});
+    option.rect.moveTo(0, 0);
+    QPainter& qtPainter = surface.GetQPainter();
+    const bool antialiased = qtPainter.testRenderHint(QPainter::Antialiasing);
+    qtPainter.setRenderHint(QPainter::Antialiasing, false);
+    widget.style()->drawComplexControl(QStyle::CC_Slider, &option, &qtPainter, &widget);
+    qtPainter.setRenderHint(QPainter::Antialiasing, antialiased);
+  }
 
   if (mShowsTicks) DrawTicks(*painter);
   if (hasPointer && !IsValueUnknown()) DrawPointer(*painter);

@@ -109,12 +109,13 @@ void UI_TextEdit::UI_Draw(paint::Painter* painter) const {
   UI_InteractiveControlView::UI_Draw(painter);
   const QWidget& widget = qt::PeerOf(*this);
   const RectF32 area = UI_GetLocalRectF(/*inParent=*/false);
-  QPainter& qtPainter = painter->GetSurface().GetQPainter();
+  // The field has drawn itself; a painter is opened again only for what is drawn over it.
   if (mQuiet) {
     const auto role = widget.hasFocus() ? QPalette::Highlight : QPalette::PlaceholderText;
-    qtPainter.fillRect(QRectF(0, area.height - 1, area.width, 1), widget.palette().color(role));
+    painter->GetSurface().GetQPainter().fillRect(QRectF(0, area.height - 1, area.width, 1),
+                                                 widget.palette().color(role));
   } else if (NeedsOwnOutline(*this) && (mMultiLine || !widget.hasFocus())) {
-    DrawOutline(qtPainter, area);
+    DrawOutline(painter->GetSurface().GetQPainter(), area);
   }
 }
 

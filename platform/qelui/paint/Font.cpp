@@ -100,7 +100,7 @@ float FontP::GetWidth(std::u16string_view text) const {
   auto& widths = mRecord->widths;
   if (const auto found = widths.find(text); found != widths.end()) return found->second;
 
-  const float width = qt::ShapeLine(qt::ToQtLine(text), mRecord->font).width;
+  const float width = qt::ShapeLine(text, mRecord->font).width;
   if (text.size() <= kLongestRememberedText) {
     if (widths.size() == kMostWidths) widths.clear();
     widths.emplace(text, width);

@@ -59,6 +59,15 @@ Qt::TextElideMode ToElideMode(TextTruncation truncation) {
   }
 }
 
+// Most texts of a window share a colour, and the painter of each drawing would otherwise make a pen
+// for them, which takes two blocks of the heap; with this one it holds another reference.
+// UI thread only.
+const QPen& TextPen(const QColor& color) {
+  static std::optional<QPen> pen;
+  if (!pen || pen->color() != color) pen.emplace(color);
+  return *pen;
+}
+
 PointF32 SnapToDevicePixel(const QPainter& painter, PointF32 point) {
   const QTransform& toDevice = painter.deviceTransform();
   const QPointF pixel = toDevice.map(ToQt(point));
@@ -200,18 +209,18 @@ void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
                                   TextAlignment alignment, float maximumWidth,
                                   TextTruncation truncation) {
   if (text.empty()) return;
-  QString shown = qt::ToQtLine(text);
-  qt::ShapedLine line = qt::ShapeLine(shown, font.GetQFont());
+  qt::ShapedLine line = qt::ShapeLine(text, font.GetQFont());
   if (truncation != TextTruncation::kNone && line.width > maximumWidth) {
-    shown = qt::TruncateLine(shown, font.GetQFont(), maximumWidth > 0 ? maximumWidth : 0,
-                             ToElideMode(truncation));
+    const QString shown =
+        qt::TruncateLine(qt::ToQtLine(text), font.GetQFont(), maximumWidth > 0 ? maximumWidth : 0,
+                         ToElideMode(truncation));
     line = qt::ShapeLine(shown, font.GetQFont());
   }
   if (alignment == TextAlignment::kCenter) origin.x = std::round(origin.x - line.width / 2);
   if (alignment == TextAlignment::kRight) origin.x = std::floor(origin.x - line.width);
 
   QPainter& painter = GetQPainter();
-  painter.setPen(ToQt(color));
+  painter.setPen(TextPen(ToQt(color)));
   for (const QGlyphRun& run : line.runs) {
     painter.drawGlyphRun(ToQt(origin) - QPointF(0, line.baseline), run);
   }

@@ -1,6 +1,7 @@
 #include <qelui/qt/TextShaping.h>
 
 #include <qelui/qt/ApplicationStatic.h>
+#include <qelui/qt/Conversions.h>
 
 #include <QCache>
 #include <QFontMetricsF>
@@ -37,29 +38,43 @@ struct Cache : QCache<Key, Result> {
   Cache() : QCache<Key, Result>(kCharacters) {}
 };
 
+// Whether the text of a key belongs to someone else, so that a key to be kept needs a copy of it.
+enum class Borrowed : bool { kNo, kYes };
+
 // Looks `key` up in the cache of its kind, and shapes the text only if it is not there.
 template <typename Result, qsizetype kCharacters, typename Shape>
-Result Remembered(Key key, Shape shape) {
+Result Remembered(Key key, Shape shape, Borrowed borrowed = Borrowed::kNo) {
   auto& cache = ApplicationStatic<Cache<Result, kCharacters>>();
   if (const Result* known = cache.object(key)) return *known;
   ++gShapings;
   Result result = shape(key);
+  if (borrowed == Borrowed::kYes) key.text = QString(key.text.constData(), key.text.size());
   const qsizetype cost = std::max<qsizetype>(key.text.size(), 1);
   cache.insert(std::move(key), new Result(result), cost);
   return result;
 }
 
+ShapedLine ShapeText(const Key& key) {
+  QTextLayout layout(key.text, key.font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return ShapedLine{layout.glyphRuns(), static_cast<float>(line.horizontalAdvance()),
+                    static_cast<float>(line.ascent())};
+}
+
 }  // namespace
 
 ShapedLine ShapeLine(const QString& text, const QFont& font) {
-  return Remembered<ShapedLine, kRememberedCharacters>({text, font}, [](const Key& key) {
-    QTextLayout layout(key.text, key.font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return ShapedLine{layout.glyphRuns(), static_cast<float>(line.horizontalAdvance()),
-                      static_cast<float>(line.ascent())};
-  });
+  return Remembered<ShapedLine, kRememberedCharacters>({text, font}, ShapeText);
+}
+
+ShapedLine ShapeLine(std::u16string_view text, const QFont& font) {
+  if (text.find_first_of(u"\n\r\u2028\u2029") != text.npos) return ShapeLine(ToQtLine(text), font);
+  // Most texts that are measured or drawn have been shaped already, and are found without a copy.
+  const QString borrowed =
+      QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), std::ssize(text));
+  return Remembered<ShapedLine, kRememberedCharacters>({borrowed, font}, ShapeText, Borrowed::kYes);
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> WrapLines(const QString& text, const QFont& font,

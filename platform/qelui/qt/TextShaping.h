@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct ShapedLine {
 };
 
 ShapedLine ShapeLine(const QString& text, const QFont& font);
+// The same for `text` as one line, in which a line break stands as a space. It is looked up where
+// it lies, and copied only if it has to be shaped and remembered.
+ShapedLine ShapeLine(std::u16string_view text, const QFont& font);
 
 // Where the lines of `text` begin and how long they are, broken at its line separators and between
 // words (or else anywhere) where a line would be wider than `width`. There is at least one line.
