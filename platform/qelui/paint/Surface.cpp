@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qelui::paint {
@@ -221,7 +222,9 @@ void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
 
   QPainter& painter = GetQPainter();
   painter.setPen(TextPen(ToQt(color)));
-  for (const QGlyphRun& run : line.runs) {
+  // The runs are shared with the cache of shaped texts, and a loop over them as they are would copy
+  // them first.
+  for (const QGlyphRun& run : std::as_const(line.runs)) {
     painter.drawGlyphRun(ToQt(origin) - QPointF(0, line.baseline), run);
   }
 }
