@@ -108,9 +108,12 @@ qelcore::UTF16String UI_ControlView::UI_ProcessStringAndSetMnemonic(std::u16stri
     SetMnemonicKey(*this, {});
   }
 
-  const auto* button = qobject_cast<const QAbstractButton*>(UI_GetPlatformView());
-  if (!button) UI_SetAccessibleName(marked.text);
+  if (!ShowsItsName()) UI_SetAccessibleName(marked.text);
   return std::move(marked.text);
+}
+
+bool UI_ControlView::ShowsItsName() const {
+  return qobject_cast<const QAbstractButton*>(UI_GetPlatformView()) != nullptr;
 }
 
 void UI_ControlView::Trigger(utility::ModKeys) {

@@ -55,8 +55,8 @@ class QELVESKLUMO_API UI_ControlView : public ui::UI_SubView {
 
   // In `text`, "&" marks the next character as the mnemonic, and "&&" is an ampersand. Gives the
   // text to show, and has Option with that character call Trigger. The text also names the control
-  // to screen readers, unless its peer is a button, which has a text of its own; such a peer must
-  // not keep the shortcut that Qt derives from that text.
+  // to screen readers, unless the control shows it itself (ShowsItsName); a button's peer, which
+  // does, must not keep the shortcut that Qt derives from that text.
   qelcore::UTF16String UI_ProcessStringAndSetMnemonic(std::u16string_view text);
   // The mnemonic's index in the text to show, or kNoMnemonic.
   int GetMnemonicLocation() const { return mMnemonicLocation; }
@@ -69,6 +69,10 @@ class QELVESKLUMO_API UI_ControlView : public ui::UI_SubView {
 
  protected:
   explicit UI_ControlView(qt::PeerFactory makePeer) : UI_SubView(makePeer) {}
+
+  // Whether the peer shows the text that names the control, so that screen readers take the name
+  // from it: by default, whether the peer is a button.
+  virtual bool ShowsItsName() const;
 
   // Assigns a member on which the look depends.
   template <typename T>

@@ -38,7 +38,7 @@ void UI_StaticText::SetValue(const qelcore::UTF16String& text) {
   mText = text;
   auto& label = qt::PeerOf<QLabel>(*this);
   label.setText(qt::ToQt(mText));
-  // A name left by UI_ProcessStringAndSetMnemonic would hide the new text from screen readers.
+  // A name given to the label would hide the new text from screen readers.
   if (!label.accessibleName().isEmpty()) label.setAccessibleName({});
 }
 

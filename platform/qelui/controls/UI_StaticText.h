@@ -52,6 +52,7 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
   bool UI_DoMouseEvent(UI_Node* target, const ui::MouseEvent& event) override;
 
  protected:
+  bool ShowsItsName() const override { return true; }
   float GetDefaultFontSize() const override;
   void FontChanged() override { UI_Invalidate(); }
   void PlacePeer(const RectI32& geometry) override;

@@ -164,6 +164,10 @@ TEST_F(StaticText, ItsMnemonicFocusesTheNextControl) {
   Focus(mWindow.Add(MakeSample<UI_TextButton>(u"Second")));
   PressKey(Qt::Key_N, utility::kOptionKey);
   EXPECT_TRUE(next->UI_HasKeyboardFocus());
+  // Screen readers read the text that it shows, without the mark.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(mControl->UI_GetPlatformView())
+                ->text(QAccessible::Name),
+            "Next");
 }
 
 TEST_F(StaticText, TakesTheColoursOfTheThemeThatAnAncestorNames) {
