@@ -194,6 +194,7 @@ class lex_stream_t::implementation_t {
   }
 
   name_t scan_punctuation(int first) {
+    if (const name_t* token = single_character_token(first)) return *token;
     switch (first) {
       case '!': return input_m.take_if('=') ? not_equal_k : not_k;
       case '&': return input_m.take_if('&') ? and_k : bitwise_and_k;
@@ -207,26 +208,40 @@ class lex_stream_t::implementation_t {
       case '>':
         if (input_m.take_if('>')) return bitwise_rshift_k;
         return input_m.take_if('=') ? greater_equal_k : greater_k;
-      case '+': return add_k;
-      case '*': return multiply_k;
-      case '/': return divide_k;
-      case '%': return modulus_k;
-      case '^': return bitwise_xor_k;
-      case '~': return bitwise_negate_k;
-      case '(': return open_parenthesis_k;
-      case ')': return close_parenthesis_k;
-      case '[': return open_bracket_k;
-      case ']': return close_bracket_k;
-      case '{': return open_brace_k;
-      case '}': return close_brace_k;
-      case ',': return comma_k;
-      case '.': return dot_k;
-      case ':': return colon_k;
-      case ';': return semicolon_k;
-      case '?': return question_k;
-      case '@': return at_k;
       default: fail("Syntax Error");
     }
+  }
+
+  // The token of a character that is a token by itself, or null. Most punctuation is, and a
+  // table finds it without the indirect jump of a switch, which all but random scripts mispredict.
+  static const name_t* single_character_token(int character) {
+    static constexpr auto tokens = [] {
+      std::array<const name_t*, 128> table{};
+      for (const auto& [letter, token] : {
+               std::pair{'+', &add_k},
+               {'*', &multiply_k},
+               {'/', &divide_k},
+               {'%', &modulus_k},
+               {'^', &bitwise_xor_k},
+               {'~', &bitwise_negate_k},
+               {'(', &open_parenthesis_k},
+               {')', &close_parenthesis_k},
+               {'[', &open_bracket_k},
+               {']', &close_bracket_k},
+               {'{', &open_brace_k},
+               {'}', &close_brace_k},
+               {',', &comma_k},
+               {'.', &dot_k},
+               {':', &colon_k},
+               {';', &semicolon_k},
+               {'?', &question_k},
+               {'@', &at_k},
+           }) {
+        table[static_cast<unsigned char>(letter)] = token;
+      }
+      return table;
+    }();
+    return character >= 0 && character < std::ssize(tokens) ? tokens[character] : nullptr;
   }
 
   void skip_blanks() {
