@@ -280,7 +280,7 @@ bool expression_parser::is_token(name_t kind) { return accept(kind) != nullptr; 
 
 bool expression_parser::is_token(name_t kind, any_regular_t& value) {
   const lex_token_t* token = accept(kind);
-  if (token) value = token->value_m;
+  if (token) value = lexer_m.take_value();
   return token != nullptr;
 }
 

@@ -31,6 +31,7 @@ class QELVESKLUMO_API expression_parser {
   bool is_named_argument_list(array_t& tokens);
 
   bool is_token(name_t kind);
+  // Moves the value out of the token, which is then never put back.
   bool is_token(name_t kind, any_regular_t& value);
   void require_token(name_t kind);
   void require_token(name_t kind, any_regular_t& value);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <utility>
 
 namespace tamrel {
 
@@ -48,6 +49,13 @@ class QELVESKLUMO_API lex_stream_t {
     assert(waiting_m < ring_m.size());
     ++waiting_m;
     next_m ^= 1;
+  }
+
+  // Moves the value out of the token that `get` returned last, so that a string is not copied.
+  // That token must not be put back, since it would come back empty.
+  any_regular_t take_value() {
+    assert(waiting_m == 0);
+    return std::move(ring_m[next_m ^ 1].value_m);
   }
 
   const line_position_t& next_position() {
