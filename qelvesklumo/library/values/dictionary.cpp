@@ -127,7 +127,9 @@ dictionary_t& dictionary_t::operator=(dictionary_t other) noexcept {
 
 dictionary_t::~dictionary_t() {
   if (!header_m) return;
-  std::ranges::destroy(header_m->nodes());
+  // A free node holds a name and an empty value, neither of which has anything to undo: only the
+  // entries in use are destroyed, so that freeing a sparse table reads only the nodes that it uses.
+  std::destroy(begin(), end());
   capture_allocator().deallocate(header_m);
 }
 
