@@ -47,23 +47,6 @@ bool MissedRelease(const ui::InputCapture& capture, const QSinglePointEvent& eve
          ToMouseButton(event.button()) == button;
 }
 
-// The events that Route acts on. The filter sees every event of the application, most of them
-// painting and layout, and lets those pass without a word.
-bool IsRouted(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Leave:
-    case QEvent::ApplicationDeactivate: return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 void InputRouter::Install() {
@@ -100,7 +83,6 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     ui::ApplicationLookChanged();
     return false;
   }
-  if (!IsRouted(event->type())) return false;
   const PeerBase::HandlingScope handling;
   // An event whose handler threw goes no further.
   bool consumed = true;
