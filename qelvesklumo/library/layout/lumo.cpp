@@ -149,7 +149,7 @@ lumo_t::iterator lumo_t::add_placeable(iterator parent, const layout_attributes_
   view_proxy_t& node = reverse ? forest.push_front(parent.node_m, attributes)
                                : forest.push_back(parent.node_m, attributes);
   node.placeable_m = &placeable;
-  node.is_twopass_m = placeable.is_dynamic_convertible_to<poly_placeable_twopass_interface>();
+  node.is_twopass_m = placeable.is_twopass();
   if (!is_container) node.attributes_m.placement_m = place_none;
   return iterator(&node);
 }

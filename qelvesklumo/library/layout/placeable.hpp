@@ -14,6 +14,10 @@ struct poly_placeable_interface : poly_copyable_interface {
   virtual void measure(extents_t& extents) = 0;
 
   virtual void place(const place_data_t& place_data) = 0;
+
+  // Whether this is a poly_placeable_twopass_interface. The engine asks once for each widget that
+  // it is given, which a cast would answer only by searching the instance's classes.
+  virtual bool is_twopass() const noexcept { return false; }
 };
 
 // A placeable whose height depends on its width, such as text that wraps.
@@ -21,6 +25,8 @@ struct poly_placeable_twopass_interface : poly_placeable_interface {
   // Called in every layout once `placed` is final horizontally. `extents` arrives as last measured;
   // only its vertical slice is kept.
   virtual void measure_vertical(extents_t& extents, const place_data_t& placed) = 0;
+
+  bool is_twopass() const noexcept final { return true; }
 };
 
 namespace implementation {
@@ -54,6 +60,8 @@ struct placeable : poly_base<poly_placeable_interface, poly_placeable_instance> 
 
   void measure(extents_t& extents) { interface_ref().measure(extents); }
   void place(const place_data_t& place_data) { interface_ref().place(place_data); }
+  // Whether it holds a placeable_twopass, whichever holder it is now in.
+  bool is_twopass() const noexcept { return interface_ref().is_twopass(); }
 };
 
 // Stays two-pass when it is passed, copied or moved as a `placeable`.
