@@ -101,17 +101,11 @@ bool UI_LumoNodeAdapterBase::GetUseVantorPolicy() const { return mViewHolder.Get
 // Through the control's own SetDisabled, with which a control that is being edited in place ends
 // the edit.
 void UI_LumoNodeAdapterBase::enable(bool enabled) {
-  if (auto* control = GetInstalledControlView()) {
-    control->SetDisabled(!enabled);
+  if (mInstalledControlView) {
+    mInstalledControlView->SetDisabled(!enabled);
   } else if (mInstalled) {
     mInstalled->UI_SetDisabled(!enabled);
   }
-}
-
-UI_ControlView* UI_LumoNodeAdapterBase::GetInstalledControlView() {
-  if (!mInstalledControlView)
-    mInstalledControlView = dynamic_cast<UI_ControlView*>(mInstalled.get());
-  return *mInstalledControlView;
 }
 
 qelui::ui::UI_NodeSharedPtr UI_LumoNodeAdapterBase::AskNodeFactory(const WidgetRequest& request) {
@@ -125,15 +119,19 @@ void UI_LumoNodeAdapterBase::ReportUnfitNode(name_t widget) {
       "control", "The host's node for \"" + std::string(widget.view()) + "\" is of another class.");
 }
 
-void UI_LumoNodeAdapterBase::TakeSubView(qelui::ui::UI_SubView& control,
-                                         std::optional<UI_ControlView*> asControl) {
+void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI_SubView& control) {
+  TakeControl(control);
+  AddToView(request, control, mIdentifier);
+}
+
+void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   mInstalled = &control;
-  mInstalledControlView = asControl;
+  mInstalledControlView = dynamic_cast<UI_ControlView*>(&control);
   if (!mTooltip.empty() && mSteps.Has(CommonStep::kTooltip)) {
     control.UI_SetToolTip(Localized(mTooltip));
   }
   if (!mValueHover.empty()) {
-    if (auto* view = GetInstalledControlView()) SetupHover(*view);
+    if (mInstalledControlView) SetupHover(*mInstalledControlView);
   }
   if (mSteps.Has(CommonStep::kFocus)) {
     SetupFocus(control);

@@ -11,8 +11,6 @@
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/place_data.hpp>
 
-#include <concepts>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,25 +101,13 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
 
   // Makes `control` the widget's: applies the common parameters to it (TakeControl), shows it,
   // adds it to its parent and registers it with the view.
-  template <std::derived_from<qelui::ui::UI_SubView> Control>
-  void Install(const WidgetRequest& request, Control& control) {
-    TakeControl(control);
-    AddToView(request, control, mIdentifier);
-  }
+  void Install(const WidgetRequest& request, qelui::ui::UI_SubView& control);
 
   // The parts of Install, for a widget that has further nodes or adds its control in another way.
   // TakeControl gives the control the tooltip, the hover value, the focus ("wants_focus",
   // "set_default_focus"), the look ("theme_font_size", "font_size", "component_size",
   // "theme_name"), the layout binding and the scale, each on whichever of those the control has.
-  template <std::derived_from<qelui::ui::UI_SubView> Control>
-  void TakeControl(Control& control) {
-    // Most controls are of a class that says at compile time what enable() and the hover need.
-    if constexpr (std::derived_from<Control, qelui::controls::UI_ControlView>) {
-      TakeSubView(control, &control);
-    } else {
-      TakeSubView(control, std::nullopt);
-    }
-  }
+  void TakeControl(qelui::ui::UI_SubView& control);
   void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
                  const qelcore::UTF16String& identifier) const;
 
@@ -291,11 +277,6 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // control. This hands on what has been held back meanwhile.
   void FinishConstruction();
 
-  // `asControl` is `control` as a UI_ControlView, or null if it is none; nullopt if unknown.
-  void TakeSubView(qelui::ui::UI_SubView& control,
-                   std::optional<qelui::controls::UI_ControlView*> asControl);
-  qelui::controls::UI_ControlView* GetInstalledControlView();
-
   void SetHover(const qelui::controls::UI_HoverMessage& message);
   void SetupFocus(qelui::ui::UI_SubView& control) const;
   static void ApplyLook(const ControlLook& look, qelui::ui::UI_Node& control, CommonSteps steps);
@@ -316,8 +297,9 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   CommonSteps mSteps = CommonSteps::All();
   PlaceRule mPlaceRule = PlaceRule::kFromZero;
   qelui::ui::UI_SubViewSharedPtr mInstalled;
-  // The installed control as a UI_ControlView, or null; nullopt until that is known.
-  std::optional<qelui::controls::UI_ControlView*> mInstalledControlView;
+  // The installed control as a UI_ControlView, or null: found once, since the sheet enables and
+  // disables it at every update.
+  qelui::controls::UI_ControlView* mInstalledControlView = nullptr;
   qelui::controls::UI_ControlViewSharedPtr mLabelledWidget;
   tamrel::setter_t<> mHoverMonitor;
   bool mHoldsTextsBack = false;
