@@ -8,6 +8,7 @@
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/view/widget/WidgetNode.h>
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
+#include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <exception>
 #include <utility>
@@ -132,7 +133,30 @@ UI_NodeSharedPtr UI_LumoViewHolder::GetRootContainer() const {
 
 void UI_LumoViewHolder::Evaluate(int height) {
   if (const auto lock = GetHandle().Lock()) {
-    mLumoEngine.evaluate(tamrel::lumo_t::evaluate_relative, 0, height);
+    if (mHoldsDisplays) ShowHeldDisplays();
+    if (!mReleased) mLumoEngine.evaluate(tamrel::lumo_t::evaluate_relative, 0, height);
+  }
+}
+
+bool UI_LumoViewHolder::HoldDisplay(std::weak_ptr<const void> tie, const tamrel::poly_view_t& view,
+                                    const any_regular_t& value) {
+  if (!mHoldsDisplays) return false;
+  mHeldDisplays.push_back({std::move(tie), view, value, mWidgetPosition});
+  return true;
+}
+
+// A value is shown as its widget's factory would have shown it, and so an error in showing it is
+// placed where the parser places the factory's.
+void UI_LumoViewHolder::ShowHeldDisplays() {
+  mHoldsDisplays = false;
+  for (HeldDisplay& held : std::exchange(mHeldDisplays, {})) {
+    if (mReleased) return;
+    if (held.mTie.expired()) continue;
+    try {
+      held.mView.display(held.mValue);
+    } catch (const std::exception& error) {
+      throw tamrel::stream_error_t(error, held.mWidgetPosition);
+    }
   }
 }
 

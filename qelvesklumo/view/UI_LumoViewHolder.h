@@ -6,6 +6,7 @@
 #include <qelvesklumo/view/InitialFocus.h>
 #include <qelvesklumo/view/ViewHandle.h>
 #include <qelvesklumo/library/binding/assemblage.hpp>
+#include <qelvesklumo/library/binding/view.hpp>
 #include <qelvesklumo/library/binding/visible_change_queue.hpp>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/layout/lumo.hpp>
@@ -120,8 +121,18 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   void SetLayoutTheme(name_t theme) { mLayoutTheme = theme; }
 
   // Measures and places every widget, at the natural width and, for 0, the natural height. Holds a
-  // lock on the view, and does nothing once it has been released.
+  // lock on the view, and does nothing once it has been released. The first time, it shows the
+  // values that wait, and throws what showing one throws as a stream_error_t at its widget.
   void Evaluate(int height = 0);
+
+  // Until the view is first measured, the values that its ties are to show wait, and are then shown
+  // in the order in which they came. So each widget gets its first value once all of them have been
+  // made, rather than while the next are: making a control and laying out a text are both large
+  // pieces of code, and each stays in the cache when it runs for every widget in turn. `tie` is the
+  // adapter's, which the value skips once it has gone. Answers false once the view has been
+  // measured, and then the caller shows the value itself.
+  bool HoldDisplay(std::weak_ptr<const void> tie, const tamrel::poly_view_t& view,
+                   const any_regular_t& value);
 
   // Whoever lays the view out through the engine itself must hold a lock on the view.
   tamrel::lumo_t& GetLumoEngine() { return mLumoEngine; }
@@ -149,6 +160,15 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
     qelcore::UTF16String mName;
     float mSize = 0;
   };
+
+  struct HeldDisplay {
+    std::weak_ptr<const void> mTie;
+    tamrel::poly_view_t mView;
+    any_regular_t mValue;
+    tamrel::line_position_t mWidgetPosition;
+  };
+
+  void ShowHeldDisplays();
 
   // The first step of a view's end: from here on nothing outside calls into it.
   void MarkReleased();
@@ -186,6 +206,8 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   std::shared_ptr<std::function<void()>> mThemeChangeCallback;
   bool mReleased = false;
   std::string mLastUpdateFailure;
+  bool mHoldsDisplays = true;
+  std::vector<HeldDisplay> mHeldDisplays;
 };
 
 }  // namespace qelvesklumo

@@ -28,6 +28,16 @@ void AdapterTies::AttachView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_v
                           })));
 }
 
+// Under the same lock as Guard's.
+void AdapterTies::AttachValueView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view) {
+  Keep(sheet.monitor_value(cell, [tie = std::weak_ptr(Tie()),
+                                  view = std::move(view)](const any_regular_t& value) mutable {
+    const auto handle = tie.lock();
+    const auto holder = handle ? handle->Lock() : nullptr;
+    if (holder && !holder->HoldDisplay(tie, view, value)) view.display(value);
+  }));
+}
+
 void AdapterTies::AttachController(tamrel::sheet_t& sheet, name_t cell,
                                    tamrel::poly_controller_t controller) {
   controller.monitor([&sheet, cell, view = mView](const any_regular_t& value) {

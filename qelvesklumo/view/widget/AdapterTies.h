@@ -51,6 +51,11 @@ class AdapterTies {
   // an output or interface cell.
   void AttachView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view);
 
+  // As AttachView, for the cell that the widget shows as its value: while the view is being made,
+  // the values wait in the view's holder until it is first measured (see HoldDisplay), so that an
+  // adapter's constructor must not expect its value to be shown yet.
+  void AttachValueView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view);
+
   // Gives `controller` a setter that sets the cell and updates the sheet, and has it follow the
   // cell's enabled state. Throws std::logic_error unless the cell is an input or interface cell.
   void AttachController(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_controller_t controller);

@@ -53,7 +53,8 @@ void BindCells(AdapterTies& ties, const WidgetRequest& request, name_t bindKey,
     ConnectController(ties, request, CellSheet::kLayoutFirst, cell, std::move(controller));
   }
   if (const name_t cell = cellFor("bind_view"_name)) {
-    ties.AttachView(*request.token.SheetFor(CellSheet::kLayoutFirst, cell), cell, std::move(view));
+    ties.AttachValueView(*request.token.SheetFor(CellSheet::kLayoutFirst, cell), cell,
+                         std::move(view));
   }
 }
 

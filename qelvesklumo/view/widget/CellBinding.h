@@ -45,8 +45,8 @@ template <typename Adapter>
 void BindViewCell(Adapter& adapter, const WidgetRequest& request, name_t key,
                   CellSheet rule = CellSheet::kLayoutFirst) {
   if (const auto cell = value_or<name_t>(request.params, key)) {
-    adapter.GetTies().AttachView(*request.token.SheetFor(rule, cell), cell,
-                                 tamrel::poly_view_t(&adapter));
+    adapter.GetTies().AttachValueView(*request.token.SheetFor(rule, cell), cell,
+                                      tamrel::poly_view_t(&adapter));
   }
 }
 
