@@ -29,39 +29,39 @@ QString RowLabel(int row, int opening) { return QString("Row %1 of %2").arg(row)
 QString RowText(int row, int opening) { return QString("Text %1, %2").arg(row).arg(opening); }
 QString FlagLabel(int opening) { return QString("Enabled %1").arg(opening); }
 
-QString Quoted(const QString& text) { return "'" + text + "'"; }
+// The scripts are plain text around those texts, so that writing them costs little beside what
+// making the texts does.
+std::string Quoted(const QString& text) { return "'" + text.toStdString() + "'"; }
 
 std::string Model(int opening) {
-  QString cells;
-  QString results;
+  std::string cells;
+  std::string results;
   for (int row = 0; row != kRows; ++row) {
-    cells += QString("text%1: %2; level%1: %1; flag%1: true;")
-                 .arg(row)
-                 .arg(Quoted(RowText(row, opening)));
-    results += QString("text%1, level%1, flag%1,").arg(row);
+    const std::string n = std::to_string(row);
+    cells.append("text").append(n).append(": ").append(Quoted(RowText(row, opening)));
+    cells.append("; level").append(n).append(": ").append(n);
+    cells.append("; flag").append(n).append(": true;");
+    results.append("text").append(n).append(", level").append(n).append(", flag").append(n);
+    results.append(",");
   }
-  return ("sheet form { interface:" + cells + "output: result <== [" + results + "empty]; }")
-      .toStdString();
+  return "sheet form { interface:" + cells + "output: result <== [" + results + "empty]; }";
 }
 
 // The margins and gaps are Qt's, so that both windows have about as many pixels to fill.
 std::string Layout(int opening) {
-  QString rows;
+  std::string rows;
   for (int row = 0; row != kRows; ++row) {
-    rows += QString(R"(
-        row(spacing: 6) {
-            static_text(name: %2);
-            edit_text(bind: @text%1);
-            slider(bind: @level%1, max_value: 100);
-            checkbox(name: %3, bind: @flag%1);
-        })")
-                .arg(row)
-                .arg(Quoted(RowLabel(row, opening)), Quoted(FlagLabel(opening)));
+    const std::string n = std::to_string(row);
+    rows.append("\n        row(spacing: 6) {");
+    rows.append("\n            static_text(name: ").append(Quoted(RowLabel(row, opening)));
+    rows.append(");\n            edit_text(bind: @text").append(n);
+    rows.append(");\n            slider(bind: @level").append(n).append(", max_value: 100);");
+    rows.append("\n            checkbox(name: ").append(Quoted(FlagLabel(opening)));
+    rows.append(", bind: @flag").append(n).append(");\n        }");
   }
-  return ("layout form { view dialog(name: 'Form', placement: place_column, margin: 11, "
-          "spacing: 6) {" +
-          rows + "} }")
-      .toStdString();
+  return "layout form { view dialog(name: 'Form', placement: place_column, margin: 11, "
+         "spacing: 6) {" +
+         rows + "} }";
 }
 
 // Each of these two is on the screen for as long as it lives. The scripted one writes its two
