@@ -42,7 +42,10 @@ function(qelvesklumo_objects name include_root)
     VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_root}>")
   target_compile_features(${name} PUBLIC cxx_std_20)
-  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  # A call into Qt or the C library goes through the global offset table directly, rather than
+  # through a stub of the procedure linkage table as well: building a view calls into Qt from
+  # hundreds of places, and each stub is one more line of code to fetch and one more jump to predict.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition -fno-plt)
 endfunction()
 
 # Adds `name`, an interface target that links in the object libraries given and whatever they
