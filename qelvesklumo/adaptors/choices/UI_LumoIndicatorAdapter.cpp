@@ -23,7 +23,8 @@ void UI_LumoIndicatorAdapter::InstallButton(const DeclaredRequest& request,
                                             qelui::PointF32 size) {
   mButton = &button;
   button.UI_SetLocalRectF({0, 0, size.x, size.y});
-  ShowName();
+  mName = button.UI_ProcessStringAndSetMnemonic(mName);
+  GetTies().ShowBeforeMeasuring([this] { mButton->SetText(mName); });
 
   Listen(button, &UI_LumoIndicatorAdapter::ChangeNotifier);
   CreateDeclaredLabel(request, button);

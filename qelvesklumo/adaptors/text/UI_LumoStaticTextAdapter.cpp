@@ -98,7 +98,7 @@ UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const DeclaredRequest& reques
 
   mName = mStaticText->UI_ProcessStringAndSetMnemonic(mName);
   if (mName.empty() && GetUseVantorPolicy()) mName = u" ";
-  mStaticText->SetValue(mName);
+  GetTies().ShowBeforeMeasuring([this] { mStaticText->SetValue(mName); });
   mStaticText->SetAlignment(ReadAlignment(params));
   mStaticText->SetTextHasShadow(kUseShadow(params));
   mStaticText->SetIsMultiline(mCharacters > 0 || kMultiLine(params));

@@ -1,6 +1,7 @@
 #include <qelvesklumo/view/widget/AdapterTies.h>
 
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -36,6 +37,13 @@ void AdapterTies::AttachValueView(tamrel::sheet_t& sheet, name_t cell, tamrel::p
     const auto holder = handle ? handle->Lock() : nullptr;
     if (holder && !holder->HoldDisplay(tie, view, value)) view.display(value);
   }));
+}
+
+void AdapterTies::ShowBeforeMeasuring(std::function<void()> show) {
+  const auto holder = mView.Lock();
+  if (!holder) return;
+  const tamrel::poly_view_t view(MakeView([show](const any_regular_t&) { show(); }));
+  if (!holder->HoldDisplay(Tie(), view, any_regular_t())) show();
 }
 
 void AdapterTies::AttachController(tamrel::sheet_t& sheet, name_t cell,

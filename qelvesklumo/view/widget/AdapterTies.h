@@ -56,6 +56,11 @@ class AdapterTies {
   // adapter's constructor must not expect its value to be shown yet.
   void AttachValueView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view);
 
+  // Calls `show` in the same way: with the values that wait, just before the view is first
+  // measured, or at once if it has been. For a text that a control shows, which is costly to lay
+  // out and which nothing reads before the measuring. Not once the adapter has gone.
+  void ShowBeforeMeasuring(std::function<void()> show);
+
   // Gives `controller` a setter that sets the cell and updates the sheet, and has it follow the
   // cell's enabled state. Throws std::logic_error unless the cell is an input or interface cell.
   void AttachController(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_controller_t controller);
