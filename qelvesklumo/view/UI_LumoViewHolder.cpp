@@ -138,10 +138,10 @@ void UI_LumoViewHolder::Evaluate(int height) {
   }
 }
 
-bool UI_LumoViewHolder::HoldDisplay(std::weak_ptr<const void> tie, const tamrel::poly_view_t& view,
+bool UI_LumoViewHolder::HoldDisplay(std::weak_ptr<const void> tie, tamrel::poly_view_t view,
                                     const any_regular_t& value) {
   if (!mHoldsDisplays) return false;
-  mHeldDisplays.push_back({std::move(tie), view, value, mWidgetPosition});
+  mHeldDisplays.push_back({std::move(tie), std::move(view), value, mWidgetPosition});
   return true;
 }
 

@@ -131,7 +131,7 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
   // pieces of code, and each stays in the cache when it runs for every widget in turn. `tie` is the
   // adapter's, which the value skips once it has gone. Answers false once the view has been
   // measured, and then the caller shows the value itself.
-  bool HoldDisplay(std::weak_ptr<const void> tie, const tamrel::poly_view_t& view,
+  bool HoldDisplay(std::weak_ptr<const void> tie, tamrel::poly_view_t view,
                    const any_regular_t& value);
 
   // Whoever lays the view out through the engine itself must hold a lock on the view.

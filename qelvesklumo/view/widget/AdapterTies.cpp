@@ -42,8 +42,7 @@ void AdapterTies::AttachValueView(tamrel::sheet_t& sheet, name_t cell, tamrel::p
 void AdapterTies::ShowBeforeMeasuring(std::function<void()> show) {
   const auto holder = mView.Lock();
   if (!holder) return;
-  const tamrel::poly_view_t view(MakeView([show](const any_regular_t&) { show(); }));
-  if (!holder->HoldDisplay(Tie(), view, any_regular_t())) show();
+  if (!holder->HoldDisplay(Tie(), MakeView([show](const any_regular_t&) { show(); }), {})) show();
 }
 
 void AdapterTies::AttachController(tamrel::sheet_t& sheet, name_t cell,
