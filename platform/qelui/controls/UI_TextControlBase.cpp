@@ -45,8 +45,8 @@ float UI_TextControlBase::GetTextBaselineExplicit(const paint::SupplierInterface
 paint::FontP UI_TextControlBase::GetFontOfSize(float size) const {
   // The theme's font name is compared as well, since the theme may change it.
   const qelcore::UTF16String& name = GetFontName();
-  if (!mMadeFont || mMadeFont->mSize != size || mMadeFont->mName != name) {
-    mMadeFont.emplace(size, name, paint::FontP(name, mFontStyleName, size));
+  if (!mMadeFont || mMadeFont->mSize != size || mMadeFont->mFont.GetName() != name) {
+    mMadeFont.emplace(size, paint::FontP(name, mFontStyleName, size));
   }
   return mMadeFont->mFont;
 }

@@ -62,9 +62,9 @@ class UI_TextControlBase {
   qelcore::UTF16String mFontStyleName;
 
   // The font last made, which a control asks for again and again while it is measured and drawn.
+  // Its name is the font's own, which all the controls share, rather than a copy of each one's.
   struct MadeFont {
     float mSize;
-    qelcore::UTF16String mName;
     paint::FontP mFont;
   };
   mutable std::optional<MadeFont> mMadeFont;

@@ -45,8 +45,10 @@ std::u16string_view TrimEnd(std::u16string_view text) {
 }  // namespace
 
 struct FontP::Record {
-  explicit Record(const QFont& described) : font(described), metrics(described) {}
+  Record(std::u16string_view asked, const QFont& described)
+      : name(asked), font(described), metrics(described) {}
 
+  std::u16string name;  // As asked for, which the family that Qt chooses need not be.
   QFont font;
   QFontMetricsF metrics;  // Measures no text, which is shaped elsewhere.
   float ascent = static_cast<float>(metrics.ascent());
@@ -78,7 +80,7 @@ FontP::FontP(std::u16string_view name, std::u16string_view style, float size) {
     return;
   }
   if (records.size() == kMostFonts) records.clear();
-  mRecord = std::make_shared<Record>(MakeFont(name, bold, italic, pixels));
+  mRecord = std::make_shared<Record>(name, MakeFont(name, bold, italic, pixels));
   cache.latest = records.emplace(Cache::Key(pixels, bold, italic, name), mRecord).first;
 }
 
@@ -86,6 +88,8 @@ FontP FontP::New(const SupplierInterface*, std::u16string_view name, std::u16str
                  float size) {
   return {name, style, size};
 }
+
+std::u16string_view FontP::GetName() const { return mRecord->name; }
 
 float FontP::GetAscent() const { return mRecord->ascent; }
 

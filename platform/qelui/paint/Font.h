@@ -24,6 +24,9 @@ class FontP {
   static FontP New(const SupplierInterface* supplier, std::u16string_view name,
                    std::u16string_view style, float size);
 
+  // The name that the font was made with.
+  std::u16string_view GetName() const;
+
   float GetAscent() const;
   float GetDescent() const;
 
