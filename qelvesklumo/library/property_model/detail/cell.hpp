@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tamrel::implementation {
@@ -86,14 +87,30 @@ struct cell_t {
   any_regular_t value_m;
   cell_set_t contributing_m;  // The input halves on which the value depends.
   observer_list_t value_observers_m;
-  observer_list_t contributing_observers_m;
-  observer_list_t invariant_observers_m;
   formula_t formula_m;  // The definition; of an input half, the initializer.
 
   name_t name_m;
   std::size_t index_m = 0;
   priority_t priority_m = 0;
-  cell_set_t init_dependencies_m;  // The plain inputs that the initializer has ever read.
+
+  // Few cells are watched for what they depend on or for the invariants that bear on them, so
+  // those lists are made on the first such connection, and every other cell carries a null.
+  struct dependency_observers_t {
+    observer_list_t contributing_m;
+    observer_list_t invariant_m;
+  };
+  std::unique_ptr<dependency_observers_t> dependency_observers_m;
+
+  dependency_observers_t& dependency_observers() {
+    if (!dependency_observers_m)
+      dependency_observers_m = std::make_unique<dependency_observers_t>();
+    return *dependency_observers_m;
+  }
+
+  // The plain inputs that the initializer of an interface input has ever read, made when it first
+  // reads one. Null for every other cell: a plain input depends on itself alone, and the other
+  // kinds are not initialized again.
+  std::unique_ptr<cell_set_t> init_dependencies_m;
 };
 
 }  // namespace tamrel::implementation

@@ -13,7 +13,8 @@ cell_store_t::cell_store_t() {
 cell_t& cell_store_t::add(cell_t&& cell) {
   cell.index_m = size_m;
   cell.evaluated_m = cell.is_source();
-  if (cell.kind_m == input) cell.init_dependencies_m.insert(cell.index_m);
+  // What reads a plain input depends on its index.
+  if (cell.kind_m == input) cell_set_t::require_room_for(cell.index_m);
   if (cell.kind_m == interface_input) cell.contributing_m.insert(cell.index_m);
 
   cell_t& stored = store(std::move(cell));
