@@ -86,10 +86,11 @@ struct alignas(64) cell_t {
   std::size_t pending_relations_m = 0;  // The clauses that must be resolved before calculating.
   const term_t* term_m = nullptr;       // The term that derives this cell in this update, if any,
   std::size_t term_element_m = 0;       // and the cell's place among its targets.
+  // The second line holds what a value observer reads when it is connected and called.
+  observer_list_t value_observers_m;
+  any_regular_t value_m;
   priority_t priority_m = 0;
   std::vector<relate_clause_t*> relations_m;
-  any_regular_t value_m;
-  observer_list_t value_observers_m;
   formula_t formula_m;  // The definition; of an input half, the initializer.
 
   // Few cells are watched for what they depend on or for the invariants that bear on them, so
