@@ -72,8 +72,8 @@ struct alignas(64) cell_t {
            kind_m == access_specifier_t::invariant;
   }
 
-  // The first line holds what finding a cell reads and what every update reads and writes, so
-  // that the cell is aligned to it.
+  // A cell starts a cache line. The first holds what finding a cell reads and what every update
+  // reads and writes.
   access_specifier_t kind_m;
   bool evaluated_m = false;     // `value_m` has been calculated since the update began.
   bool resolved_m = false;      // No further term may derive this cell in this update.
