@@ -61,7 +61,8 @@ void sheet_t::reinitialize() {
   for (std::size_t i = 0, count = impl_m->cells_m.size(); i != count; ++i) {
     cell_t& cell = impl_m->cells_m[i];
     if (cell.kind_m != access_specifier_t::interface_input) continue;
-    if (!cell.init_dependencies_m.intersects(impl_m->changed_inputs_m)) continue;
+    const cell_set_t* read = cell.init_dependencies_m.get();
+    if (!read || !read->intersects(impl_m->changed_inputs_m)) continue;
     impl_m->calculator_m.initialize_one(cell);
     impl_m->rank_highest(cell);
   }

@@ -18,7 +18,7 @@ using namespace implementation;
 using enum access_specifier_t;
 
 cell_t make_cell(access_specifier_t kind, name_t name, formula_t formula = {}) {
-  return {.kind_m = kind, .formula_m = std::move(formula), .name_m = name};
+  return {.kind_m = kind, .name_m = name, .formula_m = std::move(formula)};
 }
 
 // Adds the cells that the variables of `tokens`, and of the code in them, name to `variables`.

@@ -6,6 +6,7 @@
 #include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -63,7 +64,11 @@ any_regular_t calculator_t::get_initial(name_t name) {
   if (!cell || !(cell->is_source() || cell->kind_m == access_specifier_t::interface_input)) {
     throw_about_cell("Variable ", name, " not found.");
   }
-  collect(cell->init_dependencies_m);
+  if (cell->kind_m == access_specifier_t::input) {
+    if (collected_contributing_m) collected_contributing_m->insert(cell->index_m);
+  } else if (cell->init_dependencies_m) {
+    collect(*cell->init_dependencies_m);
+  }
   return cell->value_m;
 }
 
@@ -86,8 +91,10 @@ void calculator_t::initialize_one(cell_t& cell) {
   const scoped_value_t initializing(initializing_m, &cell);
   cell.value_m = calculate_expression(cell.formula_m);
 
-  // Inputs and constants are never initialized again, so nothing follows from what they read.
-  if (!cell.is_source()) cell.init_dependencies_m |= inputs;
+  // Only an interface input is initialized again, when a plain input that it read changes.
+  if (cell.kind_m != access_specifier_t::interface_input || inputs.empty()) return;
+  if (!cell.init_dependencies_m) cell.init_dependencies_m = std::make_unique<cell_set_t>();
+  *cell.init_dependencies_m |= inputs;
 }
 
 void calculator_t::begin_update() {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tamrel::implementation {
@@ -60,7 +61,7 @@ struct relate_clause_t {
   bool resolved_m = true;        // A new clause takes no part until an update begins.
 };
 
-struct cell_t {
+struct alignas(64) cell_t {
   // Whether the value is given rather than calculated.
   bool is_source() const noexcept {
     return kind_m == access_specifier_t::input || kind_m == access_specifier_t::constant;
@@ -71,29 +72,49 @@ struct cell_t {
            kind_m == access_specifier_t::invariant;
   }
 
-  // What every update reads and writes comes first, to share cache lines.
+  // A cell starts a cache line. The first holds what finding a cell reads and what every update
+  // reads and writes.
   access_specifier_t kind_m;
-  bool evaluated_m = false;             // `value_m` has been calculated since the update began.
-  bool resolved_m = false;              // No further term may derive this cell in this update.
-  bool changed_m = false;               // The value observers have yet to hear of a change.
-  bool invariant_ok_m = false;          // As last told to the invariant observers.
-  bool linked_m = false;                // An input half that follows its output half.
+  bool evaluated_m = false;     // `value_m` has been calculated since the update began.
+  bool resolved_m = false;      // No further term may derive this cell in this update.
+  bool changed_m = false;       // The value observers have yet to hear of a change.
+  bool invariant_ok_m = false;  // As last told to the invariant observers.
+  bool linked_m = false;        // An input half that follows its output half.
+  name_t name_m;
+  std::size_t index_m = 0;
+  cell_t* interface_input_m = nullptr;  // Of an output half; otherwise null.
   std::size_t pending_relations_m = 0;  // The clauses that must be resolved before calculating.
   const term_t* term_m = nullptr;       // The term that derives this cell in this update, if any,
   std::size_t term_element_m = 0;       // and the cell's place among its targets.
-  cell_t* interface_input_m = nullptr;  // Of an output half; otherwise null.
-  std::vector<relate_clause_t*> relations_m;
-  any_regular_t value_m;
-  cell_set_t contributing_m;  // The input halves on which the value depends.
+  // The second line holds what a value observer reads when it is connected and called.
   observer_list_t value_observers_m;
-  observer_list_t contributing_observers_m;
-  observer_list_t invariant_observers_m;
+  any_regular_t value_m;
+  priority_t priority_m = 0;
+  std::vector<relate_clause_t*> relations_m;
   formula_t formula_m;  // The definition; of an input half, the initializer.
 
-  name_t name_m;
-  std::size_t index_m = 0;
-  priority_t priority_m = 0;
-  cell_set_t init_dependencies_m;  // The plain inputs that the initializer has ever read.
+  // Few cells are watched for what they depend on or for the invariants that bear on them, so
+  // those lists are made on the first such connection, and every other cell carries a null.
+  struct dependency_observers_t {
+    observer_list_t contributing_m;
+    observer_list_t invariant_m;
+  };
+  std::unique_ptr<dependency_observers_t> dependency_observers_m;
+
+  dependency_observers_t& dependency_observers() {
+    if (!dependency_observers_m)
+      dependency_observers_m = std::make_unique<dependency_observers_t>();
+    return *dependency_observers_m;
+  }
+
+  // The plain inputs that the initializer of an interface input has ever read, made when it first
+  // reads one. Null for every other cell: a plain input depends on itself alone, and the other
+  // kinds are not initialized again.
+  std::unique_ptr<cell_set_t> init_dependencies_m;
+
+  // Last, since it needs no destructor and seldom more than its first words: the lines that
+  // a sheet's end reads again are then few.
+  cell_set_t contributing_m;  // The input halves on which the value depends.
 };
 
 }  // namespace tamrel::implementation

@@ -13,7 +13,8 @@ cell_store_t::cell_store_t() {
 cell_t& cell_store_t::add(cell_t&& cell) {
   cell.index_m = size_m;
   cell.evaluated_m = cell.is_source();
-  if (cell.kind_m == input) cell.init_dependencies_m.insert(cell.index_m);
+  // A plain input stands in the sets of what reads it, so it must lie within their reach.
+  if (cell.kind_m == input) cell_set_t::require_room_for(cell.index_m);
   if (cell.kind_m == interface_input) cell.contributing_m.insert(cell.index_m);
 
   cell_t& stored = store(std::move(cell));

@@ -129,7 +129,7 @@ connection_t monitors_t::monitor_contributing(name_t name, const dictionary_t& m
   auto tell = [this, &cell, mark, observer = std::move(observer)] {
     require_callable(observer)(contributing_set(mark, cell.contributing_m));
   };
-  return call_and_connect(cell.contributing_observers_m, std::move(tell));
+  return call_and_connect(cell.dependency_observers().contributing_m, std::move(tell));
 }
 
 connection_t monitors_t::monitor_invariant_dependent(name_t name,
@@ -138,7 +138,7 @@ connection_t monitors_t::monitor_invariant_dependent(name_t name,
   auto tell = [&cell, observer = std::move(observer)] {
     require_callable(observer)(cell.invariant_ok_m);
   };
-  return call_and_connect(cell.invariant_observers_m, std::move(tell));
+  return call_and_connect(cell.dependency_observers().invariant_m, std::move(tell));
 }
 
 void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_roles_t& roles) {
@@ -154,23 +154,30 @@ void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_ro
 void monitors_t::report_failure(const cell_store_t::cell_list_t& outputs) {
   failed_m = true;
   for (cell_t* cell : outputs) {
-    if (std::exchange(cell->invariant_ok_m, false)) cell->invariant_observers_m.notify();
+    if (std::exchange(cell->invariant_ok_m, false) && cell->dependency_observers_m) {
+      cell->dependency_observers_m->invariant_m.notify();
+    }
   }
 }
 
 // Each piece of news is marked as delivered before its observers run, since they may update.
 void monitors_t::report(cell_t& cell) const {
   const bool ok = !failed_m && !cell.contributing_m.intersects(newest_m.invalid_m);
-  if (std::exchange(cell.invariant_ok_m, ok) != ok) cell.invariant_observers_m.notify();
+  if (std::exchange(cell.invariant_ok_m, ok) != ok && cell.dependency_observers_m) {
+    cell.dependency_observers_m->invariant_m.notify();
+  }
   if (std::exchange(cell.changed_m, false)) cell.value_observers_m.notify();
-  cell.contributing_observers_m.notify();
+  // A value observer may have connected the first observer of either kind.
+  if (cell.dependency_observers_m) cell.dependency_observers_m->contributing_m.notify();
 }
 
 void monitors_t::disconnect_all() noexcept {
   for (cell_t& cell : cells_m) {
     cell.value_observers_m.disconnect_all();
-    cell.contributing_observers_m.disconnect_all();
-    cell.invariant_observers_m.disconnect_all();
+    if (cell.dependency_observers_m) {
+      cell.dependency_observers_m->contributing_m.disconnect_all();
+      cell.dependency_observers_m->invariant_m.disconnect_all();
+    }
   }
   enabled_observers_m.disconnect_all();
 }

@@ -23,7 +23,7 @@ connection_t observer_list_t::connect_slot(std::shared_ptr<observer_slot_t> slot
     const auto ended = std::remove_if(slots_m.begin(), slots_m.end(),
                                       [](const auto& each) { return !each->connected(); });
     slots_m.erase(ended, slots_m.end());
-    purge_size_m = std::max(kLeastPurgeSize, 2 * slots_m.size());
+    purge_size_m = static_cast<std::uint32_t>(std::max(kLeastPurgeSize, 2 * slots_m.size()));
   }
   connection_t connection(slot);
   slots_m.push_back(std::move(slot));

@@ -5,6 +5,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -93,7 +94,9 @@ class observer_list_t {
 
   // Most watched cells have one observer.
   boost::container::small_vector<std::shared_ptr<observer_slot_t>, 1> slots_m;
-  std::size_t purge_size_m = kLeastPurgeSize;  // The length at which ended slots are purged.
+  // The length at which ended slots are purged. Four bytes keep a cell's list and value in one
+  // cache line; a list that outgrew them would only be purged sooner.
+  std::uint32_t purge_size_m = kLeastPurgeSize;
   int notifying_m = 0;  // Notifications under way, which the purge of ended slots waits for.
 };
 
