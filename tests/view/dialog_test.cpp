@@ -98,7 +98,8 @@ TEST(Dialog, IsNeverLargerThanAWindowCanBe) {
     PointI32 size;
     bool reported;
   } cases[] = {
-      {"placeholder(width: 1 / 0, height: 1 / 0);", {6324, 6324}, true},
+      // An infinite size has no end, and counts as absent.
+      {"placeholder(width: 1 / 0, height: 1 / 0);", {100, 50}, false},
       {"placeholder(width: 7960, height: 4960);", {8000, 5000}, false},
       {"placeholder(width: 8000, height: 8000);", {6324, 6324}, true},
       {"placeholder(width: 9960, height: 100);", {10000, 140}, false},

@@ -16,9 +16,11 @@ namespace {
 
 using qelui::paint::TextTruncation;
 
-constexpr Parameter<any_regular_t> kValue{
-    "value"_name, kNoDefault,
-    "The text, or a further cell for it; the one that changed last shows.", ParameterType::kText};
+constexpr auto kValue =
+    Parameter<any_regular_t>{"value"_name, kNoDefault,
+                             "The text, or a further cell for it; the one that changed last shows.",
+                             ParameterType::kText}
+        .RefusingOtherTypes("display_text: Expected either a name or a string for value parameter");
 constexpr auto kCharacters =
     shared::kCharacters.WithDefault(0, "Fixes the width, whatever the text is.");
 constexpr auto kTextTruncation = shared::kTextTruncation.WithMeaning(
@@ -57,7 +59,7 @@ UI_LumoDisplayTextAdapter::UI_LumoDisplayTextAdapter(const DeclaredRequest& requ
   Install(request, *mDisplayText);
 }
 
-// A name is a further cell of the text; the declaration lets no other type than a string through.
+// A name is a further cell of the text; the declaration refuses any other type than a string.
 void UI_LumoDisplayTextAdapter::ShowValueParameter(const DeclaredRequest& request) {
   const std::optional<any_regular_t> value = kValue.Find(request.arguments);
   if (!value) return;

@@ -22,8 +22,9 @@ namespace qelvesklumo {
 template <typename Adapter>
 concept DeclaredAdapter = std::constructible_from<Adapter, const DeclaredRequest&>;
 
-// A new adapter, which the view owns. One of a declared widget gets the parameters checked against
-// its declaration, and std::invalid_argument for one of the wrong type.
+// A new adapter, which the view owns. One of a declared widget gets the parameters read as its
+// declaration says, which may throw for a value of another type where the declaration names an
+// error.
 template <typename Adapter, typename... Arguments>
 Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
   if constexpr (DeclaredAdapter<Adapter>) {
@@ -118,9 +119,9 @@ WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_n
   return node;
 }
 
-// The whole factory of a leaf with a declaration: checks its parameters, makes its adapter, adds
-// it to the layout and binds the cells that the declaration names. Throws std::invalid_argument
-// for a parameter of the wrong type, which the parser places at the widget.
+// The whole factory of a leaf with a declaration: reads its parameters, makes its adapter, adds it
+// to the layout and binds the cells that the declaration names. Where the declaration names an
+// error for a parameter of another type, throws it, and the parser places it at the widget.
 template <typename Adapter>
   requires DeclaredAdapter<Adapter>
 WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {

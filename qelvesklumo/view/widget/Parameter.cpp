@@ -1,5 +1,8 @@
 #include <qelvesklumo/view/widget/Parameter.h>
 
+#include <qelcore/debug/Assert.h>
+#include <qelvesklumo/library/values/bad_cast.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -24,15 +27,22 @@ constexpr ParameterInfo kLayoutParameters[] = {
     {"guide_balance"_name, kArray, kNoDefault, "Masks these guides, and spreads them evenly."},
 };
 
-// The type of `value`, in the words of an error.
-std::string_view DescribeValue(const any_regular_t& value) {
-  if (value.holds<bool>()) return "a boolean";
-  if (value.holds<double>()) return "a number";
-  if (value.holds<string_t>()) return "a string";
-  if (value.holds<name_t>()) return "a name";
-  if (value.holds<array_t>()) return "an array";
-  if (value.holds<dictionary_t>()) return "a dictionary";
-  return "a value of the host's";
+// The type that a parameter of `type` is read as, for the error of a value of another.
+tamrel::type_info_t TakenType(ParameterType type) {
+  switch (type) {
+    case kBoolean: return tamrel::type_info<bool>();
+    case kNumber:
+    case kPixels: return tamrel::type_info<double>();
+    case kName: return tamrel::type_info<name_t>();
+    case kCells:
+    case kArray: return tamrel::type_info<array_t>();
+    case kDictionary:
+    case kImage: return tamrel::type_info<dictionary_t>();
+    case kString:
+    case kText:
+    case kAny: break;
+  }
+  return tamrel::type_info<string_t>();
 }
 
 bool IsArrayOfNames(const any_regular_t& value) {
@@ -65,17 +75,15 @@ ParsedParameters::ParsedParameters(const dictionary_t& params, ParameterList dec
     : mParams(params) {
   for (const ParameterInfo& parameter : declared) {
     const any_regular_t* value = tamrel::find_value(params, parameter.mName);
-    if (!value) continue;
-    const std::string key = '"' + std::string(parameter.mName.view()) + '"';
-    if (!FitsParameterType(parameter.mType, *value)) {
-      const std::string_view wanted = GetParameterTypeName(parameter.mType);
-      const std::string_view article =
-          std::string_view("aeiou").find(wanted.front()) != std::string_view::npos ? "an " : "a ";
-      throw std::invalid_argument(key + " takes " + std::string(article) + std::string(wanted) +
-                                  ", not " + std::string(DescribeValue(*value)) + ".");
-    }
-    if (const auto* number = value->get_if<double>(); number && std::isnan(*number)) {
-      throw std::invalid_argument(key + " takes a number, and was given one that is not.");
+    if (!value || FitsParameterType(parameter.mType, *value)) continue;
+    switch (parameter.mOtherType) {
+      case OtherType::kAbsent:
+      case OtherType::kFalse: break;
+      case OtherType::kBadCast: throw tamrel::bad_cast(value->type_info(), TakenType(parameter.mType));
+      case OtherType::kRefused: throw std::runtime_error(std::string(parameter.mRefusal));
+      case OtherType::kAsserted:
+        qelcore::debug::DoSimpleAssert(parameter.mCondition, parameter.mRefusal);
+        break;
     }
   }
 }

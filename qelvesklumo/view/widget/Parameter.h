@@ -5,6 +5,8 @@
 #include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +39,16 @@ enum class ParameterType {
 // The most that a script can ask for as a length or size in pixels.
 inline constexpr int kMaxPixelLength = 10'000;
 
+// What a value of another type than a parameter takes does, as the widget's page says. A NaN is a
+// number; where the parameter is turned into an integer, a NaN or an infinity counts as absent.
+enum class OtherType : std::uint8_t {
+  kAbsent,    // It counts as absent, and the default applies: what most parameters do.
+  kFalse,     // It counts as false.
+  kBadCast,   // The view fails with tamrel::bad_cast from the value's type to the one taken.
+  kRefused,   // The view fails with std::runtime_error in the widget's own words.
+  kAsserted,  // An assertion is reported in the widget's own words, and it counts as absent.
+};
+
 // The value that a parameter has where the script leaves it out, if the reference gives one.
 using ParameterDefault = std::variant<std::monostate, bool, double, name_t, std::string_view>;
 
@@ -47,6 +59,10 @@ struct ParameterInfo {
   ParameterType mType;
   ParameterDefault mDefault;
   std::string_view mMeaning;  // One line.
+  OtherType mOtherType = OtherType::kAbsent;
+  // With kRefused, the error's text; with kAsserted, the assertion's message.
+  std::string_view mRefusal = {};
+  std::string_view mCondition = {};  // With kAsserted, the assertion's condition.
 };
 
 // A widget's own parameters, in the order of its page; static storage.
@@ -67,9 +83,10 @@ ParameterList GetLayoutParameters();
 // A widget's parameters, checked against its declared ones: what its adapter reads them from.
 class ParsedParameters {
  public:
-  // Throws std::invalid_argument, in words, where a declared parameter holds a value of another
-  // type than it takes, or a NaN where it takes a number. An empty value counts as absent. The
-  // dictionary must outlive this.
+  // Where a declared parameter holds a value of another type than it takes, does what its
+  // declaration says: tamrel::bad_cast, std::runtime_error, an assertion, or nothing, when the
+  // value counts as absent or false as it is read. An empty value counts as absent. The dictionary
+  // must outlive this.
   ParsedParameters(const dictionary_t& params, ParameterList declared);
 
   bool Contains(name_t key) const { return mParams.contains(key); }
@@ -134,9 +151,29 @@ struct Parameter : ParameterInfo {
   std::optional<T> Find(const ParsedParameters& params) const {
     return Find(params.GetDictionary());
   }
-  bool IsIn(const ParsedParameters& params) const { return params.Contains(mName); }
+  bool IsIn(const ParsedParameters& params) const { return IsIn(params.GetDictionary()); }
   T operator()(const ParsedParameters& params, T fallback) const {
     return (*this)(params.GetDictionary(), std::move(fallback));
+  }
+
+  // The same parameter, where a value of another type counts as false.
+  constexpr Parameter CountingOtherTypesAsFalse() const {
+    static_assert(std::is_same_v<T, bool>, "Only a boolean counts as false.");
+    return WithOtherType(OtherType::kFalse);
+  }
+  // The same parameter, where a value of another type fails the view with tamrel::bad_cast.
+  constexpr Parameter Required() const { return WithOtherType(OtherType::kBadCast); }
+  // The same parameter, where a value of another type fails the view with `text`.
+  constexpr Parameter RefusingOtherTypes(std::string_view text) const {
+    return WithOtherType(OtherType::kRefused, text);
+  }
+  // The same parameter, where a value of another type reports the assertion `condition` with
+  // `message`, and counts as absent.
+  constexpr Parameter AssertingOtherTypes(std::string_view condition,
+                                          std::string_view message) const {
+    Parameter other = WithOtherType(OtherType::kAsserted, message);
+    other.mCondition = condition;
+    return other;
   }
 
   // The same parameter, with another default or meaning for one widget.
@@ -153,7 +190,7 @@ struct Parameter : ParameterInfo {
     return other;
   }
 
-  // The script's value; none if it left the parameter out or gave another type.
+  // The script's value; none if it left the parameter out or gave a value that counts as absent.
   std::optional<T> Find(const dictionary_t& params) const {
     if constexpr (std::is_same_v<T, qelcore::UTF16String>) {
       if (std::string text; tamrel::get_value(params, mName, text)) {
@@ -161,8 +198,14 @@ struct Parameter : ParameterInfo {
       }
     } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
       if (double number = 0; tamrel::get_value(params, mName, number)) return FromNumber(number);
+    } else if constexpr (std::is_same_v<T, any_regular_t>) {
+      const any_regular_t* value = tamrel::find_value(params, mName);
+      if (value && !value->empty() && FitsParameterType(mType, *value)) return *value;
     } else {
       if (T value; tamrel::get_value(params, mName, value)) return value;
+      if constexpr (std::is_same_v<T, bool>) {
+        if (mOtherType == OtherType::kFalse && IsIn(params)) return false;
+      }
     }
     return std::nullopt;
   }
@@ -170,10 +213,19 @@ struct Parameter : ParameterInfo {
   // The script's value, or else `fallback`: for an adapter that shares the parameter with
   // widgets of other defaults.
   T operator()(const dictionary_t& params, T fallback) const {
-    return IsIn(params) ? (*this)(params) : fallback;
+    return Find(params).value_or(std::move(fallback));
   }
 
-  bool IsIn(const dictionary_t& params) const { return params.contains(mName); }
+  // Whether the script gives the parameter, with a value that does not count as absent.
+  bool IsIn(const dictionary_t& params) const {
+    const any_regular_t* value = tamrel::find_value(params, mName);
+    if (!value || value->empty()) return false;
+    if (!FitsParameterType(mType, *value)) return mOtherType == OtherType::kFalse;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      if (const auto* number = value->get_if<double>()) return FromNumber(*number).has_value();
+    }
+    return true;
+  }
 
   T Default() const {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, name_t>) {
@@ -181,7 +233,7 @@ struct Parameter : ParameterInfo {
       return fallback ? *fallback : T();
     } else if constexpr (std::is_arithmetic_v<T>) {
       const double* fallback = std::get_if<double>(&mDefault);
-      return fallback ? FromNumber(*fallback) : T();
+      return fallback ? FromNumber(*fallback).value_or(T()) : T();
     } else if constexpr (std::is_same_v<T, std::string> ||
                          std::is_same_v<T, qelcore::UTF16String>) {
       const auto* fallback = std::get_if<std::string_view>(&mDefault);
@@ -207,9 +259,19 @@ struct Parameter : ParameterInfo {
   }
 
  private:
-  T FromNumber(double number) const {
+  constexpr Parameter WithOtherType(OtherType rule, std::string_view text = {}) const {
+    Parameter other = *this;
+    other.mOtherType = rule;
+    other.mRefusal = text;
+    return other;
+  }
+
+  // A NaN or an infinity has no integer, and a length no end: both count as absent.
+  std::optional<T> FromNumber(double number) const {
+    const bool integral = std::is_integral_v<T> || mType == ParameterType::kPixels;
+    if (integral && !std::isfinite(number)) return std::nullopt;
     if (mType == ParameterType::kPixels) {
-      number = number == number ? std::clamp<double>(number, -kMaxPixelLength, kMaxPixelLength) : 0;
+      number = std::clamp<double>(number, -kMaxPixelLength, kMaxPixelLength);
     }
     if constexpr (std::is_integral_v<T>) return tamrel::to_integer<T>(number);
     if constexpr (!std::is_integral_v<T>) return static_cast<T>(number);

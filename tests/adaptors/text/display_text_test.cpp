@@ -103,9 +103,12 @@ TEST(DisplayText, ValuesOfStackedRowsLineUp) {
 }
 
 TEST(DisplayText, RefusesWhatIsNoText) {
-  EXPECT_NE(ErrorOfOpening(kModel, Widget("value: 12"))
-                .find("\"value\" takes a string or name, not a number."),
-            std::string::npos);
+  for (const char* value : {"value: 12", "value: true", "value: [1]", "value: {a: 1}"}) {
+    EXPECT_NE(ErrorOfOpening(kModel, Widget(value))
+                  .find("display_text: Expected either a name or a string for value parameter"),
+              std::string::npos)
+        << value;
+  }
   EXPECT_NE(ErrorOfOpening(kModel, Widget("bind: @number")).find("bad_cast"), std::string::npos);
 }
 
