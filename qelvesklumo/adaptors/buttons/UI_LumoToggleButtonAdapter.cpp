@@ -88,6 +88,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kOwn,
     .mPlace = PlaceRule::kAsGiven,
+    .mControlMember = "mButton",
 };
 
 qelcore::UTF16String ReadText(const ParsedParameters& params, const Parameter<std::string>& key,

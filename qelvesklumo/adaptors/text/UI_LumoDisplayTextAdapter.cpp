@@ -35,6 +35,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kText,
     .mBinding = WidgetBinding::kViewOnly,
+    .mControlMember = "mDisplayText",
 };
 
 TextTruncation ReadTruncation(const ParsedParameters& params) {

@@ -74,6 +74,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kText,
     .mBinding = WidgetBinding::kNone,
+    .mControlMember = "mStaticText",
 };
 
 ControlAlignment ReadAlignment(const ParsedParameters& params) {

@@ -79,7 +79,8 @@ ParsedParameters::ParsedParameters(const dictionary_t& params, ParameterList dec
     switch (parameter.mOtherType) {
       case OtherType::kAbsent:
       case OtherType::kFalse: break;
-      case OtherType::kBadCast: throw tamrel::bad_cast(value->type_info(), TakenType(parameter.mType));
+      case OtherType::kBadCast:
+        throw tamrel::bad_cast(value->type_info(), TakenType(parameter.mType));
       case OtherType::kRefused: throw std::runtime_error(std::string(parameter.mRefusal));
       case OtherType::kAsserted:
         qelcore::debug::DoSimpleAssert(parameter.mCondition, parameter.mRefusal);

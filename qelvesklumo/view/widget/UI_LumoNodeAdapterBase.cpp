@@ -114,9 +114,8 @@ qelui::ui::UI_NodeSharedPtr UI_LumoNodeAdapterBase::AskNodeFactory(const WidgetR
   return factory ? factory(widget, params, parent, token) : nullptr;
 }
 
-void UI_LumoNodeAdapterBase::ReportUnfitNode(name_t widget) {
-  qelcore::debug::DoSimpleAssert(
-      "control", "The host's node for \"" + std::string(widget.view()) + "\" is of another class.");
+void UI_LumoNodeAdapterBase::ReportUnfitNode(std::string_view member) {
+  qelcore::debug::DoSimpleAssert(member);
 }
 
 void UI_LumoNodeAdapterBase::Install(const WidgetRequest& request, qelui::ui::UI_SubView& control) {

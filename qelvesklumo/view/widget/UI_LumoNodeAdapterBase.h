@@ -63,28 +63,21 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // The node that the host's node factory gives for the widget, or null. One of another class is
   // reported and dropped.
   // `offered`, if given, tells whether the host gave a node at all, fit or not.
+  // The report's condition is the name of the member that keeps the control, as the widget's
+  // declaration gives it.
   template <typename Control>
-  static boost::intrusive_ptr<Control> Adopt(const WidgetRequest& request,
+  static boost::intrusive_ptr<Control> Adopt(const DeclaredRequest& request,
                                              bool* offered = nullptr) {
     const qelui::ui::UI_NodeSharedPtr node = AskNodeFactory(request);
     boost::intrusive_ptr<Control> control = dynamic_cast<Control*>(node.get());
-    if (node && !control) ReportUnfitNode(request.widget);
+    if (node && !control) ReportUnfitNode(request.declaration.mControlMember);
     if (offered) *offered = node != nullptr;
     return control;
   }
 
   // The host's node, or else a new Control. Either comes with the look that the common parameters
-  // ask for (font, size variation, theme), so that it measures as it will be shown. The request
-  // is the one that this adapter was made from, or a variant of it.
-  template <typename Control, typename... Arguments>
-  boost::intrusive_ptr<Control> AdoptOrCreate(const WidgetRequest& request,
-                                              Arguments&&... arguments) const {
-    boost::intrusive_ptr<Control> control = Adopt<Control>(request);
-    if (!control) control = new Control(std::forward<Arguments>(arguments)...);
-    ApplyLook(mLook, *control, CommonSteps::All());
-    return control;
-  }
-  // The same, with the look of the steps that the widget's declaration names.
+  // of the declaration's steps ask for (font, size variation, theme), so that it measures as it
+  // will be shown. The request is the one that this adapter was made from, or a variant of it.
   template <typename Control, typename... Arguments>
   boost::intrusive_ptr<Control> AdoptOrCreate(const DeclaredRequest& request,
                                               Arguments&&... arguments) const {
@@ -255,7 +248,7 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   }
 
   static qelui::ui::UI_NodeSharedPtr AskNodeFactory(const WidgetRequest& request);
-  static void ReportUnfitNode(name_t widget);
+  static void ReportUnfitNode(std::string_view member);
 
   template <typename Adapter, typename... Message>
   auto MakeListener(void (Adapter::*handler)(Message...)) {

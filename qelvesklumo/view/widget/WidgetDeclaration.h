@@ -156,6 +156,8 @@ struct WidgetDeclaration {
   // "bind_view" and "bind_controller" stand in for it).
   name_t mViewKey = "bind"_name;
   std::span<const CheckWaiver> mWaivers = {};
+  // The member that keeps its control, which a report of a host's node of another class names.
+  std::string_view mControlMember = "control";
 
   // Whether the every-widget test holds the widget to `check`.
   constexpr bool Holds(WidgetCheck check) const {

@@ -154,7 +154,7 @@ TEST(ToggleButton, TakesTheHostsNodeOfTheRightKindOnly) {
     kinds.emplace_back(kind.view());
     return kind.view() == "text_button" ? own.get() : new UI_TextButton;
   };
-  const ExpectedReports expected{"The host's node for \"picture_button\" is of another class."};
+  const ExpectedReports expected{"assertion failed: mButton"};
   TestView view("interface: v: false; w: false; output: o <== v && w;",
                 "toggle_button(identifier: 't', bind: @v, off_text: 'Off', on_text: 'On');"
                 "toggle_button(identifier: 'p', bind: @w, image: 'x.png');"

@@ -2,8 +2,8 @@
 // absent, or false, or fails the view at the widget with the error that the declaration names.
 
 #include <qelvesklumo/view/widget/Parameter.h>
-#include <qelvesklumo/library/values/bad_cast.hpp>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/values/bad_cast.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ using test_support::ErrorOfOpening;
 
 constexpr Parameter<double> kAmount{"amount"_name, 1, "How much."};
 constexpr Parameter<bool> kOn{"on"_name, false, "Whether."};
-constexpr auto kShown = Parameter<bool>{"shown"_name, true, "Whether it shows."}
-                            .CountingOtherTypesAsFalse();
+constexpr auto kShown =
+    Parameter<bool>{"shown"_name, true, "Whether it shows."}.CountingOtherTypesAsFalse();
 constexpr PixelParameter<int> kGap{"gap"_name, 4, "Room."};
 constexpr Parameter<int> kCount{"count"_name, 3, "How many."};
 constexpr auto kItems =
@@ -47,7 +47,7 @@ TEST(ParsedParameters, AValueOfAnotherTypeFailsOnlyWhereTheDeclarationSaysSo) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::pair<dictionary_t, std::string> cases[] = {
       {{{"amount"_name, "2"}, {"on"_name, 1}, {"gap"_name, "wide"_name}, {"amount"_name, nan}}, ""},
-      {{{"items"_name, "list"_name}}, ""},  // A cell that holds the array.
+      {{{"items"_name, "list"_name}}, ""},      // A cell that holds the array.
       {{{"items"_name, any_regular_t()}}, ""},  // Empty counts as absent.
       {{{"items"_name, dictionary_t()}},
        "bad_cast: bad_cast: closed_hash_map:version_1:tamrel<name_t:version_1:tamrel,"
@@ -63,8 +63,11 @@ TEST(ParsedParameters, AValueOfAnotherTypeFailsOnlyWhereTheDeclarationSaysSo) {
 TEST(ParsedParameters, AValueOfAnotherTypeCountsAsAbsentOrAsFalse) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinity = std::numeric_limits<double>::infinity();
-  const dictionary_t params{{"amount"_name, "2"}, {"on"_name, 1},      {"shown"_name, "yes"},
-                            {"gap"_name, infinity}, {"count"_name, nan}};
+  const dictionary_t params{{"amount"_name, "2"},
+                            {"on"_name, 1},
+                            {"shown"_name, "yes"},
+                            {"gap"_name, infinity},
+                            {"count"_name, nan}};
   const ParsedParameters parsed(params, kDeclared);
   EXPECT_EQ(kAmount(parsed), 1);
   EXPECT_FALSE(kOn(parsed));
@@ -115,8 +118,10 @@ TEST(DeclaredWidget, AValueOfAnotherTypeOpensWithTheDefaultOrFailsAtTheWidget) {
   const std::string error = ErrorOfOpening(
       "interface: v: 0;", "static_text(name: 'x'); display_text(name: 'A', value: 12);");
   EXPECT_PRED_FORMAT2(testing::IsSubstring,
-                      "display_text: Expected either a name or a string for value parameter", error);
-  EXPECT_THAT(error, testing::ContainsRegex(R"(char [0-9]+: .*static_text\(name: 'x'\); .?\^\^\^)"));
+                      "display_text: Expected either a name or a string for value parameter",
+                      error);
+  EXPECT_THAT(error,
+              testing::ContainsRegex(R"(char [0-9]+: .*static_text\(name: 'x'\); .?\^\^\^)"));
 }
 
 }  // namespace

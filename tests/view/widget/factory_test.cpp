@@ -61,7 +61,7 @@ TEST(WidgetFactory, AHostsNodeIsUsedOnlyIfItIsOfTheRightClass) {
       return widget == "dialog"_name ? nullptr : offered.get();
     });
   };
-  const ExpectedReports expected{"\"static_text\" is of another class"};
+  const ExpectedReports expected{"assertion failed: mStaticText"};
   const TestView view("",
                       "checkbox(identifier: 'box'); static_text(identifier: 'text', name: 'x');",
                       {.configure = configure});
