@@ -144,7 +144,7 @@ void UI_LumoHotTextNumberAdapter::SetupPostLabel(const DeclaredRequest& request)
 void UI_LumoHotTextNumberAdapter::SetupRange(const DeclaredRequest& request) {
   const ParsedParameters& params = request.arguments;
   if (kMinMaxFilter.IsIn(params)) {
-    FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kMinMaxFilter.mName,
+    FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kMinMaxFilter,
                                   [this](const dictionary_t& filter) { SetMinMax(filter); });
   } else if (GetUseVantorPolicy()) {
     const UI_NumberData& data = mHotTextNumber->GetNumberData();

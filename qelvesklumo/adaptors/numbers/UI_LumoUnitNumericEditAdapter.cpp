@@ -193,7 +193,7 @@ void UI_LumoUnitNumericEditAdapter::SetupNumber(const ParsedParameters& params) 
 }
 
 void UI_LumoUnitNumericEditAdapter::SetupItems(const DeclaredRequest& request) {
-  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems,
                            [this](const array_t& items) { SetItems(items); });
 }
 

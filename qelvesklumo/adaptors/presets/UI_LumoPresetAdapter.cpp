@@ -487,7 +487,7 @@ void UI_LumoPresetAdapter::Bind(const DeclaredRequest& request) {
   }
   if (const auto cell = kBindOutput.Find(params)) {
     FollowInvariants(
-        ties, request, [this](bool satisfied) { enable(satisfied); }, kBindOutput.mName);
+        ties, request, [this](bool satisfied) { enable(satisfied); }, kBindOutput);
     FollowCell<dictionary_t>(
         ties, request, CellSheet::kLayoutFirst, *cell,
         [this](const dictionary_t& current) { SelectMatchingPreset(current); });

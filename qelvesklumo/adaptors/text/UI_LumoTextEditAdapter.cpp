@@ -183,9 +183,9 @@ void UI_LumoTextEditAdapter::SetupSize(const ParsedParameters& params) {
 
 void UI_LumoTextEditAdapter::SetupMatching(const DeclaredRequest& request) {
   mRegexText = static_cast<UI_RegexText*>(mTextEdit.get());
-  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kMatch.mName,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kMatch,
                                [this](const auto& text) { mRegexText->SetMatchExpression(text); });
-  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kFormat.mName,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kFormat,
                                [this](const auto& text) { mRegexText->SetFormat(text); });
   if (const name_t cell = kMatchState(request.arguments)) {
     MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mMatchStateSetter);

@@ -144,6 +144,8 @@ struct Parameter : ParameterInfo {
   constexpr Parameter(name_t name, D fallback, std::string_view meaning,
                       ParameterType type = detail::TypeOf<T>())
       : ParameterInfo{name, type, detail::MakeDefault(fallback), meaning} {}
+  // A declared parameter read as a T: for a helper that reads one of several types.
+  constexpr explicit Parameter(const ParameterInfo& declared) : ParameterInfo(declared) {}
 
   // The script's value, or else the default.
   T operator()(const dictionary_t& params) const { return Find(params).value_or(Default()); }

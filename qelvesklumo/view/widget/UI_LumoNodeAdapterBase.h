@@ -88,7 +88,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   template <typename Control, typename... Arguments>
   static boost::intrusive_ptr<Control> AdoptOrCreateBeforeBase(const DeclaredRequest& request,
                                                                Arguments&&... arguments) {
-    return MakeControl<Control>(request, ReadControlLook(request.params),
+    return MakeControl<Control>(request,
+                                ReadControlLook(static_cast<const WidgetRequest&>(request).params),
                                 std::forward<Arguments>(arguments)...);
   }
 
@@ -116,15 +117,11 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // now on. Call it before the control is made.
   void FollowDeclaration(const WidgetDeclaration& declaration);
 
-  // Whether the base applies `step` to this widget's control.
-  bool TakesStep(CommonStep step) const { return mSteps.Has(step); }
-
-  // Call these before TakeControl. The first shows `text` as the tooltip in place of "alt" (not
-  // yet localized); the second is for a widget whose "scale" means something else.
+  // Call this before TakeControl: it shows `text` as the tooltip in place of "alt" (not yet
+  // localized).
   void ReplaceTooltip(qelcore::UTF16String text) { mTooltip = std::move(text); }
   // The text of "alt", not yet localized, for a control that takes its tooltip itself.
   const qelcore::UTF16String& GetTooltipText() const { return mTooltip; }
-  void LeaveScaleToWidget() { mScalesControl = false; }
 
   // Has `control` call `handler`, with the message if it takes one, for as long as this adapter
   // lives. See AdapterTies.
@@ -286,7 +283,6 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   const qelui::utility::ResourceManager* mResourceManager;
   qelcore::UTF16String mIdentifier;
   qelcore::UTF16String mTooltip;  // Not yet localized.
-  bool mScalesControl = true;
   CommonSteps mSteps = CommonSteps::All();
   PlaceRule mPlaceRule = PlaceRule::kFromZero;
   qelui::ui::UI_SubViewSharedPtr mInstalled;
