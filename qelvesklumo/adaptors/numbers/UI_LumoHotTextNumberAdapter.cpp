@@ -84,8 +84,12 @@ constexpr ParameterInfo kParameters[] = {
     kShiftIncrement, kIncScaleX, kIncScaleY,
 };
 
+// It keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     // Under the Vantor policy the name is the control's own label.
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,

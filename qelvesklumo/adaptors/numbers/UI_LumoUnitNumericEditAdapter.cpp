@@ -86,8 +86,10 @@ constexpr ParameterInfo kParameters[] = {
     kUnit,  kMaxDigits, kValue,  kMinValue,  kMaxValue, kDecimalPlaces, kIncrement,
 };
 
+// Of the look it takes only the size variation.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kTheme),
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,

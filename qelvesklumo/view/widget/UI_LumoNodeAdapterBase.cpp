@@ -139,13 +139,15 @@ void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
     mViewHolder.SetFocusedNode(&control);
   }
   ApplyLook(mLook, control, mSteps);
-  if (mSteps.Has(CommonStep::kLayoutRules)) ApplyCommonLayoutRules(control);
+  if (mSteps.Has(CommonStep::kLayoutRules) || mSteps.Has(CommonStep::kLayoutRulesAlways)) {
+    ApplyCommonLayoutRules(control);
+  }
   const bool scales = mSteps.Has(CommonStep::kScale);
   if (scales && !mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
 }
 
 void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const {
-  if (!GetUseVantorPolicy()) return;
+  if (!GetUseVantorPolicy() && !mSteps.Has(CommonStep::kLayoutRulesAlways)) return;
   control.UI_SetLayoutsChildren(mLayoutChildren);
   control.UI_SetLayoutBinding(mLayoutBinding);
 }
