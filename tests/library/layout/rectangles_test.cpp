@@ -260,6 +260,21 @@ TEST(ChildrenAlignedNowhere, ComeOutAsFreshWhenMeasured) {
             "column 0,0 30x25; column 3,3 24x19; a 3,3 10x5; row 3,3 24x10; b 5,5 20x6");
 }
 
+// A layout that does not measure starts from the natural widths that the last one found. Here each
+// solve spreads the guides by a step that the solve before widened, so the row grows every time.
+TEST(ASolveThatGrew, IsSolvedAgainByTheNextLayout) {
+  scripted_layout_t layout(layout_of(R"(row(child_horizontal: align_fill, guide_balance: [@guide_label]) {
+      row() { a(size: [16, 1], labels: [4]); b(size: [9, 1], labels: [1]); } c(size: [29, 1], labels: [9]); })"));
+  layout.engine().evaluate();
+  EXPECT_EQ(rectangles_of(layout), "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
+  layout.engine().relayout();
+  EXPECT_EQ(rectangles_of(layout), "row 0,0 66x1; row 0,0 33x1; a 0,0 16x1; b 24,0 9x1; c 37,0 29x1");
+  layout.engine().relayout();
+  EXPECT_EQ(rectangles_of(layout), "row 0,0 74x1; row 0,0 37x1; a 0,0 16x1; b 28,0 9x1; c 45,0 29x1");
+  layout.engine().evaluate();
+  EXPECT_EQ(rectangles_of(layout), "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layout, Rectangles, testing::ValuesIn(cases),
                          [](const auto& info) { return info.param.name; });
 
