@@ -112,13 +112,13 @@ TEST(ScriptErrors, APlaceInANestedViewNamesTheFileThatItStandsIn) {
 // cannot show is still an error at that widget, and not at a later one.
 TEST(ScriptErrors, AValueThatAWidgetCannotShowIsAnErrorAtThatWidget) {
   // Of two widgets that cannot show their values, the first is the one in error.
-  for (const char* later : {"  checkbox(name: 'Shown', bind: @count);\n",
-                            "  edit_text(bind: @count);\n"}) {
-    const std::string error =
-        ErrorOfOpening("interface: count: 5; label: 'Count';",
-                       std::string("layout l {\n view dialog() {\n  static_text(bind_view: @label);\n"
-                                   "  edit_text(bind: @count);\n") +
-                           later + " }\n}");
+  for (const char* later :
+       {"  checkbox(name: 'Shown', bind: @count);\n", "  edit_text(bind: @count);\n"}) {
+    const std::string error = ErrorOfOpening(
+        "interface: count: 5; label: 'Count';",
+        std::string("layout l {\n view dialog() {\n  static_text(bind_view: @label);\n"
+                    "  edit_text(bind: @count);\n") +
+            later + " }\n}");
     EXPECT_EQ(error,
               "bad_cast: double -> string_t:version_1:tamrel\n"
               "File: layout description\nLine 00004: edit_text(bind: @count);\nchar 00000: ^^^\n")

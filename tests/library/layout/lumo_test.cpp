@@ -152,10 +152,10 @@ TEST(Lumo, EndAlignedChildBeforeAnotherThrowsAndNothingIsPlaced) {
 // widened the second row.
 TEST(Lumo, ALayoutThatFailsKeepsTheWidthsThatItsGuidesRaised) {
   for (const char* more : {"", "x(size: [5, 1], horizontal: align_right); y(size: [5, 1]);"}) {
-    scripted_layout_t layout(layout_of(
-        std::string("column() { row() { a(size: [50, 1], labels: [40]); }"
-                    "row() { b(size: [20, 1], labels: [10]); ") +
-        more + "} }"));
+    scripted_layout_t layout(
+        layout_of(std::string("column() { row() { a(size: [50, 1], labels: [40]); }"
+                              "row() { b(size: [20, 1], labels: [10]); ") +
+                  more + "} }"));
     if (*more) {
       EXPECT_EQ(failure_of(layout.engine()), "Right align item before other item.");
       layout.set_visible(layout["x"], false);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <tuple>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace tamrel {
@@ -263,16 +263,21 @@ TEST(ChildrenAlignedNowhere, ComeOutAsFreshWhenMeasured) {
 // A layout that does not measure starts from the natural widths that the last one found. Here each
 // solve spreads the guides by a step that the solve before widened, so the row grows every time.
 TEST(ASolveThatGrew, IsSolvedAgainByTheNextLayout) {
-  scripted_layout_t layout(layout_of(R"(row(child_horizontal: align_fill, guide_balance: [@guide_label]) {
+  scripted_layout_t layout(
+      layout_of(R"(row(child_horizontal: align_fill, guide_balance: [@guide_label]) {
       row() { a(size: [16, 1], labels: [4]); b(size: [9, 1], labels: [1]); } c(size: [29, 1], labels: [9]); })"));
   layout.engine().evaluate();
-  EXPECT_EQ(rectangles_of(layout), "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
   layout.engine().relayout();
-  EXPECT_EQ(rectangles_of(layout), "row 0,0 66x1; row 0,0 33x1; a 0,0 16x1; b 24,0 9x1; c 37,0 29x1");
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 66x1; row 0,0 33x1; a 0,0 16x1; b 24,0 9x1; c 37,0 29x1");
   layout.engine().relayout();
-  EXPECT_EQ(rectangles_of(layout), "row 0,0 74x1; row 0,0 37x1; a 0,0 16x1; b 28,0 9x1; c 45,0 29x1");
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 74x1; row 0,0 37x1; a 0,0 16x1; b 28,0 9x1; c 45,0 29x1");
   layout.engine().evaluate();
-  EXPECT_EQ(rectangles_of(layout), "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, Rectangles, testing::ValuesIn(cases),
@@ -331,8 +336,9 @@ const change_t changes[] = {
      &lumo_t::relayout},
     {"PositionsBecomeRelative", "column(margin: 1) { row(margin: 20) { a(size: [5, 5]); } }",
      [](auto&) {}, &lumo_t::relayout, lumo_t::evaluate_relative},
-    {"PositionsBecomeAbsolute", "column(margin: 1) { row(margin: 20) { a(size: [5, 5]); b(size: [5, 5]); } }",
-     [](auto&) {}, &lumo_t::relayout, lumo_t::evaluate_absolute, 0, lumo_t::evaluate_relative},
+    {"PositionsBecomeAbsolute",
+     "column(margin: 1) { row(margin: 20) { a(size: [5, 5]); b(size: [5, 5]); } }", [](auto&) {},
+     &lumo_t::relayout, lumo_t::evaluate_absolute, 0, lumo_t::evaluate_relative},
     {"HeightIsGiven", "column() { a(size: [10, 5], vertical: align_fill); b(size: [10, 5]); }",
      [](auto&) {}, &lumo_t::relayout, lumo_t::evaluate_absolute, 40},
 };
