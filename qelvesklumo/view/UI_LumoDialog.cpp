@@ -33,8 +33,7 @@ UI_QELLumoRoot* UI_LumoDialog::GetQELLumoRoot() const { return mView.Lock() ? mR
 
 void UI_LumoDialog::SetQELLumoRoot(UI_QELLumoRoot* root) {
   if (GetQELLumoRoot()) {
-    qelcore::debug::DoSimpleAssert("one root",
-                                   "The dialog is given a second root, which replaces the first.");
+    qelcore::debug::DoSimpleAssert("m_lumoRootP0 == NULL", "Root should not be set more than once.");
   }
   mRoot = root;
   mView = ViewHandle(root);
