@@ -117,7 +117,8 @@ void UI_LumoViewHolder::SetQELLumoRoot(std::unique_ptr<UI_QELLumoRoot> root) {
 
 void UI_LumoViewHolder::SetQELLumoRoot(UI_QELLumoRoot& root) {
   if (mQELLumoRoot) {
-    qelcore::debug::DoSimpleAssert("mQELLumoRoot == NULL", "Root should not be set more than once.");
+    qelcore::debug::DoSimpleAssert("mQELLumoRoot == NULL",
+                                   "Root should not be set more than once.");
   }
   mQELLumoRoot = &root;
   if (mLayoutTheme.empty()) mLayoutTheme = root.GetDefaultLayoutTheme();

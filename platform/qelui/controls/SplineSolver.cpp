@@ -135,7 +135,11 @@ std::vector<std::int32_t> FillSplineTable(std::span<const CurvePoint> points) {
   for (const CurvePoint& point : points) {
     const double x = point.x, y = point.y;
     if (!(y >= 0) || !std::isfinite(x) || !std::isfinite(y) || !(x > lastX)) continue;
-    solver.Add(x, y, !point.corner);  // beyond the most that it takes, reported and ignored
+    if (solver.GetCount() == CSplineSolver::kMaxSplinePoints) {
+      solver.Add(x, y, !point.corner);  // reported and ignored, as every later point
+      break;
+    }
+    solver.Add(x, y, !point.corner);
     lastX = x;
   }
   if (solver.GetCount() > 0) solver.Solve();

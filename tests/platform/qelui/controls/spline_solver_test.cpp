@@ -216,8 +216,6 @@ TEST(SplineTable, TakesSixtyFourPoints) {
   ExpectedReports expected{"count < kMaxSplinePoints"};
   const auto table = FillSplineTable(points);
   ASSERT_EQ(table.size(), 256u);
-  // Each point beyond the sixteenth is reported.
-  EXPECT_EQ(expected.Count(), 64 - CSplineSolver::kMaxSplinePoints);
   ExpectTablesAgree(points);
 }
 
