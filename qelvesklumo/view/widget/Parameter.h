@@ -131,13 +131,16 @@ constexpr ParameterType TypeOf() {
 
 // One declared parameter, read as a T: bool, a number type, name_t, std::string,
 // qelcore::UTF16String (not localized), array_t, dictionary_t or any_regular_t. A value of another
-// type counts as absent. Declare it as a constant beside the adapter, and read it with it:
+// type counts as absent, unless the declaration says otherwise (OtherType). Declare it as a
+// constant beside the adapter, list it in the widget's declaration, and read it with it:
 //
-//   constexpr Parameter<bool> kTriState{"tri_state"_name, false, "Clicks go from off to on to
-//   mixed."}; const bool triState = kTriState(request.params);
+//   constexpr Parameter<bool> kTriState{"tri_state"_name, false,
+//                                       "Clicks go from off to on to mixed."};
+//   const bool triState = kTriState(request.arguments);
 //
-// A number is turned into an integer toward zero, saturating, NaN as 0. `type` refines what the
-// reference calls the parameter; a kPixels number is kept within kMaxPixelLength.
+// A number is turned into an integer toward zero, saturating; a NaN or an infinity then counts as
+// absent. `type` refines what the reference calls the parameter; a kPixels number is kept within
+// kMaxPixelLength.
 template <typename T>
 struct Parameter : ParameterInfo {
   template <typename D = std::monostate>
