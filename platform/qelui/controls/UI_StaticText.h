@@ -17,8 +17,9 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
 
   void SetValue(const qelcore::UTF16String& text);
   const qelcore::UTF16String& GetValue() const { return mText; }
-  // The width of the whole text on one line.
-  float GetTextWidth() const { return GetFont().GetWidth(mText); }
+  // The width of the text on one line, as far as it can be shown: of a text too long for any
+  // frame, that of a start of it at least 10,000 pixels wide.
+  float GetTextWidth() const;
 
   void SetAlignment(ControlAlignment alignment);
   // For the text of a row or a cell, which belongs in the middle of its frame.
@@ -28,6 +29,8 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
   void SetOnSelection(bool onSelection);
 
   // Several lines wrap at the frame's width. One line is truncated, by default with an ellipsis.
+  // Text that no frame of 10,000 pixels could show, beyond so long a line or so many lines, is
+  // neither measured nor drawn.
   void SetIsMultiline(bool multiline);
   bool GetIsMultiline() const { return mMultiline; }
   void SetTextTruncation(paint::TextTruncation truncation);

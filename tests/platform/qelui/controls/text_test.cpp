@@ -157,6 +157,39 @@ TEST_F(StaticText, AlignsAndShowsMarkupAsItIs) {
             "<b>H</b>");
 }
 
+TEST_F(StaticText, ATextTooLongForAnyFrameShowsAsItsStartAndEnd) {
+  qelcore::UTF16String filler;
+  for (int i = 0; i < 100'000; ++i) filler += u"Wide words ";
+  const qelcore::UTF16String longText = u"Start " + filler + u"End";
+  // Long enough for any ellipsis in a frame of 300 pixels, and shaped whole.
+  const qelcore::UTF16String shortText = u"Start " + filler.substr(0, 330) + u"End";
+
+  mControl->SetValue(longText);
+  const float width = mControl->UI_GetPreferredSize().x;
+  EXPECT_GE(width, 10'000);
+  EXPECT_LT(width, 40'000);
+  EXPECT_EQ(std::ceil(mControl->GetTextWidth()), width);
+
+  mControl->UI_SetLocalRectF({0, 0, 300, 20});
+  for (const auto truncation : {paint::TextTruncation::kNone, paint::TextTruncation::kEndEllipsis,
+                                paint::TextTruncation::kPathEllipsis}) {
+    SCOPED_TRACE(static_cast<int>(truncation));
+    mControl->SetTextTruncation(truncation);
+    mControl->SetValue(shortText);
+    const QImage shown = Screenshot(*mControl);
+    mControl->SetValue(longText);
+    EXPECT_EQ(Screenshot(*mControl), shown);
+
+  }
+
+  // As many lines as 10,000 pixels hold are wrapped, and no more.
+  mControl->SetIsMultiline(true);
+  ui::LayoutExtents extents;
+  mControl->DoMeasureVertical(extents, {.horizontal = {.length = 300}});
+  EXPECT_GE(extents.vertical.length, 10'000);
+  EXPECT_LT(extents.vertical.length, 40'000);
+}
+
 TEST_F(StaticText, ItsMnemonicFocusesTheNextControl) {
   mControl->SetValue(mControl->UI_ProcessStringAndSetMnemonic(u"&Next"));
   mControl->UI_SetLocalRectF({0, 100, 50, 20});
