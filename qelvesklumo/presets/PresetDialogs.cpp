@@ -1,5 +1,6 @@
 #include <qelvesklumo/presets/PresetDialogs.h>
 
+#include <qelvesklumo/presets/PresetChecks.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetScriptText.h>
 #include <qelvesklumo/view/HandleDialog.h>
@@ -280,7 +281,8 @@ std::int32_t DoPickPresetToDeleteDialog(const PresetWidgetState& widget, const a
     return -1;
   }
   if (result.terminating_action_m != "ok"_name) return -1;
-  QEL_ASSERT(tamrel::find_value(result.command_m, kPresetNameCell));
+  Expect(tamrel::find_value(result.command_m, kPresetNameCell),
+         "result.command_m.count(result_name)");
   const auto index = tamrel::to_integer<std::int32_t>(
       tamrel::dictionary_get(result.command_m, kPresetNameCell).cast<double>());
   QEL_ASSERT(index >= 0);

@@ -4,6 +4,7 @@
 #include <qelui/controls/ControlDrawing.h>
 #include <qelui/dialogs/ContextMenu.h>
 #include <qelvesklumo/adaptors/presets/PresetCells.h>
+#include <qelvesklumo/presets/PresetChecks.h>
 #include <qelvesklumo/presets/PresetList.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/CellBinding.h>
@@ -278,7 +279,9 @@ void UI_LumoPresetAdapter::Select(std::uint32_t index) {
 void UI_LumoPresetAdapter::SaveCustomState() {
   const dictionary_t snapshot = mContributingFunction();
   const any_regular_t& value = dictionary_get(snapshot, "value"_name);
-  QEL_ASSERT(value.type_info() == tamrel::type_info<dictionary_t>());
+  presets::Expect(value.get_if<dictionary_t>(),
+                  "get_value(snapshot, key_preset_value).type_info() == "
+                  "tamrel::type_info<tamrel::dictionary_t>()");
   mCustomState = value.cast<dictionary_t>();
 }
 
@@ -398,7 +401,7 @@ void UI_LumoPresetAdapter::HandlePresetChange() {
   if (mCommandsInPopup && chosen >= mFirstCommandIndex) {
     Select(mSelectedIndex);
     const std::optional<presets::PresetCommand> command = CommandAt(chosen - mFirstCommandIndex);
-    QEL_ASSERT_MESSAGE(command, "menu_id >= 0 && menu_id <= 4");
+    presets::Expect(command.has_value(), "menu_id >= 0 && menu_id <= 4");
     if (command) RunPresetCommand(*command);
     return;
   }
