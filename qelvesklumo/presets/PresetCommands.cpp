@@ -1,8 +1,8 @@
 #include <qelvesklumo/presets/PresetCommands.h>
 
+#include <qelvesklumo/presets/PresetChecks.h>
 #include <qelvesklumo/presets/PresetDialogs.h>
 #include <qelvesklumo/presets/PresetFile.h>
-#include <qelvesklumo/presets/PresetChecks.h>
 #include <qelvesklumo/presets/PresetMerge.h>
 #include <qelvesklumo/view/HandleDialog.h>
 

@@ -174,7 +174,9 @@ bool ReplaceFile(const std::string& path, const array_t& set, const OldFile& old
 void RemoveLeftoverTemporaries(const std::string& path, PresetFileSystem& fileSystem) {
   const std::size_t slash = path.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
   const std::string_view name = std::string_view(path).substr(start);
   for (const std::string& entry : fileSystem.List(folder)) {
     if (IsTemporaryOf(entry, name)) fileSystem.Remove(path.substr(0, start) + entry);

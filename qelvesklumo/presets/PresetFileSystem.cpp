@@ -44,8 +44,8 @@ std::pair<std::string_view, std::string_view> SplitPath(std::string_view path) {
 
 // The start of the name of every temporary of `fileName`, before its tag.
 std::string TemporaryStem(std::string_view fileName) {
-  std::string name = SiblingName(
-      fileName, std::string(kTemporaryInfix) + std::string(kTemporaryTagLength, 'X'));
+  std::string name =
+      SiblingName(fileName, std::string(kTemporaryInfix) + std::string(kTemporaryTagLength, 'X'));
   name.resize(name.size() - kTemporaryTagLength);
   return name;
 }
@@ -59,7 +59,8 @@ std::string SiblingName(std::string_view fileName, std::string_view suffix) {
   constexpr std::size_t kHashLength = 9;
   std::size_t keep = kMaximumNameLength - suffix.size() - kHashLength;
   // A character of several bytes is kept whole or not at all.
-  while (keep > 0 && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80) --keep;
+  while (keep > 0 && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80)
+    --keep;
   std::array<char, kHashLength + 1> hash{};
   std::snprintf(hash.data(), hash.size(), "~%08x", HashOf(fileName));
   return std::string(fileName.substr(0, keep)) + hash.data() + std::string(suffix);
@@ -96,7 +97,8 @@ std::string PresetFileSystem::Resolve(const std::string& path) {
   for (int links = 0; links < kMaximumLinks; ++links) {
     struct stat status {};
     if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    std::string target(std::max<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, 4096), '\0');
+    std::string target(std::max<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, 4096),
+                       '\0');
     const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
     target.resize(static_cast<std::size_t>(length));
@@ -112,7 +114,8 @@ int PresetFileSystem::CreateTemporary(const std::string& target, std::string& pa
   std::uniform_int_distribution<std::size_t> pick(0, kTagCharacters.size() - 1);
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     std::string candidate = stem;
-    for (std::size_t i = 0; i < kTemporaryTagLength; ++i) candidate += kTagCharacters[pick(random)];
+    for (std::size_t i = 0; i < kTemporaryTagLength; ++i)
+      candidate += kTagCharacters[pick(random)];
     const int file =
         ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (file >= 0) {

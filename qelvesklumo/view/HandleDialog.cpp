@@ -8,9 +8,9 @@
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
-#include <string>
 #include <istream>
 #include <stdexcept>
+#include <string>
 
 namespace qelvesklumo {
 namespace {
@@ -89,8 +89,8 @@ class mdi_implementation_t {
       }
       if (callback_m && callback_m(action, value)) close();
     } catch (const std::exception& error) {
-      qelcore::config::ReportError(std::string("Exception (mdi_implementation_t::latch_callback) : ") +
-                                   error.what());
+      qelcore::config::ReportError(
+          std::string("Exception (mdi_implementation_t::latch_callback) : ") + error.what());
     } catch (...) {
       qelcore::config::ReportError("Unknown exception (mdi_implementation_t::latch_callback)");
     }

@@ -33,7 +33,8 @@ UI_QELLumoRoot* UI_LumoDialog::GetQELLumoRoot() const { return mView.Lock() ? mR
 
 void UI_LumoDialog::SetQELLumoRoot(UI_QELLumoRoot* root) {
   if (GetQELLumoRoot()) {
-    qelcore::debug::DoSimpleAssert("m_lumoRootP0 == NULL", "Root should not be set more than once.");
+    qelcore::debug::DoSimpleAssert("m_lumoRootP0 == NULL",
+                                   "Root should not be set more than once.");
   }
   mRoot = root;
   mView = ViewHandle(root);

@@ -310,8 +310,7 @@ TEST_F(PresetCommands, ExportNamesTheCopyAfterTheFile) {
 TEST_F(PresetCommands, ExportToAFileWithoutABaseNameReportsItAndWritesAnUnnamedPreset) {
   PresetWidgetState widget = Widget(kDinner);
   widget.selectedIndex = widget.firstUserPresetIndex;
-  const ExpectedReports expected{
-      "!defaultFileName.empty(): File name for preset export is empty!"};
+  const ExpectedReports expected{"!defaultFileName.empty(): File name for preset export is empty!"};
   const WhenModal user(TypeFileName(PathOf(".presets").string()));
   RunPresetCommand(widget, 5);
   EXPECT_EQ(expected.Count(), 1);

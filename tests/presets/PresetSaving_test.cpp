@@ -368,8 +368,10 @@ TEST_F(PresetSavingTest, FilesOfLongAndOfBareNamesAreSavedAndCleanedUp) {
       files.push_back(SiblingName(name, ".lock"));
       std::sort(files.begin(), files.end());
       EXPECT_EQ(Files(), files);
-      for (const std::string& file : Files()) EXPECT_LE(file.size(), kMaximumNameLength);
-      for (const auto& entry : fs::directory_iterator(mFolder)) fs::remove(entry.path());
+      for (const std::string& file : Files())
+        EXPECT_LE(file.size(), kMaximumNameLength);
+      for (const auto& entry : fs::directory_iterator(mFolder))
+        fs::remove(entry.path());
     }
   }
   fs::current_path(before);
@@ -378,8 +380,7 @@ TEST_F(PresetSavingTest, FilesOfLongAndOfBareNamesAreSavedAndCleanedUp) {
 TEST_F(PresetSavingTest, AFileFarLargerThanAnySetIsNoSetAndIsKept) {
   // A well-formed set, and one that any size would let through.
   const std::string large = "[{name: 'Mine', items: [{name: '" +
-                            std::string(kMaximumPresetFileSize, 'a') +
-                            "', value: {tip: 10}}]}]";
+                            std::string(kMaximumPresetFileSize, 'a') + "', value: {tip: 10}}]}]";
   Put("user.presets", large);
   EXPECT_EQ(ReadPresetFile(UserFile()), array_t());
   EXPECT_EQ(ParsePresetText(large), std::nullopt);

@@ -193,7 +193,8 @@ void UI_StaticText::DrawLines(paint::SurfaceInterface& surface, const RectF32& r
   std::u16string startAndEnd;
   if (!mMultiline && mTruncation == paint::TextTruncation::kPathEllipsis &&
       lines.front().size() < mText.size()) {
-    startAndEnd = std::u16string(lines.front()) + std::u16string(EndOf(mText, lines.front().size()));
+    startAndEnd =
+        std::u16string(lines.front()) + std::u16string(EndOf(mText, lines.front().size()));
     lines = {startAndEnd};
   }
   for (const auto text : lines) {

@@ -159,7 +159,8 @@ TEST_F(StaticText, AlignsAndShowsMarkupAsItIs) {
 
 TEST_F(StaticText, ATextTooLongForAnyFrameShowsAsItsStartAndEnd) {
   qelcore::UTF16String filler;
-  for (int i = 0; i < 100'000; ++i) filler += u"Wide words ";
+  for (int i = 0; i < 100'000; ++i)
+    filler += u"Wide words ";
   const qelcore::UTF16String longText = u"Start " + filler + u"End";
   // Long enough for any ellipsis in a frame of 300 pixels, and shaped whole.
   const qelcore::UTF16String shortText = u"Start " + filler.substr(0, 330) + u"End";
@@ -179,7 +180,6 @@ TEST_F(StaticText, ATextTooLongForAnyFrameShowsAsItsStartAndEnd) {
     const QImage shown = Screenshot(*mControl);
     mControl->SetValue(longText);
     EXPECT_EQ(Screenshot(*mControl), shown);
-
   }
 
   // As many lines as 10,000 pixels hold are wrapped, and no more.
