@@ -69,7 +69,7 @@ struct OldFile {
 OldFile Examine(const std::string& path, PresetFileSystem& fileSystem) {
   using State = File::Contents::State;
   OldFile old{.status = fileSystem.Status(path)};
-  if (old.status.exists && !fileSystem.MayWrite(path)) {
+  if (old.status.exists && !fileSystem.MayChange(path)) {
     old.refused = true;
     return old;
   }

@@ -88,8 +88,8 @@ PresetFileStatus PresetFileSystem::Status(const std::string& path) {
           .size = static_cast<std::uint64_t>(status.st_size)};
 }
 
-bool PresetFileSystem::MayWrite(const std::string& path) {
-  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+bool PresetFileSystem::MayChange(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
 }
 
 std::string PresetFileSystem::Resolve(const std::string& path) {

@@ -52,8 +52,8 @@ class PresetFileSystem {
   // What the file holds, or whether it is absent or unreadable.
   virtual qelcore::filesupport::File::Contents Read(const std::string& path);
   virtual PresetFileStatus Status(const std::string& path);
-  // Whether this process may write the file, which exists.
-  virtual bool MayWrite(const std::string& path);
+  // Whether this process may read and write the file, which exists.
+  virtual bool MayChange(const std::string& path);
   // The file that `path` names, symbolic links followed to the last one's target, which need not
   // exist; `path` itself when it is no link, or when the links go round or cannot be read.
   virtual std::string Resolve(const std::string& path);

@@ -285,8 +285,8 @@ TEST_F(PresetSavingTest, ASaveKeepsTheModeOfTheFile) {
 class ReadOnlyFileSystem : public PresetFileSystem {
  public:
   explicit ReadOnlyFileSystem(std::string readOnly) : mReadOnly(std::move(readOnly)) {}
-  bool MayWrite(const std::string& path) override {
-    return fs::path(path).filename() != mReadOnly && PresetFileSystem::MayWrite(path);
+  bool MayChange(const std::string& path) override {
+    return fs::path(path).filename() != mReadOnly && PresetFileSystem::MayChange(path);
   }
 
  private:
