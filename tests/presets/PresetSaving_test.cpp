@@ -279,6 +279,18 @@ TEST_F(PresetSavingTest, ASaveKeepsTheModeOfTheFile) {
   }
   umask(before);
   EXPECT_EQ(mFailures, 0);
+
+  // A save by an administrator leaves the file to its owner.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(PathOf("user.presets").c_str(), 4321, 4322), 0);
+    fs::permissions(mFolder / "user.presets", fs::perms(0600));
+    Store("Late");
+    struct stat status {};
+    ASSERT_EQ(stat(PathOf("user.presets").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4322u);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+  }
 }
 
 // Tells the process that it may not write the file named `readOnly`, as its mode would.
