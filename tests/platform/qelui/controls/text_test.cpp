@@ -2,6 +2,7 @@
 #include <qelui/controls/UI_HotTextButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
 #include <qelui/controls/UI_StaticImage.h>
+#include <qelui/qt/TextShaping.h>
 #include <qelui/ui/Layout.h>
 #include <qelui/ui/Theme.h>
 #include <tests/platform/qelui/controls/SampleControls.h>
@@ -165,11 +166,13 @@ TEST_F(StaticText, ATextTooLongForAnyFrameShowsAsItsStartAndEnd) {
   // Long enough for any ellipsis in a frame of 300 pixels, and shaped whole.
   const qelcore::UTF16String shortText = u"Start " + filler.substr(0, 330) + u"End";
 
+  // Measured as if all of it were shaped, which only its start is.
+  const std::uint64_t before = qt::GetShapedCharacterCount();
   mControl->SetValue(longText);
   const float width = mControl->UI_GetPreferredSize().x;
-  EXPECT_GE(width, 10'000);
-  EXPECT_LT(width, 40'000);
+  EXPECT_NEAR(width, 100'000 * mControl->GetFont().GetWidth(u"Wide words "), width / 100);
   EXPECT_EQ(std::ceil(mControl->GetTextWidth()), width);
+  EXPECT_LT(qt::GetShapedCharacterCount() - before, 20'000u);
 
   mControl->UI_SetLocalRectF({0, 0, 300, 20});
   for (const auto truncation : {paint::TextTruncation::kNone, paint::TextTruncation::kEndEllipsis,
@@ -182,12 +185,13 @@ TEST_F(StaticText, ATextTooLongForAnyFrameShowsAsItsStartAndEnd) {
     EXPECT_EQ(Screenshot(*mControl), shown);
   }
 
-  // As many lines as 10,000 pixels hold are wrapped, and no more.
+  // As many lines as 10,000 pixels hold are wrapped, and the rest counted as lines as full.
   mControl->SetIsMultiline(true);
   ui::LayoutExtents extents;
   mControl->DoMeasureVertical(extents, {.horizontal = {.length = 300}});
-  EXPECT_GE(extents.vertical.length, 10'000);
-  EXPECT_LT(extents.vertical.length, 40'000);
+  const float lines = extents.vertical.length / mControl->GetFont().GetLineHeight();
+  EXPECT_NEAR(lines, width / 300, width / 300 / 10);
+  EXPECT_LT(qt::GetShapedCharacterCount() - before, 300'000u);
 }
 
 TEST_F(StaticText, ItsMnemonicFocusesTheNextControl) {
