@@ -110,7 +110,8 @@ std::string PresetFileSystem::Resolve(const std::string& path) {
 int PresetFileSystem::CreateTemporary(const std::string& target, std::string& path) {
   const auto [folder, name] = SplitPath(target);
   const std::string stem = std::string(folder) + TemporaryStem(name);
-  static std::mt19937 random{std::random_device{}()};
+  // Seeded anew for each save, so that processes forked from one another pick other names.
+  std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, kTagCharacters.size() - 1);
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     std::string candidate = stem;
