@@ -340,8 +340,13 @@ TEST_F(PresetSavingTest, AFileThatBeginsWithAByteOrderMarkKeepsItsPresets) {
 }
 
 TEST_F(PresetSavingTest, FilesOfLongAndOfBareNamesAreSavedAndCleanedUp) {
-  const fs::path before = fs::current_path();
-  fs::current_path(mFolder);
+  // A bare name is one in the current folder, which is given back however the test ends.
+  struct InFolder {
+    explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(before); }
+    const fs::path before = fs::current_path();
+  };
+  const InFolder here(mFolder);
   for (const std::size_t length : {12u, 241u, 250u, 251u, 255u}) {
     for (const bool bare : {true, false}) {
       SCOPED_TRACE(testing::Message() << length << " bytes, " << (bare ? "bare" : "a full path"));
@@ -386,7 +391,6 @@ TEST_F(PresetSavingTest, FilesOfLongAndOfBareNamesAreSavedAndCleanedUp) {
         fs::remove(entry.path());
     }
   }
-  fs::current_path(before);
 }
 
 TEST_F(PresetSavingTest, AFileFarLargerThanAnySetIsNoSetAndIsKept) {
