@@ -22,6 +22,10 @@ class UI_Node;
 namespace qelvesklumo::presets {
 
 inline constexpr std::string_view kBackupSuffix = ".bak";
+// A file or a resource of more bytes than this is no preset set, and is not parsed.
+inline constexpr std::size_t kMaximumPresetFileSize = std::size_t{16} << 20;
+// What some editors write at the start of a text; a set's text may begin with it.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The lock of a file is the file of its name followed by this, beside it.
 inline constexpr std::string_view kLockSuffix = ".lock";
 
@@ -40,8 +44,9 @@ std::u16string PresetPathComponent(std::u16string_view name);
 std::u16string PresetFilePath(const PresetFileLocation& location);
 
 // The set that `text` describes, or nothing if it is not a well-formed preset set: any text that
-// does not evaluate, or evaluates to another shape. A missing or non-array "items" of element 0
-// is taken as an empty one.
+// does not evaluate, or evaluates to another shape, and any text of more than
+// kMaximumPresetFileSize bytes. A leading byte-order mark is skipped. A missing or non-array
+// "items" of element 0 is taken as an empty one.
 std::optional<array_t> ParsePresetText(std::string_view text);
 
 // The set in the file, or an empty array if the file is missing, unreadable or ill-formed.
@@ -61,23 +66,28 @@ array_t UserPresetItems(const array_t& set);
 // The user's set: the file's, or the empty one when the file gives nothing.
 array_t LoadUserPresetSet(const std::u16string& path, const string_t& categoryName);
 
-// Replaces the file at `path` with `set`, as a whole or not at all: the text is checked to read
-// back as a set, then written beside the file and renamed over it. An ill-formed file already
-// there is first kept as `path` + ".bak" (or ".bak2", ".bak3", … when taken); a file there that
-// cannot be read is never replaced. On failure the old file stays as it was, no temporary file is
-// left and `reportFailure` is called once. Answers whether the set was written. Never throws.
+// Replaces the file that `path` names (through any symbolic links) with `set`, as a whole or not
+// at all: the text is checked to read back as a set, then written beside the file, given the old
+// file's mode (and owner, where the process may), and renamed over it. A file of several names is
+// instead written in place once its new text is complete beside it, so that every name gives the
+// new set. An ill-formed file already there, or one over kMaximumPresetFileSize, is first kept as
+// the file's name + ".bak" (or ".bak2", ".bak3", … when taken); a file there that cannot be read,
+// or that this process may not write, is never replaced. On failure the old file stays as it was,
+// no temporary file is left and `reportFailure` is called once. Answers whether the set was
+// written. Never throws.
 bool WritePresetFile(const std::u16string& path, const array_t& set,
                      const std::function<void()>& reportFailure,
                      PresetFileSystem& fileSystem = DefaultPresetFileSystem());
 
-// Changes the file at `path` as one step among the changes that all processes make to it: under
-// the lock of `path` + ".lock", it removes the temporaries that killed saves left beside the file,
-// reads the file, lets `change` edit its set (`emptySet` when the file is missing or gives no
-// set) and, if the set changed, writes it as WritePresetFile does. A file that cannot be read is
-// left as it is, and so is every file when the lock is not had within the file system's timeout:
-// both are failures, and a failed write is one too; each calls `reportFailure` once. Gives the set
-// that is now in the file: the changed one, or on failure the file's as far as it can be read
-// (`emptySet` if not at all). What `change` throws is passed on, and nothing is written then.
+// Changes the file that `path` names as one step among the changes that all processes make to it:
+// under the lock of the file's name + ".lock", beside it, it removes the temporaries that killed
+// saves left there, reads the file, lets `change` edit its set (`emptySet` when the file is
+// missing or gives no set) and, if the set changed, writes it as WritePresetFile does. A file that
+// cannot be read or written is left as it is, and so is every file when the lock is not had within
+// the file system's timeout: both are failures, and a failed write is one too; each calls
+// `reportFailure` once. Gives the set that is now in the file: the changed one, or on failure the
+// file's as far as it can be read (`emptySet` if not at all). What `change` throws is passed on,
+// and nothing is written then.
 array_t UpdatePresetFile(const std::u16string& path, const array_t& emptySet,
                          const std::function<void(array_t&)>& change,
                          const std::function<void()>& reportFailure,

@@ -40,7 +40,7 @@ class UI_LumoDialog : public qelui::lumocontracts::UI_LumoDialogBase {
  private:
   bool OfferToKeyHandlers(const qelui::ui::KeyboardEvent& event);
   void NotifySizeChanged(const qelui::RectF32& area, const qelui::ScaleMatrixT<float>& mapping);
-  void ResizeChildren(const qelui::RectF32& area);
+  void ResizeChildren(const qelui::RectF32& area, const qelui::RectF32& scaled);
 
   SizeChangedNotify mSizeChangedNotify;
   std::function<void()> mOnReturnKeyNotify;
