@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/Parameter.h>
@@ -25,7 +26,7 @@ struct WidgetRequest {
 
 // The request of a widget that has a declaration, with its parameters checked against it. Its
 // adapter reads them from `arguments`.
-struct DeclaredRequest : WidgetRequest {
+struct QELVESKLUMO_API DeclaredRequest : WidgetRequest {
   DeclaredRequest(const WidgetRequest& request, const WidgetDeclaration& declared);
 
   DeclaredRequest As(name_t variant) const { return {WidgetRequest::As(variant), declaration}; }
