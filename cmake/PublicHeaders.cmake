@@ -35,6 +35,7 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   qelvesklumo/view/widget/CommonParameters.h
   qelvesklumo/view/widget/FactoryToken.h
   qelvesklumo/view/widget/FunctionAdaptors.h
+  qelvesklumo/view/widget/LayoutConversion.h
   qelvesklumo/view/widget/ImageLookup.h
   qelvesklumo/view/widget/Localization.h
   qelvesklumo/view/widget/Measuring.h
@@ -63,17 +64,20 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   qelvesklumo/dialogs/hosts/ShortcutTable.h
   qelvesklumo/dialogs/hosts/UI_LumoScriptLoader.h
   qelvesklumo/dialogs/hosts/VisualShortcutsDialog.h
-  # What a host places or renders itself: the tool stack and the preview's pixels.
+  # What a host places or renders itself: the tool stack, the preview's pixels and the picture
+  # that follows the colour management.
   qelvesklumo/controls/PreviewBlit.h
+  qelvesklumo/controls/UI_ColorManagedImage.h
   qelvesklumo/controls/ToolStack.h
   # The preset storage.
   qelvesklumo/presets/PresetFile.h
   qelvesklumo/presets/PresetFileSystem.h
   # The canvas interface, which a host that loads the library at run time includes alone.
   qelvesklumo/widgetset/ICanvasWidgetSet.h
-  # The standard function packs of the expressions.
+  # The standard function packs of the expressions, and the conversions that they call.
   qelvesklumo/utility/StandardFunctionPack.h
   qelvesklumo/utility/Values.h
+  qelvesklumo/utility/VirtualMachineUtilities.h
   # The sheet, its connections and its parsers.
   qelvesklumo/library/property_model/connection.hpp
   qelvesklumo/library/property_model/declarations.hpp
@@ -160,6 +164,7 @@ set(QELVESKLUMO_PUBLIC_PLATFORM_HEADERS
   # The toolkit's nodes, for a host's own widgets and for the controls that views hand out; a few
   # control classes that a host's node factory may derive from.
   qelui/ui/KeyboardEvent.h
+  qelui/ui/Layout.h
   qelui/ui/ListenerList.h
   qelui/ui/OS_Dialog.h
   qelui/ui/OS_ViewContainer.h

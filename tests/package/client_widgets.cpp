@@ -8,6 +8,8 @@
 #include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/UI_LumoNodeAdapters.h>
+#include <qelvesklumo/controls/UI_ColorManagedImage.h>
+#include <qelvesklumo/view/widget/LayoutConversion.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
@@ -33,9 +35,12 @@ class Meter final : public UI_QELClientWidgetLumoAdapter {
     sBar = mBar.get();
   }
 
+  // As a control of the toolkit that measures itself would: through the toolkit's records.
   void measure(tamrel::extents_t& extents) override {
-    extents.width() = 90;
-    extents.height() = 12;
+    qelui::ui::LayoutExtents own = Create(extents);
+    own.horizontal.length = 90;
+    own.vertical.length = 12;
+    extents = Convert(own);
   }
   void place(const tamrel::place_data_t& place) override {
     mBar->UI_SetLocalRect({place.left(), place.top(), place.width(), place.height()});
@@ -123,5 +128,16 @@ int main(int argc, char** argv) {
   model->update();
   Check(hostBox && hostBox->GetValue() == qelui::controls::ButtonValue::kOff,
         "the host's control follows its cell");
+  Check(qelui::ui::GetPlatformView(Meter::sBar)->width() == 90,
+        "the host's widget is placed at the size that it measured");
+  lumo.GetUINodePtr("snap", false)->UI_SetDisabled(true);
+  Check(!qelui::ui::GetPlatformView(hostBox)->isEnabled(),
+        "a host disables a control it was handed");
+
+  const boost::intrusive_ptr<controls::UI_ColorManagedImage> picture =
+      new controls::UI_ColorManagedImage;
+  picture->SetDisplayBorder(true);
+  Check(picture->GetDisplayBorder() && picture->GetDisplayInset() && !picture->GetValue(),
+        "a colour-managed picture of the host's, framed");
   return Result();
 }

@@ -56,6 +56,7 @@ void CloseThroughTheRoot(const std::function<void(UI_QELLumoRoot&)>& close) {
   root = lumo.ParseLumoScript(layout, sheet, nullptr);
   const ViewHandle handle = lumo.GetViewHandle();
   Check(root && root->GetParentDialog() != nullptr, "a dialog's root gives its dialog");
+  Check(lumo.GetView() != nullptr, "the host's view is a dialog");
   if (!root) return;
 
   root->SetMinWidth(300);

@@ -4,6 +4,7 @@
 #include "Check.h"
 
 #include <qelvesklumo/utility/StandardFunctionPack.h>
+#include <qelvesklumo/utility/VirtualMachineUtilities.h>
 #include <qelvesklumo/library/expression/evaluate.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
@@ -63,6 +64,20 @@ int main() {
   Check(Evaluate(machine, "dictionary_union({a: 1}, {b: 2})") ==
             any_regular_t(dictionary_t{{"a"_name, 1.0}, {"b"_name, 2.0}}),
         "the pack merges dictionaries");
+
+  // The same conversions, called directly.
+  const dictionary_t merged =
+      qelvesklumo::merge_dictionary_set(array_t{any_regular_t(dictionary_t{{"a"_name, 1.0}}),
+                                                any_regular_t(dictionary_t{{"a"_name, 2.0}})})
+          .cast<dictionary_t>();
+  Check(value_or(merged, "a"_name, 0.0) == 2.0 && qelvesklumo::has_key(merged, "a"_name),
+        "merge_dictionary_set prefers the later dictionary");
+  Check(qelvesklumo::serialize_regular(any_regular_t(string_t("plain"))) == string_t("plain") &&
+            qelvesklumo::string_to_name(qelvesklumo::name_to_string("side"_name)) == "side"_name,
+        "strings and names convert both ways");
+  Check(qelvesklumo::evaluate_token_stream(qelvesklumo::tokenize_regular(any_regular_t(sizes))) ==
+            any_regular_t(sizes),
+        "a value's tokens evaluate to the value");
 
   sheet_t sheet;
   sheet.vm_m.set_variable_lookup([&sheet](name_t cell) { return sheet.get(cell); });
