@@ -102,6 +102,7 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   # The expressions: positions, errors, evaluation and the machine with its function packs.
   qelvesklumo/library/expression/function_pack.hpp
   qelvesklumo/library/expression/evaluate.hpp
+  qelvesklumo/library/expression/expression_formatter.hpp
   qelvesklumo/library/expression/layout_constants.hpp
   qelvesklumo/library/expression/stream_error.hpp
   qelvesklumo/library/expression/line_position.hpp
@@ -123,6 +124,7 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   qelvesklumo/library/values/bix_cel_format.hpp
   qelvesklumo/library/values/capture_allocator.hpp
   qelvesklumo/library/values/dictionary.hpp
+  qelvesklumo/library/values/entity_escape.hpp
   qelvesklumo/library/values/instance_table.hpp
   qelvesklumo/library/values/name.hpp
   qelvesklumo/library/values/poly.hpp

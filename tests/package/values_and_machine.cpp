@@ -6,11 +6,13 @@
 #include <qelvesklumo/utility/StandardFunctionPack.h>
 #include <qelvesklumo/utility/VirtualMachineUtilities.h>
 #include <qelvesklumo/library/expression/evaluate.hpp>
+#include <qelvesklumo/library/expression/expression_formatter.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
 #include <qelvesklumo/library/values/bad_cast.hpp>
 #include <qelvesklumo/library/values/bix_cel_format.hpp>
+#include <qelvesklumo/library/values/entity_escape.hpp>
 
 #include <functional>
 #include <sstream>
@@ -65,7 +67,17 @@ int main() {
             any_regular_t(dictionary_t{{"a"_name, 1.0}, {"b"_name, 2.0}}),
         "the pack merges dictionaries");
 
-  // The same conversions, called directly.
+  // The same, called directly.
+  const string_t escaped = entity_escape(string_t("<a & b>"));
+  Check(std::string(escaped.c_str()).find_first_of("<>") == std::string::npos &&
+            entity_unescape(escaped) == string_t("<a & b>") &&
+            needs_entity_escape(string_t("a&b")) && !needs_entity_escape(string_t("plain")) &&
+            entity_name_to_code(string_t("amp")) == '&',
+        "XML entities are escaped and unescaped");
+  Check(format_expression(qelvesklumo::tokenize_serialization(
+                              array_t{any_regular_t(string_t("a+(2*b)")), any_regular_t(true)})
+                              .cast<array_t>()) == string_t("a + (2 * b)"),
+        "format_expression writes an expression's tokens as text");
   const dictionary_t merged =
       qelvesklumo::merge_dictionary_set(array_t{any_regular_t(dictionary_t{{"a"_name, 1.0}}),
                                                 any_regular_t(dictionary_t{{"a"_name, 2.0}})})
