@@ -4,15 +4,20 @@
 #include "Check.h"
 
 #include <qelcore/filesupport/Dir.h>
+#include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetFileSystem.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 
 using namespace qelvesklumo;
 using namespace qelvesklumo::presets;
@@ -61,5 +66,26 @@ int main(int argc, char** argv) {
   Check(ReadResourcePresets(provider, "other"_name).empty(), "a missing resource gives none");
   Check(PresetPathComponent(u"..") == u"_" && PresetPathComponent(u"a/b") == u"a_b",
         "a name stays one path component");
+
+  // The preset widget of a view asks the host for its default presets by the widget's name.
+  std::vector<name_t> asked;
+  QWidget window;
+  UI_Lumo lumo(nullptr, &window);
+  lumo.SetResourceProvider([&](name_t resource) {
+    asked.push_back(resource);
+    return provider(resource);
+  });
+  std::istringstream model("sheet s { interface: size: 8; output: result <== {size: size}; }");
+  const SheetSharedPtr sheet = lumo.ParseVeskScript(model, nullptr, "s.vsk");
+  sheet->update();
+  std::istringstream layout(R"(layout s {
+    view subview() {
+      preset(name: 'sizes', domain: 'album', bind_output: @result, bind: [[@size, 'Size']]);
+    }
+  })");
+  lumo.ParseLumoScript(layout, sheet, nullptr);
+  Check(std::count(asked.begin(), asked.end(), "sizes"_name) >= 1,
+        "the preset widget reads the host's default presets");
+  lumo.ReleaseLumoResources();
   return Result();
 }
