@@ -3,6 +3,7 @@
 // The file operations of presets: saves that replace the file whole, under a lock beside it. A
 // failure is an answer, and leaves the file as it was.
 
+#include <qelcore/config/Export.h>
 #include <qelcore/filesupport/File.h>
 
 #include <chrono>
@@ -25,7 +26,7 @@ inline constexpr std::size_t kMaximumNameLength = 255;
 std::string SiblingName(std::string_view fileName, std::string_view suffix);
 
 // Whether `name` is a temporary that a save of the file `fileName` (both in one folder) makes.
-bool IsTemporaryOf(std::string_view name, std::string_view fileName);
+QELVESKLUMO_API bool IsTemporaryOf(std::string_view name, std::string_view fileName);
 
 // What a save needs to know of the file that it replaces, links followed.
 struct PresetFileStatus {
@@ -41,7 +42,7 @@ struct PresetFileStatus {
 
 // The steps of a save, where a test can make one fail. Paths are UTF-8. Failures are answers; none
 // throws. An instance may be used by one save at a time.
-class PresetFileSystem {
+class QELVESKLUMO_API PresetFileSystem {
  public:
   static constexpr std::chrono::milliseconds kLockTimeout{5000};
 
@@ -85,6 +86,6 @@ class PresetFileSystem {
   std::chrono::milliseconds mLockTimeout;
 };
 
-PresetFileSystem& DefaultPresetFileSystem();
+QELVESKLUMO_API PresetFileSystem& DefaultPresetFileSystem();
 
 }  // namespace qelvesklumo::presets

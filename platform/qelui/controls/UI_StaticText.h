@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/SizedComponent.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/controls/UI_TextControlBase.h>
@@ -10,7 +11,9 @@ namespace qelui::controls {
 // Plain text that the user cannot edit. It starts at the top of the frame, so its baseline does not
 // depend on the height; a frame that is too low for one line does not cut that line off. A press of
 // the primary button sends the change message. The medium size has a slightly larger font.
-class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public SizedComponent {
+class QELVESKLUMO_API UI_StaticText : public UI_ControlView,
+                                      public UI_TextControlBase,
+                                      public SizedComponent {
  public:
   // Empty, and one line high.
   UI_StaticText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/library/values/to_integer.hpp>
@@ -69,19 +70,19 @@ struct ParameterInfo {
 using ParameterList = std::span<const ParameterInfo>;
 
 // The default as the reference writes it: true, 12, 0.5, `@name`, `'text'`; empty for none.
-std::string FormatParameterDefault(const ParameterDefault& fallback);
+QELVESKLUMO_API std::string FormatParameterDefault(const ParameterDefault& fallback);
 
 // The reference's word for the type: "boolean", "number", "string or name", ...
-std::string_view GetParameterTypeName(ParameterType type);
+QELVESKLUMO_API std::string_view GetParameterTypeName(ParameterType type);
 
 // The parameters that the adapter base and the factory steps read for every widget.
-ParameterList GetCommonParameters();
+QELVESKLUMO_API ParameterList GetCommonParameters();
 
 // The keys by which a widget is arranged, which the layout engine reads.
-ParameterList GetLayoutParameters();
+QELVESKLUMO_API ParameterList GetLayoutParameters();
 
 // A widget's parameters, checked against its declared ones: what its adapter reads them from.
-class ParsedParameters {
+class QELVESKLUMO_API ParsedParameters {
  public:
   // Where a declared parameter holds a value of another type than it takes, does what its
   // declaration says: tamrel::bad_cast, std::runtime_error, an assertion, or nothing, when the
@@ -100,7 +101,7 @@ class ParsedParameters {
 };
 
 // Whether `value` is of a type that `type` takes.
-bool FitsParameterType(ParameterType type, const any_regular_t& value);
+QELVESKLUMO_API bool FitsParameterType(ParameterType type, const any_regular_t& value);
 
 namespace detail {
 
