@@ -1,0 +1,208 @@
+// Holds every widget of the widget table to the common steps both ways: a step that its declaration
+// names changes what its view shows, and one that it does not name changes nothing.
+
+#include <tests/adaptors/every_widget_samples.h>
+#include <tests/support/view/ViewSnapshot.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test_support {
+namespace {
+
+using qelvesklumo::CommonStep;
+using qelvesklumo::WidgetCheck;
+using qelvesklumo::WidgetDeclaration;
+
+// The values that the cell hover takes while the pointer goes over each node of the view in turn.
+std::string HoverOverEachNode(TestView& view) {
+  std::set<std::string> seen;
+  for (const auto& node : NodesOfView(view)) {
+    if (view.IsReleased()) break;
+    const qelui::RectF32 area = node->UI_GetLocalRectF(/*inParent=*/false);
+    if (!node->UI_IsOnScreen() || area.width < 2 || area.height < 2) continue;
+    MoveTo(view.Window(), {.at = qelui::PointF32{1, 1}});
+    MoveTo(*node, {.at = qelui::PointF32{area.width / 2, area.height / 2}});
+    std::ostringstream value;
+    value << view.Cell("hover");
+    seen.insert(value.str());
+  }
+  if (!view.IsReleased()) MoveAway(view.Window());
+  std::string values;
+  for (const std::string& value : seen)
+    values += " [" + value + "]";
+  return "hover" + values;
+}
+
+struct StepCase {
+  CommonStep step;
+  std::string_view name;
+  // The step's parameters, as a script gives them, and the keys among them.
+  std::string parameters;
+  std::vector<std::string_view> keys;
+  // Whether the view with the parameters shows the step taken, beside the view without them.
+  std::function<bool(const ViewSnapshot& with, const ViewSnapshot& without)> taken;
+  // The check of the every-widget table that a widget's waiver of this step names, if any.
+  std::optional<WidgetCheck> check = std::nullopt;
+  bool vantorPolicy = false;
+  bool hovers = false;
+  // Widgets before the one under test, which would take the focus without the parameters.
+  std::string_view before = {};
+};
+
+bool More(const ViewSnapshot& with, const ViewSnapshot& without, std::string_view text) {
+  return with.Count(text) > without.Count(text);
+}
+
+const std::vector<StepCase>& StepCases() {
+  static const std::vector<StepCase> cases = {
+      {CommonStep::kTooltip,
+       "tooltip",
+       "alt: 'Tip'",
+       {"alt"},
+       [](const auto& with, const auto&) { return with.Shows("tooltip 'Tip'"); },
+       WidgetCheck::kTooltip},
+      {CommonStep::kHover,
+       "hover",
+       "value_hover: 7",
+       {"value_hover"},
+       [](const auto& with, const auto&) { return with.Shows("[7]"); },
+       WidgetCheck::kHover,
+       false,
+       true},
+      {CommonStep::kFocus,
+       "focus",
+       "wants_focus: false",
+       {"wants_focus"},
+       [](const auto& with, const auto& without) { return More(with, without, " no-keyboard"); },
+       WidgetCheck::kFocus},
+      {CommonStep::kDefaultFocus,
+       "default focus",
+       "set_default_focus: true",
+       {"set_default_focus"},
+       [](const auto& with, const auto& without) {
+         return with.Shows(" focused") && with != without;
+       },
+       WidgetCheck::kDefaultFocus,
+       false,
+       false,
+       "button(name: 'OK', action: @go, bind: @result, default: true);"
+       "edit_text(identifier: 'before', bind: @t);"},
+      {CommonStep::kFont,
+       "font",
+       "font_size: 31, theme_font_size: @title",
+       {"font_size", "theme_font_size"},
+       [](const auto& with, const auto&) { return with.Shows(" font 31 "); }},
+      {CommonStep::kSizeVariation,
+       "size variation",
+       "component_size: 'medium'",
+       {"component_size"},
+       [](const auto& with, const auto& without) { return More(with, without, " size medium"); }},
+      {CommonStep::kTheme,
+       "theme",
+       "theme_name: 'sample_theme'",
+       {"theme_name"},
+       [](const auto& with, const auto&) { return with.Shows(" theme 'sample_theme'"); }},
+      {CommonStep::kScale,
+       "scale",
+       "scale: 2",
+       {"scale"},
+       [](const auto& with, const auto&) { return with.Shows(" scale 2 2"); }},
+      {CommonStep::kLayoutRules,
+       "layout rules",
+       "layoutChildren: true, bindLeft: true, bindTop: true, bindRight: true, bindBottom: true",
+       {"layoutChildren", "bindLeft", "bindTop", "bindRight", "bindBottom"},
+       [](const auto& with, const auto& without) {
+         return More(with, without, " follows-parent") && More(with, without, " lays-out-children");
+       },
+       std::nullopt,
+       true},
+  };
+  return cases;
+}
+
+// Whether the declaration names the step. Focus implies the default focus.
+bool Declares(const WidgetDeclaration& declaration, CommonStep step) {
+  if (step == CommonStep::kDefaultFocus && declaration.mSteps.Has(CommonStep::kFocus)) return true;
+  return declaration.mSteps.Has(step);
+}
+
+bool ReadsAsItsOwn(const WidgetDeclaration& declaration, const StepCase& step) {
+  return std::ranges::any_of(declaration.mParameters, [&](const auto& parameter) {
+    return std::ranges::find(step.keys, parameter.mName.view()) != step.keys.end();
+  });
+}
+
+class EveryWidgetStep : public testing::TestWithParam<std::string> {
+ protected:
+  const Sample& GetSample() const { return Samples().at(GetParam()); }
+  const WidgetDeclaration& Declaration() const { return FindDeclaration(GetParam()); }
+
+  // What the widget's view shows with the step's parameters, or without.
+  ViewSnapshot Look(const StepCase& step, bool withParameters) const {
+    const Sample& sample = GetSample();
+    ViewOptions options = sample.options;
+    options.vantorPolicy = options.vantorPolicy || step.vantorPolicy;
+    const std::string layout = Layout(sample, withParameters ? step.parameters : "");
+    const bool isView = layout.starts_with("view ");
+    TestView view(Model(sample), isView ? layout : std::string(step.before) + layout,
+                  std::move(options));
+    ProcessEvents();
+    ViewSnapshot snapshot =
+        TakeSnapshot(view, ModelCells(), {.probeLayoutRules = step.vantorPolicy});
+    if (step.hovers) snapshot.lines.push_back(HoverOverEachNode(view));
+    return snapshot;
+  }
+};
+
+TEST_P(EveryWidgetStep, TakesEachCommonStepThatItDeclares) {
+  const WidgetDeclaration& declaration = Declaration();
+  for (const StepCase& step : StepCases()) {
+    if (!Declares(declaration, step.step)) continue;
+    if (step.check && !declaration.Holds(*step.check)) continue;
+    const ViewSnapshot without = Look(step, false);
+    const ViewSnapshot with = Look(step, true);
+    EXPECT_TRUE(step.taken(with, without))
+        << "It declares the " << step.name << " step, but " << step.parameters
+        << " does not show it:" << testing::PrintToString(with);
+  }
+}
+
+TEST_P(EveryWidgetStep, IsUntouchedByEachCommonStepThatItDoesNotDeclare) {
+  const WidgetDeclaration& declaration = Declaration();
+  for (const StepCase& step : StepCases()) {
+    if (Declares(declaration, step.step) || ReadsAsItsOwn(declaration, step)) continue;
+    const ViewSnapshot without = Look(step, false);
+    const ViewSnapshot with = Look(step, true);
+    EXPECT_TRUE(with == without) << "It does not declare the " << step.name << " step, but "
+                                 << step.parameters
+                                 << " changes it:" << DescribeDifference(without, with);
+  }
+}
+
+// A waiver of a check that the widget's steps and binding already rule out says nothing, and
+// would go on hiding the check once the declaration changes.
+TEST_P(EveryWidgetStep, WaivesOnlyChecksThatItsDeclarationWouldHold) {
+  WidgetDeclaration unwaived = Declaration();
+  unwaived.mWaivers = {};
+  for (const qelvesklumo::CheckWaiver& waiver : Declaration().mWaivers) {
+    const bool held = unwaived.Holds(waiver.mCheck) || (waiver.mCheck == WidgetCheck::kFocus &&
+                                                        unwaived.Holds(WidgetCheck::kDefaultFocus));
+    EXPECT_TRUE(held) << "The waiver \"" << waiver.mReason
+                      << "\" waives a check that its declaration does not hold it to.";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryWidgetStep, testing::ValuesIn(WidgetNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test_support
