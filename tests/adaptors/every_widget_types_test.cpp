@@ -1,0 +1,185 @@
+// Holds every widget of the widget table to what its declaration says of a parameter of another
+// type: the view opens as without the parameter, or as with false, or fails or reports in the
+// widget's own words.
+
+#include <tests/adaptors/every_widget_samples.h>
+#include <tests/support/ExpectedReports.h>
+#include <tests/support/view/ViewSnapshot.h>
+#include <qelvesklumo/library/values/bad_cast.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test_support {
+namespace {
+
+using qelvesklumo::OtherType;
+using qelvesklumo::ParameterInfo;
+using qelvesklumo::ParameterType;
+
+// A value of each kind that a script can write.
+struct OtherKind {
+  std::string_view name;
+  std::string_view expression;
+  // Where the kind is a number that has no integer: only for a parameter that makes one.
+  bool needsIntegers = false;
+};
+
+const OtherKind kOtherKinds[] = {
+    {"a boolean", "true"},    {"a number", "3"},
+    {"a string", "'other'"},  {"a name", "@other_kind"},
+    {"an array", "[1, 'a']"}, {"a dictionary", "{a: 1}"},
+    {"a NaN", "0 / 0"},       {"an infinity", "1 / 0", true},
+};
+
+// Whether `kind` is of another type than `parameter` takes. A NaN counts as one for every number,
+// and an infinity for a length in pixels, as neither has an integer.
+bool IsOtherType(const ParameterInfo& parameter, const OtherKind& kind) {
+  const tamrel::any_regular_t value = Value(kind.expression);
+  const bool number =
+      parameter.mType == ParameterType::kNumber || parameter.mType == ParameterType::kPixels;
+  if (kind.name == "a NaN") return number;
+  if (kind.needsIntegers) return parameter.mType == ParameterType::kPixels;
+  return !qelvesklumo::FitsParameterType(parameter.mType, value);
+}
+
+// The start of the message of a bad cast from the type of `value`.
+std::string BadCastFrom(const tamrel::any_regular_t& value) {
+  const std::string text = tamrel::bad_cast(value.type_info(), value.type_info()).what();
+  return text.substr(0, text.find(" -> ") + 4);
+}
+
+// How the widget opened: its snapshot, or the first line of the error with which it failed; and
+// what it reported.
+struct Opening {
+  std::optional<ViewSnapshot> snapshot;
+  std::string error;
+  std::vector<std::string> reports;
+};
+
+// How the widget opens without the parameter, or with a value of its own type: what two openings
+// of it differ in, such as a value that the widget makes afresh each time, is left out.
+struct Baseline {
+  Opening opening;
+  std::set<std::size_t> unstable;  // Lines of the snapshot.
+};
+
+// Where `actual` opens otherwise than `expected`; empty where they open alike.
+std::string Difference(const Baseline& expected, const Opening& actual) {
+  const Opening& plain = expected.opening;
+  std::ostringstream out;
+  if (plain.error != actual.error || plain.snapshot.has_value() != actual.snapshot.has_value()) {
+    out << "\n  expected: " << (plain.snapshot ? "it opens" : plain.error)
+        << "\n  actual:   " << (actual.snapshot ? "it opens" : actual.error);
+  } else if (plain.snapshot) {
+    ViewSnapshot stable = *actual.snapshot;
+    for (const std::size_t line : expected.unstable) {
+      if (line < stable.lines.size()) stable.lines[line] = plain.snapshot->lines[line];
+    }
+    if (stable != *plain.snapshot) out << DescribeDifference(*plain.snapshot, stable);
+  }
+  if (plain.reports != actual.reports) {
+    out << "\n  reported: " << testing::PrintToString(actual.reports)
+        << "\n  without it: " << testing::PrintToString(plain.reports);
+  }
+  return out.str();
+}
+
+class EveryWidgetParameter : public testing::TestWithParam<std::string> {
+ protected:
+  const Sample& GetSample() const { return Samples().at(GetParam()); }
+
+  // The sample, with `parameter` given as `value`, or left out where `value` is empty.
+  Opening Open(const ParameterInfo& parameter, std::string_view value) const {
+    const Sample& sample = GetSample();
+    const std::string key(parameter.mName.view());
+    const std::string parameters = value.empty() ? "" : key + ": " + std::string(value);
+    Opening opening;
+    const ExpectedReports reports{ExpectedReports::RecordAll()};
+    try {
+      const TestView view(Model(sample), Layout(sample, parameters, key), sample.options);
+      ProcessEvents();
+      opening.snapshot = TakeSnapshot(view, ModelCells());
+    } catch (const std::exception& error) {
+      // Without the place of the error, which quotes the line that the parameter is in.
+      const std::string text = error.what();
+      opening.error = text.substr(0, text.find('\n'));
+    }
+    opening.reports = reports.Reports();
+    return opening;
+  }
+
+  Baseline OpenTwice(const ParameterInfo& parameter, std::string_view value) const {
+    Baseline baseline{Open(parameter, value), {}};
+    const Opening again = Open(parameter, value);
+    if (baseline.opening.snapshot && again.snapshot) {
+      const auto& lines = baseline.opening.snapshot->lines;
+      for (std::size_t line = 0; line < lines.size() && line < again.snapshot->lines.size();
+           ++line) {
+        if (lines[line] != again.snapshot->lines[line]) baseline.unstable.insert(line);
+      }
+    }
+    return baseline;
+  }
+};
+
+TEST_P(EveryWidgetParameter, OpensAValueOfAnotherTypeAsItsDeclarationSays) {
+  for (const ParameterInfo& parameter : FindDeclaration(GetParam()).mParameters) {
+    const std::string key(parameter.mName.view());
+    std::optional<Baseline> baseline;
+    for (const OtherKind& kind : kOtherKinds) {
+      if (!IsOtherType(parameter, kind)) continue;
+      const std::string where = '`' + key + "` as " + std::string(kind.name);
+      Opening opened = Open(parameter, kind.expression);
+      switch (parameter.mOtherType) {
+        case OtherType::kAbsent:
+          if (!baseline) baseline = OpenTwice(parameter, "");
+          EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
+          break;
+        case OtherType::kFalse:
+          if (!baseline) baseline = OpenTwice(parameter, "false");
+          EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as false.";
+          break;
+        case OtherType::kBadCast: {
+          const std::string message = BadCastFrom(Value(kind.expression));
+          EXPECT_TRUE(opened.error.starts_with(message))
+              << where << " does not fail with \"" << message
+              << "...\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);
+          break;
+        }
+        case OtherType::kRefused:
+          EXPECT_TRUE(opened.error.starts_with(parameter.mRefusal))
+              << where << " does not fail with \"" << parameter.mRefusal
+              << "\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);
+          break;
+        case OtherType::kAsserted: {
+          if (!baseline) baseline = OpenTwice(parameter, "");
+          const auto asserted =
+              std::ranges::find_if(opened.reports, [&](const std::string& report) {
+                return report.find(parameter.mCondition) != std::string::npos &&
+                       report.find(parameter.mRefusal) != std::string::npos;
+              });
+          EXPECT_NE(asserted, opened.reports.end())
+              << where << " does not report \"" << parameter.mCondition << "\" with \""
+              << parameter.mRefusal << '"';
+          if (asserted != opened.reports.end()) opened.reports.erase(asserted);
+          EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
+          break;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryWidgetParameter, testing::ValuesIn(WidgetNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test_support
