@@ -43,7 +43,8 @@ std::string HoverOverEachNode(TestView& view) {
 }
 
 struct StepCase {
-  CommonStep step;
+  // The step, and the steps that take it as well.
+  std::vector<CommonStep> steps;
   std::string_view name;
   // The step's parameters, as a script gives them, and the keys among them.
   std::string parameters;
@@ -64,75 +65,74 @@ bool More(const ViewSnapshot& with, const ViewSnapshot& without, std::string_vie
 
 const std::vector<StepCase>& StepCases() {
   static const std::vector<StepCase> cases = {
-      {CommonStep::kTooltip,
-       "tooltip",
-       "alt: 'Tip'",
-       {"alt"},
-       [](const auto& with, const auto&) { return with.Shows("tooltip 'Tip'"); },
-       WidgetCheck::kTooltip},
-      {CommonStep::kHover,
-       "hover",
-       "value_hover: 7",
-       {"value_hover"},
-       [](const auto& with, const auto&) { return with.Shows("[7]"); },
-       WidgetCheck::kHover,
-       false,
-       true},
-      {CommonStep::kFocus,
-       "focus",
-       "wants_focus: false",
-       {"wants_focus"},
-       [](const auto& with, const auto& without) { return More(with, without, " no-keyboard"); },
-       WidgetCheck::kFocus},
-      {CommonStep::kDefaultFocus,
-       "default focus",
-       "set_default_focus: true",
-       {"set_default_focus"},
-       [](const auto& with, const auto& without) {
-         return with.Shows(" focused") && with != without;
-       },
-       WidgetCheck::kDefaultFocus,
-       false,
-       false,
-       "button(name: 'OK', action: @go, bind: @result, default: true);"
-       "edit_text(identifier: 'before', bind: @t);"},
-      {CommonStep::kFont,
-       "font",
-       "font_size: 31, theme_font_size: @title",
-       {"font_size", "theme_font_size"},
-       [](const auto& with, const auto&) { return with.Shows(" font 31 "); }},
-      {CommonStep::kSizeVariation,
-       "size variation",
-       "component_size: 'medium'",
-       {"component_size"},
-       [](const auto& with, const auto& without) { return More(with, without, " size medium"); }},
-      {CommonStep::kTheme,
-       "theme",
-       "theme_name: 'sample_theme'",
-       {"theme_name"},
-       [](const auto& with, const auto&) { return with.Shows(" theme 'sample_theme'"); }},
-      {CommonStep::kScale,
-       "scale",
-       "scale: 2",
-       {"scale"},
-       [](const auto& with, const auto&) { return with.Shows(" scale 2 2"); }},
-      {CommonStep::kLayoutRules,
-       "layout rules",
-       "layoutChildren: true, bindLeft: true, bindTop: true, bindRight: true, bindBottom: true",
-       {"layoutChildren", "bindLeft", "bindTop", "bindRight", "bindBottom"},
-       [](const auto& with, const auto& without) {
-         return More(with, without, " follows-parent") && More(with, without, " lays-out-children");
-       },
-       std::nullopt,
-       true},
+      {.steps = {CommonStep::kTooltip},
+       .name = "tooltip",
+       .parameters = "alt: 'Tip'",
+       .keys = {"alt"},
+       .taken = [](const auto& with, const auto&) { return with.Shows("tooltip 'Tip'"); },
+       .check = WidgetCheck::kTooltip},
+      {.steps = {CommonStep::kHover},
+       .name = "hover",
+       .parameters = "value_hover: 7",
+       .keys = {"value_hover"},
+       .taken = [](const auto& with, const auto&) { return with.Shows("[7]"); },
+       .check = WidgetCheck::kHover,
+       .hovers = true},
+      {.steps = {CommonStep::kFocus},
+       .name = "focus",
+       .parameters = "wants_focus: false",
+       .keys = {"wants_focus"},
+       .taken = [](const auto& with,
+                   const auto& without) { return More(with, without, " no-keyboard"); },
+       .check = WidgetCheck::kFocus},
+      {.steps = {CommonStep::kDefaultFocus, CommonStep::kFocus},
+       .name = "default focus",
+       .parameters = "set_default_focus: true",
+       .keys = {"set_default_focus"},
+       .taken = [](const auto& with,
+                   const auto& without) { return with.Shows(" focused") && with != without; },
+       .check = WidgetCheck::kDefaultFocus,
+       .before = "button(name: 'OK', action: @go, bind: @result, default: true);"
+                 "edit_text(identifier: 'before', bind: @t);"},
+      {.steps = {CommonStep::kFont},
+       .name = "font",
+       .parameters = "font_size: 31, theme_font_size: @title",
+       .keys = {"font_size", "theme_font_size"},
+       .taken = [](const auto& with, const auto&) { return with.Shows(" font 31 "); }},
+      {.steps = {CommonStep::kSizeVariation},
+       .name = "size variation",
+       .parameters = "component_size: 'medium'",
+       .keys = {"component_size"},
+       .taken = [](const auto& with,
+                   const auto& without) { return More(with, without, " size medium"); }},
+      {.steps = {CommonStep::kTheme},
+       .name = "theme",
+       .parameters = "theme_name: 'sample_theme'",
+       .keys = {"theme_name"},
+       .taken = [](const auto& with, const auto&) { return with.Shows(" theme 'sample_theme'"); }},
+      {.steps = {CommonStep::kScale},
+       .name = "scale",
+       .parameters = "scale: 2",
+       .keys = {"scale"},
+       .taken = [](const auto& with, const auto&) { return with.Shows(" scale 2 2"); }},
+      {.steps = {CommonStep::kLayoutRules},
+       .name = "layout rules",
+       .parameters =
+           "layoutChildren: true, bindLeft: true, bindTop: true, bindRight: true, bindBottom: true",
+       .keys = {"layoutChildren", "bindLeft", "bindTop", "bindRight", "bindBottom"},
+       .taken =
+           [](const auto& with, const auto& without) {
+             return More(with, without, " follows-parent") &&
+                    More(with, without, " lays-out-children");
+           },
+       .vantorPolicy = true},
   };
   return cases;
 }
 
-// Whether the declaration names the step. Focus implies the default focus.
-bool Declares(const WidgetDeclaration& declaration, CommonStep step) {
-  if (step == CommonStep::kDefaultFocus && declaration.mSteps.Has(CommonStep::kFocus)) return true;
-  return declaration.mSteps.Has(step);
+bool Declares(const WidgetDeclaration& declaration, const StepCase& step) {
+  return std::ranges::any_of(step.steps,
+                             [&](CommonStep one) { return declaration.mSteps.Has(one); });
 }
 
 bool ReadsAsItsOwn(const WidgetDeclaration& declaration, const StepCase& step) {
@@ -166,7 +166,7 @@ class EveryWidgetStep : public testing::TestWithParam<std::string> {
 TEST_P(EveryWidgetStep, TakesEachCommonStepThatItDeclares) {
   const WidgetDeclaration& declaration = Declaration();
   for (const StepCase& step : StepCases()) {
-    if (!Declares(declaration, step.step)) continue;
+    if (!Declares(declaration, step)) continue;
     if (step.check && !declaration.Holds(*step.check)) continue;
     const ViewSnapshot without = Look(step, false);
     const ViewSnapshot with = Look(step, true);
@@ -179,7 +179,7 @@ TEST_P(EveryWidgetStep, TakesEachCommonStepThatItDeclares) {
 TEST_P(EveryWidgetStep, IsUntouchedByEachCommonStepThatItDoesNotDeclare) {
   const WidgetDeclaration& declaration = Declaration();
   for (const StepCase& step : StepCases()) {
-    if (Declares(declaration, step.step) || ReadsAsItsOwn(declaration, step)) continue;
+    if (Declares(declaration, step) || ReadsAsItsOwn(declaration, step)) continue;
     const ViewSnapshot without = Look(step, false);
     const ViewSnapshot with = Look(step, true);
     EXPECT_TRUE(with == without) << "It does not declare the " << step.name << " step, but "

@@ -116,6 +116,50 @@ class EveryWidgetParameter : public testing::TestWithParam<std::string> {
     return opening;
   }
 
+  // Opens the sample with `parameter` as a value of `kind`, and expects what its declaration says.
+  // `baseline` keeps the opening without the parameter, or with false, once it is needed.
+  void ExpectAsDeclared(const ParameterInfo& parameter, const OtherKind& kind,
+                        std::optional<Baseline>& baseline) const {
+    const std::string where =
+        '`' + std::string(parameter.mName.view()) + "` as " + std::string(kind.name);
+    Opening opened = Open(parameter, kind.expression);
+    switch (parameter.mOtherType) {
+      case OtherType::kAbsent:
+        if (!baseline) baseline = OpenTwice(parameter, "");
+        EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
+        break;
+      case OtherType::kFalse:
+        if (!baseline) baseline = OpenTwice(parameter, "false");
+        EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as false.";
+        break;
+      case OtherType::kBadCast: {
+        const std::string message = BadCastFrom(Value(kind.expression));
+        EXPECT_TRUE(opened.error.starts_with(message))
+            << where << " does not fail with \"" << message
+            << "...\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);
+        break;
+      }
+      case OtherType::kRefused:
+        EXPECT_TRUE(opened.error.starts_with(parameter.mRefusal))
+            << where << " does not fail with \"" << parameter.mRefusal
+            << "\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);
+        break;
+      case OtherType::kAsserted: {
+        if (!baseline) baseline = OpenTwice(parameter, "");
+        const auto asserted = std::ranges::find_if(opened.reports, [&](const std::string& report) {
+          return report.find(parameter.mCondition) != std::string::npos &&
+                 report.find(parameter.mRefusal) != std::string::npos;
+        });
+        EXPECT_NE(asserted, opened.reports.end())
+            << where << " does not report \"" << parameter.mCondition << "\" with \""
+            << parameter.mRefusal << '"';
+        if (asserted != opened.reports.end()) opened.reports.erase(asserted);
+        EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
+        break;
+      }
+    }
+  }
+
   Baseline OpenTwice(const ParameterInfo& parameter, std::string_view value) const {
     Baseline baseline{Open(parameter, value), {}};
     const Opening again = Open(parameter, value);
@@ -132,49 +176,33 @@ class EveryWidgetParameter : public testing::TestWithParam<std::string> {
 
 TEST_P(EveryWidgetParameter, OpensAValueOfAnotherTypeAsItsDeclarationSays) {
   for (const ParameterInfo& parameter : FindDeclaration(GetParam()).mParameters) {
-    const std::string key(parameter.mName.view());
     std::optional<Baseline> baseline;
     for (const OtherKind& kind : kOtherKinds) {
-      if (!IsOtherType(parameter, kind)) continue;
-      const std::string where = '`' + key + "` as " + std::string(kind.name);
-      Opening opened = Open(parameter, kind.expression);
-      switch (parameter.mOtherType) {
-        case OtherType::kAbsent:
-          if (!baseline) baseline = OpenTwice(parameter, "");
-          EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
-          break;
-        case OtherType::kFalse:
-          if (!baseline) baseline = OpenTwice(parameter, "false");
-          EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as false.";
-          break;
-        case OtherType::kBadCast: {
-          const std::string message = BadCastFrom(Value(kind.expression));
-          EXPECT_TRUE(opened.error.starts_with(message))
-              << where << " does not fail with \"" << message
-              << "...\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);
-          break;
-        }
-        case OtherType::kRefused:
-          EXPECT_TRUE(opened.error.starts_with(parameter.mRefusal))
-              << where << " does not fail with \"" << parameter.mRefusal
-              << "\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);
-          break;
-        case OtherType::kAsserted: {
-          if (!baseline) baseline = OpenTwice(parameter, "");
-          const auto asserted =
-              std::ranges::find_if(opened.reports, [&](const std::string& report) {
-                return report.find(parameter.mCondition) != std::string::npos &&
-                       report.find(parameter.mRefusal) != std::string::npos;
-              });
-          EXPECT_NE(asserted, opened.reports.end())
-              << where << " does not report \"" << parameter.mCondition << "\" with \""
-              << parameter.mRefusal << '"';
-          if (asserted != opened.reports.end()) opened.reports.erase(asserted);
-          EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
-          break;
-        }
-      }
+      if (IsOtherType(parameter, kind)) ExpectAsDeclared(parameter, kind, baseline);
     }
+  }
+}
+
+// The same for the parameters that every widget shares, each with one kind of value, a
+// different one from parameter to parameter, so that the whole table still opens in seconds.
+TEST_P(EveryWidgetParameter, OpensACommonValueOfAnotherTypeAsItsDeclarationSays) {
+  const qelvesklumo::ParameterList own = FindDeclaration(GetParam()).mParameters;
+  const Sample& sample = GetSample();
+  std::optional<Baseline> plain;
+  std::size_t turn = 0;
+  for (const ParameterInfo& parameter : qelvesklumo::GetCommonParameters()) {
+    if (std::ranges::any_of(own, [&](const auto& mine) { return mine.mName == parameter.mName; })) {
+      continue;
+    }
+    std::vector<const OtherKind*> kinds;
+    for (const OtherKind& kind : kOtherKinds) {
+      if (IsOtherType(parameter, kind)) kinds.push_back(&kind);
+    }
+    if (kinds.empty()) continue;
+    const OtherKind& kind = *kinds[turn++ % kinds.size()];
+    const bool sampleGivesIt = Layout(sample, "", parameter.mName.view()) != Layout(sample, "");
+    std::optional<Baseline> withoutTheSamples;
+    ExpectAsDeclared(parameter, kind, sampleGivesIt ? withoutTheSamples : plain);
   }
 }
 
