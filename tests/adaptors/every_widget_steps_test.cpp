@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -61,6 +62,17 @@ struct StepCase {
 
 bool More(const ViewSnapshot& with, const ViewSnapshot& without, std::string_view text) {
   return with.Count(text) > without.Count(text);
+}
+
+// Whether the lines that have `text` in them differ.
+bool Differ(const ViewSnapshot& with, const ViewSnapshot& without, std::string_view text) {
+  const auto having = [text](const ViewSnapshot& snapshot) {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(snapshot.lines, std::back_inserter(lines),
+                         [text](const auto& line) { return line.find(text) != std::string::npos; });
+    return lines;
+  };
+  return having(with) != having(without);
 }
 
 const std::vector<StepCase>& StepCases() {
@@ -120,10 +132,11 @@ const std::vector<StepCase>& StepCases() {
        .parameters =
            "layoutChildren: true, bindLeft: true, bindTop: true, bindRight: true, bindBottom: true",
        .keys = {"layoutChildren", "bindLeft", "bindTop", "bindRight", "bindBottom"},
+       // A view has no parent to follow, and a control no children of its own: either shows it.
        .taken =
            [](const auto& with, const auto& without) {
-             return More(with, without, " follows-parent") &&
-                    More(with, without, " lays-out-children");
+             return Differ(with, without, " follows-parent") ||
+                    Differ(with, without, " lays-out-children");
            },
        .vantorPolicy = true},
   };

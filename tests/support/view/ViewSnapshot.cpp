@@ -79,36 +79,47 @@ RectF32 Grown(RectF32 frame) {
   return frame;
 }
 
-// Whether growing the node's parent, which is then made to lay out its children, moves or
-// stretches the node.
-bool FollowsItsParent(UI_Node& node) {
+// How the frame changed from `before` to `after`, or nothing if it did not.
+std::string Change(const RectF32& before, const RectF32& after) {
+  if (before == after) return {};
+  std::ostringstream change;
+  change << '(' << after.x - before.x << ", " << after.y - before.y << ", "
+         << after.width - before.width << ", " << after.height - before.height << ')';
+  return change.str();
+}
+
+// How growing the node's parent, which is then made to lay out its children, moves or stretches
+// the node.
+std::string FollowsItsParent(UI_Node& node) {
   auto* parent = dynamic_cast<UI_SubView*>(node.UI_GetParentNode());
-  if (!parent || !dynamic_cast<UI_SubView*>(&node)) return false;
+  if (!parent || !dynamic_cast<UI_SubView*>(&node)) return {};
   const RectF32 parentFrame = parent->UI_GetLocalRectF(/*inParent=*/true);
   const RectF32 before = node.UI_GetLocalRectF(/*inParent=*/true);
   parent->UI_SetLayoutsChildren(true);
   parent->UI_SetLocalRectF(Grown(parentFrame));
-  const bool follows = node.UI_GetLocalRectF(/*inParent=*/true) != before;
+  const std::string change = Change(before, node.UI_GetLocalRectF(/*inParent=*/true));
   parent->UI_SetLocalRectF(parentFrame);
   node.UI_SetLocalRectF(before);
-  return follows;
+  return change;
 }
 
-// Whether growing the node moves a child that is bound to its right and bottom edges.
-bool LaysOutItsChildren(UI_Node& node) {
+// How growing the node moves a child that is bound to its right and bottom edges. The child is the
+// node's own, also where the node hands the children that it is given to a part of it.
+std::string LaysOutItsChildren(UI_Node& node) {
   auto* view = dynamic_cast<UI_SubView*>(&node);
-  if (!view) return false;
+  if (!view) return {};
   const boost::intrusive_ptr<UI_SubView> probe(new UI_SubView());
   probe->UI_SetLayoutBinding(
       qelui::ui::LayoutBinding(qelui::ui::kBindRight | qelui::ui::kBindBottom));
-  probe->UI_SetLocalRectF({0, 0, 1, 1});
+  const RectF32 start{0, 0, 1, 1};
+  probe->UI_SetLocalRectF(start);
   const RectF32 frame = view->UI_GetLocalRectF(/*inParent=*/true);
-  view->ChildPushBack(probe);
+  view->UI_Container::ChildPushBack(probe);
   view->UI_SetLocalRectF(Grown(frame));
-  const bool laysOut = probe->UI_GetLocalRectF(/*inParent=*/true) != RectF32{0, 0, 1, 1};
+  const std::string change = Change(start, probe->UI_GetLocalRectF(/*inParent=*/true));
   view->ChildRemove(probe);
   view->UI_SetLocalRectF(frame);
-  return laysOut;
+  return change;
 }
 
 }  // namespace
@@ -175,8 +186,12 @@ ViewSnapshot TakeSnapshot(const TestView& view, const std::vector<std::string>& 
   }
   if (options.probeLayoutRules) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-      if (FollowsItsParent(*nodes[i].node)) snapshot.lines[i] += " follows-parent";
-      if (LaysOutItsChildren(*nodes[i].node)) snapshot.lines[i] += " lays-out-children";
+      if (const std::string change = FollowsItsParent(*nodes[i].node); !change.empty()) {
+        snapshot.lines[i] += " follows-parent " + change;
+      }
+      if (const std::string change = LaysOutItsChildren(*nodes[i].node); !change.empty()) {
+        snapshot.lines[i] += " lays-out-children " + change;
+      }
     }
   }
   return snapshot;

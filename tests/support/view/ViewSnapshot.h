@@ -32,8 +32,8 @@ void PrintTo(const ViewSnapshot& snapshot, std::ostream* out);
 std::string DescribeDifference(const ViewSnapshot& expected, const ViewSnapshot& actual);
 
 struct SnapshotOptions {
-  // Also tries out each node's layout rules: whether it follows its parent's growth, and whether
-  // its own growth moves a child that is bound to its edges. This changes the view's frames, so a
+  // Also tries out each node's layout rules: how it follows its parent's growth, and how its own
+  // growth moves a child that is bound to its edges. This changes the view's frames, so a
   // test takes no other look at it afterwards.
   bool probeLayoutRules = false;
 };
