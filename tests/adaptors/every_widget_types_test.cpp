@@ -24,30 +24,40 @@ using qelvesklumo::OtherType;
 using qelvesklumo::ParameterInfo;
 using qelvesklumo::ParameterType;
 
+// Which parameters a kind of value is of another type for.
+enum class OtherFor {
+  kAnotherType,  // Those whose type does not take it; a name is a cell where the type takes one.
+  kNumbers,      // Every number: a NaN, which has no integer.
+  kLengths,      // A length in pixels: an infinity, which has no integer either.
+};
+
 // A value of each kind that a script can write.
 struct OtherKind {
   std::string_view name;
   std::string_view expression;
-  // Where the kind is a number that has no integer: only for a parameter that makes one.
-  bool needsIntegers = false;
+  OtherFor otherFor = OtherFor::kAnotherType;
 };
 
 const OtherKind kOtherKinds[] = {
-    {"a boolean", "true"},    {"a number", "3"},
-    {"a string", "'other'"},  {"a name", "@other_kind"},
-    {"an array", "[1, 'a']"}, {"a dictionary", "{a: 1}"},
-    {"a NaN", "0 / 0"},       {"an infinity", "1 / 0", true},
+    {"a boolean", "true"},
+    {"a number", "3"},
+    {"a string", "'other'"},
+    {"a name", "@other_kind"},
+    {"an array", "[1, 'a']"},
+    {"a dictionary", "{a: 1}"},
+    {"a NaN", "0 / 0", OtherFor::kNumbers},
+    {"an infinity", "1 / 0", OtherFor::kLengths},
 };
 
-// Whether `kind` is of another type than `parameter` takes. A NaN counts as one for every number,
-// and an infinity for a length in pixels, as neither has an integer.
 bool IsOtherType(const ParameterInfo& parameter, const OtherKind& kind) {
-  const tamrel::any_regular_t value = Value(kind.expression);
-  const bool number =
-      parameter.mType == ParameterType::kNumber || parameter.mType == ParameterType::kPixels;
-  if (kind.name == "a NaN") return number;
-  if (kind.needsIntegers) return parameter.mType == ParameterType::kPixels;
-  return !qelvesklumo::FitsParameterType(parameter.mType, value);
+  switch (kind.otherFor) {
+    case OtherFor::kAnotherType:
+      return !qelvesklumo::FitsParameterType(parameter.mType, Value(kind.expression));
+    case OtherFor::kNumbers:
+      return parameter.mType == ParameterType::kNumber || parameter.mType == ParameterType::kPixels;
+    case OtherFor::kLengths: return parameter.mType == ParameterType::kPixels;
+  }
+  return false;
 }
 
 // The start of the message of a bad cast from the type of `value`.
