@@ -74,10 +74,13 @@ struct Opening {
   std::vector<std::string> reports;
 };
 
-// How the widget opens without the parameter, or with a value of its own type: what two openings
-// of it differ in, such as a value that the widget makes afresh each time, is left out.
+// How the widget opens without the parameter, or with a value of its own type. Where another
+// opening differs from it, it is opened once more: what two openings of it differ in, such as a
+// value that the widget makes afresh each time, is left out.
 struct Baseline {
   Opening opening;
+  std::string value;
+  bool openedTwice = false;
   std::set<std::size_t> unstable;  // Lines of the snapshot.
 };
 
@@ -135,12 +138,12 @@ class EveryWidgetParameter : public testing::TestWithParam<std::string> {
     Opening opened = Open(parameter, kind.expression);
     switch (parameter.mOtherType) {
       case OtherType::kAbsent:
-        if (!baseline) baseline = OpenTwice(parameter, "");
-        EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
+        EXPECT_EQ(DifferenceFrom(baseline, parameter, "", opened), "")
+            << where << " does not open as without it.";
         break;
       case OtherType::kFalse:
-        if (!baseline) baseline = OpenTwice(parameter, "false");
-        EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as false.";
+        EXPECT_EQ(DifferenceFrom(baseline, parameter, "false", opened), "")
+            << where << " does not open as false.";
         break;
       case OtherType::kBadCast: {
         const std::string message = BadCastFrom(Value(kind.expression));
@@ -155,7 +158,6 @@ class EveryWidgetParameter : public testing::TestWithParam<std::string> {
             << "\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);
         break;
       case OtherType::kAsserted: {
-        if (!baseline) baseline = OpenTwice(parameter, "");
         const auto asserted = std::ranges::find_if(opened.reports, [&](const std::string& report) {
           return report.find(parameter.mCondition) != std::string::npos &&
                  report.find(parameter.mRefusal) != std::string::npos;
@@ -164,23 +166,30 @@ class EveryWidgetParameter : public testing::TestWithParam<std::string> {
             << where << " does not report \"" << parameter.mCondition << "\" with \""
             << parameter.mRefusal << '"';
         if (asserted != opened.reports.end()) opened.reports.erase(asserted);
-        EXPECT_EQ(Difference(*baseline, opened), "") << where << " does not open as without it.";
+        EXPECT_EQ(DifferenceFrom(baseline, parameter, "", opened), "")
+            << where << " does not open as without it.";
         break;
       }
     }
   }
 
-  Baseline OpenTwice(const ParameterInfo& parameter, std::string_view value) const {
-    Baseline baseline{Open(parameter, value), {}};
-    const Opening again = Open(parameter, value);
-    if (baseline.opening.snapshot && again.snapshot) {
-      const auto& lines = baseline.opening.snapshot->lines;
+  // Where `actual` opens otherwise than the baseline of `parameter` as `value`, which is made and
+  // kept in `baseline` once it is needed.
+  std::string DifferenceFrom(std::optional<Baseline>& baseline, const ParameterInfo& parameter,
+                             std::string_view value, const Opening& actual) const {
+    if (!baseline) baseline = Baseline{Open(parameter, value), std::string(value)};
+    std::string difference = Difference(*baseline, actual);
+    if (difference.empty() || baseline->openedTwice) return difference;
+    baseline->openedTwice = true;
+    const Opening again = Open(parameter, baseline->value);
+    if (baseline->opening.snapshot && again.snapshot) {
+      const auto& lines = baseline->opening.snapshot->lines;
       for (std::size_t line = 0; line < lines.size() && line < again.snapshot->lines.size();
            ++line) {
-        if (lines[line] != again.snapshot->lines[line]) baseline.unstable.insert(line);
+        if (lines[line] != again.snapshot->lines[line]) baseline->unstable.insert(line);
       }
     }
-    return baseline;
+    return Difference(*baseline, actual);
   }
 };
 
