@@ -40,6 +40,7 @@ set(QELVESKLUMO_PUBLIC_HEADERS
   qelvesklumo/view/widget/Localization.h
   qelvesklumo/view/widget/Measuring.h
   qelvesklumo/view/widget/Parameter.h
+  qelvesklumo/view/widget/SharedParameters.h
   qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h
   qelvesklumo/view/widget/WidgetDeclaration.h
   qelvesklumo/view/widget/WidgetFactory.h

@@ -127,7 +127,7 @@ const std::vector<StepCase>& StepCases() {
        .parameters = "scale: 2",
        .keys = {"scale"},
        .taken = [](const auto& with, const auto&) { return with.Shows(" scale 2 2"); }},
-      {.steps = {CommonStep::kLayoutRules},
+      {.steps = {CommonStep::kLayoutRules, CommonStep::kLayoutRulesAlways},
        .name = "layout rules",
        .parameters =
            "layoutChildren: true, bindLeft: true, bindTop: true, bindRight: true, bindBottom: true",
