@@ -467,22 +467,25 @@ inline any_regular_t evaluator_t::look_up(name_t name) {
   return call_hook(hooks_m->variable_m, name);
 }
 
-array_t evaluator_t::pop_code() {
+// The array may be shared with the caller's expression, which evaluating it leaves as it was.
+any_regular_t evaluator_t::pop_code() {
   if (popped_code_m == max_popped_code) throw std::runtime_error("Expression too complex.");
   ++popped_code_m;
-  return stack_m.pop_as<array_t>();
+  return stack_m.pop_holding<array_t>();
 }
 
 void evaluator_t::ifelse_operator() {
-  const array_t else_branch = stack_m.pop_as<array_t>();
-  finish_ifelse(pop_code(), else_branch);
+  const any_regular_t else_branch = stack_m.pop_holding<array_t>();
+  finish_ifelse(pop_code().cast<array_t>(), else_branch.cast<array_t>());
 }
 
 inline void evaluator_t::finish_ifelse(const array_t& then_branch, const array_t& else_branch) {
   evaluate(stack_m.pop_as<bool>() ? then_branch : else_branch);
 }
 
-void evaluator_t::logical_operator(operator_t code) { finish_logical(code, pop_code()); }
+void evaluator_t::logical_operator(operator_t code) {
+  finish_logical(code, pop_code().cast<array_t>());
+}
 
 template <class Code>
 void evaluator_t::finish_logical(operator_t code, const Code& right) {
@@ -495,7 +498,7 @@ void evaluator_t::finish_logical(operator_t code, const Code& right) {
 
 void evaluator_t::bitwise_operator(operator_t code) {
   if (stack_m.top().holds<array_t>()) {
-    evaluate(pop_code());
+    evaluate(pop_code().cast<array_t>());
   } else if (!stack_m.top().holds<double>()) {
     throw std::logic_error("unknown type");
   }

@@ -80,8 +80,8 @@ class evaluator_t {
 
   any_regular_t look_up(name_t name);
 
-  // Removes an array that is about to be evaluated.
-  array_t pop_code();
+  // Removes an array that is about to be evaluated, and returns the value that holds it.
+  any_regular_t pop_code();
 
   template <class Hook, class... Arguments>
   any_regular_t call_hook(const Hook& hook, const Arguments&... arguments);
