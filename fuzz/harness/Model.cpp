@@ -16,7 +16,8 @@ using namespace tamrel;
 class Model {
  public:
   Model() {
-    mSheet.vm_m.set_variable_lookup([this](name_t name) { return Modest(mSheet.get(name)); });
+    mSheet.vm_m.set_variable_lookup([this](name_t name) { return Modest(mSheet.get(name), Sharing::kOnce);
+    });
   }
 
   void Parse(const std::string& script) {
