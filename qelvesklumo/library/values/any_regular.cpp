@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tamrel {
 
@@ -65,18 +66,23 @@ struct array_view_t {
 
 // The pairs of distinct blocks that the comparison under way on this thread has found equal. A value
 // that holds another through many paths is so compared once for each pair of blocks that it holds,
-// not once for each path. A pair found unequal ends the comparison, and needs no entry.
+// not once for each path. A pair found unequal ends the comparison, and needs no entry. Only a pair
+// of blocks that each have several holders can be met again; the others are not looked for.
 class comparison_t {
  public:
   // Compares two blocks, or finds that they were found equal before.
-  template <class Compare>
-  static bool compare(const void* a, const void* b, Compare compare_blocks) {
+  template <class Block, class Compare>
+  static bool compare(const Block& a, const Block& b, Compare compare_blocks) {
+    if (a.holders_m.load(std::memory_order_relaxed) == 1 ||
+        b.holders_m.load(std::memory_order_relaxed) == 1 || holds_no_container(a)) {
+      return compare_blocks();
+    }
     comparison_t& under_way = current;
-    const key_t key{a, b};
-    if (under_way.depth_m > 0 && under_way.equal_m.contains(key)) return true;
+    const key_t key{&a, &b};
+    if (under_way.depth_m > 0 && under_way.knows(key)) return true;
     const nesting_t nesting(under_way);
     const bool equal = compare_blocks();
-    if (equal && under_way.depth_m > 1) under_way.equal_m.insert(key);
+    if (equal && under_way.depth_m > 1) under_way.remember(key);
     return equal;
   }
 
@@ -97,17 +103,45 @@ class comparison_t {
     nesting_t(const nesting_t&) = delete;
     nesting_t& operator=(const nesting_t&) = delete;
     ~nesting_t() {
-      if (--comparison_m.depth_m == 0) comparison_m.equal_m.clear();
+      if (--comparison_m.depth_m == 0) comparison_m.forget();
     }
 
    private:
     comparison_t& comparison_m;
   };
 
+  // Whether the block is known to hold no array or dictionary. Below it, there is no pair to meet
+  // again, and the pair itself is met no more often than its holders are.
+  template <class Block>
+  static bool holds_no_container(const Block& block) {
+    return !block.private_m && block.nesting_m.load(std::memory_order_relaxed) == 1;
+  }
+
+  // A few pairs are searched in a list that keeps its room from one comparison to the next.
+  static constexpr std::size_t listed = 32;
+
+  bool knows(const key_t& key) const {
+    if (many_m.empty()) return std::find(few_m.begin(), few_m.end(), key) != few_m.end();
+    return many_m.contains(key);
+  }
+
+  void remember(const key_t& key) {
+    if (many_m.empty() && few_m.size() < listed) return few_m.push_back(key);
+    many_m.insert(few_m.begin(), few_m.end());
+    few_m.clear();
+    many_m.insert(key);
+  }
+
+  void forget() noexcept {
+    few_m.clear();
+    many_m.clear();
+  }
+
   static thread_local comparison_t current;
 
   int depth_m = 0;
-  std::unordered_set<key_t, hash_t> equal_m;
+  std::vector<key_t> few_m;
+  std::unordered_set<key_t, hash_t> many_m;
 };
 
 thread_local comparison_t comparison_t::current;
@@ -278,14 +312,14 @@ bool array_block_t::equals(const shared_block_t& a, const shared_block_t& b) {
     return all_elements_equal(first, second);
   };
   if (&a == &b && !a.edit_m) return equal_to_itself(a);
-  return comparison_t::compare(&a, &b, compare);
+  return comparison_t::compare(a, b, compare);
 }
 
 template <>
 bool shared_block_t<dictionary_t>::equals(const shared_block_t& a, const shared_block_t& b) {
   const auto compare = [&] { return a.value_m == b.value_m; };
   if (&a == &b) return equal_to_itself(a, compare);
-  return comparison_t::compare(&a, &b, compare);
+  return comparison_t::compare(a, b, compare);
 }
 
 }  // namespace implementation

@@ -233,6 +233,7 @@ TEST(AnyRegular, AValueHeldManyTimesIsComparedOnce) {
   for (const bool as_dictionary : {true, false}) {
     const any_regular_t one = doubled(any_regular_t(host::counted()), 20, as_dictionary);
     const any_regular_t other = doubled(any_regular_t(host::counted()), 20, as_dictionary);
+    const any_regular_t held_elsewhere[] = {one, other};  // as a sheet's cells are
     host::counted::comparisons = 0;
     EXPECT_TRUE(one == other);
     // Once for each of the two copies in the lowest level, which are not shared.
