@@ -31,7 +31,8 @@ enum class Sharing { kOnce, kEachTime };
 
 // Throws std::length_error for a value of more than a few thousand elements and characters. Cells
 // can double their size at every turn, and to exhaust memory or time that way is no find. A sheet
-// keeps a value that holds another twice at the cost of one, so there it weighs as much as it takes.
+// keeps a value that holds another twice at the cost of one, so there it weighs as much as it
+// takes.
 tamrel::any_regular_t Modest(tamrel::any_regular_t value, Sharing sharing = Sharing::kEachTime);
 
 }  // namespace fuzz

@@ -55,7 +55,6 @@ any_regular_t Evaluate(const Expression& expression) {
 // every operator run as a single step, as it does under any override.
 constexpr name_t kHostOperator = ".host_operator"_name;
 
-
 // The value of an expression, or the text of what evaluating it threw.
 struct Outcome {
   template <class Expression>
@@ -86,8 +85,8 @@ struct Outcome {
 };
 
 // Evaluates `tokens` twice on the machine of such a host, and holds it to its promise that reading
-// an expression changes nothing: each gives the outcome that `expected` is, and leaves the tokens as
-// `parsed`, a copy of their own, has them.
+// an expression changes nothing: each gives the outcome that `expected` is, and leaves the tokens
+// as `parsed`, a copy of their own, has them.
 void EvaluateStepwise(const array_t& tokens, const array_t& parsed, const Outcome& expected) {
   virtual_machine_t machine = Machine();
   machine.override_operator(kHostOperator, [](const auto& left, const auto& right) {

@@ -1,10 +1,10 @@
 #include <fuzz/harness/Checks.h>
 #include <fuzz/harness/Harnesses.h>
 #include <fuzz/harness/Input.h>
+#include <qelvesklumo/utility/StandardFunctionPack.h>
 #include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
-#include <qelvesklumo/utility/StandardFunctionPack.h>
 
 #include <sstream>
 #include <utility>
@@ -18,9 +18,8 @@ using namespace tamrel;
 class Model {
  public:
   Model() {
-    mSheet.vm_m.set_variable_lookup([this](name_t name) {
-      return Modest(mSheet.get(name), Sharing::kOnce);
-    });
+    mSheet.vm_m.set_variable_lookup(
+        [this](name_t name) { return Modest(mSheet.get(name), Sharing::kOnce); });
     mSheet.vm_m.set_array_function_lookup([](name_t function, const array_t& arguments) {
       return Modest(qelvesklumo::GetStandardFunctionPack()(function, arguments), Sharing::kOnce);
     });

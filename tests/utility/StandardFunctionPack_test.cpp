@@ -1,8 +1,8 @@
 #include <qelvesklumo/utility/StandardFunctionPack.h>
 
+#include <qelvesklumo/utility/VirtualMachineUtilities.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
-#include <qelvesklumo/utility/VirtualMachineUtilities.h>
 #include <tests/support/expressions.hpp>
 
 #include <gtest/gtest.h>

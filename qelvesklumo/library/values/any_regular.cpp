@@ -64,10 +64,10 @@ struct array_view_t {
   const replacements_t* elements_m;
 };
 
-// The pairs of distinct blocks that the comparison under way on this thread has found equal. A value
-// that holds another through many paths is so compared once for each pair of blocks that it holds,
-// not once for each path. A pair found unequal ends the comparison, and needs no entry. Only a pair
-// of blocks that each have several holders can be met again; the others are not looked for.
+// The pairs of distinct blocks that the comparison under way on this thread has found equal. A
+// value that holds another through many paths is so compared once for each pair of blocks that it
+// holds, not once for each path. A pair found unequal ends the comparison, and needs no entry. Only
+// a pair of blocks that each have several holders can be met again; the others are not looked for.
 class comparison_t {
  public:
   // Compares two blocks, or finds that they were found equal before.
@@ -225,7 +225,6 @@ replacements_t merge(const replacements_t& older, const replacements_t& newer) {
 }
 
 constexpr int too_deep = max_value_nesting + 1;
-
 
 template <class Container, class Element>
 int nesting_within(const Container& container, Element element) {

@@ -260,9 +260,11 @@ TEST(AnyRegular, AValueHeldManyTimesKeepsItsNaNs) {
 TEST(AnyRegular, AValueHeldManyTimesIsCheckedForDepthOnce) {
   for (const bool as_dictionary : {true, false}) {
     EXPECT_NO_THROW(implementation::require_shallow(doubled(0.0, 60, as_dictionary)));
-    EXPECT_NO_THROW(implementation::require_shallow(doubled(0.0, max_value_nesting, as_dictionary)));
-    EXPECT_THROW(implementation::require_shallow(doubled(0.0, max_value_nesting + 1, as_dictionary)),
-                 std::runtime_error);
+    EXPECT_NO_THROW(
+        implementation::require_shallow(doubled(0.0, max_value_nesting, as_dictionary)));
+    EXPECT_THROW(
+        implementation::require_shallow(doubled(0.0, max_value_nesting + 1, as_dictionary)),
+        std::runtime_error);
   }
 }
 
