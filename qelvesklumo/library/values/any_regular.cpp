@@ -314,8 +314,7 @@ bool array_block_t::equals(const shared_block_t& a, const shared_block_t& b) {
   return comparison_t::compare(a, b, compare);
 }
 
-template <>
-bool shared_block_t<dictionary_t>::equals(const shared_block_t& a, const shared_block_t& b) {
+bool blocks_equal(const shared_block_t<dictionary_t>& a, const shared_block_t<dictionary_t>& b) {
   const auto compare = [&] { return a.value_m == b.value_m; };
   if (&a == &b) return equal_to_itself(a, compare);
   return comparison_t::compare(a, b, compare);

@@ -88,9 +88,11 @@ struct shared_block_t {
   mutable std::atomic<signed char> self_equal_m = -1;
   mutable std::atomic<int> nesting_m = -1;
   T value_m;
-
-  QELVESKLUMO_API static bool equals(const shared_block_t& a, const shared_block_t& b);
 };
+
+// As an array's block's `equals` below.
+QELVESKLUMO_API bool blocks_equal(const shared_block_t<dictionary_t>& a,
+                                  const shared_block_t<dictionary_t>& b);
 
 struct array_edit_t;
 
@@ -195,7 +197,7 @@ struct storage<T> {
 
   static bool equals(const data_word_t& a, const data_word_t& b) {
     if constexpr (std::is_same_v<T, dictionary_t>) {
-      return block_t::equals(*block_of(a), *block_of(b));
+      return blocks_equal(*block_of(a), *block_of(b));
     } else {
       const block_t* first = block_of(a);
       const block_t* second = block_of(b);
