@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaximumNameLength = 255;
 // The name of the file beside `fileName` that ends in `suffix`: the two joined, or, where that
 // would be too long for a folder entry, the start of `fileName`, "~" and eight hexadecimal digits
 // of a hash of the whole name, then `suffix`. `suffix` is at most 32 bytes.
-std::string SiblingName(std::string_view fileName, std::string_view suffix);
+QELVESKLUMO_API std::string SiblingName(std::string_view fileName, std::string_view suffix);
 
 // Whether `name` is a temporary that a save of the file `fileName` (both in one folder) makes.
 QELVESKLUMO_API bool IsTemporaryOf(std::string_view name, std::string_view fileName);
