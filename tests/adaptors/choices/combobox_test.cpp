@@ -71,7 +71,7 @@ TEST(ComboBox, SetsItsCellToAListedOrATypedValue) {
   EXPECT_EQ(view.Cell("paper"), tamrel::any_regular_t(std::string()));  // A string, not nothing.
 }
 
-TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
+TEST(ComboBox, SendsEachTypedTextWhicheverNotificationItHears) {
   for (const bool interactive : {true, false}) {
     TestView view("interface: paper: 'm';",
                   "column() { " +
@@ -85,11 +85,11 @@ TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
     sent.clear();
     view.Type("c", "Oak");
     PressKey(Qt::Key_Return);
-    EXPECT_EQ(sent, interactive ? Rows({"O", "Oa", "Oak"}) : Rows{"Oak"});
+    EXPECT_EQ(sent, Rows({"O", "Oa", "Oak"})) << interactive;
     sent.clear();
     view.Type("c", "Elm");
     PressKey(Qt::Key_Tab);
-    EXPECT_EQ(sent, interactive ? Rows({"E", "El", "Elm"}) : Rows{"Elm"}) << interactive;
+    EXPECT_EQ(sent, Rows({"E", "El", "Elm"})) << interactive;
 
     // Choosing an item is one change either way.
     sent.clear();
