@@ -207,6 +207,20 @@ TEST_F(ComboSliderAdapter, ShowsTheCellInItsUnitAndConvertsATypedLength) {
   EXPECT_EQ(Control().GetField().GetText(), u"40");
 }
 
+TEST(ComboSliderLabel, AFollowedLabelOrNameKeepsItsMnemonicInStep) {
+  for (const std::string key : {"label", "name"}) {
+    TestView view("interface: v: 40; lab: 'Si&ze:';",
+                  "combo_slider(identifier: 'c', bind: @v, " + key + ": @lab);");
+    const auto& label = view.Control<UI_StaticText>("c_label");
+    const auto& control = view.Control<UI_ComboSlider>("c");
+    EXPECT_EQ(label.GetValue(), u"Size:") << key;
+    EXPECT_EQ(control.GetMnemonicLocation(), 2) << key;
+    view.Set("lab", std::string("&Width:"));
+    EXPECT_EQ(label.GetValue(), u"Width:") << key;
+    EXPECT_EQ(control.GetMnemonicLocation(), 0) << key;
+  }
+}
+
 TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
   Open("slider_type: 1.9");
   EXPECT_EQ(Control().GetType(), ComboSliderType::kColorRamp);
