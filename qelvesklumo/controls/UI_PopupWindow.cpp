@@ -89,15 +89,15 @@ void UI_PopupWindow::ClosePopup(bool cancel) {
   if (!mOpen) return;
   const auto self = UI_Retain();
   mOpen = false;
-  SetDownState(false);
-  UI_Invalidate();
-  UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
   if (cancel) {
     CancelInteractiveChange();
   } else {
     FinishedUserChange();
     FinishInteractiveChange();
   }
+  UI_Invalidate();
+  UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
+  SetDownState(false);
 }
 
 }  // namespace qelvesklumo::controls
