@@ -68,6 +68,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mPopup",
 };
 
 // A count that is negative, not finite or too large for an int counts as none.
