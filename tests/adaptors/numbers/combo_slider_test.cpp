@@ -230,8 +230,38 @@ TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
       "interface: v: 1;", "combo_slider(identifier: 'c', slider_type: 1, enabled: false);");
   EXPECT_TRUE(Control().IsDisabled());
   EXPECT_FALSE(Control().GetSlider().IsDisabled());
-  EXPECT_THROW(Open("slider_type: 3"), std::runtime_error);
-  EXPECT_THROW(Open("unit: 5"), std::runtime_error);
+  {
+    const ExpectedReports expected{"Unsupported Slider type!"};
+    EXPECT_THROW(Open("slider_type: 3"), std::runtime_error);
+  }
+  // A type that is no number counts as none; a unit must be a string or a cell.
+  Open("slider_type: 'ramp'");
+  EXPECT_EQ(Control().GetType(), ComboSliderType::kSlider);
+  EXPECT_THAT(ErrorOfOpening("interface: v: 40;", Combo("unit: 5")), testing::HasSubstr("bad_cast"));
+}
+
+// The script's look is not the control's: neither it nor its suffix takes it, but for the suffix's
+// theme text size.
+TEST_F(ComboSliderAdapter, TakesNoFontSizeOrThemeOfTheScript) {
+  const auto frames = [this](const std::string& parameters) {
+    Open("suffix: 'px', " + parameters);
+    return std::pair{mView->Frame("c").Size(),
+                     mView->NodeWithID<UI_StaticText>("c_suffix").GetFontSize()};
+  };
+  const auto plain = frames("min_value: 0");
+  for (const std::string look : {"font_size: 30", "component_size: 'medium'", "theme_name: 'dark'"}) {
+    EXPECT_EQ(frames(look), plain) << look;
+  }
+  EXPECT_NE(frames("theme_font_size: @title").second, plain.second);
+}
+
+TEST_F(ComboSliderAdapter, ReportsTheOrientationAndTheRangesAsTheyAreWritten) {
+  {
+    const ExpectedReports expected{"assertion failed: orientation == key_horizontal"};
+    Open("orientation: @vertical");
+  }
+  const ExpectedReports expected{"assertion failed: !showEditBox || (editboxExtent.first"};
+  Open("min_max_filter: {min_value: 0, max_value: 200}, value_range: {min_value: 0, max_value: 100}");
 }
 
 }  // namespace
