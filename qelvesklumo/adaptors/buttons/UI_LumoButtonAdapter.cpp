@@ -56,13 +56,15 @@ UI_LumoButtonAdapter::UI_LumoButtonAdapter(const DeclaredRequest& request)
   CreateLocalizedLabel(request, mLabelString);
 }
 
-WidgetDeclaration UI_LumoButtonAdapter::DeclareButton(CommonSteps steps, MeasureRule measure) {
+WidgetDeclaration UI_LumoButtonAdapter::DeclareButton(CommonSteps steps, MeasureRule measure,
+                                                      std::string_view controlMember) {
   return {
       .mParameters = GetButtonParameters(),
       .mSteps = steps,
       .mLabel = LabelKind::kPlain,
       .mMeasure = measure,
       .mBinding = WidgetBinding::kAction,
+      .mControlMember = controlMember,
   };
 }
 

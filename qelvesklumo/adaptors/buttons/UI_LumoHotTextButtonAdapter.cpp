@@ -20,15 +20,18 @@ constexpr ParameterInfo kParameters[] = {
 };
 
 // A link has none of the look of the other buttons: no chrome ("component_size" among it), border,
-// commit look, tab weight, scale or size of the theme's texts. It takes "font_size" itself.
+// commit look, tab weight, scale, theme of its own or size of the theme's texts. It takes
+// "font_size" itself.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kControlSteps.Without(CommonStep::kFont)
                   .Without(CommonStep::kSizeVariation)
-                  .Without(CommonStep::kScale),
+                  .Without(CommonStep::kScale)
+                  .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kAction,
+    .mControlMember = "mHotTextButton",
 };
 
 }  // namespace

@@ -186,7 +186,6 @@ TEST(ButtonLifetime, AControlThatOutlivesItsViewDoesNothing) {
 TEST(ButtonErrors, FailTheView) {
   const std::pair<const char*, const char*> cases[] = {
       {"button(items: [1]);", "bad_cast"},
-      {"button(items: 1);", "\"items\" takes an array, not a number."},
       {"button(items: @copies);", "bad_cast"},
       {"link_button(items: [{}, 1]);", "bad_cast"},
       {"button(modifiers: @hyper);", "unknown modifier: hyper"},
@@ -195,6 +194,8 @@ TEST(ButtonErrors, FailTheView) {
   for (const auto& [layout, error] : cases) {
     EXPECT_NE(ErrorOfOpening(kCopies, layout).find(error), std::string::npos) << layout;
   }
+  // Items that are no list count as none: the button has the one state of its own keys.
+  EXPECT_EQ(ErrorOfOpening(kCopies, "button(items: 1);"), "");
 }
 
 }  // namespace
