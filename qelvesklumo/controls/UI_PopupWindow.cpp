@@ -31,8 +31,7 @@ UI_PopupWindow::~UI_PopupWindow() {
 
 void UI_PopupWindow::InitPopupWindow(qelui::ui::UI_SubViewSharedPtr content) {
   mPopupWindow = std::move(content);
-  QEL_ASSERT_MESSAGE(mPopupWindow != nullptr, "mPopupWindow != NULL");
-  if (!mPopupWindow) return;
+  if (!mPopupWindow) return qelcore::debug::DoSimpleAssert("mPopupWindow != NULL");
   if (auto* lumo = dynamic_cast<UI_LumoSubView*>(mPopupWindow.get())) {
     lumo->SetDrawBackground(true);
     lumo->SetDrawOutline(true);

@@ -104,6 +104,13 @@ TEST(PopupWindowSize, PrefersRoomForItsPictureAndItsArrowOrDivider) {
   EXPECT_EQ(popup->GetPreferredSize().Size(), (PointF32{50, 21}));
 }
 
+TEST(PopupWindowSize, ReportsThatItHasNothingToShow) {
+  auto popup = MakeRef<UI_PopupWindow>(0, 4);
+  const ExpectedReports expected{"assertion failed: mPopupWindow != NULL"};
+  popup->InitPopupWindow(nullptr);
+  EXPECT_EQ(popup->GetPreferredSize().Size(), (PointF32{40, 21}));
+}
+
 class PopupWindowControl : public testing::Test {
  protected:
   PopupWindowControl() {
