@@ -76,9 +76,11 @@ void UI_LumoButtonAdapter::InstallButton(const DeclaredRequest& request) {
 
 void UI_LumoButtonAdapter::RegisterItems(const ParsedParameters& params,
                                          const ItemVisitor& more) const {
-  if (!kItems.IsIn(params)) return;
-  const any_regular_t items = kItems(params);
-  for (const any_regular_t& element : items.cast<array_t>()) {
+  // Items that are no list, a cell's name among them, count as none.
+  const any_regular_t given = kItems(params);
+  const auto* items = given.get_if<array_t>();
+  if (!items) return;
+  for (const any_regular_t& element : *items) {
     const auto& item = element.cast<dictionary_t>();
     const any_regular_t* modifiers = find_value(item, kStateModifiers.mName);
     const auto keys =
