@@ -99,7 +99,7 @@ void UI_FlyoutMenu::SetCellValue(name_t name, const any_regular_t& value) const 
     mLumoSheet->set(name, value);
   } else {
     qelcore::debug::DoSimpleAssert(
-      "UI_FlyoutMenu::SetCellValue: Target is missing from both VSK & LUMO sheets!");
+        "UI_FlyoutMenu::SetCellValue: Target is missing from both VSK & LUMO sheets!");
   }
 }
 

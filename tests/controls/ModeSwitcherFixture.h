@@ -1,7 +1,7 @@
 #pragma once
 
-// What the tests of the mode switcher share: sample modes, and a bar in a window that counts what it
-// tells.
+// What the tests of the mode switcher share: sample modes, and a bar in a window that counts what
+// it tells.
 
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <tests/support/ui/HostWindow.h>

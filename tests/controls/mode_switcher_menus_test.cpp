@@ -23,7 +23,6 @@ namespace {
 using namespace test_support;
 using namespace tamrel::literals;
 using namespace mode_samples;
-using qelcore::utility::MakeRef;
 using tamrel::any_regular_t;
 using tamrel::array_t;
 using tamrel::dictionary_t;

@@ -190,7 +190,6 @@ TEST_F(ModeSwitchers, StepThroughTheShownItemsWithTheArrowKeys) {
   EXPECT_EQ(mChanges, 4);
 }
 
-
 TEST_F(ModeSwitchers, MoveADraggedItemBeforeTheItemWhoseLeftHalfThePointerHasNotPassed) {
   struct Case {
     std::int32_t item;
@@ -275,7 +274,6 @@ TEST_F(ModeSwitchers, PutTheWidthBackWhenAResizeIsCancelled) {
   EXPECT_EQ(bar->GetUserPreferredWidth(), preferred);
   EXPECT_EQ(bar->GetBarWidth(), before);
 }
-
 
 TEST_F(ModeSwitchers, DropAPressWhenTheItemsAreReplaced) {
   const auto bar = Show(/*resizable=*/false);

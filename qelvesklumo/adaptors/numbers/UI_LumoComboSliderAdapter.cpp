@@ -45,13 +45,15 @@ constexpr Parameter<UTF16String> kCenterMiniLabel{"center_mini_label"_name, kNoD
 constexpr auto kDigits = shared::kDigits.WithDefault(0, "The width of the field, in digits.");
 constexpr auto kDecimalPlaces =
     shared::kDecimalPlaces.WithDefault(6, "The most digits after the point.");
-constexpr auto kUnit = Parameter<std::string>{
-    "unit"_name, kNoDefault,
-    "The unit of the number, by its name (`'NumberEditUnit_MM'`) or its symbol (`'mm'`), as for "
-    "[`unit_edit_number`](unit_edit_number.md); or a cell of the property model that holds it. A "
-    "length can be shown in another from the field's menu.",
-    ParameterType::kText}
-                          .Required();
+constexpr auto kUnit =
+    Parameter<std::string>{"unit"_name, kNoDefault,
+                           "The unit of the number, by its name (`'NumberEditUnit_MM'`) or its "
+                           "symbol (`'mm'`), as for "
+                           "[`unit_edit_number`](unit_edit_number.md); or a cell of the property "
+                           "model that holds it. A "
+                           "length can be shown in another from the field's menu.",
+                           ParameterType::kText}
+        .Required();
 constexpr Parameter<bool> kShowUnits{"show_units"_name, true, "Whether the unit is shown."};
 constexpr Parameter<UTF16String> kSuffix{"suffix"_name, kNoDefault, "A text after the control."};
 constexpr Parameter<UTF16String> kSuffixWidth{

@@ -72,8 +72,8 @@ TEST(ButtonBar, TakesNoTooltipOfItsOwn) {
 // A parameter of another type counts as absent; items that are no list make no buttons.
 TEST(ButtonBar, ReadsAParameterOfAnotherTypeAsAbsent) {
   const auto shape = [](const std::string& parameters) {
-    const TestView view(kModel, "button_bar(identifier: 'bar', bind: @pick, items: @items" +
-                                    parameters + ");");
+    const TestView view(
+        kModel, "button_bar(identifier: 'bar', bind: @pick, items: @items" + parameters + ");");
     return std::pair{view.Frame("bar"), view.Control<UI_ButtonBar>("bar").ChildCount()};
   };
   const auto plain = shape("");

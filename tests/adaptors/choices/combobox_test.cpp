@@ -140,10 +140,10 @@ TEST(ComboBox, ReadsAParameterOfAnotherTypeAsAbsent) {
     return std::tuple{view.Frame("c"), popup.GetItems().GetRows().size(), popup.GetValue()};
   };
   const auto plain = shape("");
-  for (const char* parameters :
-       {", notify_interactive: 0", ", popup_minimum_width_chars: 0 / 0",
-        ", popup_maximum_width_chars: 1 / 0", ", max_characters: 0 / 0", ", text_alignment: 'right'",
-        ", is_quiet: 'yes'", ", useCustomMenu: 1", ", show_border: [false]"}) {
+  for (const char* parameters : {", notify_interactive: 0", ", popup_minimum_width_chars: 0 / 0",
+                                 ", popup_maximum_width_chars: 1 / 0", ", max_characters: 0 / 0",
+                                 ", text_alignment: 'right'", ", is_quiet: 'yes'",
+                                 ", useCustomMenu: 1", ", show_border: [false]"}) {
     EXPECT_EQ(shape(parameters), plain) << parameters;
   }
   const TestView view("interface: v: '';", Combo("bind: @v, items: 'Matte'"));

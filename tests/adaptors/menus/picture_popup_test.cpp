@@ -255,9 +255,10 @@ TEST(PicturePopupRows, AreAsWideAsPictureAndNameAndTheFaceFollowsTheList) {
   const Tile small({16, 16});
   const Tile tall({24, 30});
   auto popup = MakeRef<UI_PicturePopupListBox>(0, 4);
-  popup->SetImageHandler([&](const qelcore::UTF16String& name) -> const qelui::paint::ImageInterface* {
-    return name == u"small" ? &small : &tall;
-  });
+  popup->SetImageHandler(
+      [&](const qelcore::UTF16String& name) -> const qelui::paint::ImageInterface* {
+        return name == u"small" ? &small : &tall;
+      });
   popup->AddItem(u"Name", u"small");
   popup->AddItem(u"Name", u"tall");
   qelui::controls::UI_StaticText text;

@@ -237,7 +237,8 @@ TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
   // A type that is no number counts as none; a unit must be a string or a cell.
   Open("slider_type: 'ramp'");
   EXPECT_EQ(Control().GetType(), ComboSliderType::kSlider);
-  EXPECT_THAT(ErrorOfOpening("interface: v: 40;", Combo("unit: 5")), testing::HasSubstr("bad_cast"));
+  EXPECT_THAT(ErrorOfOpening("interface: v: 40;", Combo("unit: 5")),
+              testing::HasSubstr("bad_cast"));
 }
 
 // The script's look is not the control's: neither it nor its suffix takes it, but for the suffix's
@@ -249,7 +250,8 @@ TEST_F(ComboSliderAdapter, TakesNoFontSizeOrThemeOfTheScript) {
                      mView->NodeWithID<UI_StaticText>("c_suffix").GetFontSize()};
   };
   const auto plain = frames("min_value: 0");
-  for (const std::string look : {"font_size: 30", "component_size: 'medium'", "theme_name: 'dark'"}) {
+  for (const std::string look :
+       {"font_size: 30", "component_size: 'medium'", "theme_name: 'dark'"}) {
     EXPECT_EQ(frames(look), plain) << look;
   }
   EXPECT_NE(frames("theme_font_size: @title").second, plain.second);
@@ -261,7 +263,9 @@ TEST_F(ComboSliderAdapter, ReportsTheOrientationAndTheRangesAsTheyAreWritten) {
     Open("orientation: @vertical");
   }
   const ExpectedReports expected{"assertion failed: !showEditBox || (editboxExtent.first"};
-  Open("min_max_filter: {min_value: 0, max_value: 200}, value_range: {min_value: 0, max_value: 100}");
+  Open(
+      "min_max_filter: {min_value: 0, max_value: 200}, value_range: {min_value: 0, max_value: "
+      "100}");
 }
 
 }  // namespace
