@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_ComboSlider.h>
 #include <qelui/controls/UI_StaticText.h>
+#include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>
@@ -255,6 +256,26 @@ TEST_F(ComboSliderAdapter, TakesNoFontSizeOrThemeOfTheScript) {
     EXPECT_EQ(frames(look), plain) << look;
   }
   EXPECT_NE(frames("theme_font_size: @title").second, plain.second);
+}
+
+// A host's node of another class, or a combo slider of the other kind, is reported and replaced.
+TEST(ComboSliderHost, ANodeOfAnotherKindIsReportedAndReplaced) {
+  const auto offering = [](qelui::ui::UI_NodeSharedPtr node) {
+    return ViewOptions{.configure = [node](qelvesklumo::UI_Lumo& host) {
+      host.SetClientWidgetNodeFactory([node](tamrel::name_t kind, auto&&...) {
+        return kind.view() == "combo_slider" ? node.get() : nullptr;
+      });
+    }};
+  };
+  const boost::intrusive_ptr ramp = new UI_ComboSlider(ComboSliderType::kColorRamp);
+  for (const qelui::ui::UI_NodeSharedPtr& offer :
+       {qelui::ui::UI_NodeSharedPtr(ramp),
+        qelui::ui::UI_NodeSharedPtr(new qelui::ui::UI_SubView)}) {
+    const ExpectedReports expected{"assertion failed: mComboSliderInterface"};
+    const TestView view("interface: v: 40;", Combo("slider_type: 0"), offering(offer));
+    EXPECT_NE(&view.Control("c"), offer.get());
+    EXPECT_EQ(view.Control<UI_ComboSlider>("c").GetType(), ComboSliderType::kSlider);
+  }
 }
 
 TEST_F(ComboSliderAdapter, ReportsTheOrientationAndTheRangesAsTheyAreWritten) {
