@@ -91,6 +91,11 @@ TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
   EXPECT_EQ(Control().GetSlider().GetPageSize(), 200);
   Open("min_max_filter: {min_value: -5, max_value: 5}");
   EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(-5.0, 5.0));
+  // A range of another type sets nothing, but the slider still takes the field's.
+  Open("value_range: [0, 50]");
+  const auto [least, most] = Control().GetEditBoxMinMax();
+  EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(least, most));
+  EXPECT_EQ(Control().GetSlider().GetPageSize(), most - least);
 
   mView = std::make_unique<TestView>(
       "interface: v: 1; range: {min_value: 0, max_value: 10};",
@@ -112,7 +117,8 @@ TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
       ", value_range: {min_value: 0, max_value: 100}, min_max_filter: {min_value: 0, max_value: "
       "200}";
   {
-    const ExpectedReports narrower{"editboxExtent.first <= sliderExtent.first"};
+    const ExpectedReports narrower{
+        "assertion failed: !showEditBox || (editboxExtent.first <= sliderExtent.first)"};
     Open("show_editbox: true" + both);
   }
   EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 200.0));
@@ -278,15 +284,11 @@ TEST(ComboSliderHost, ANodeOfAnotherKindIsReportedAndReplaced) {
   }
 }
 
-TEST_F(ComboSliderAdapter, ReportsTheOrientationAndTheRangesAsTheyAreWritten) {
+TEST_F(ComboSliderAdapter, ReportsAnOrientationThatIsNotHorizontal) {
   {
     const ExpectedReports expected{"assertion failed: orientation == key_horizontal"};
     Open("orientation: @vertical");
   }
-  const ExpectedReports expected{"assertion failed: !showEditBox || (editboxExtent.first"};
-  Open(
-      "min_max_filter: {min_value: 0, max_value: 200}, value_range: {min_value: 0, max_value: "
-      "100}");
 }
 
 }  // namespace
