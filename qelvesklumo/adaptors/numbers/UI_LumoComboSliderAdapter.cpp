@@ -150,7 +150,7 @@ void UI_LumoComboSliderAdapter::BindEditBoxRange(const DeclaredRequest& request)
   // Each counts whatever it holds, also where that sets no range.
   mHasMinMaxFilter = request.arguments.Contains(shared::kMinMaxFilter.mName);
   mHasValueRange = request.arguments.Contains(kValueRange.mName);
-  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange.mName,
+  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange,
                                 [this](const auto& range) { SetEditBoxMinMax(range); });
 }
 
@@ -182,7 +182,7 @@ void UI_LumoComboSliderAdapter::SetEditBoxMinMax(const dictionary_t& range) {
 
 // The unit's cell is always the property model's.
 void UI_LumoComboSliderAdapter::BindUnit(const DeclaredRequest& request) {
-  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kUnit.mName,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kUnit,
                                [this](const std::string& now) { SetUnit(now); });
 }
 

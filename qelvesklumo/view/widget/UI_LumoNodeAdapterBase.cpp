@@ -50,7 +50,8 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
 }
 
 UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const DeclaredRequest& request, bool fitImageSize)
-    : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {
+    : UI_LumoNodeAdapterBase(static_cast<const WidgetRequest&>(request).params, request.token,
+                             fitImageSize) {
   FollowDeclaration(request.declaration);
 }
 
@@ -141,13 +142,15 @@ void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
     }
   }
   ApplyLook(mLook, control, mSteps);
-  if (mSteps.Has(CommonStep::kLayoutRules)) ApplyCommonLayoutRules(control);
-  const bool scales = mScalesControl && mSteps.Has(CommonStep::kScale);
+  if (mSteps.Has(CommonStep::kLayoutRules) || mSteps.Has(CommonStep::kLayoutRulesAlways)) {
+    ApplyCommonLayoutRules(control);
+  }
+  const bool scales = mSteps.Has(CommonStep::kScale);
   if (scales && !mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
 }
 
 void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const {
-  if (!GetUseVantorPolicy()) return;
+  if (!GetUseVantorPolicy() && !mSteps.Has(CommonStep::kLayoutRulesAlways)) return;
   control.UI_SetLayoutsChildren(mLayoutChildren);
   control.UI_SetLayoutBinding(mLayoutBinding);
 }
