@@ -195,7 +195,7 @@ void UI_LumoComboSliderAdapter::CreateSuffix(const DeclaredRequest& request) {
   if (text.empty()) return;
 
   mSuffix = new UI_StaticText;
-  // The suffix takes the text size of the label, and no other part of the look.
+  // The suffix takes the theme's size of text that the script names, and no other part of the look.
   if (mLook.mThemeFontSize) mSuffix->SetFontSizeId(*mLook.mThemeFontSize);
   if (const auto width = kSuffixWidth.Find(request.arguments)) {
     mSuffix->SetValue(Localized(*width));
