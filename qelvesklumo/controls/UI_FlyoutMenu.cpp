@@ -85,9 +85,8 @@ any_regular_t UI_FlyoutMenu::GetCellValue(name_t name) const {
   if (mLumoSheet && mLumoSheet->has_input(name) && mLumoSheet->has_output(name)) {
     return mLumoSheet->get(name);
   }
-  QEL_ASSERT_MESSAGE(false,
-                     "UI_FlyoutMenu::GetCellValue: Target is missing from both VSK & LUMO "
-                     "sheets!");
+  qelcore::debug::DoSimpleAssert(
+      "UI_FlyoutMenu::GetCellValue: Target is missing from both VSK & LUMO sheets!");
   return {};
 }
 
@@ -99,9 +98,8 @@ void UI_FlyoutMenu::SetCellValue(name_t name, const any_regular_t& value) const 
   } else if (mLumoSheet && mLumoSheet->has_input(name) && mLumoSheet->has_output(name)) {
     mLumoSheet->set(name, value);
   } else {
-    QEL_ASSERT_MESSAGE(false,
-                       "UI_FlyoutMenu::SetCellValue: Target is missing from both VSK & LUMO "
-                       "sheets!");
+    qelcore::debug::DoSimpleAssert(
+        "UI_FlyoutMenu::SetCellValue: Target is missing from both VSK & LUMO sheets!");
   }
 }
 
@@ -132,11 +130,12 @@ std::vector<ItemPath> UI_FlyoutMenu::UpdateCheckMarks(const array_t& items) cons
     if (!Has(item, "bind"_name) || Has(item, "bind_output"_name) || Has(item, "action"_name)) {
       continue;
     }
-    const name_t cell = NameAt(item, "bind"_name);
+    // Every bound item reads its cell, which reports one that neither sheet has.
+    const any_regular_t value = GetCellValue(NameAt(item, "bind"_name));
     const any_regular_t* compared = find_value(item, "value"_name);
     const any_regular_t on = ValueOr(item, "value_on"_name, true);
     if (IsCheckbox(item)) compared = &on;
-    if (compared && *compared == GetCellValue(cell)) checked.push_back({row});
+    if (compared && *compared == value) checked.push_back({row});
   }
   return checked;
 }

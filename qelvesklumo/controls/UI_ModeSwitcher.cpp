@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/UI_ModeSwitcherParts.h>
 
+#include <qelcore/debug/Assert.h>
 #include <qelcore/string/Strings.h>
 
 #include <algorithm>
@@ -88,7 +89,9 @@ const UI_ModeSwitcher::ValueType& UI_ModeSwitcher::GetItemValue(std::int32_t ind
   if (index < 0 || static_cast<std::size_t>(index) >= mItemSet.size()) {
     throw std::out_of_range("no such mode");
   }
-  return tamrel::dictionary_get(mItemSet[index].cast<tamrel::dictionary_t>(), "value"_name);
+  const auto& item = mItemSet[index].cast<tamrel::dictionary_t>();
+  if (!item.contains("value"_name)) qelcore::debug::DoSimpleAssert("item.count(key_value)");
+  return tamrel::dictionary_get(item, "value"_name);
 }
 
 bool UI_ModeSwitcher::IsSelected(std::int32_t index) const {
@@ -160,7 +163,12 @@ float UI_ModeSwitcher::GetMinimumWidthToDisplayItem(std::int32_t index) const {
         mUppercase ? qelcore::string::ToUpperCase(u"\u2026") : qelcore::UTF16String(u"\u2026");
     mEllipsisWidth = GetItemFont().GetWidth(ellipsis) + 2 * kTextPadding + 1;
   }
-  return std::min(mItemWidths.at(index), mEllipsisWidth);
+  if (index < 0 || index >= static_cast<std::int32_t>(mItemWidths.size())) {
+    qelcore::debug::DoSimpleAssert(
+        "item_index >= 0 && item_index < (std::int32_t)mItemWidths.size()");
+    return mEllipsisWidth;  // No item is narrower than an ellipsis would make it.
+  }
+  return std::min(mItemWidths[static_cast<std::size_t>(index)], mEllipsisWidth);
 }
 
 qelui::ui::Connection UI_ModeSwitcher::AddItemsChangedHandler(ChangeListener listener) {

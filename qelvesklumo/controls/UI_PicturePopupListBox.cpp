@@ -7,6 +7,7 @@
 #include <qelvesklumo/controls/UI_PicturePopupListboxWindow.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qelvesklumo::controls {
@@ -45,12 +46,12 @@ void UI_PicturePopupListBox::SetImageHandler(ImageHandler handler) {
 
 void UI_PicturePopupListBox::AddItem(qelcore::UTF16String name, qelcore::UTF16String imageName) {
   auto row = qelcore::utility::MakeRef<UI_PicturePopupListBoxItem>(name, imageName, mImageHandler);
-  const qelui::PointI32 size = row->GetWantedSize();
+  const qelui::PointF32 size = row->GetWantedSize();
   mListBox->AppendItem(row);
   // The popup's own entries let the keys step through the rows while the list is closed.
   UI_Popup::AddItem(std::move(name), std::move(imageName));
-  mListHeight += size.y;
-  mListWidth = std::max(mListWidth, size.x + kListFrameRoom);
+  mListHeight += qelcore::geom::ToPixels(std::ceil(size.y));
+  mListWidth = std::max(mListWidth, qelcore::geom::ToPixels(std::ceil(size.x)) + kListFrameRoom);
 }
 
 void UI_PicturePopupListBox::InitListBoxWindow() {
@@ -95,22 +96,21 @@ void UI_PicturePopupListBox::DoPopupMenu() {
   mListWindow->ShowList(frame);
 }
 
-// While the list is open, the face follows the selection.
+// The face follows the list's selection, also one that the host makes while the list is closed.
+// While the user browses, the change goes on without a word until it ends.
 void UI_PicturePopupListBox::ItemSelected() {
   const auto& selection = mListBox->GetSelectedItems();
-  if (!mListOpen || selection.empty()) return;
+  if (selection.empty()) return;
   const int index = static_cast<int>(*selection.begin());
   if (index == GetValue()) return;
   SetValue(index);
   UI_Invalidate();
-  ContinueInteractiveChange();
 }
 
 void UI_PicturePopupListBox::ListClosed(bool cancel) {
   if (!mListOpen) return;
   const auto self = UI_Retain();
   mListOpen = false;
-  SetDownState(false);
   if (cancel) {
     SetValue(mOpeningValue);
     CancelInteractiveChange();
@@ -120,6 +120,7 @@ void UI_PicturePopupListBox::ListClosed(bool cancel) {
   }
   UI_Invalidate();
   UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
+  SetDownState(false);
 }
 
 }  // namespace qelvesklumo::controls

@@ -44,7 +44,7 @@ class UI_PicturePopupListBox : public qelui::controls::UI_PicturePopup {
   qelui::controls::UI_ListBox& GetListBox() const { return *mListBox; }
   bool IsListOpen() const { return mListOpen; }
 
-  // Called by the window when it has hidden itself.
+  // Called by the window as it closes, before it hides itself.
   void ListClosed(bool cancel);
 
  protected:

@@ -34,10 +34,10 @@ UI_PicturePopupListBoxItem::UI_PicturePopupListBoxItem(qelcore::UTF16String name
   content->ChildPushBack(mTextView);
   mImageView->UI_Show(true);
   mTextView->UI_Show(true);
-  const qelui::PointI32 size = GetWantedSize();
-  content->UI_SetLocalRectF({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+  const qelui::PointF32 size = GetWantedSize();
+  content->UI_SetLocalRectF({0, 0, size.x, size.y});
   SetContent(std::move(content));
-  Arrange(static_cast<float>(size.x));
+  Arrange(size.x);
 }
 
 UI_PicturePopupListBoxItem::~UI_PicturePopupListBoxItem() = default;
@@ -46,13 +46,13 @@ const qelui::paint::ImageInterface* UI_PicturePopupListBoxItem::GetImage() const
   return mImages ? mImages(mImageName) : nullptr;
 }
 
-qelui::PointI32 UI_PicturePopupListBoxItem::GetWantedSize() const {
+qelui::PointF32 UI_PicturePopupListBoxItem::GetWantedSize() const {
   const auto* image = GetImage();
   const qelui::PointI32 picture = image ? image->GetSize() : qelui::PointI32{};
-  const int textWidth = qelcore::geom::ToPixels(std::ceil(mTextView->GetTextWidth()));
-  const int lineHeight = qelcore::geom::ToPixels(std::ceil(mTextView->UI_GetPreferredSize().y));
-  return {textWidth + picture.x + 3 * static_cast<int>(kSideMargin),
-          std::max(picture.y, lineHeight) + 2 * static_cast<int>(kPictureRoom)};
+  // A row is as high as its name as well as its picture, so that a small picture cuts no text.
+  const float lineHeight = std::ceil(mTextView->UI_GetPreferredSize().y);
+  return {mTextView->GetTextWidth() + static_cast<float>(picture.x) + 3 * kSideMargin,
+          std::max(static_cast<float>(picture.y), lineHeight) + 2 * kPictureRoom};
 }
 
 void UI_PicturePopupListBoxItem::WidthChanged(float width) { Arrange(width); }
@@ -64,14 +64,13 @@ void UI_PicturePopupListBoxItem::Arrange(float width) {
   const qelui::PointF32 picture = image ? qelui::PointF32{static_cast<float>(image->GetWidth()),
                                                           static_cast<float>(image->GetHeight())}
                                         : qelui::PointF32{};
-  const float height = static_cast<float>(GetWantedSize().y);
+  const float height = GetWantedSize().y;
   if (const auto& content = GetContent()) content->UI_SetLocalRectF({0, 0, width, height});
   mImageView->UI_SetLocalRectF(
       {kSideMargin, kPictureRoom, picture.x, std::min(height - 2 * kPictureRoom, picture.y)});
   const float textLeft = picture.x + 2 * kSideMargin;
-  mTextView->UI_SetLocalRectF({textLeft, kPictureRoom,
-                               std::max(width - textLeft - kSideMargin, 0.F),
-                               height - 2 * kPictureRoom});
+  mTextView->UI_SetLocalRectF(
+      {textLeft, kPictureRoom, std::max(width - textLeft, 0.F), height - 2 * kPictureRoom});
 }
 
 }  // namespace qelvesklumo::controls

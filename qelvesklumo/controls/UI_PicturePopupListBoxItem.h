@@ -23,8 +23,8 @@ class UI_PicturePopupListBoxItem : public qelui::controls::UI_ListBoxItem {
   const qelcore::UTF16String& GetImageName() const { return mImageName; }
   // The row's picture, or null.
   const qelui::paint::ImageInterface* GetImage() const;
-  // The size that shows the picture and the whole name.
-  qelui::PointI32 GetWantedSize() const;
+  // The size that shows the picture and the whole name, as wide as they are with their margins.
+  qelui::PointF32 GetWantedSize() const;
 
  protected:
   void WidthChanged(float width) override;

@@ -30,10 +30,11 @@ void UI_PicturePopupListboxWindow::ShowList(const qelui::RectI32& frame) {
   mOpening = false;
 }
 
+// The owner's listeners hear the end of the change while the list still shows.
 void UI_PicturePopupListboxWindow::Close(bool cancel) {
   const auto self = UI_Retain();
-  UI_Show(false);
   if (const auto owner = mOwner.Lock()) owner->ListClosed(cancel);
+  UI_Show(false);
 }
 
 void UI_PicturePopupListboxWindow::UI_ActivationChanged(Activation activation) {

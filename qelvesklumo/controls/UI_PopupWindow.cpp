@@ -31,8 +31,7 @@ UI_PopupWindow::~UI_PopupWindow() {
 
 void UI_PopupWindow::InitPopupWindow(qelui::ui::UI_SubViewSharedPtr content) {
   mPopupWindow = std::move(content);
-  QEL_ASSERT_MESSAGE(mPopupWindow != nullptr, "mPopupWindow != NULL");
-  if (!mPopupWindow) return;
+  if (!mPopupWindow) return qelcore::debug::DoSimpleAssert("mPopupWindow != NULL");
   if (auto* lumo = dynamic_cast<UI_LumoSubView*>(mPopupWindow.get())) {
     lumo->SetDrawBackground(true);
     lumo->SetDrawOutline(true);
@@ -89,15 +88,15 @@ void UI_PopupWindow::ClosePopup(bool cancel) {
   if (!mOpen) return;
   const auto self = UI_Retain();
   mOpen = false;
-  SetDownState(false);
-  UI_Invalidate();
-  UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
   if (cancel) {
     CancelInteractiveChange();
   } else {
     FinishedUserChange();
     FinishInteractiveChange();
   }
+  UI_Invalidate();
+  UI_GainKeyboardFocus(qelui::ui::FocusReason::kProgram);
+  SetDownState(false);
 }
 
 }  // namespace qelvesklumo::controls

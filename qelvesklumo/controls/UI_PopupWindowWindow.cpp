@@ -52,11 +52,12 @@ void UI_PopupWindowWindow::ShowPopupWindow(const qelui::RectI32& frame) {
   mOpening = false;
 }
 
+// The owner's listeners hear the end of the change while the window still shows.
 void UI_PopupWindowWindow::Close(bool cancel) {
   const auto self = UI_Retain();
   if (!cancel) UI_CommitEdit();
-  UI_Show(false);
   if (const auto owner = mOwner.Lock()) owner->ClosePopup(cancel);
+  UI_Show(false);
 }
 
 void UI_PopupWindowWindow::ControlChanged() {

@@ -57,11 +57,10 @@ bool CheckSet(const void* pointer, std::string_view condition, std::string_view 
 
 constexpr std::string_view kNoImageCache = "NULL mImageCache: use SetImageResourceCache(...)";
 
-// The letter of a key, also with Command, under which the key types a control character.
+// The letter of a key, also with Command or Control, under which the key types nothing.
 char16_t LetterOf(const qelui::ui::KeyboardEvent& event) {
   const char16_t c = event.GetCharacter();
-  if (c >= 1 && c <= 26) return u'A' + c - 1;
-  return ToUpper(c);
+  return c ? ToUpper(c) : event.letter;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <qelvesklumo/controls/LibrarySkins.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
+#include <tests/controls/ModeSwitcherFixture.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ScopedSkin.h>
 #include <tests/support/ui/ControlContract.h>
@@ -31,23 +32,11 @@ namespace {
 
 using namespace test_support;
 using namespace tamrel::literals;
+using namespace mode_samples;
 using qelcore::utility::MakeRef;
 using tamrel::any_regular_t;
 using tamrel::array_t;
 using tamrel::dictionary_t;
-
-any_regular_t Item(const char* name, double value) {
-  return dictionary_t{{"name"_name, tamrel::string_t(name)}, {"value"_name, value}};
-}
-
-array_t Items(std::initializer_list<const char*> names) {
-  array_t items;
-  for (const char* name : names)
-    items.push_back(Item(name, static_cast<double>(items.size())));
-  return items;
-}
-
-const array_t kViews = Items({"Grid", "List", "Columns", "Gallery"});
 
 const bool kModeSwitcherContract = JoinControlContract<UI_ModeSwitcher>({
     .name = "ModeSwitcher",
@@ -64,32 +53,6 @@ const bool kModeSwitcherContract = JoinControlContract<UI_ModeSwitcher>({
     .editByKeyboard = [] { PressKey(Qt::Key_Right); },
     .size = qelui::PointF32{400, 26},
 });
-
-class ModeSwitchers : public testing::Test {
- protected:
-  UI_ModeSwitcherSharedPtr Show(bool resizable, float frameWidth = 380,
-                                const array_t& items = kViews) {
-    auto bar = MakeRef<UI_ModeSwitcher>(resizable);
-    bar->SetUserPreferredWidth(1000);
-    bar->SetItems(items);
-    bar->NotifyWhenChanged([this](const auto&) { ++mChanges; });
-    bar->AddCollapsedChangedHandler([this](const auto&) { ++mCollapses; });
-    bar->AddWidthShortageChangedHandler(
-        [this](const auto& message) { mShortage = message.GetWidthShortage(); });
-    return mWindow.Add(bar, {10, 10, frameWidth, 30});
-  }
-
-  // The full widths of the first `count` items, with their gaps.
-  static float WidthOfItems(const UI_ModeSwitcher& bar, std::size_t count) {
-    const auto& widths = bar.GetItemWidths();
-    return std::accumulate(widths.begin(), widths.begin() + count, 0.0F) + 5 * (count - 1);
-  }
-
-  HostWindow mWindow{{600, 100}};
-  int mChanges = 0;
-  int mCollapses = 0;
-  float mShortage = 0;
-};
 
 TEST_F(ModeSwitchers, StartAsWideAsPreferredWithTheFloorAsTheLeast) {
   for (const bool resizable : {false, true}) {
@@ -163,6 +126,13 @@ TEST_F(ModeSwitchers, KeepTheirItemsWhenGivenABadOne) {
   Screenshot(bar);
 }
 
+TEST_F(ModeSwitchers, ReportTheWidthOfNoItemAndGoOn) {
+  const auto bar = Show(/*resizable=*/false);
+  const ExpectedReports expected{
+      "assertion failed: item_index >= 0 && item_index < (std::int32_t)mItemWidths.size()"};
+  EXPECT_GT(bar->GetMinimumWidthToDisplayItem(4), 0);
+}
+
 TEST_F(ModeSwitchers, LayTheirItemsOutAgainWhenTheCaseChanges) {
   const auto bar = Show(/*resizable=*/false, 500);
   const float upper = bar->GetItemRect(2).width;
@@ -218,14 +188,6 @@ TEST_F(ModeSwitchers, StepThroughTheShownItemsWithTheArrowKeys) {
   PressKey(Qt::Key_Left);
   EXPECT_EQ(bar->GetValue(), any_regular_t(1.0));
   EXPECT_EQ(mChanges, 4);
-}
-
-std::vector<double> ValuesOf(const UI_ModeSwitcher& bar) {
-  std::vector<double> values;
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(bar.GetItems().size()); ++i) {
-    values.push_back(bar.GetItemValue(i).cast<double>());
-  }
-  return values;
 }
 
 TEST_F(ModeSwitchers, MoveADraggedItemBeforeTheItemWhoseLeftHalfThePointerHasNotPassed) {
@@ -311,147 +273,6 @@ TEST_F(ModeSwitchers, PutTheWidthBackWhenAResizeIsCancelled) {
   Release(bar, {.at = qelui::PointF32{grip - 37, 15}});
   EXPECT_EQ(bar->GetUserPreferredWidth(), preferred);
   EXPECT_EQ(bar->GetBarWidth(), before);
-}
-
-// The rows of the open menu: "-" for a separator, "(text)" if disabled and "*text" if checked.
-std::vector<std::string> MenuRows() {
-  std::vector<std::string> rows;
-  const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (!menu) return rows;
-  for (const QAction* action : menu->actions()) {
-    const std::string text = action->text().toStdString();
-    rows.push_back(action->isSeparator()  ? "-"
-                   : !action->isEnabled() ? "(" + text + ")"
-                   : action->isChecked()  ? "*" + text
-                                          : text);
-  }
-  return rows;
-}
-
-array_t Actions(std::initializer_list<const char*> names) {
-  array_t actions;
-  for (const char* name : names) {
-    actions.push_back(dictionary_t{{"name"_name, tamrel::string_t(name)},
-                                   {"action"_name, tamrel::name_t(name)},
-                                   {"value"_name, static_cast<double>(actions.size())}});
-  }
-  return actions;
-}
-
-class ModeSwitcherMenus : public ModeSwitchers {
- protected:
-  ModeSwitcherMenus() {
-    mBar = Show(/*resizable=*/false, 200);
-    mBar->SetActionHandler([this](tamrel::name_t action, const any_regular_t& parameters) {
-      mActions.emplace_back(action, parameters);
-    });
-  }
-
-  // Opens a menu, and has `user` act in it.
-  void InGlyphMenu(std::function<void()> user) {
-    const WhenModal answer(std::move(user));
-    Click(mBar, {.at = qelui::PointF32{190, 15}});
-  }
-  void InItemMenu(std::int32_t index, std::function<void()> user) {
-    const WhenModal answer(std::move(user));
-    Click(mBar,
-          {.at = mBar->GetItemRect(index).Center(), .button = qelui::ui::MouseButton::kSecondary});
-  }
-
-  UI_ModeSwitcherSharedPtr mBar;
-  std::vector<std::pair<tamrel::name_t, any_regular_t>> mActions;
-};
-
-TEST_F(ModeSwitcherMenus, TheGlyphListsEveryItemTheHiddenApartAndThenTheActions) {
-  const std::int32_t shown = mBar->GetLastVisibleIndex();
-  ASSERT_LT(shown, 3);
-  mBar->SetValue(any_regular_t(3.0));
-  mBar->SetActions(Actions({"Refresh", "Sort"}));
-  std::vector<std::string> rows;
-  InGlyphMenu([&] {
-    rows = MenuRows();
-    ClickMenuEntry("Sort");
-  });
-  std::vector<std::string> expected{"Grid", "List", "Columns", "*Gallery", "-", "Refresh", "Sort"};
-  expected.insert(expected.begin() + shown + 1, "-");
-  EXPECT_EQ(rows, expected);
-  ASSERT_EQ(mActions.size(), 1U);
-  EXPECT_EQ(mActions[0].first, tamrel::name_t("Sort"));
-  EXPECT_EQ(mActions[0].second, any_regular_t(dictionary_t{{"value"_name, 1.0}}));
-
-  // A hidden item can be chosen; it stays hidden.
-  InGlyphMenu([] { ClickMenuEntry("Columns"); });
-  EXPECT_EQ(mBar->GetValue(), any_regular_t(2.0));
-  EXPECT_EQ(mChanges, 1);
-  InGlyphMenu([] { PressKey(Qt::Key_Escape); });
-  EXPECT_EQ(mChanges, 1);
-}
-
-TEST_F(ModeSwitcherMenus, TheGlyphChecksEveryItemOfTheBarsValueAndFailsOnAnItemWithoutOne) {
-  array_t items = Items({"Grid", "List", "Columns"});
-  items[2] = Item("Columns", 1.0);
-  mBar->SetItems(items);
-  mBar->SetValue(any_regular_t(1.0));
-  std::vector<std::string> rows;
-  InGlyphMenu([&] {
-    rows = MenuRows();
-    PressKey(Qt::Key_Escape);
-  });
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), "*List"), 1);
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), "*Columns"), 1);
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Grid"), 1);
-
-  items[1] = dictionary_t{{"name"_name, tamrel::string_t("Loose")}};
-  mBar->SetItems(items);
-  EXPECT_ANY_THROW(mBar->DoExtendedOptionsMenu({190, 15}));
-  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-}
-
-TEST_F(ModeSwitcherMenus, ReportTheMenuOfNoItemAndShowNothing) {
-  const ExpectedReports expected{"item_index < (std::int32_t)mItemSet.size()"};
-  mBar->DoItemContextMenu({10, 10}, 4);
-  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-}
-
-TEST_F(ModeSwitcherMenus, AnItemsMenuRunsActionsForItAndInsertsAnotherItemBeforeIt) {
-  array_t items = kViews;
-  auto first = items[0].cast<dictionary_t>();
-  first["actions"_name] = Actions({"Rename"});
-  items[0] = first;
-  mBar->SetItems(items);
-  mBar->SetContextualActions(Actions({"Hide"}));
-  mBar->SetContextualInsertHeaderName(u"Put here");
-  int notices = 0;
-  mBar->AddItemsChangedHandler([&](const auto&) { ++notices; });
-
-  std::vector<std::string> rows;
-  InItemMenu(0, [&] {
-    rows = MenuRows();
-    ClickMenuEntry("Hide");
-  });
-  EXPECT_EQ(rows, (std::vector<std::string>{"Rename", "-", "Hide", "-", "(Put here)", "(   Grid)",
-                                            "   List", "   Columns", "   Gallery"}));
-  ASSERT_EQ(mActions.size(), 1U);
-  EXPECT_EQ(mActions[0].second,
-            any_regular_t(dictionary_t{{"item"_name, 0.0}, {"value"_name, 0.0}}));
-
-  InItemMenu(1, [] { ClickMenuEntry("   Gallery"); });
-  EXPECT_EQ(ValuesOf(*mBar), (std::vector<double>{0, 3, 1, 2}));
-  EXPECT_EQ(notices, 1);
-}
-
-TEST_F(ModeSwitcherMenus, IgnoreAChoiceWhoseRowsWereReplacedAndActionsWithoutAHandler) {
-  mBar->SetActions(Actions({"Refresh"}));
-  InGlyphMenu([this] {
-    mBar->SetItems(Items({"Day", "Week"}));
-    ClickMenuEntry("Grid");
-  });
-  EXPECT_TRUE(mBar->GetValue().empty());
-  EXPECT_EQ(mChanges, 0);
-
-  mBar->SetActionHandler(nullptr);
-  InGlyphMenu([] { ClickMenuEntry("Refresh"); });
-  EXPECT_TRUE(mActions.empty());
 }
 
 TEST_F(ModeSwitchers, DropAPressWhenTheItemsAreReplaced) {
@@ -571,6 +392,7 @@ TEST_F(ModeSwitchers, DrawAnItemWithoutAValueAsNotChosen) {
   const auto bar = Show(/*resizable=*/true, 400, items);
   bar->SetValue(any_regular_t(1.0));
   EXPECT_NO_THROW(Screenshot(bar));
+  const ExpectedReports expected{"assertion failed: item.count(key_value)"};
   EXPECT_THROW(bar->GetItemValue(1), std::out_of_range);
 }
 

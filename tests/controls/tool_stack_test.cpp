@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +34,7 @@ using qelcore::utility::MakeRef;
 using qelui::PointF32;
 using qelui::RectF32;
 using qelui::utility::kCommandKey;
+using qelui::utility::kControlKey;
 using qelui::utility::kOptionKey;
 using qelui::utility::kShiftKey;
 using tamrel::any_regular_t;
@@ -114,6 +116,15 @@ std::vector<std::string> MenuRows() {
   return rows;
 }
 
+// Counts the key presses that reach the object it filters.
+struct KeysSeen : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++presses;
+    return false;
+  }
+  int presses = 0;
+};
+
 void ChooseRow(int row) {
   for (int step = 0; step <= row; ++step)
     PressKey(Qt::Key_Down);
@@ -193,9 +204,18 @@ TEST_F(ToolStacks, SelectByLetterFromAnywhere) {
   EXPECT_EQ(stack->GetSelectedToolIndex(), 0);
   ASSERT_EQ(mChanges.size(), 3U);
   EXPECT_EQ(mChanges[1], qelui::utility::ModKeys(kShiftKey));
-  // Another modifier is taken and does nothing; another letter is not taken.
-  PressKey(Qt::Key_B, kCommandKey);
+  // Another modifier is taken from the focused field and does nothing; another letter is not taken.
+  QWidget field(&mWindow.Widget());
+  field.setFocusPolicy(Qt::StrongFocus);
+  field.show();
+  field.setFocus();
+  KeysSeen seen;
+  field.installEventFilter(&seen);
+  for (const auto keys : {kCommandKey, kControlKey, kOptionKey})
+    PressKey(Qt::Key_B, keys);
+  EXPECT_EQ(seen.presses, 0);
   PressKey(Qt::Key_X);
+  EXPECT_EQ(seen.presses, 1);
   EXPECT_EQ(stack->GetSelectedToolIndex(), 0);
   EXPECT_EQ(mChanges.size(), 3U);
 }

@@ -108,7 +108,10 @@ ui::KeyboardEvent ToKeyboardEvent(const QKeyEvent& event) {
           .code = ToKeyboardCode(event.key()),
           .modKeys = ToModKeys(event.modifiers()).Set(ModKeyOf(event.key()), down),
           .character = !text.isEmpty() && text[0].isPrint() ? text[0].unicode() : u'\0',
-          .isRepeat = event.isAutoRepeat()};
+          .isRepeat = event.isAutoRepeat(),
+          .letter = event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z
+                        ? static_cast<char16_t>(u'A' + (event.key() - Qt::Key_A))
+                        : u'\0'};
 }
 
 bool IsModifierKey(const QKeyEvent& event) { return !ModKeyOf(event.key()).IsEmpty(); }

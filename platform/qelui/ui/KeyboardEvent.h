@@ -44,6 +44,8 @@ struct KeyboardEvent {
   // What the key types, or 0.
   char16_t character = 0;
   bool isRepeat = false;
+  // The letter A to Z of the key, also where a modifier makes it type something else or nothing.
+  char16_t letter = 0;
 
   bool IsKeyDown() const { return type == Type::kKeyDown; }
   bool IsRepeat() const { return isRepeat; }

@@ -171,12 +171,18 @@ void OS_Window::Open() {
 
 void OS_Window::Withdraw() {
   const bool wasActive = QApplication::activeWindow() == &GetWidget();
+  // The owner may be gone by now, as a listener may release it; the window that it was in is not.
+  const QWindow* handle = GetWidget().windowHandle();
+  const QPointer<QWindow> openedOver = handle ? handle->transientParent() : nullptr;
   // Left to Qt, a field would lose the focus later, and take that for the end of an edit.
   UI_LoseKeyboardFocus();
   UI_Container::UI_Show(false);
   DeactivateOwnedPopups();
-  if (QWidget* owner = GetOwnerWindow(); wasActive && owner && owner->isVisible()) {
+  if (!wasActive) return;
+  if (QWidget* owner = GetOwnerWindow(); owner && owner->isVisible()) {
     owner->activateWindow();
+  } else if (openedOver && openedOver->isVisible()) {
+    openedOver->requestActivate();
   }
 }
 

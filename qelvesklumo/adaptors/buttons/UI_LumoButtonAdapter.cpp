@@ -56,13 +56,15 @@ UI_LumoButtonAdapter::UI_LumoButtonAdapter(const DeclaredRequest& request)
   CreateLocalizedLabel(request, mLabelString);
 }
 
-WidgetDeclaration UI_LumoButtonAdapter::DeclareButton(CommonSteps steps, MeasureRule measure) {
+WidgetDeclaration UI_LumoButtonAdapter::DeclareButton(CommonSteps steps, MeasureRule measure,
+                                                      std::string_view controlMember) {
   return {
       .mParameters = GetButtonParameters(),
       .mSteps = steps,
       .mLabel = LabelKind::kPlain,
       .mMeasure = measure,
       .mBinding = WidgetBinding::kAction,
+      .mControlMember = controlMember,
   };
 }
 
@@ -74,9 +76,11 @@ void UI_LumoButtonAdapter::InstallButton(const DeclaredRequest& request) {
 
 void UI_LumoButtonAdapter::RegisterItems(const ParsedParameters& params,
                                          const ItemVisitor& more) const {
-  if (!kItems.IsIn(params)) return;
-  const any_regular_t items = kItems(params);
-  for (const any_regular_t& element : items.cast<array_t>()) {
+  // Items that are no list, a cell's name among them, count as none.
+  const any_regular_t given = kItems(params);
+  const auto* items = given.get_if<array_t>();
+  if (!items) return;
+  for (const any_regular_t& element : *items) {
     const auto& item = element.cast<dictionary_t>();
     const any_regular_t* modifiers = find_value(item, kStateModifiers.mName);
     const auto keys =

@@ -6,6 +6,8 @@
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 #include <qelvesklumo/library/binding/key_handler.hpp>
 
+#include <string_view>
+
 namespace qelui::ui {
 class UI_Dialog;
 }
@@ -41,7 +43,8 @@ class UI_LumoButtonAdapter : public UI_LumoNodeAdapterBase {
   explicit UI_LumoButtonAdapter(const DeclaredRequest& request);
 
   // The declaration of a kind of "button", which takes the steps `steps` and measures by `measure`.
-  static WidgetDeclaration DeclareButton(CommonSteps steps, MeasureRule measure);
+  static WidgetDeclaration DeclareButton(CommonSteps steps, MeasureRule measure,
+                                         std::string_view controlMember);
 
   virtual qelui::controls::UI_Button& GetControl() const = 0;
   virtual void ShowState(const ButtonState& state);

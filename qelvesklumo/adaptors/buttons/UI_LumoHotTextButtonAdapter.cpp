@@ -13,22 +13,29 @@ namespace {
 
 using Button = UI_LumoButtonAdapter;
 
+// Its own, since it takes no other part of the script's look.
+constexpr Parameter<float> kFontSize{"font_size"_name, kNoDefault,
+                                     "The size of a link's text in pixels."};
+
 constexpr ParameterInfo kParameters[] = {
-    kStateAction,    kStateValue,       Button::kInvariantImmune, kStateBindOutput,
-    kIsDefault,      Button::kIsCancel, Button::kIsMenuItem,      Button::kItems,
-    kStateModifiers, kStateModifierSet,
+    kStateAction,        kStateValue,    Button::kInvariantImmune,
+    kStateBindOutput,    kIsDefault,     Button::kIsCancel,
+    Button::kIsMenuItem, Button::kItems, kStateModifiers,
+    kStateModifierSet,   kFontSize,
 };
 
 // A link has none of the look of the other buttons: no chrome ("component_size" among it), border,
-// commit look, tab weight, scale or size of the theme's texts. It takes "font_size" itself.
+// commit look, tab weight, scale, theme of its own or size of the theme's texts.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kControlSteps.Without(CommonStep::kFont)
                   .Without(CommonStep::kSizeVariation)
-                  .Without(CommonStep::kScale),
+                  .Without(CommonStep::kScale)
+                  .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kAction,
+    .mControlMember = "mHotTextButton",
 };
 
 }  // namespace
@@ -37,7 +44,7 @@ UI_LumoHotTextButtonAdapter::UI_LumoHotTextButtonAdapter(const DeclaredRequest& 
     : UI_LumoTitledButtonAdapter(request),
       mHotTextButton(AdoptOrCreate<UI_HotTextButton>(request)) {
   ShowTitle(mName);
-  if (mLook.mFontSize) mHotTextButton->SetFontSize(*mLook.mFontSize);
+  if (const auto size = kFontSize.Find(request.arguments)) mHotTextButton->SetFontSize(*size);
   if (mIsDefault) mHotTextButton->SetDefaultAppearance(true);
   InstallButton(request);
   if (const auto dialog = GetDialog(); dialog && mIsCancel) dialog->SetCancelButton(mHotTextButton);

@@ -10,8 +10,9 @@ namespace {
 
 using qelui::controls::UI_PictureButton;
 
-// A picture has no text to set in a font.
-constexpr CommonSteps kPictureSteps = kControlSteps.Without(CommonStep::kFont);
+// A picture has no text to set in a font, and a button no theme of its own.
+constexpr CommonSteps kPictureSteps =
+    kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kTheme);
 
 // The picture's name, where "image" gives one rather than a set for each look.
 constexpr Parameter<std::string> kImageName{"image"_name, kNoDefault, "The picture's file."};
@@ -38,7 +39,7 @@ UI_LumoPictureButtonAdapter::UI_LumoPictureButtonAdapter(const DeclaredRequest& 
 
 const WidgetDeclaration& UI_LumoPictureButtonAdapter::Declaration() {
   static const WidgetDeclaration declaration =
-      DeclareButton(kPictureSteps, MeasureRule::kLocalRect);
+      DeclareButton(kPictureSteps, MeasureRule::kLocalRect, "mPictButton");
   return declaration;
 }
 

@@ -23,7 +23,9 @@ UI_LumoPictureTextButtonAdapter::UI_LumoPictureTextButtonAdapter(const DeclaredR
 }
 
 const WidgetDeclaration& UI_LumoPictureTextButtonAdapter::Declaration() {
-  static const WidgetDeclaration declaration = DeclareButton(kControlSteps, MeasureRule::kText);
+  // A button has no theme of its own: it takes its view's.
+  static const WidgetDeclaration declaration = DeclareButton(
+      kControlSteps.Without(CommonStep::kTheme), MeasureRule::kText, "mPictureTextButtonP");
   return declaration;
 }
 

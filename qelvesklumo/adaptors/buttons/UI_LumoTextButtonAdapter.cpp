@@ -22,7 +22,9 @@ UI_LumoTextButtonAdapter::UI_LumoTextButtonAdapter(const DeclaredRequest& reques
 }
 
 const WidgetDeclaration& UI_LumoTextButtonAdapter::Declaration() {
-  static const WidgetDeclaration declaration = DeclareButton(kControlSteps, MeasureRule::kText);
+  // A button has no theme of its own: it takes its view's.
+  static const WidgetDeclaration declaration =
+      DeclareButton(kControlSteps.Without(CommonStep::kTheme), MeasureRule::kText, "mTextButton");
   return declaration;
 }
 

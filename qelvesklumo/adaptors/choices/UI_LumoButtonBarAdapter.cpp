@@ -40,10 +40,11 @@ constexpr ParameterInfo kParameters[] = {
     kHeightMargin, kInnerBevel, kOuterBevel,    kInnerGradient,
 };
 
-// Each button has its own "alt"; the bar takes none, nor a font, a theme or the layout rules.
+// Each button has its own "alt"; the bar takes none, nor a font, a theme or the layout rules. It
+// never claims the first focus.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
+    .mSteps = {CommonStep::kHover, CommonStep::kWantsFocus, CommonStep::kScale},
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,

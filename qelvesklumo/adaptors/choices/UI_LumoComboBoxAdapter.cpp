@@ -34,7 +34,8 @@ constexpr auto kItems = shared::kItems.WithMeaning(
     "holds them. An empty `value` stands for the `name`.");
 constexpr Parameter<bool> kNotifyInteractive{
     "notify_interactive"_name, true,
-    "Sets the cell at each keystroke; false sets it only when the typing ends."};
+    "Sets the cell at each change that the user makes; false at every change of the popup's "
+    "value, which comes to the same, since what the program shows sends nothing."};
 constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("Whether the border is drawn.");
 constexpr auto kMaxCharacters = shared::kMaxCharacters;
 constexpr Parameter<double> kPopupMinimumWidthChars{
@@ -67,6 +68,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mPopup",
 };
 
 // A count that is negative, not finite or too large for an int counts as none.
@@ -124,11 +126,10 @@ UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const DeclaredRequest& request)
                            [this](const auto& items) { SetItems(items); });
   mPopup->SetValue(initialItem);
 
-  if (kNotifyInteractive(params)) {
-    ListenInteractively(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
-  } else {
-    Listen(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
-  }
+  // The popup tells each typed text interactively and the finished text as its change, so every
+  // change of its value is both; the cell hears each new text once.
+  ListenInteractively(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
+  if (!kNotifyInteractive(params)) Listen(*mPopup, &UI_LumoComboBoxAdapter::ChangeNotifier);
   CreateDeclaredLabel(request, *mPopup);
   InstallInComposite(request);
 }

@@ -28,7 +28,8 @@ constexpr float kRampLength = 100;
 constexpr int kSuffixGap = 1;
 
 constexpr Parameter<int> kSliderType{
-    "slider_type"_name, 0, "0 a slider, 1 a ramp from dark to light; any other is an error."};
+    "slider_type"_name, 0,
+    "0 a slider, 1 a ramp from dark to light; any other is reported and refused."};
 constexpr auto kShowEditBox =
     shared::kShowEditBox.WithDefault(true, "Without the field, only the arrow shows.");
 constexpr auto kValueRange =
@@ -44,12 +45,15 @@ constexpr Parameter<UTF16String> kCenterMiniLabel{"center_mini_label"_name, kNoD
 constexpr auto kDigits = shared::kDigits.WithDefault(0, "The width of the field, in digits.");
 constexpr auto kDecimalPlaces =
     shared::kDecimalPlaces.WithDefault(6, "The most digits after the point.");
-constexpr Parameter<std::string> kUnit{
-    "unit"_name, kNoDefault,
-    "The unit of the number, by its name (`'NumberEditUnit_MM'`) or its symbol (`'mm'`), as for "
-    "[`unit_edit_number`](unit_edit_number.md); or a cell of the property model that holds it. A "
-    "length can be shown in another from the field's menu.",
-    ParameterType::kText};
+constexpr auto kUnit =
+    Parameter<std::string>{"unit"_name, kNoDefault,
+                           "The unit of the number, by its name (`'NumberEditUnit_MM'`) or its "
+                           "symbol (`'mm'`), as for "
+                           "[`unit_edit_number`](unit_edit_number.md); or a cell of the property "
+                           "model that holds it. A "
+                           "length can be shown in another from the field's menu.",
+                           ParameterType::kText}
+        .Required();
 constexpr Parameter<bool> kShowUnits{"show_units"_name, true, "Whether the unit is shown."};
 constexpr Parameter<UTF16String> kSuffix{"suffix"_name, kNoDefault, "A text after the control."};
 constexpr Parameter<UTF16String> kSuffixWidth{
@@ -84,6 +88,7 @@ const std::vector<ParameterInfo>& GetParameters() {
 ComboSliderType ReadSliderType(const ParsedParameters& params) {
   const int type = kSliderType(params);
   if (type != 0 && type != 1) {
+    qelcore::debug::DoSimpleAssert(R"(false && "Unsupported Slider type!")");
     throw std::logic_error("combo_slider has no slider_type " + std::to_string(type));
   }
   return static_cast<ComboSliderType>(type);
@@ -100,8 +105,9 @@ UI_LumoComboSliderAdapter::UI_LumoComboSliderAdapter(const DeclaredRequest& requ
       mCombo(std::move(combo)),
       mNotifyInteractive(!kBindFinal(request.arguments)) {
   const ParsedParameters& params = request.arguments;
-  const name_t orientation = shared::kOrientation(params);
-  QEL_ASSERT_MESSAGE(orientation == "horizontal"_name, "orientation == key_horizontal");
+  if (shared::kOrientation(params) != "horizontal"_name) {
+    qelcore::debug::DoSimpleAssert("orientation == key_horizontal");
+  }
 
   InitializeSlider(request,
                    mCombo->GetType() == ComboSliderType::kSlider ? kSliderLength : kRampLength);
@@ -133,7 +139,7 @@ UI_ComboSliderSharedPtr UI_LumoComboSliderAdapter::MakeCombo(const DeclaredReque
   const ComboSliderType type = ReadSliderType(request.arguments);
   UI_ComboSliderSharedPtr combo = Adopt<UI_ComboSlider>(request);
   if (combo && combo->GetType() != type) {
-    QEL_ASSERT_MESSAGE(false, "The host's combo slider is of another slider_type.");
+    qelcore::debug::DoSimpleAssert(request.declaration.mControlMember);
     combo = nullptr;
   }
   if (!combo) combo = new UI_ComboSlider(type, GetSliderDirection(request.arguments));
@@ -141,8 +147,9 @@ UI_ComboSliderSharedPtr UI_LumoComboSliderAdapter::MakeCombo(const DeclaredReque
 }
 
 void UI_LumoComboSliderAdapter::BindEditBoxRange(const DeclaredRequest& request) {
+  // Each counts whatever it holds, also where that sets no range.
   mHasMinMaxFilter = request.arguments.Contains(shared::kMinMaxFilter.mName);
-  mHasValueRange = kValueRange.IsIn(request.arguments);
+  mHasValueRange = request.arguments.Contains(kValueRange.mName);
   FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange,
                                 [this](const auto& range) { SetEditBoxMinMax(range); });
 }
@@ -158,10 +165,12 @@ void UI_LumoComboSliderAdapter::CoupleRanges(const ParsedParameters& params) {
     mCombo->SetEditBoxMinMax(sliderExtent.first, sliderExtent.second);
   } else if (mHasMinMaxFilter && mHasValueRange) {
     const bool showEditBox = kShowEditBox(params);
-    QEL_ASSERT_MESSAGE(!showEditBox || ((editboxExtent.first <= sliderExtent.first) &&
-                                        (editboxExtent.second >= sliderExtent.second)),
-                       "!showEditBox || (editboxExtent.first <= sliderExtent.first) && "
-                       "(editboxExtent.second >= sliderExtent.second)");
+    if (showEditBox && !(editboxExtent.first <= sliderExtent.first &&
+                         editboxExtent.second >= sliderExtent.second)) {
+      qelcore::debug::DoSimpleAssert(
+          "!showEditBox || (editboxExtent.first <= sliderExtent.first) && "
+          "(editboxExtent.second >= sliderExtent.second)");
+    }
   }
 }
 
@@ -186,7 +195,8 @@ void UI_LumoComboSliderAdapter::CreateSuffix(const DeclaredRequest& request) {
   if (text.empty()) return;
 
   mSuffix = new UI_StaticText;
-  ApplyLook(*mSuffix);
+  // The suffix takes the theme's size of text that the script names, and no other part of the look.
+  if (mLook.mThemeFontSize) mSuffix->SetFontSizeId(*mLook.mThemeFontSize);
   if (const auto width = kSuffixWidth.Find(request.arguments)) {
     mSuffix->SetValue(Localized(*width));
     mSuffixWidth = CeilToPixels(mSuffix->GetTextWidth());
@@ -246,8 +256,10 @@ void UI_LumoComboSliderAdapter::ChangeNotifier(const UI_InteractiveControlChange
 const WidgetDeclaration& UI_LumoComboSliderAdapter::Declaration() {
   static const WidgetDeclaration declaration{
       .mParameters = GetParameters(),
+      .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
       .mLabel = LabelKind::kName,
       .mMeasure = MeasureRule::kOwn,
+      .mControlMember = "mComboSliderInterface",
   };
   return declaration;
 }

@@ -127,7 +127,12 @@ void UI_LumoNodeAdapterBase::UpdateLabel(UTF16String text) {
 }
 
 void UI_LumoNodeAdapterBase::SetDynamicLabel(const any_regular_t& value) {
-  UpdateLabel(UTF8to16(value.cast<string_t>().view()));
+  UTF16String text = UTF8to16(value.cast<string_t>().view());
+  // A label that a control owns changes with the control's mnemonic.
+  if (!mLabelledWidget || text.empty()) return UpdateLabel(std::move(text));
+  UpdateLabelAndMnemonic(text);
+  mLabel.GetNode()->UI_Invalidate();
+  mLabel.FitContent();
 }
 
 void UI_LumoNodeAdapterBase::SetDynamicName(const any_regular_t& value) {

@@ -43,12 +43,17 @@ inline constexpr Parameter<name_t> kStateBindOutput{
     "A cell that is set to the value. The host is then told nothing."};
 inline constexpr Parameter<any_regular_t> kStateValue{"value"_name, kNoDefault,
                                                       "What it is told with it."};
-inline constexpr Parameter<any_regular_t> kStateModifiers{
-    "modifiers"_name, kNoDefault, "The keys that the button's own state is for, as for an item.",
-    ParameterType::kCells};
-inline constexpr Parameter<any_regular_t> kStateModifierSet{
-    "modifier_set"_name, kNoDefault, "The same keys, which count only without `modifiers`.",
-    ParameterType::kCells};
+// Keys of another type than names fail the view with bad_cast.
+inline constexpr auto kStateModifiers =
+    Parameter<any_regular_t>{"modifiers"_name, kNoDefault,
+                             "The keys that the button's own state is for, as for an item.",
+                             ParameterType::kCells}
+        .Required();
+inline constexpr auto kStateModifierSet =
+    Parameter<any_regular_t>{"modifier_set"_name, kNoDefault,
+                             "The same keys, which count only without `modifiers`.",
+                             ParameterType::kCells}
+        .Required();
 
 // The first is the default state.
 using ButtonStates = std::vector<ButtonState>;

@@ -26,6 +26,7 @@ enum class CommonStep : unsigned {
   kLayoutRules = 1 << 7,    // Under the Vantor policy, "layoutChildren" and the edge bindings.
   kDefaultFocus = 1 << 8,  // "set_default_focus" alone: Tab reaches it whatever "wants_focus" says.
   kLayoutRulesAlways = 1 << 9,  // As kLayoutRules, whatever the policy.
+  kWantsFocus = 1 << 10,        // "wants_focus" alone: it never claims the first focus.
 };
 
 class CommonSteps {
@@ -169,7 +170,8 @@ struct WidgetDeclaration {
     switch (check) {
       case WidgetCheck::kTooltip: return mSteps.Has(CommonStep::kTooltip);
       case WidgetCheck::kHover: return mSteps.Has(CommonStep::kHover);
-      case WidgetCheck::kFocus: return mSteps.Has(CommonStep::kFocus);
+      case WidgetCheck::kFocus:
+        return mSteps.Has(CommonStep::kFocus) || mSteps.Has(CommonStep::kWantsFocus);
       case WidgetCheck::kDefaultFocus:
         return mSteps.Has(CommonStep::kFocus) || mSteps.Has(CommonStep::kDefaultFocus);
       case WidgetCheck::kDisables: return mBinding == WidgetBinding::kFull;

@@ -186,14 +186,18 @@ TEST(ButtonLifetime, AControlThatOutlivesItsViewDoesNothing) {
 TEST(ButtonErrors, FailTheView) {
   const std::pair<const char*, const char*> cases[] = {
       {"button(items: [1]);", "bad_cast"},
-      {"button(items: 1);", "\"items\" takes an array, not a number."},
-      {"button(items: @copies);", "bad_cast"},
       {"link_button(items: [{}, 1]);", "bad_cast"},
       {"button(modifiers: @hyper);", "unknown modifier: hyper"},
+      {"button(modifiers: 5);", "bad_cast"},
+      {"link_button(modifier_set: 'shift');", "bad_cast"},
       {"button(bind: @missing);", "Attempt to monitor nonexistent cell: missing"},
   };
   for (const auto& [layout, error] : cases) {
     EXPECT_NE(ErrorOfOpening(kCopies, layout).find(error), std::string::npos) << layout;
+  }
+  // Items that are no list count as none: the button has the one state of its own keys.
+  for (const char* layout : {"button(items: 1);", "button(items: @copies);"}) {
+    EXPECT_EQ(ErrorOfOpening(kCopies, layout), "") << layout;
   }
 }
 

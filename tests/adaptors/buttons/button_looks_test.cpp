@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_HotTextButton.h>
 #include <qelui/controls/UI_PictureButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
+#include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>
@@ -63,6 +64,9 @@ TEST(ButtonChrome, ComesFromItsWordOrFromTheButtonsRole) {
       {"chrome_type: 'primary', is_quiet: true", Chrome::kPrimaryQuiet, true},
       {"chrome_type: 'call to action', is_quiet: true", Chrome::kCallToAction, true},
       {"image: '', is_quiet: false", Chrome::kAction, true},
+      // A name, or another type, counts as no word.
+      {"chrome_type: @primary", Chrome::kAction},
+      {"chrome_type: 3", Chrome::kAction},
   };
   for (const auto& expected : cases) {
     const TestView view("", "button(identifier: 'b', " + expected.parameters + ");",
@@ -105,6 +109,36 @@ TEST(ButtonKinds, AreNamedToTheHostsNodeFactory) {
                                              "link_button"}));
   Click(own);
   EXPECT_EQ(view.ActionNames(), std::vector<std::string>{"more"});
+}
+
+// A button draws with its view's theme, whatever "theme_name" says.
+TEST(ButtonKinds, TakeNoThemeOfTheirOwn) {
+  const TestView view("", R"(button(identifier: "t", name: "Go", theme_name: "dark");
+                           button(identifier: "p", image: "", theme_name: "dark");
+                           button(identifier: "pt", picture_text_both: true, theme_name: "dark");
+                           link_button(identifier: "l", name: "Go", theme_name: "dark");)");
+  for (const char* button : {"t", "p", "pt", "l"}) {
+    EXPECT_TRUE(view.Control<UI_Button>(button).GetThemeName().empty()) << button;
+  }
+}
+
+// A host's node of another class is reported by the member that keeps the kind's control.
+TEST(ButtonKinds, NameTheirControlWhenTheHostsNodeIsOfAnotherClass) {
+  for (const auto& [layout, member] : {
+           std::pair{"button(name: 'Go');", "mTextButton"},
+           std::pair{"button(image: '');", "mPictButton"},
+           std::pair{"button(picture_text_both: true);", "mPictureTextButtonP"},
+           std::pair{"link_button(name: 'Go');", "mHotTextButton"},
+       }) {
+    const ExpectedReports expected{std::string("assertion failed: ") + member};
+    const TestView view("", layout, {.configure = [](auto& host) {
+                          host.SetClientWidgetNodeFactory(
+                              [](tamrel::name_t kind, auto&&...) -> qelui::ui::UI_Node* {
+                                if (!kind.view().ends_with("button")) return nullptr;
+                                return new qelui::ui::UI_SubView;
+                              });
+                        }});
+  }
 }
 
 TEST(ButtonKinds, AnUnknownTextAlignmentIsReported) {

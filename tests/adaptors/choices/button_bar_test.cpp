@@ -69,16 +69,33 @@ TEST(ButtonBar, TakesNoTooltipOfItsOwn) {
   EXPECT_EQ(ToolTipOf(*bar.ChildGet(1)), "Third");
 }
 
-TEST(ButtonBar, RefusesParametersOfTheWrongType) {
-  for (const auto& [parameter, error] : {
-           std::pair{"is_vertical: 1", "\"is_vertical\" takes a boolean, not a number."},
-           std::pair{"width_margin: 0 / 0", "width_margin"},
-           std::pair{"items: 'A'", "\"items\" takes an array, not a string."},
-       }) {
-    EXPECT_PRED_FORMAT2(
-        testing::IsSubstring, error,
-        ErrorOfOpening(kModel, std::string("button_bar(bind: @pick, ") + parameter + ");"));
+// A parameter of another type counts as absent; items that are no list make no buttons.
+TEST(ButtonBar, ReadsAParameterOfAnotherTypeAsAbsent) {
+  const auto shape = [](const std::string& parameters) {
+    const TestView view(
+        kModel, "button_bar(identifier: 'bar', bind: @pick, items: @items" + parameters + ");");
+    return std::pair{view.Frame("bar"), view.Control<UI_ButtonBar>("bar").ChildCount()};
+  };
+  const auto plain = shape("");
+  for (const char* parameters : {", is_vertical: 1", ", width_margin: 0 / 0",
+                                 ", height_margin: 'wide'", ", hasSeparators: @no"}) {
+    EXPECT_EQ(shape(parameters), plain) << parameters;
   }
+  const TestView view(kModel, "button_bar(identifier: 'bar', items: 'A');");
+  EXPECT_EQ(view.Control<UI_ButtonBar>("bar").ChildCount(), 0U);
+}
+
+// It reads "wants_focus" only: it never claims the first focus.
+TEST(ButtonBar, TakesNoDefaultFocus) {
+  const auto focused = [](const std::string& parameters) {
+    const TestView view("interface: pick: 1; t: '';",
+                        "edit_text(identifier: 'e', bind: @t); button_bar(identifier: 'bar', "
+                        "bind: @pick, items: [{name: 'A', value: 1}]" +
+                            parameters + ");");
+    ProcessEvents();
+    return view.Control<UI_ButtonBar>("bar").ChildGet(0)->UI_HasKeyboardFocus();
+  };
+  EXPECT_FALSE(focused(", set_default_focus: true"));
 }
 
 TEST(ButtonBar, NewItemsReplaceTheButtonsAndKeepTheChoice) {

@@ -71,7 +71,7 @@ TEST(ComboBox, SetsItsCellToAListedOrATypedValue) {
   EXPECT_EQ(view.Cell("paper"), tamrel::any_regular_t(std::string()));  // A string, not nothing.
 }
 
-TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
+TEST(ComboBox, SendsEachTypedTextWhicheverNotificationItHears) {
   for (const bool interactive : {true, false}) {
     TestView view("interface: paper: 'm';",
                   "column() { " +
@@ -85,11 +85,11 @@ TEST(ComboBox, SendsEachTypedTextOrOnlyTheFinishedOne) {
     sent.clear();
     view.Type("c", "Oak");
     PressKey(Qt::Key_Return);
-    EXPECT_EQ(sent, interactive ? Rows({"O", "Oa", "Oak"}) : Rows{"Oak"});
+    EXPECT_EQ(sent, Rows({"O", "Oa", "Oak"})) << interactive;
     sent.clear();
     view.Type("c", "Elm");
     PressKey(Qt::Key_Tab);
-    EXPECT_EQ(sent, interactive ? Rows({"E", "El", "Elm"}) : Rows{"Elm"}) << interactive;
+    EXPECT_EQ(sent, Rows({"E", "El", "Elm"})) << interactive;
 
     // Choosing an item is one change either way.
     sent.clear();
@@ -131,20 +131,23 @@ TEST(ComboBox, RefusesMalformedItems) {
   }
 }
 
-// A parameter of the wrong type fails the view at the widget, in words.
-TEST(ComboBox, RefusesParametersOfTheWrongType) {
-  const std::pair<std::string, const char*> cases[] = {
-      {"notify_interactive: 0", "\"notify_interactive\" takes a boolean, not a number."},
-      {"popup_minimum_width_chars: 0 / 0", "popup_minimum_width_chars"},
-      {"text_alignment: 'right'", "\"text_alignment\" takes a name, not a string."},
-      {"items: 'Matte'", "\"items\" takes an array, not a string."},
+// A parameter of another type counts as absent, and a count that is no number as none.
+TEST(ComboBox, ReadsAParameterOfAnotherTypeAsAbsent) {
+  const auto shape = [](const std::string& parameters) {
+    const TestView view("interface: v: '';",
+                        Combo("bind: @v, items: " + std::string(kPapers) + parameters));
+    const auto& popup = view.Control<UI_Popup>("c");
+    return std::tuple{view.Frame("c"), popup.GetItems().GetRows().size(), popup.GetValue()};
   };
-  for (const auto& [parameters, error] : cases) {
-    const std::string report =
-        ErrorOfOpening("interface: v: '';", Combo("bind: @v, " + parameters));
-    EXPECT_THAT(report, testing::HasSubstr(error)) << parameters;
-    EXPECT_THAT(report, testing::HasSubstr("char ")) << parameters;
+  const auto plain = shape("");
+  for (const char* parameters : {", notify_interactive: 0", ", popup_minimum_width_chars: 0 / 0",
+                                 ", popup_maximum_width_chars: 1 / 0", ", max_characters: 0 / 0",
+                                 ", text_alignment: 'right'", ", is_quiet: 'yes'",
+                                 ", useCustomMenu: 1", ", show_border: [false]"}) {
+    EXPECT_EQ(shape(parameters), plain) << parameters;
   }
+  const TestView view("interface: v: '';", Combo("bind: @v, items: 'Matte'"));
+  EXPECT_TRUE(view.Control<UI_Popup>("c").GetItems().GetRows().empty());
 }
 
 // A host that offers a node, be it of the right class or not, has the popup start without a
@@ -163,7 +166,7 @@ TEST(ComboBox, StartsWithoutAChoiceWhenTheHostOffersANode) {
   };
   EXPECT_EQ(startOf(nullptr), 0);
   EXPECT_EQ(startOf(new UI_Popup(PopupType::kEditable)), kNoItem);
-  const ExpectedReports expected{"combobox"};
+  const ExpectedReports expected{"assertion failed: mPopup"};
   EXPECT_EQ(startOf(new qelui::ui::UI_SubView), kNoItem);
 }
 

@@ -224,5 +224,13 @@ TEST_F(FlyoutMenu, ReportsACellThatNeitherSheetHas) {
   Choose("Nowhere");
 }
 
+// Every bound item reads its cell as the menu opens, also one without a value to compare.
+TEST_F(FlyoutMenu, ReportsTheMissingCellOfAnItemWithoutAValue) {
+  Open("[{name: 'Nowhere', bind: @missing}]");
+  const ExpectedReports expected{
+      "UI_FlyoutMenu::GetCellValue: Target is missing from both VSK & LUMO sheets!"};
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Nowhere"});
+}
+
 }  // namespace
 }  // namespace test_support

@@ -1,7 +1,10 @@
 #include <qelui/controls/UI_PopupListBox.h>
+#include <qelui/controls/UI_StaticText.h>
+#include <qelui/paint/Image.h>
 #include <qelui/utility/MonitorInfo.h>
 #include <qelvesklumo/controls/PopupPlacement.h>
 #include <qelvesklumo/controls/UI_PicturePopupListBox.h>
+#include <qelvesklumo/controls/UI_PicturePopupListBoxItem.h>
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/ui/Screenshot.h>
@@ -14,6 +17,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <cmath>
 
 namespace test_support {
 namespace {
@@ -132,8 +137,13 @@ TEST_F(PatternPictures, ChoosingTheShownPatternWritesItAgain) {
 TEST_F(PatternPictures, TheFaceFollowsTheArrowsReturnChoosesAndEscapeRestores) {
   Open(kModel, kPatterns);
   std::string steps;
-  const auto listener = Popup().NotifyWhenChangedInteractively(
-      [&](const auto& message) { steps += "bcfx"[int(message.GetChangeMessage())]; });
+  // The end of the change is heard while the list still shows.
+  const auto listener = Popup().NotifyWhenChangedInteractively([&](const auto& message) {
+    steps += "bcfx"[int(message.GetChangeMessage())];
+    if (steps.back() == 'f' || steps.back() == 'x') {
+      steps += Popup().GetListBox().UI_IsOnScreen() ? "+" : "-";
+    }
+  });
   const auto face = [&] { return Screenshot(Popup()); };
   const QImage dots = face();
 
@@ -157,7 +167,7 @@ TEST_F(PatternPictures, TheFaceFollowsTheArrowsReturnChoosesAndEscapeRestores) {
   EXPECT_EQ(OpenList(Popup()), nullptr);
   EXPECT_EQ(mView->Cell("fill"), 1.0);
   EXPECT_EQ(Popup().GetValue(), 0);
-  EXPECT_EQ(steps, "bcxbcf");
+  EXPECT_EQ(steps, "bx+bf+");
 }
 
 TEST_F(PatternPictures, AClickOutsideOrAnotherWindowTakesTheRowBrowsedTo) {
@@ -174,7 +184,7 @@ TEST_F(PatternPictures, AClickOutsideOrAnotherWindowTakesTheRowBrowsedTo) {
   EXPECT_EQ(mView->Cell("fill"), 1.0);
   EXPECT_EQ(Popup().GetValue(), 0);
   EXPECT_EQ(mView->Cell("other"), true) << "the click still reaches what was clicked";
-  EXPECT_EQ(steps, "bcf");
+  EXPECT_EQ(steps, "bf");
 
   ClickArrow(Popup());
   ASSERT_NE(OpenList(Popup()), nullptr);
@@ -184,7 +194,7 @@ TEST_F(PatternPictures, AClickOutsideOrAnotherWindowTakesTheRowBrowsedTo) {
   Activate(elsewhere);
   EXPECT_TRUE(WaitUntil([&] { return OpenList(Popup()) == nullptr; }));
   EXPECT_EQ(mView->Cell("fill"), 2.0);
-  EXPECT_EQ(steps, "bcfbcf");
+  EXPECT_EQ(steps, "bfbf");
 }
 
 TEST_F(PatternPictures, AClickOnTheControlWhileTheListIsOpenOnlyClosesIt) {
@@ -231,6 +241,43 @@ TEST_F(PatternPictures, LooksTheSameInLightAndDark) {
   ASSERT_NE(OpenList(Popup()), nullptr);
   SaveScreenshot(*OpenList(Popup()), "popup_pictures");
   PressKey(Qt::Key_Escape);
+}
+
+// A picture of a given size that draws nothing.
+struct Tile final : qelui::paint::ImageInterface {
+  explicit Tile(qelui::PointI32 size) : size(size) {}
+  qelui::PointI32 GetSize() const override { return size; }
+  void Draw(QPainter&, const qelui::RectF32&) const override {}
+  qelui::PointI32 size;
+};
+
+TEST(PicturePopupRows, AreAsWideAsPictureAndNameAndTheFaceFollowsTheList) {
+  const Tile small({16, 16});
+  const Tile tall({24, 30});
+  auto popup = MakeRef<UI_PicturePopupListBox>(0, 4);
+  popup->SetImageHandler(
+      [&](const qelcore::UTF16String& name) -> const qelui::paint::ImageInterface* {
+        return name == u"small" ? &small : &tall;
+      });
+  popup->AddItem(u"Name", u"small");
+  popup->AddItem(u"Name", u"tall");
+  qelui::controls::UI_StaticText text;
+  text.SetValue(u"Name");
+  const float name = text.GetTextWidth();
+  const auto row = [&](std::size_t index) {
+    return dynamic_cast<const qelvesklumo::controls::UI_PicturePopupListBoxItem&>(
+               *popup->GetListBox().GetItem(index))
+        .GetWantedSize();
+  };
+  EXPECT_FLOAT_EQ(row(0).x, name + 16 + 15);
+  EXPECT_FLOAT_EQ(row(1).x, name + 24 + 15);
+  EXPECT_FLOAT_EQ(row(1).y, 30 + 4);
+  EXPECT_EQ(popup->GetListWidth(), static_cast<int>(std::ceil(name + 24 + 15)) + 4);
+  EXPECT_EQ(popup->GetListHeight(), 4 + static_cast<int>(std::ceil(row(0).y)) + 34);
+
+  popup->GetListBox().SelectItem(1, true, true);
+  EXPECT_EQ(popup->GetValue(), 1);
+  EXPECT_EQ(popup->GetPreferredSize().Size(), (PointF32{44, 34}));
 }
 
 TEST(PopupListBox, IsFilledAndReadByTheHost) {

@@ -104,11 +104,23 @@ TEST(PopupWindowSize, PrefersRoomForItsPictureAndItsArrowOrDivider) {
   EXPECT_EQ(popup->GetPreferredSize().Size(), (PointF32{50, 21}));
 }
 
+TEST(PopupWindowSize, ReportsThatItHasNothingToShow) {
+  auto popup = MakeRef<UI_PopupWindow>(0, 4);
+  const ExpectedReports expected{"assertion failed: mPopupWindow != NULL"};
+  popup->InitPopupWindow(nullptr);
+  EXPECT_EQ(popup->GetPreferredSize().Size(), (PointF32{40, 21}));
+}
+
 class PopupWindowControl : public testing::Test {
  protected:
   PopupWindowControl() {
-    mPopup->NotifyWhenChangedInteractively(
-        [this](const auto& message) { mSteps.push_back(message.GetChangeMessage()); });
+    mPopup->NotifyWhenChangedInteractively([this](const auto& message) {
+      mSteps.push_back(message.GetChangeMessage());
+      // The end of the change is heard while the popup still shows and the control is down.
+      if (message.GetChangeMessage() != InteractiveChange::kBegin) {
+        mEndedWhileShown = IsOpen() && IsDown();
+      }
+    });
   }
 
   bool IsOpen() const { return mPanel->UI_IsOnScreen(); }
@@ -131,6 +143,7 @@ class PopupWindowControl : public testing::Test {
   boost::intrusive_ptr<UI_PopupWindow> mPopup =
       mHost.Add(MakePopupWindow(mPanel), {100, 100, 40, 21});
   std::vector<InteractiveChange> mSteps;
+  bool mEndedWhileShown = false;
 };
 
 TEST_F(PopupWindowControl, OpensBelowAndClosesOnEveryWayOut) {
@@ -170,6 +183,7 @@ TEST_F(PopupWindowControl, OpensBelowAndClosesOnEveryWayOut) {
     EXPECT_FALSE(IsDown());
     EXPECT_EQ(mPopup->UI_GetToolTip(), u"Layer");
     EXPECT_EQ(mSteps, (std::vector{kBegin, last}));
+    EXPECT_TRUE(mEndedWhileShown);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <qelui/controls/UI_ComboSlider.h>
 #include <qelui/controls/UI_StaticText.h>
+#include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>
@@ -90,6 +91,11 @@ TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
   EXPECT_EQ(Control().GetSlider().GetPageSize(), 200);
   Open("min_max_filter: {min_value: -5, max_value: 5}");
   EXPECT_EQ(Control().GetEditBoxMinMax(), std::make_pair(-5.0, 5.0));
+  // A range of another type sets nothing, but the slider still takes the field's.
+  Open("value_range: [0, 50]");
+  const auto [least, most] = Control().GetEditBoxMinMax();
+  EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(least, most));
+  EXPECT_EQ(Control().GetSlider().GetPageSize(), most - least);
 
   mView = std::make_unique<TestView>(
       "interface: v: 1; range: {min_value: 0, max_value: 10};",
@@ -111,7 +117,8 @@ TEST_F(ComboSliderAdapter, CouplesItsTwoRangesOnce) {
       ", value_range: {min_value: 0, max_value: 100}, min_max_filter: {min_value: 0, max_value: "
       "200}";
   {
-    const ExpectedReports narrower{"editboxExtent.first <= sliderExtent.first"};
+    const ExpectedReports narrower{
+        "assertion failed: !showEditBox || (editboxExtent.first <= sliderExtent.first)"};
     Open("show_editbox: true" + both);
   }
   EXPECT_EQ(Control().GetSlider().GetRange(), std::make_pair(0.0, 200.0));
@@ -207,6 +214,20 @@ TEST_F(ComboSliderAdapter, ShowsTheCellInItsUnitAndConvertsATypedLength) {
   EXPECT_EQ(Control().GetField().GetText(), u"40");
 }
 
+TEST(ComboSliderLabel, AFollowedLabelOrNameKeepsItsMnemonicInStep) {
+  for (const std::string key : {"label", "name"}) {
+    TestView view("interface: v: 40; lab: 'Si&ze:';",
+                  "combo_slider(identifier: 'c', bind: @v, " + key + ": @lab);");
+    const auto& label = view.Control<UI_StaticText>("c_label");
+    const auto& control = view.Control<UI_ComboSlider>("c");
+    EXPECT_EQ(label.GetValue(), u"Size:") << key;
+    EXPECT_EQ(control.GetMnemonicLocation(), 2) << key;
+    view.Set("lab", std::string("&Width:"));
+    EXPECT_EQ(label.GetValue(), u"Width:") << key;
+    EXPECT_EQ(control.GetMnemonicLocation(), 0) << key;
+  }
+}
+
 TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
   Open("slider_type: 1.9");
   EXPECT_EQ(Control().GetType(), ComboSliderType::kColorRamp);
@@ -216,8 +237,58 @@ TEST_F(ComboSliderAdapter, ChoosesItsKindBySliderType) {
       "interface: v: 1;", "combo_slider(identifier: 'c', slider_type: 1, enabled: false);");
   EXPECT_TRUE(Control().IsDisabled());
   EXPECT_FALSE(Control().GetSlider().IsDisabled());
-  EXPECT_THROW(Open("slider_type: 3"), std::runtime_error);
-  EXPECT_THROW(Open("unit: 5"), std::runtime_error);
+  {
+    const ExpectedReports expected{"Unsupported Slider type!"};
+    EXPECT_THROW(Open("slider_type: 3"), std::runtime_error);
+  }
+  // A type that is no number counts as none; a unit must be a string or a cell.
+  Open("slider_type: 'ramp'");
+  EXPECT_EQ(Control().GetType(), ComboSliderType::kSlider);
+  EXPECT_THAT(ErrorOfOpening("interface: v: 40;", Combo("unit: 5")),
+              testing::HasSubstr("bad_cast"));
+}
+
+// The script's look is not the control's: neither it nor its suffix takes it, but for the suffix's
+// theme text size.
+TEST_F(ComboSliderAdapter, TakesNoFontSizeOrThemeOfTheScript) {
+  const auto frames = [this](const std::string& parameters) {
+    Open("suffix: 'px', " + parameters);
+    return std::pair{mView->Frame("c").Size(),
+                     mView->NodeWithID<UI_StaticText>("c_suffix").GetFontSize()};
+  };
+  const auto plain = frames("min_value: 0");
+  for (const std::string look :
+       {"font_size: 30", "component_size: 'medium'", "theme_name: 'dark'"}) {
+    EXPECT_EQ(frames(look), plain) << look;
+  }
+  EXPECT_NE(frames("theme_font_size: @title").second, plain.second);
+}
+
+// A host's node of another class, or a combo slider of the other kind, is reported and replaced.
+TEST(ComboSliderHost, ANodeOfAnotherKindIsReportedAndReplaced) {
+  const auto offering = [](qelui::ui::UI_NodeSharedPtr node) {
+    return ViewOptions{.configure = [node](qelvesklumo::UI_Lumo& host) {
+      host.SetClientWidgetNodeFactory([node](tamrel::name_t kind, auto&&...) {
+        return kind.view() == "combo_slider" ? node.get() : nullptr;
+      });
+    }};
+  };
+  const boost::intrusive_ptr ramp = new UI_ComboSlider(ComboSliderType::kColorRamp);
+  for (const qelui::ui::UI_NodeSharedPtr& offer :
+       {qelui::ui::UI_NodeSharedPtr(ramp),
+        qelui::ui::UI_NodeSharedPtr(new qelui::ui::UI_SubView)}) {
+    const ExpectedReports expected{"assertion failed: mComboSliderInterface"};
+    const TestView view("interface: v: 40;", Combo("slider_type: 0"), offering(offer));
+    EXPECT_NE(&view.Control("c"), offer.get());
+    EXPECT_EQ(view.Control<UI_ComboSlider>("c").GetType(), ComboSliderType::kSlider);
+  }
+}
+
+TEST_F(ComboSliderAdapter, ReportsAnOrientationThatIsNotHorizontal) {
+  {
+    const ExpectedReports expected{"assertion failed: orientation == key_horizontal"};
+    Open("orientation: @vertical");
+  }
 }
 
 }  // namespace
