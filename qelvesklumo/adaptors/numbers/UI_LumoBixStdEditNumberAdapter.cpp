@@ -216,7 +216,7 @@ void UI_LumoBixStdEditNumberAdapter::AddPresets(const ParsedParameters& params) 
 void UI_LumoBixStdEditNumberAdapter::BindBounds(const DeclaredRequest& request) {
   ApplyBounds(NumberBounds(request.arguments));
   if (!mBoundsCell) return;
-  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, mBoundsCell,
+  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, mBoundsCell,
                            [this](const auto& filter) { SetMinMaxFilter(filter); });
 }
 
@@ -306,8 +306,10 @@ void UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier() {
   const int id = mBixStdEditNumber->GetSelectedUnit();
   if (!IsOtherUnit(id)) return;
   mSelectedUnit = id;
-  GetCurrentUnit()->Select(mCell.mValue);
+  // The unit's cell first, whose observers see the field as it was; the setter's update finds the
+  // unit already selected.
   if (mUnitSetter) mUnitSetter(id);
+  GetCurrentUnit()->Select(mCell.mValue);
 }
 
 template <>

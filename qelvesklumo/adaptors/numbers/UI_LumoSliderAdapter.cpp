@@ -123,7 +123,7 @@ void UI_LumoSliderAdapter::BindRange(const DeclaredRequest& request) {
     mSlider->SetRange(ToSingle(kMinValue(request.arguments)),
                       ToSingle(kMaxValue(request.arguments)));
   } else if (const auto* cell = filter->get_if<name_t>()) {
-    FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, *cell,
+    FollowCell<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
                              [this](const auto& now) { SetMinMax(now); });
   } else if (const auto* literal = filter->get_if<dictionary_t>()) {
     SetMinMax(*literal);

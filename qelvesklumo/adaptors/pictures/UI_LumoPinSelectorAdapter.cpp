@@ -80,8 +80,12 @@ UI_LumoPinSelectorAdapter::UI_LumoPinSelectorAdapter(const DeclaredRequest& requ
   if (!HasLabel()) NameControl(*mPinSelector, mName);
 }
 
-void UI_LumoPinSelectorAdapter::Show(const double& code) {
-  mPinSelector->SetSelection(mPinSelector->ConvertToValueType(ToCode(code)));
+// The code is the number's whole part: a pick of the pin shown is no change, whatever fraction the
+// cell holds.
+void UI_LumoPinSelectorAdapter::Show(const double& value) {
+  const int code = ToCode(value);
+  Remember(code);
+  mPinSelector->SetSelection(mPinSelector->ConvertToValueType(code));
 }
 
 void UI_LumoPinSelectorAdapter::ChangeNotifier() {

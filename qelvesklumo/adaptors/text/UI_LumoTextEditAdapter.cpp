@@ -139,11 +139,13 @@ UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const DeclaredRequest& request)
   }
   if (kMatch.IsIn(params)) SetupMatching(request);
   SetupSize(params);
-  GetViewHolder().SetFocusedNodeDefault(mTextEdit, GetUseVantorPolicy());
 
   ListenInteractively(*mTextEdit, &UI_LumoTextEditAdapter::ChangeNotifier);
   SetupLabel(request);
   Install(request, *mTextEdit);
+  // After a claim of "set_default_focus", which this offer must not take over: a default offer
+  // taken first would let a later field's offer replace the claim.
+  GetViewHolder().SetFocusedNodeDefault(mTextEdit, GetUseVantorPolicy());
 }
 
 boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
@@ -170,8 +172,11 @@ void UI_LumoTextEditAdapter::SetupSize(const ParsedParameters& params) {
     const int count = std::clamp(characters, 0, kMostCharacters);
     const qelui::paint::FontP font = mTextEdit->GetFont();
     const int furtherLines = std::max(kLines(params), 1) - 1;
+    // Each further line as high as the font's ascent and descent, unrounded, so that the
+    // fractions of several lines add up before the height is rounded up.
+    const float lineHeight = font.GetAscent() + font.GetDescent();
     size.x = std::max(size.x, font.GetWidth(qelcore::UTF16String(count, u'O')));
-    size.y = std::max(size.y, least.y + static_cast<float>(furtherLines) * font.GetLineHeight());
+    size.y = std::max(size.y, least.y + static_cast<float>(furtherLines) * lineHeight);
     mTextEdit->SetMeasureCharacters(count);
   }
   if (kClearControl(params)) size.x += kClearButtonWidth;

@@ -9,6 +9,7 @@
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QWidget>
 
@@ -238,6 +239,18 @@ TEST(EditNumber, EachUnitShowsAndSetsItsOwnCell) {
   view.Set("unit", 0.0);
   EXPECT_EQ(view->GetUnitPopup()->GetValueString(), u"A");
   EXPECT_EQ(view.Text(), "3");
+}
+
+// The unit's cell is set before the field shows the other unit's cell, so that its observers see
+// the field as it was.
+TEST(EditNumber, AUnitChosenByTheUserIsSetBeforeItIsShown) {
+  NumberView view(kTwoCells, kTwoUnits);
+  std::vector<std::string> shown;
+  const auto connection = view.Sheet().monitor_value(
+      "unit"_name, [&](const tamrel::any_regular_t&) { shown.push_back(view.Text()); });
+  ChooseFrom(view->GetUnitPopup(), "B");
+  EXPECT_EQ(shown, (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(view.Text(), "9");
 }
 
 TEST(EditNumber, AChangeOfUnitLeavesWhatWasTypedInTheOldCell) {
