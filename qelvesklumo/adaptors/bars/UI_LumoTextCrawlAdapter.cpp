@@ -51,6 +51,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mMeasure = MeasureRule::kLocalRect,
     .mBinding = WidgetBinding::kNone,
     .mWaivers = kWaivers,
+    .mControlMember = "mTextCrawl",
 };
 
 }  // namespace

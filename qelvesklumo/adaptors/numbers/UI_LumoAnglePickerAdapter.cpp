@@ -93,15 +93,24 @@ constexpr ParameterInfo kKnobParameters[] = {
     kIncrement,   kCmdIncrement, kShiftIncrement,
 };
 
+// Both keep the toolkit's font, size and theme.
+constexpr CommonSteps kDialSteps = kControlSteps.Without(CommonStep::kFont)
+                                       .Without(CommonStep::kSizeVariation)
+                                       .Without(CommonStep::kTheme);
+
 constexpr WidgetDeclaration kAnglePickerDeclaration{
     .mParameters = kAnglePickerParameters,
+    .mSteps = kDialSteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mAnglePicker",
 };
 constexpr WidgetDeclaration kKnobDeclaration{
     .mParameters = kKnobParameters,
+    .mSteps = kDialSteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mKnob",
 };
 
 }  // namespace

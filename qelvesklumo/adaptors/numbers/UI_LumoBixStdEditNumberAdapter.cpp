@@ -73,8 +73,12 @@ constexpr Parameter<bool> kAlwaysShowSign{"always_show_sign"_name, false, "Shows
 constexpr Parameter<bool> kEmptyNumberField{"empty_number_field"_name, false,
                                             "Emptying the field sets the cell to `empty`."};
 constexpr auto kDigits = shared::kDigits.WithDefault(10, "The width of the field.");
-constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "Presets for a menu: numbers, and `'-'` for a separator."};
+// Given at all, it makes the field one that is edited in a popup; only an array adds presets.
+constexpr Parameter<any_regular_t> kItems{
+    "items"_name, kNoDefault,
+    "Presets for a menu: numbers, and `'-'` for a separator. Given in any form, the field is edited "
+    "in a popup.",
+    ParameterType::kAny};
 // The cells that it shows, which a unit's own cell may stand in for.
 constexpr auto kBind = shared::kBind.WithMeaning("The cell that it shows and sets.");
 constexpr auto kBindView =
@@ -118,7 +122,7 @@ constexpr ParameterInfo kParameters[] = {
     kUseScrubby,
     kHorizontalScrubby,
     kVerticalScrubby,
-    kUnits.WithMeaning("See below. One unit is a text after the field, and several are a popup."),
+    kUnits.WithMeaning("See below. One unit is a text after the field, and several are a popup.").Required(),
     kBindUnit,
     kUseInline,
     kUseFlyout,
@@ -133,6 +137,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kControlSteps.Without(CommonStep::kScale),
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mBixStdEditNumber",
 };
 
 controls::EditNumberOptions ReadOptions(const ParsedParameters& params, std::size_t unitCount) {
@@ -204,7 +209,10 @@ void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const ParsedParameters& para
 }
 
 void UI_LumoBixStdEditNumberAdapter::AddPresets(const ParsedParameters& params) {
-  for (const any_regular_t& item : kItems(params)) {
+  const any_regular_t items = kItems(params);
+  const auto* presets = items.get_if<array_t>();
+  if (!presets) return;
+  for (const any_regular_t& item : *presets) {
     if (const auto* text = item.get_if<string_t>(); text && text->view() == "-") {
       mBixStdEditNumber->AddPopupSeparator();
     } else {

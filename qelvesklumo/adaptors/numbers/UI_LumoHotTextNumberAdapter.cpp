@@ -93,6 +93,7 @@ constexpr WidgetDeclaration kDeclaration{
     // Under the Vantor policy the name is the control's own label.
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mHotTextNumber",
 };
 
 constexpr int kLabelGap = 10;

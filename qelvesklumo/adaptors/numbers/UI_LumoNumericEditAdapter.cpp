@@ -61,7 +61,7 @@ constexpr ParameterInfo kParameters[] = {
     kDigits,
     kValue,
     kUnits.WithMeaning("Two or more make a popup. Each has a `name`, a `scale` of `[factor, "
-                       "offset]`, and any of the first five keys."),
+                       "offset]`, and any of the first five keys.").Required(),
 };
 
 // It keeps the toolkit's font, size and theme.
@@ -72,6 +72,7 @@ constexpr WidgetDeclaration kDeclaration{
                   .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mNumberEdit",
 };
 
 constexpr float kRoomAroundDigits = 6;

@@ -58,9 +58,14 @@ constexpr ParameterInfo kParameters[] = {
     kTicksPos,  kCenterTick,  kSnapOnTicks,  kSegments,  kEnabled,
 };
 
+// It keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kName,
+    .mControlMember = "mSlider",
 };
 
 // The bounds of a script are single precision.

@@ -121,6 +121,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
+    .mControlMember = "mCurvePlot",
 };
 
 // Entries 0 and 1 must be there; a missing one is the same error as one of the wrong type.

@@ -74,6 +74,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
+    .mControlMember = "mHistogram",
 };
 
 std::pair<std::int32_t, std::int32_t> ReadRange(const dictionary_t& range) {

@@ -46,6 +46,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
     .mLabel = LabelKind::kControl,
     .mMeasure = MeasureRule::kLocalRect,
+    .mControlMember = "mPinSelector",
 };
 
 UI_PinSelector::Type GetType(const ParsedParameters& params) {

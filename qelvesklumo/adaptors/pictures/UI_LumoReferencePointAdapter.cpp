@@ -61,6 +61,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kHover},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
+    .mControlMember = "mReferencePoint",
 };
 
 }  // namespace

@@ -103,7 +103,21 @@ constexpr WidgetDeclaration kDeclaration{
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mPlace = PlaceRule::kAsGiven,
+    .mControlMember = "mTextEdit",
 };
+
+// The host's node for the field of another kind is reported by the member that keeps that kind.
+constexpr WidgetDeclaration WithControlMember(WidgetDeclaration declaration,
+                                              std::string_view member) {
+  declaration.mControlMember = member;
+  return declaration;
+}
+constexpr WidgetDeclaration kRegexTextKind = WithControlMember(kDeclaration, "mRegexText");
+constexpr WidgetDeclaration kClearButtonKind = WithControlMember(kDeclaration, "edit");
+
+WidgetRequest Variant(const DeclaredRequest& request, name_t kind) {
+  return static_cast<const WidgetRequest&>(request).As(kind);
+}
 
 TextEditFlags ReadFlags(const ParsedParameters& params) {
   return TextEditFlags()
@@ -152,10 +166,13 @@ boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
     const DeclaredRequest& request) const {
   const TextEditFlags flags = ReadFlags(request.arguments);
   if (kMatch.IsIn(request.arguments)) {
-    return AdoptOrCreate<UI_RegexText>(request.As("regex_text"_name), flags);
+    return AdoptOrCreate<UI_RegexText>(DeclaredRequest(Variant(request, "regex_text"_name),
+                                                       kRegexTextKind),
+                                       flags);
   }
   if (kClearControl(request.arguments)) {
-    return AdoptOrCreate<UI_ClearButtonTextEdit>(request.As("clearbutton_text_edit"_name), flags);
+    return AdoptOrCreate<UI_ClearButtonTextEdit>(
+        DeclaredRequest(Variant(request, "clearbutton_text_edit"_name), kClearButtonKind), flags);
   }
   auto field = AdoptOrCreate<UI_TextEdit>(request, flags);
   field->SetDesiredSizeVariation(mLook.mComponentSize);
