@@ -321,6 +321,16 @@ TEST(EditNumber, FieldsLineUpWithOtherControlsAndStayPut) {
   EXPECT_EQ(fieldFrame(), before);
 }
 
+// Given in any form, "items" makes the field one that is edited in a popup; only an array fills it.
+TEST(EditNumber, ItemsOfAnyKindGiveThePopup) {
+  for (const std::string items : {"[1, '-', 2]", "3", "'many'", "{}"}) {
+    const NumberView view("a: 1;", "bind: @a, items: " + items);
+    EXPECT_NE(view->GetEditPopup(), nullptr) << items;
+  }
+  const NumberView plain("a: 1;", "bind: @a");
+  EXPECT_EQ(plain->GetEditPopup(), nullptr);
+}
+
 TEST(EditNumber, BadParametersFailTheView) {
   const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   const std::string model = R"(interface: a: 1; text: 'x'; half: {min_value: 0};
@@ -333,6 +343,7 @@ TEST(EditNumber, BadParametersFailTheView) {
       {"units: [{bind: @a, min_max_filter: @backward}]", "max_value must be greater"},
       {"min_max_filter: @a", "bad_cast"},
       {"items: [1, 'a']", "bad_cast"},
+      {"units: 3", "bad_cast"},
       {"bind_unit: @text", "bad_cast"},
       {"bind: @text", "edit number must be bound to either a number or an empty_t"},
       {"digits: -2", "negative number of digits"},
