@@ -86,6 +86,21 @@ TEST(SliderWidget, TheRangeCellsOfEveryNumberWidgetAreThePropertyModels) {
   EXPECT_EQ(view.Control<UI_AnglePicker>("angle").GetMaxValue(), 10);
 }
 
+// The slider, the dials and the shown number keep the toolkit's font, size and theme.
+TEST(SliderWidget, NeitherItNorTheDialsNorTheShownNumberTakeALook) {
+  constexpr std::string_view kLook =
+      ", font_size: 30, theme_font_size: 'large', component_size: 'medium', theme_name: 'dark'";
+  for (const std::string widget : {"slider(bind: @n, max_value: 9", "knob(bind: @n",
+                                   "angle_picker(bind: @n", "display_number(bind: @n"}) {
+    const std::string plain = widget + ", identifier: 'w');";
+    const std::string styled = widget + std::string(kLook) + ", identifier: 'w');";
+    const TestView before("interface: n: 1;", plain);
+    const TestView after("interface: n: 1;", styled);
+    EXPECT_EQ(after.Frame("w"), before.Frame("w")) << widget;
+    EXPECT_TRUE(after.Control<qelui::ui::UI_SubView>("w").GetThemeName().empty()) << widget;
+  }
+}
+
 TEST(SliderWidget, ARangeInEitherOrderRunsFromItsMinimum) {
   for (const std::string range :
        {"min_value: 10, max_value: 0", "min_max_filter: {min_value: 10, max_value: 0}"}) {
