@@ -74,11 +74,10 @@ constexpr Parameter<bool> kEmptyNumberField{"empty_number_field"_name, false,
                                             "Emptying the field sets the cell to `empty`."};
 constexpr auto kDigits = shared::kDigits.WithDefault(10, "The width of the field.");
 // Given at all, it makes the field one that is edited in a popup; only an array adds presets.
-constexpr Parameter<any_regular_t> kItems{
-    "items"_name, kNoDefault,
-    "Presets for a menu: numbers, and `'-'` for a separator. Given in any form, the field is edited "
-    "in a popup.",
-    ParameterType::kAny};
+constexpr Parameter<any_regular_t> kItems{"items"_name, kNoDefault,
+                                          "Presets for a menu: numbers, and `'-'` for a separator. "
+                                          "Given in any form, the field is edited in a popup.",
+                                          ParameterType::kAny};
 // The cells that it shows, which a unit's own cell may stand in for.
 constexpr auto kBind = shared::kBind.WithMeaning("The cell that it shows and sets.");
 constexpr auto kBindView =
@@ -122,7 +121,8 @@ constexpr ParameterInfo kParameters[] = {
     kUseScrubby,
     kHorizontalScrubby,
     kVerticalScrubby,
-    kUnits.WithMeaning("See below. One unit is a text after the field, and several are a popup.").Required(),
+    kUnits.WithMeaning("See below. One unit is a text after the field, and several are a popup.")
+        .Required(),
     kBindUnit,
     kUseInline,
     kUseFlyout,

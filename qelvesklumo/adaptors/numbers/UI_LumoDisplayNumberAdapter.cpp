@@ -45,8 +45,10 @@ constexpr auto kDigits = shared::kDigits.WithDefault(5, "The room for the number
 constexpr ParameterInfo kParameters[] = {
     kUnitFormat,
     kDigits,
-    kUnits.WithMeaning("From small to large. Each has a `name`, a `scale` of `[factor, offset]`, "
-                       "and perhaps a `format`.").Required(),
+    kUnits
+        .WithMeaning("From small to large. Each has a `name`, a `scale` of `[factor, offset]`, "
+                     "and perhaps a `format`.")
+        .Required(),
 };
 
 constexpr WidgetDeclaration kDeclaration{

@@ -8,8 +8,8 @@
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace qelvesklumo {

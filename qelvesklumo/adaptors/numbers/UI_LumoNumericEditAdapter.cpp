@@ -60,8 +60,10 @@ constexpr ParameterInfo kParameters[] = {
     kUnitIncrement,
     kDigits,
     kValue,
-    kUnits.WithMeaning("Two or more make a popup. Each has a `name`, a `scale` of `[factor, "
-                       "offset]`, and any of the first five keys.").Required(),
+    kUnits
+        .WithMeaning("Two or more make a popup. Each has a `name`, a `scale` of `[factor, "
+                     "offset]`, and any of the first five keys.")
+        .Required(),
 };
 
 // It keeps the toolkit's font, size and theme.

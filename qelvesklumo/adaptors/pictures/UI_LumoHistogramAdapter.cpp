@@ -1,12 +1,12 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/controls/UI_Histogram.h>
-#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -132,9 +132,7 @@ void UI_LumoHistogramAdapter::ChangeNotifier() {
   mSelectedRangeSetter(MakeRange(selected));
 }
 
-void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) {
-  SetLengths(extents, mSize);
-}
+void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) { SetLengths(extents, mSize); }
 
 template <>
 const WidgetDeclaration& DeclarationOf<UI_LumoHistogramAdapter>() {

@@ -166,9 +166,8 @@ boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
     const DeclaredRequest& request) const {
   const TextEditFlags flags = ReadFlags(request.arguments);
   if (kMatch.IsIn(request.arguments)) {
-    return AdoptOrCreate<UI_RegexText>(DeclaredRequest(Variant(request, "regex_text"_name),
-                                                       kRegexTextKind),
-                                       flags);
+    return AdoptOrCreate<UI_RegexText>(
+        DeclaredRequest(Variant(request, "regex_text"_name), kRegexTextKind), flags);
   }
   if (kClearControl(request.arguments)) {
     return AdoptOrCreate<UI_ClearButtonTextEdit>(

@@ -1,8 +1,8 @@
 #include <qelui/controls/UI_AnglePicker.h>
 #include <qelui/controls/UI_HotTextNumber.h>
 #include <qelui/controls/UI_Slider.h>
-#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelui/controls/UI_StaticText.h>
+#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <tests/support/view/TestView.h>
 
 namespace qelvesklumo {

@@ -124,8 +124,8 @@ TEST(CurvePlotWidget, ReadsEveryFormOfCurve) {
   for (int i = 0; i < 255; ++i)
     many += (i ? ", [" : "[") + std::to_string(i) + ", 5]";
   {
-    const ExpectedReports expected{"curve.size() < qelui::controls::UI_CurvePlotCore::kMaxCurvePoints",
-                                    "kMaxSplinePoints"};
+    const ExpectedReports expected{
+        "curve.size() < qelui::controls::UI_CurvePlotCore::kMaxCurvePoints", "kMaxSplinePoints"};
     view.Set("curve", Value(many + "]}"));
   }
   EXPECT_EQ(points.size(), 255u);

@@ -104,7 +104,8 @@ TEST(PreviewWidget, TakesNoLookNorFocusParameter) {
                                         "theme_name: 'dark', wants_focus: false"));
   EXPECT_EQ(styled.Frame("w"), plain.Frame("w"));
   EXPECT_TRUE(styled.Control<qelui::ui::UI_SubView>("w").GetThemeName().empty());
-  EXPECT_EQ(styled.Control("w").UI_WantsKeyboardFocus(), plain.Control("w").UI_WantsKeyboardFocus());
+  EXPECT_EQ(styled.Control("w").UI_WantsKeyboardFocus(),
+            plain.Control("w").UI_WantsKeyboardFocus());
 }
 
 TEST(PreviewWidget, TellsItsCellHowTheUserLooksAtThePicture) {
