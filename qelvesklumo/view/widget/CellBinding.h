@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/view/widget/AdapterConcepts.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
@@ -18,21 +19,23 @@ namespace qelvesklumo {
 // touches the cells of the widget's "touch" list, sets the cell, updates the sheet, and then
 // carries out the deferred actions of all views. `controller` is copied, and so must refer to the
 // object that it controls, as `poly_controller_t(&adapter)` does.
-void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t cell,
-                       tamrel::poly_controller_t controller);
+QELVESKLUMO_API void ConnectController(AdapterTies& ties, const WidgetRequest& request,
+                                       CellSheet rule, name_t cell,
+                                       tamrel::poly_controller_t controller);
 
 // Calls `follow` with whether the invariants that depend on the cell under `key` hold, now and
 // after each change, where the binding finds that cell in the property model: no cell of a
 // layout's sheet has invariants.
-void FollowInvariants(AdapterTies& ties, const DeclaredRequest& request,
-                      std::function<void(bool)> follow,
-                      const Parameter<name_t>& key = shared::kBind);
+QELVESKLUMO_API void FollowInvariants(AdapterTies& ties, const DeclaredRequest& request,
+                                      std::function<void(bool)> follow,
+                                      const Parameter<name_t>& key = shared::kBind);
 
 // The cell under `bindKey` is both shown and set. Without it, that of "bind_view" is shown and that
 // of "bind_controller" is set. These keys look for their cells as CellSheet::kLayoutFirst.
 // `controller` is taken as ConnectController takes it.
-void BindCells(AdapterTies& ties, const DeclaredRequest& request, const Parameter<name_t>& bindKey,
-               tamrel::poly_view_t view, tamrel::poly_controller_t controller);
+QELVESKLUMO_API void BindCells(AdapterTies& ties, const DeclaredRequest& request,
+                               const Parameter<name_t>& bindKey, tamrel::poly_view_t view,
+                               tamrel::poly_controller_t controller);
 
 template <typename Adapter>
   requires CellDisplay<Adapter> && CellControl<Adapter>
@@ -43,8 +46,9 @@ void BindWidgetCells(Adapter& adapter, const DeclaredRequest& request,
 }
 
 // Only shows the cell under `key`: the sheet never disables the widget.
-void BindViewCell(AdapterTies& ties, const DeclaredRequest& request, const Parameter<name_t>& key,
-                  CellSheet rule, tamrel::poly_view_t view);
+QELVESKLUMO_API void BindViewCell(AdapterTies& ties, const DeclaredRequest& request,
+                                  const Parameter<name_t>& key, CellSheet rule,
+                                  tamrel::poly_view_t view);
 
 template <typename Adapter>
   requires CellDisplay<Adapter>

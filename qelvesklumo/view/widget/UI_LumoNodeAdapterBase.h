@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelvesklumo/view/widget/AdapterTies.h>
@@ -23,7 +24,7 @@ namespace qelvesklumo {
 // A derived constructor gets its control from AdoptOrCreate, configures it, listens to it, and ends
 // with Install. The layout engine and the sheets then call members that they find by name:
 // measure, measure_vertical and place; display, monitor and enable.
-class UI_LumoNodeAdapterBase : protected CommonParameters {
+class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
  public:
   // Binds a "name" or "label" that names a cell of the property model, and "value_hover" to the
   // cell "hover". Throws bad_cast if "name" or "label" is neither a string nor a name, or if

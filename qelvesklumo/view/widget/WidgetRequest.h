@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/Parameter.h>
@@ -26,7 +27,7 @@ struct WidgetRequest {
 // The request of a widget that has a declaration, with its parameters read as the declaration
 // says. Its adapter reads them from `arguments` alone: the script's dictionary is kept privately,
 // for the base and the factory steps, which reach it through the plain request.
-class DeclaredRequest {
+class QELVESKLUMO_API DeclaredRequest {
  public:
   DeclaredRequest(const WidgetRequest& request, const WidgetDeclaration& declared);
 
@@ -51,10 +52,11 @@ class DeclaredRequest {
 
 // Throws std::logic_error unless `parameter` is among those that the request's widget declares, or
 // among the common ones: a binding reads no key that the widget's page does not name.
-void RequireDeclared(const DeclaredRequest& request, const ParameterInfo& parameter);
+QELVESKLUMO_API void RequireDeclared(const DeclaredRequest& request,
+                                     const ParameterInfo& parameter);
 
 // The declared parameter called `name`, by the same rule.
-const ParameterInfo& FindDeclared(const DeclaredRequest& request, name_t name);
+QELVESKLUMO_API const ParameterInfo& FindDeclared(const DeclaredRequest& request, name_t name);
 
 // Makes a widget, and answers where its children go.
 using WidgetFactory = WidgetNode (*)(const WidgetRequest& request);
