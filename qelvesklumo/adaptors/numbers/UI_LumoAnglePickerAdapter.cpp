@@ -93,10 +93,9 @@ constexpr ParameterInfo kKnobParameters[] = {
     kIncrement,   kCmdIncrement, kShiftIncrement,
 };
 
-// Both keep the toolkit's font, size and theme.
-constexpr CommonSteps kDialSteps = kControlSteps.Without(CommonStep::kFont)
-                                       .Without(CommonStep::kSizeVariation)
-                                       .Without(CommonStep::kTheme);
+// Both keep the toolkit's font and theme; the size variation is their label's.
+constexpr CommonSteps kDialSteps =
+    kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kTheme);
 
 constexpr WidgetDeclaration kAnglePickerDeclaration{
     .mParameters = kAnglePickerParameters,

@@ -135,7 +135,8 @@ constexpr ParameterInfo kParameters[] = {
 // It scales its units, not itself.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps.Without(CommonStep::kScale),
+    // It keeps the toolkit's font, size and theme, and takes no "scale".
+    .mSteps = kKeyboardSteps,
     .mMeasure = MeasureRule::kOwn,
     .mControlMember = "mBixStdEditNumber",
 };

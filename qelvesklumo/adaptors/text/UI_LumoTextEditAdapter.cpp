@@ -87,18 +87,22 @@ constexpr Parameter<std::string> kFormat{
     "format"_name, "\\1",
     "What a match is rewritten to, when the edit ends and when the cell changes.",
     ParameterType::kText};
+// Read by the base as every widget's look; only a plain field takes it.
+constexpr Parameter<std::string> kComponentSize{
+    "component_size"_name, kNoDefault,
+    "`'medium'` gives a field without `match` or `clear_control` the larger size."};
 constexpr Parameter<name_t> kMatchState{"match_state"_name, kNoDefault,
                                         "A cell of the property model that is set to `@full`, "
                                         "`@partial` or `@none` as the user types."};
 
 constexpr ParameterInfo kParameters[] = {
-    kBindFinal, kCharacters, kLines,        kMultiLine, kScrollable, kMaxCharacters, kPlaceholder,
-    kPassword,  kReadOnly,   kClearControl, kIsQuiet,   kMatch,      kFormat,        kMatchState,
+    kBindFinal,     kCharacters,    kLines,    kMultiLine, kScrollable,
+    kMaxCharacters, kPlaceholder,   kPassword, kReadOnly,  kClearControl,
+    kIsQuiet,       kComponentSize, kMatch,    kFormat,    kMatchState,
 };
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    // "component_size" applies to a plain field only, and so is the adapter's.
     .mSteps = kKeyboardSteps,
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
