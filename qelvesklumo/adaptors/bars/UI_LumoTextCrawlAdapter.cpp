@@ -40,17 +40,13 @@ constexpr ParameterInfo kParameters[] = {
     kText,          kLineSpacing,      kCrawlRate,         kFadeDistance,
     kInitialOffset, kPauseBeforeStart, kPauseBeforeRestart};
 
-constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kFocus, "A crawl takes no keyboard, and reads neither focus parameter."},
-};
-
 // "font_size" is its own parameter, read as the crawl's size; "theme_font_size" is not read.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kLocalRect,
     .mBinding = WidgetBinding::kNone,
-    .mWaivers = kWaivers,
+    .mControlMember = "mTextCrawl",
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ NumberUnitBinding::NumberUnitBinding(controls::UI_BixStdEditNumber& control,
 
 void NumberUnitBinding::Bind(AdapterTies& ties, const WidgetRequest& request) {
   if (const name_t cell = GetBoundsCellName()) {
-    FollowCell<dictionary_t>(ties, request, CellSheet::kLayoutFirst, cell,
+    FollowCell<dictionary_t>(ties, request, CellSheet::kPropertyModel, cell,
                              [this](const auto& filter) { SetMinMaxFilter(filter); });
   }
   if (const name_t cell = GetCellName()) {

@@ -93,15 +93,23 @@ constexpr ParameterInfo kKnobParameters[] = {
     kIncrement,   kCmdIncrement, kShiftIncrement,
 };
 
+// Both keep the toolkit's font and theme; the size variation is their label's.
+constexpr CommonSteps kDialSteps =
+    kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kTheme);
+
 constexpr WidgetDeclaration kAnglePickerDeclaration{
     .mParameters = kAnglePickerParameters,
+    .mSteps = kDialSteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mAnglePicker",
 };
 constexpr WidgetDeclaration kKnobDeclaration{
     .mParameters = kKnobParameters,
+    .mSteps = kDialSteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mKnob",
 };
 
 }  // namespace
@@ -137,7 +145,7 @@ UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const DeclaredRequest& requ
   mAnglePicker->UI_SetLocalRectF({0, 0, mSide, mSide});
   // The dial shows its field beside it when asked for one.
   if (kShowEditBox(params)) mAnglePicker->ShowEditBox(/*below=*/false);
-  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange,
+  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, kValueRange,
                                 [this](const dictionary_t& range) { SetValueRange(range); });
   mAnglePicker->SetRotationDirection(kCounterClockwise(params));
   mAnglePicker->SetOrigin(kOrigin(params));

@@ -73,8 +73,11 @@ constexpr Parameter<bool> kAlwaysShowSign{"always_show_sign"_name, false, "Shows
 constexpr Parameter<bool> kEmptyNumberField{"empty_number_field"_name, false,
                                             "Emptying the field sets the cell to `empty`."};
 constexpr auto kDigits = shared::kDigits.WithDefault(10, "The width of the field.");
-constexpr Parameter<array_t> kItems{"items"_name, kNoDefault,
-                                    "Presets for a menu: numbers, and `'-'` for a separator."};
+// Given at all, it makes the field one that is edited in a popup; only an array adds presets.
+constexpr Parameter<any_regular_t> kItems{"items"_name, kNoDefault,
+                                          "Presets for a menu: numbers, and `'-'` for a separator. "
+                                          "Given in any form, the field is edited in a popup.",
+                                          ParameterType::kAny};
 // The cells that it shows, which a unit's own cell may stand in for.
 constexpr auto kBind = shared::kBind.WithMeaning("The cell that it shows and sets.");
 constexpr auto kBindView =
@@ -118,7 +121,8 @@ constexpr ParameterInfo kParameters[] = {
     kUseScrubby,
     kHorizontalScrubby,
     kVerticalScrubby,
-    kUnits.WithMeaning("See below. One unit is a text after the field, and several are a popup."),
+    kUnits.WithMeaning("See below. One unit is a text after the field, and several are a popup.")
+        .Required(),
     kBindUnit,
     kUseInline,
     kUseFlyout,
@@ -131,8 +135,10 @@ constexpr ParameterInfo kParameters[] = {
 // It scales its units, not itself.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps.Without(CommonStep::kScale),
+    // It keeps the toolkit's font, size and theme, and takes no "scale".
+    .mSteps = kKeyboardSteps,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mBixStdEditNumber",
 };
 
 controls::EditNumberOptions ReadOptions(const ParsedParameters& params, std::size_t unitCount) {
@@ -204,7 +210,10 @@ void UI_LumoBixStdEditNumberAdapter::ConfigureEntry(const ParsedParameters& para
 }
 
 void UI_LumoBixStdEditNumberAdapter::AddPresets(const ParsedParameters& params) {
-  for (const any_regular_t& item : kItems(params)) {
+  const any_regular_t items = kItems(params);
+  const auto* presets = items.get_if<array_t>();
+  if (!presets) return;
+  for (const any_regular_t& item : *presets) {
     if (const auto* text = item.get_if<string_t>(); text && text->view() == "-") {
       mBixStdEditNumber->AddPopupSeparator();
     } else {
@@ -216,7 +225,7 @@ void UI_LumoBixStdEditNumberAdapter::AddPresets(const ParsedParameters& params) 
 void UI_LumoBixStdEditNumberAdapter::BindBounds(const DeclaredRequest& request) {
   ApplyBounds(NumberBounds(request.arguments));
   if (!mBoundsCell) return;
-  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, mBoundsCell,
+  FollowCell<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, mBoundsCell,
                            [this](const auto& filter) { SetMinMaxFilter(filter); });
 }
 
@@ -306,8 +315,10 @@ void UI_LumoBixStdEditNumberAdapter::UnitChangeNotifier() {
   const int id = mBixStdEditNumber->GetSelectedUnit();
   if (!IsOtherUnit(id)) return;
   mSelectedUnit = id;
-  GetCurrentUnit()->Select(mCell.mValue);
+  // The unit's cell first, whose observers see the field as it was; the setter's update finds the
+  // unit already selected.
   if (mUnitSetter) mUnitSetter(id);
+  GetCurrentUnit()->Select(mCell.mValue);
 }
 
 template <>

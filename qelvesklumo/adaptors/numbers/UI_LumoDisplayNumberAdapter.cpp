@@ -45,16 +45,19 @@ constexpr auto kDigits = shared::kDigits.WithDefault(5, "The room for the number
 constexpr ParameterInfo kParameters[] = {
     kUnitFormat,
     kDigits,
-    kUnits.WithMeaning("From small to large. Each has a `name`, a `scale` of `[factor, offset]`, "
-                       "and perhaps a `format`."),
+    kUnits
+        .WithMeaning("From small to large. Each has a `name`, a `scale` of `[factor, offset]`, "
+                     "and perhaps a `format`.")
+        .Required(),
 };
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    // It takes no keyboard.
-    .mSteps = kControlSteps.Without(CommonStep::kFocus),
+    // It takes no keyboard, and keeps the toolkit's font, size and theme.
+    .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kText,
     .mBinding = WidgetBinding::kViewOnly,
+    .mControlMember = "mNumberDisplay",
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace qelvesklumo {
@@ -68,7 +69,7 @@ UI_HotTextSharedPtr MakeHotText(const ParsedParameters& params) {
 UI_LumoHotTextAdapter::UI_LumoHotTextAdapter(const DeclaredRequest& request)
     : UI_LumoValueAdapter(request),
       mHotText(MakeHotText(request.arguments)),
-      mCharacters(std::clamp(kCharacters(request.arguments), 0, tamrel::max_sample_count)) {
+      mCharacters(std::min(kCharacters(request.arguments), tamrel::max_sample_count)) {
   ApplyLook(*mHotText);
   mSize = GetSizeOr(mHotText->GetDefaultSize());
   mHotText->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
@@ -80,6 +81,9 @@ UI_LumoHotTextAdapter::UI_LumoHotTextAdapter(const DeclaredRequest& request)
 }
 
 void UI_LumoHotTextAdapter::measure(tamrel::extents_t& extents) {
+  if (mCharacters < 0) {
+    throw std::length_error("inline_edit_text: a count of characters must not be negative");
+  }
   const auto font = mHotText->GetFont();
   const float characters =
       mCharacters > 0 ? font.GetWidth(qelcore::UTF16String(mCharacters, u'x')) : 0;

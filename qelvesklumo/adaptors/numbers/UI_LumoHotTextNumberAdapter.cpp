@@ -93,6 +93,7 @@ constexpr WidgetDeclaration kDeclaration{
     // Under the Vantor policy the name is the control's own label.
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mHotTextNumber",
 };
 
 constexpr int kLabelGap = 10;
@@ -148,7 +149,7 @@ void UI_LumoHotTextNumberAdapter::SetupPostLabel(const DeclaredRequest& request)
 void UI_LumoHotTextNumberAdapter::SetupRange(const DeclaredRequest& request) {
   const ParsedParameters& params = request.arguments;
   if (kMinMaxFilter.IsIn(params)) {
-    FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kMinMaxFilter,
+    FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, kMinMaxFilter,
                                   [this](const dictionary_t& filter) { SetMinMax(filter); });
   } else if (GetUseVantorPolicy()) {
     const UI_NumberData& data = mHotTextNumber->GetNumberData();

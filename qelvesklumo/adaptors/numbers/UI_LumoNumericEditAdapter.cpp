@@ -60,8 +60,10 @@ constexpr ParameterInfo kParameters[] = {
     kUnitIncrement,
     kDigits,
     kValue,
-    kUnits.WithMeaning("Two or more make a popup. Each has a `name`, a `scale` of `[factor, "
-                       "offset]`, and any of the first five keys."),
+    kUnits
+        .WithMeaning("Two or more make a popup. Each has a `name`, a `scale` of `[factor, "
+                     "offset]`, and any of the first five keys.")
+        .Required(),
 };
 
 // It keeps the toolkit's font, size and theme.
@@ -72,6 +74,7 @@ constexpr WidgetDeclaration kDeclaration{
                   .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mNumberEdit",
 };
 
 constexpr float kRoomAroundDigits = 6;

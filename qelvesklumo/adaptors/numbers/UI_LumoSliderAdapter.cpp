@@ -58,9 +58,14 @@ constexpr ParameterInfo kParameters[] = {
     kTicksPos,  kCenterTick,  kSnapOnTicks,  kSegments,  kEnabled,
 };
 
+// It keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kName,
+    .mControlMember = "mSlider",
 };
 
 // The bounds of a script are single precision.
@@ -123,7 +128,7 @@ void UI_LumoSliderAdapter::BindRange(const DeclaredRequest& request) {
     mSlider->SetRange(ToSingle(kMinValue(request.arguments)),
                       ToSingle(kMaxValue(request.arguments)));
   } else if (const auto* cell = filter->get_if<name_t>()) {
-    FollowCell<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, *cell,
+    FollowCell<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, *cell,
                              [this](const auto& now) { SetMinMax(now); });
   } else if (const auto* literal = filter->get_if<dictionary_t>()) {
     SetMinMax(*literal);

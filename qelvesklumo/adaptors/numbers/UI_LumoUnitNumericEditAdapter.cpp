@@ -48,10 +48,13 @@ namespace {
 
 using namespace qelui::controls;
 
-constexpr Parameter<array_t> kItems{
+// Given at all, it gives the field its menu; only an array or a cell adds entries.
+constexpr Parameter<any_regular_t> kItems{
     "items"_name, kNoDefault,
     "Entries of the menu, each `{ name: ... }`, or a cell that holds them; a new value of the cell "
-    "replaces them. An entry whose name is a number, with or without a unit, sets it."};
+    "replaces them. An entry whose name is a number, with or without a unit, sets it. Given in any "
+    "form, the field has the menu.",
+    ParameterType::kAny};
 constexpr Parameter<bool> kStepper{"stepper"_name, false, "Arrows that step the number."};
 constexpr Parameter<bool> kSlider{"slider"_name, false,
                                   "A handle that changes the number by one increment a pixel as it "
@@ -93,6 +96,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mUnitNumberEdit",
 };
 
 constexpr float kRoomAroundDigits = 6;

@@ -137,6 +137,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules},
     .mBinding = WidgetBinding::kNone,
     .mWaivers = kWaivers,
+    .mControlMember = "mColorSwatchSelector",
 };
 
 }  // namespace

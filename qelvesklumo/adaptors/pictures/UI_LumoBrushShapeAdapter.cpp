@@ -45,6 +45,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
     .mMeasure = MeasureRule::kOwn,
     .mViewKey = kBindAngle.mName,
+    .mControlMember = "mBrushShape",
 };
 
 }  // namespace

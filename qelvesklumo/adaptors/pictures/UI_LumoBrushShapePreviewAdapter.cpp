@@ -97,6 +97,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mMeasure = MeasureRule::kLocalRect,
     .mBinding = WidgetBinding::kViewOnly,
     .mViewKey = kAngle.mName,
+    .mControlMember = "mBrushShapePreview",
 };
 
 // A constant of type T goes to the control once; a name is a cell that it follows. Any other value

@@ -121,6 +121,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
+    .mControlMember = "mCurvePlot",
 };
 
 // Entries 0 and 1 must be there; a missing one is the same error as one of the wrong type.
@@ -166,7 +167,11 @@ UI_LumoCurvePlotAdapter::UI_LumoCurvePlotAdapter(const DeclaredRequest& request)
   mCurvePlot->SetFrame({0, 0, mSize.x, mSize.y});
   FollowSettings(request);
   FollowSelection(request);
-  Install(request, *mCurvePlot);
+  // Registered under the widget's identifier, though the node keeps no identifier of its own.
+  TakeControl(*mCurvePlot);
+  mCurvePlot->UI_Show(true);
+  GetViewHolder().AddToParent(request.parent, mCurvePlot);
+  GetViewHolder().InsertControl(GetIdentifier(), mCurvePlot);
   NameControl(*mCurvePlot, mName);
   ListenInteractively(mCurvePlot->GetCore(), &UI_LumoCurvePlotAdapter::ChangeNotifier);
 }
@@ -239,7 +244,10 @@ void UI_LumoCurvePlotAdapter::display(const dictionary_t& model) {
     mCurvePlot->SetLUT(ReadLevels(curve));
     return;
   }
-  QEL_ASSERT(curve.size() < UI_CurvePlotCore::kMaxCurvePoints);
+  if (curve.size() >= UI_CurvePlotCore::kMaxCurvePoints) {
+    qelcore::debug::DoSimpleAssert(
+        "curve.size() < qelui::controls::UI_CurvePlotCore::kMaxCurvePoints");
+  }
   std::vector<CurvePoint> points;
   points.reserve(curve.size());
   for (const any_regular_t& point : curve)
@@ -279,7 +287,9 @@ void UI_LumoCurvePlotAdapter::ChangeNotifier(
     const qelui::controls::UI_InteractiveControlChangedMessage& message) {
   if (!mSetter) return;
   UI_CurvePlotCore& core = mCurvePlot->GetCore();
-  QEL_ASSERT(&message.GetControlAs<UI_CurvePlotCore>() == &core);
+  if (&message.GetControlAs<UI_CurvePlotCore>() != &core) {
+    qelcore::debug::DoSimpleAssert("curvePlot.get() == mCurvePlot.get()->GetCore()");
+  }
 
   any_regular_t sent;
   double input = -1, output = -1;

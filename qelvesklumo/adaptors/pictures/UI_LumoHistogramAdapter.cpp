@@ -1,12 +1,12 @@
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
 #include <qelvesklumo/adaptors/pictures/DialMeasure.h>
 #include <qelvesklumo/controls/UI_Histogram.h>
-#include <qelvesklumo/view/widget/CellBinding.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/view/widget/Measuring.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
 namespace qelvesklumo {
@@ -36,6 +36,7 @@ class UI_LumoHistogramAdapter : public UI_LumoNodeAdapterBase {
   void ChangeNotifier();
 
   controls::UI_HistogramSharedPtr mHistogram;
+  qelui::PointF32 mSize;
   tamrel::setter_t<dictionary_t> mSelectedRangeSetter;
   dictionary_t mSelectedRange;
 };
@@ -44,7 +45,8 @@ namespace {
 
 using controls::UI_Histogram;
 
-constexpr qelui::PointF32 kDefaultSize{256, 84};
+constexpr auto kWidth = shared::kWidth.WithDefault(256, "The width, in whole pixels.");
+constexpr auto kHeight = shared::kHeight.WithDefault(84, "The height, in whole pixels.");
 constexpr name_t kRangeStart = "range_start"_name;
 constexpr name_t kRangeEnd = "range_end"_name;
 
@@ -57,7 +59,8 @@ constexpr Parameter<name_t> kSelectedRange{
     "selected_range"_name, kNoDefault,
     "A cell of {range_start, range_end}, which the user's selection sets."};
 
-constexpr ParameterInfo kParameters[] = {kPreviewActive, kReverseDisplay, kSelectedRange};
+constexpr ParameterInfo kParameters[] = {kWidth, kHeight, kPreviewActive, kReverseDisplay,
+                                         kSelectedRange};
 
 constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kDisables, "The bound cell only feeds the counts: its state changes nothing."},
@@ -71,6 +74,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
+    .mControlMember = "mHistogram",
 };
 
 std::pair<std::int32_t, std::int32_t> ReadRange(const dictionary_t& range) {
@@ -86,10 +90,16 @@ dictionary_t MakeRange(std::pair<std::int32_t, std::int32_t> range) {
 }  // namespace
 
 UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const DeclaredRequest& request)
-    : UI_LumoNodeAdapterBase(request), mHistogram(AdoptOrCreate<UI_Histogram>(request)) {
-  const qelui::PointF32 size = GetSizeOr(kDefaultSize);
-  mHistogram->UI_SetLocalRectF({0, 0, size.x, size.y});
-  Install(request, *mHistogram);
+    : UI_LumoNodeAdapterBase(request),
+      mHistogram(AdoptOrCreate<UI_Histogram>(request)),
+      mSize(static_cast<float>(kWidth(request.arguments)),
+            static_cast<float>(kHeight(request.arguments))) {
+  mHistogram->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+  // Registered under the widget's identifier, though the node keeps no identifier of its own.
+  TakeControl(*mHistogram);
+  mHistogram->UI_Show(true);
+  GetViewHolder().AddToParent(request.parent, mHistogram);
+  GetViewHolder().InsertControl(GetIdentifier(), mHistogram);
   NameControl(*mHistogram, mName);
 
   FollowNamedCell<bool>(GetTies(), request, CellSheet::kPropertyModel, kPreviewActive,
@@ -105,8 +115,7 @@ UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const DeclaredRequest& request)
 void UI_LumoHistogramAdapter::BindSelectedRange(const WidgetRequest& request, name_t cell) {
   FollowCell<dictionary_t>(GetTies(), request, CellSheet::kPropertyModel, cell,
                            [this](const dictionary_t& range) { DisplaySelectedRange(range); });
-  ConnectController(GetTies(), request, CellSheet::kPropertyModel, cell,
-                    MakeController(mSelectedRangeSetter));
+  MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mSelectedRangeSetter);
 }
 
 void UI_LumoHistogramAdapter::DisplaySelectedRange(const dictionary_t& range) {
@@ -123,9 +132,7 @@ void UI_LumoHistogramAdapter::ChangeNotifier() {
   mSelectedRangeSetter(MakeRange(selected));
 }
 
-void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) {
-  SetLengths(extents, GetSizeOr(kDefaultSize));
-}
+void UI_LumoHistogramAdapter::measure(tamrel::extents_t& extents) { SetLengths(extents, mSize); }
 
 template <>
 const WidgetDeclaration& DeclarationOf<UI_LumoHistogramAdapter>() {

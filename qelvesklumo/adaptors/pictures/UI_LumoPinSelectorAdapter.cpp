@@ -46,6 +46,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
     .mLabel = LabelKind::kControl,
     .mMeasure = MeasureRule::kLocalRect,
+    .mControlMember = "mPinSelector",
 };
 
 UI_PinSelector::Type GetType(const ParsedParameters& params) {
@@ -80,8 +81,12 @@ UI_LumoPinSelectorAdapter::UI_LumoPinSelectorAdapter(const DeclaredRequest& requ
   if (!HasLabel()) NameControl(*mPinSelector, mName);
 }
 
-void UI_LumoPinSelectorAdapter::Show(const double& code) {
-  mPinSelector->SetSelection(mPinSelector->ConvertToValueType(ToCode(code)));
+// The code is the number's whole part: a pick of the pin shown is no change, whatever fraction the
+// cell holds.
+void UI_LumoPinSelectorAdapter::Show(const double& value) {
+  const int code = ToCode(value);
+  Remember(code);
+  mPinSelector->SetSelection(mPinSelector->ConvertToValueType(code));
 }
 
 void UI_LumoPinSelectorAdapter::ChangeNotifier() {

@@ -36,10 +36,13 @@ constexpr CheckWaiver kWaivers[] = {
 };
 
 // It binds "bind_view" and "bind_controller", never "bind".
+// It reads no focus parameter, and keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
+    .mControlMember = "mPreview",
 };
 
 bool& Toggle() {

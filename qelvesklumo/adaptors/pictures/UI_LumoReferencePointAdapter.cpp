@@ -49,18 +49,24 @@ constexpr std::string_view kUnregistered =
 
 constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kHover, kUnregistered},
-    {WidgetCheck::kFocus, kUnregistered},
     {WidgetCheck::kSilent, kUnregistered},
     {WidgetCheck::kReleasable, kUnregistered},
 };
 
-// Its own control takes "alt" as its tooltip, so a host's gets none; it follows no layout rules and
-// takes no "scale", focus parameter, font, size or theme.
+// Its own control takes "alt" as its tooltip, so a host's gets none.
+constexpr Parameter<qelcore::UTF16String> kAlt{
+    "alt"_name, kNoDefault,
+    "The tooltip of the control that it makes; a control of the host's gets none."};
+
+constexpr ParameterInfo kParameters[] = {kAlt};
+
+// It follows no layout rules and takes no "scale", focus parameter, font, size or theme.
 constexpr WidgetDeclaration kDeclaration{
-    .mParameters = {},
+    .mParameters = kParameters,
     .mSteps = {CommonStep::kHover},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
+    .mControlMember = "mReferencePoint",
 };
 
 }  // namespace

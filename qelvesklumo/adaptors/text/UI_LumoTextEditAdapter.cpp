@@ -87,23 +87,41 @@ constexpr Parameter<std::string> kFormat{
     "format"_name, "\\1",
     "What a match is rewritten to, when the edit ends and when the cell changes.",
     ParameterType::kText};
+// Read by the base as every widget's look; only a plain field takes it.
+constexpr Parameter<std::string> kComponentSize{
+    "component_size"_name, kNoDefault,
+    "`'medium'` gives a field without `match` or `clear_control` the larger size."};
 constexpr Parameter<name_t> kMatchState{"match_state"_name, kNoDefault,
                                         "A cell of the property model that is set to `@full`, "
                                         "`@partial` or `@none` as the user types."};
 
 constexpr ParameterInfo kParameters[] = {
-    kBindFinal, kCharacters, kLines,        kMultiLine, kScrollable, kMaxCharacters, kPlaceholder,
-    kPassword,  kReadOnly,   kClearControl, kIsQuiet,   kMatch,      kFormat,        kMatchState,
+    kBindFinal,     kCharacters,    kLines,    kMultiLine, kScrollable,
+    kMaxCharacters, kPlaceholder,   kPassword, kReadOnly,  kClearControl,
+    kIsQuiet,       kComponentSize, kMatch,    kFormat,    kMatchState,
 };
 
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    // "component_size" applies to a plain field only, and so is the adapter's.
     .mSteps = kKeyboardSteps,
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mPlace = PlaceRule::kAsGiven,
+    .mControlMember = "mTextEdit",
 };
+
+// The host's node for the field of another kind is reported by the member that keeps that kind.
+constexpr WidgetDeclaration WithControlMember(WidgetDeclaration declaration,
+                                              std::string_view member) {
+  declaration.mControlMember = member;
+  return declaration;
+}
+constexpr WidgetDeclaration kRegexTextKind = WithControlMember(kDeclaration, "mRegexText");
+constexpr WidgetDeclaration kClearButtonKind = WithControlMember(kDeclaration, "edit");
+
+WidgetRequest Variant(const DeclaredRequest& request, name_t kind) {
+  return static_cast<const WidgetRequest&>(request).As(kind);
+}
 
 TextEditFlags ReadFlags(const ParsedParameters& params) {
   return TextEditFlags()
@@ -139,21 +157,25 @@ UI_LumoTextEditAdapter::UI_LumoTextEditAdapter(const DeclaredRequest& request)
   }
   if (kMatch.IsIn(params)) SetupMatching(request);
   SetupSize(params);
-  GetViewHolder().SetFocusedNodeDefault(mTextEdit, GetUseVantorPolicy());
 
   ListenInteractively(*mTextEdit, &UI_LumoTextEditAdapter::ChangeNotifier);
   SetupLabel(request);
   Install(request, *mTextEdit);
+  // After a claim of "set_default_focus", which this offer must not take over: a default offer
+  // taken first would let a later field's offer replace the claim.
+  GetViewHolder().SetFocusedNodeDefault(mTextEdit, GetUseVantorPolicy());
 }
 
 boost::intrusive_ptr<UI_TextEdit> UI_LumoTextEditAdapter::MakeField(
     const DeclaredRequest& request) const {
   const TextEditFlags flags = ReadFlags(request.arguments);
   if (kMatch.IsIn(request.arguments)) {
-    return AdoptOrCreate<UI_RegexText>(request.As("regex_text"_name), flags);
+    return AdoptOrCreate<UI_RegexText>(
+        DeclaredRequest(Variant(request, "regex_text"_name), kRegexTextKind), flags);
   }
   if (kClearControl(request.arguments)) {
-    return AdoptOrCreate<UI_ClearButtonTextEdit>(request.As("clearbutton_text_edit"_name), flags);
+    return AdoptOrCreate<UI_ClearButtonTextEdit>(
+        DeclaredRequest(Variant(request, "clearbutton_text_edit"_name), kClearButtonKind), flags);
   }
   auto field = AdoptOrCreate<UI_TextEdit>(request, flags);
   field->SetDesiredSizeVariation(mLook.mComponentSize);
@@ -170,8 +192,11 @@ void UI_LumoTextEditAdapter::SetupSize(const ParsedParameters& params) {
     const int count = std::clamp(characters, 0, kMostCharacters);
     const qelui::paint::FontP font = mTextEdit->GetFont();
     const int furtherLines = std::max(kLines(params), 1) - 1;
+    // Each further line as high as the font's ascent and descent, unrounded, so that the
+    // fractions of several lines add up before the height is rounded up.
+    const float lineHeight = font.GetAscent() + font.GetDescent();
     size.x = std::max(size.x, font.GetWidth(qelcore::UTF16String(count, u'O')));
-    size.y = std::max(size.y, least.y + static_cast<float>(furtherLines) * font.GetLineHeight());
+    size.y = std::max(size.y, least.y + static_cast<float>(furtherLines) * lineHeight);
     mTextEdit->SetMeasureCharacters(count);
   }
   if (kClearControl(params)) size.x += kClearButtonWidth;

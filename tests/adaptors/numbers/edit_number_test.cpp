@@ -9,6 +9,7 @@
 #include <tests/support/ui/ControlContract.h>
 #include <tests/support/ui/PopupMenus.h>
 #include <tests/support/view/TestView.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <QWidget>
 
@@ -240,6 +241,18 @@ TEST(EditNumber, EachUnitShowsAndSetsItsOwnCell) {
   EXPECT_EQ(view.Text(), "3");
 }
 
+// The unit's cell is set before the field shows the other unit's cell, so that its observers see
+// the field as it was.
+TEST(EditNumber, AUnitChosenByTheUserIsSetBeforeItIsShown) {
+  NumberView view(kTwoCells, kTwoUnits);
+  std::vector<std::string> shown;
+  const auto connection = view.Sheet().monitor_value(
+      "unit"_name, [&](const tamrel::any_regular_t&) { shown.push_back(view.Text()); });
+  ChooseFrom(view->GetUnitPopup(), "B");
+  EXPECT_EQ(shown, (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(view.Text(), "9");
+}
+
 TEST(EditNumber, AChangeOfUnitLeavesWhatWasTypedInTheOldCell) {
   NumberView view(kTwoCells, kTwoUnits);
   view.TypeOver("4.4");
@@ -308,6 +321,16 @@ TEST(EditNumber, FieldsLineUpWithOtherControlsAndStayPut) {
   EXPECT_EQ(fieldFrame(), before);
 }
 
+// Given in any form, "items" makes the field one that is edited in a popup; only an array fills it.
+TEST(EditNumber, ItemsOfAnyKindGiveThePopup) {
+  for (const std::string items : {"[1, '-', 2]", "3", "'many'", "{}"}) {
+    const NumberView view("a: 1;", "bind: @a, items: " + items);
+    EXPECT_NE(view->GetEditPopup(), nullptr) << items;
+  }
+  const NumberView plain("a: 1;", "bind: @a");
+  EXPECT_EQ(plain->GetEditPopup(), nullptr);
+}
+
 TEST(EditNumber, BadParametersFailTheView) {
   const ExpectedReports tooLargeForAWindow{"larger than a window can be"};
   const std::string model = R"(interface: a: 1; text: 'x'; half: {min_value: 0};
@@ -320,6 +343,7 @@ TEST(EditNumber, BadParametersFailTheView) {
       {"units: [{bind: @a, min_max_filter: @backward}]", "max_value must be greater"},
       {"min_max_filter: @a", "bad_cast"},
       {"items: [1, 'a']", "bad_cast"},
+      {"units: 3", "bad_cast"},
       {"bind_unit: @text", "bad_cast"},
       {"bind: @text", "edit number must be bound to either a number or an empty_t"},
       {"digits: -2", "negative number of digits"},

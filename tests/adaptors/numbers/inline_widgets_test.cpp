@@ -117,6 +117,13 @@ TEST(InlineEditTextWidget, SetsTheCellToWhatWasTyped) {
 }
 
 // Tab reaches a plain hot text too, as it reaches the one that is edited in place.
+TEST(InlineEditTextWidget, ANegativeCountOfCharactersFailsTheView) {
+  EXPECT_PRED_FORMAT2(
+      testing::IsSubstring, "a count of characters must not be negative",
+      ErrorOfOpening("interface: t: '';", "inline_edit_text(bind: @t, characters: -3);"));
+  EXPECT_EQ(ErrorOfOpening("interface: t: '';", "inline_edit_text(bind: @t, characters: 0);"), "");
+}
+
 TEST(InlineEditTextWidget, TakesTheKeyboardAlsoWhereItIsNotEditedInPlace) {
   TestView view("interface: title: 'Draft'; other: '';",
                 "edit_text(identifier: 'before', bind: @other);"

@@ -1,5 +1,8 @@
+#include <qelui/controls/UI_AnglePicker.h>
+#include <qelui/controls/UI_HotTextNumber.h>
 #include <qelui/controls/UI_Slider.h>
 #include <qelui/controls/UI_StaticText.h>
+#include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <tests/support/view/TestView.h>
 
 namespace qelvesklumo {
@@ -60,6 +63,42 @@ TEST(SliderWidget, RangeFollowsItsCell) {
   view.Set("range", Value("{min_value: 5, max_value: 1}"));
   EXPECT_EQ(slider.GetRange(), std::pair(5.0, 1.0));
   EXPECT_EQ(slider.GetPageSize(), 4);
+}
+
+// A range cell is the property model's, also where the layout has an interface cell of that name.
+TEST(SliderWidget, TheRangeCellsOfEveryNumberWidgetAreThePropertyModels) {
+  const TestView view("interface: n: 1; r: {min_value: 0, max_value: 10};", R"(
+      interface: r: {min_value: 0, max_value: 50};
+      view dialog(name: 'Test', placement: @place_column) {
+        slider(identifier: 'slider', bind: @n, min_max_filter: @r);
+        inline_edit_number(identifier: 'inline', bind: @n, min_max_filter: @r);
+        edit_number(identifier: 'edit', bind: @n, min_max_filter: @r);
+        edit_number(identifier: 'unit', bind: @n,
+                    units: [{name: 'px', bind: @n, min_max_filter: @r}]);
+        knob(identifier: 'knob', bind: @n, value_range: @r);
+        angle_picker(identifier: 'angle', bind: @n, value_range: @r);
+      })");
+  EXPECT_EQ(view.Control<UI_Slider>("slider").GetRange().second, 10);
+  EXPECT_EQ(view.Control<UI_HotTextNumber>("inline").GetNumberData().GetMaxValue(), 10);
+  EXPECT_EQ(view.Control<controls::UI_BixStdEditNumber>("edit").GetMaxValue(), 10);
+  EXPECT_EQ(view.Control<controls::UI_BixStdEditNumber>("unit").GetMaxValue(), 10);
+  EXPECT_EQ(view.Control<UI_AnglePicker>("knob").GetMaxValue(), 10);
+  EXPECT_EQ(view.Control<UI_AnglePicker>("angle").GetMaxValue(), 10);
+}
+
+// The slider, the dials and the shown number keep the toolkit's font, size and theme.
+TEST(SliderWidget, NeitherItNorTheDialsNorTheShownNumberTakeALook) {
+  constexpr std::string_view kLook =
+      ", font_size: 30, theme_font_size: 'large', component_size: 'medium', theme_name: 'dark'";
+  for (const std::string widget : {"slider(bind: @n, max_value: 9", "knob(bind: @n",
+                                   "angle_picker(bind: @n", "display_number(bind: @n"}) {
+    const std::string plain = widget + ", identifier: 'w');";
+    const std::string styled = widget + std::string(kLook) + ", identifier: 'w');";
+    const TestView before("interface: n: 1;", plain);
+    const TestView after("interface: n: 1;", styled);
+    EXPECT_EQ(after.Frame("w"), before.Frame("w")) << widget;
+    EXPECT_TRUE(after.Control<qelui::ui::UI_SubView>("w").GetThemeName().empty()) << widget;
+  }
 }
 
 TEST(SliderWidget, ARangeInEitherOrderRunsFromItsMinimum) {

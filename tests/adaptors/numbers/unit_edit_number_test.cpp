@@ -33,6 +33,23 @@ TEST(UnitEditNumberWidget, TakesAUnitOnlyByItsNameInScripts) {
   }
 }
 
+// Given in any form, "items" gives the field its menu; only entries fill it.
+TEST(UnitEditNumberWidget, ItemsOfAnyKindGiveTheMenu) {
+  const struct {
+    std::string items;
+    std::size_t entries;
+  } kCases[] = {{"[{name: '10 mm'}, {name: '20 mm'}]", 2}, {"3", 0}, {"'many'", 0}, {"{}", 0}};
+  const TestView plain("interface: v: 1;", "unit_edit_number(identifier: 'w', bind: @v);");
+  EXPECT_EQ(plain.Control<UI_UnitNumberEdit>("w").GetButtonsWidth(), 0);
+  for (const auto& [items, entries] : kCases) {
+    const TestView view("interface: v: 1;",
+                        "unit_edit_number(identifier: 'w', bind: @v, items: " + items + ");");
+    const auto& edit = view.Control<UI_UnitNumberEdit>("w");
+    EXPECT_NEAR(edit.GetButtonsWidth(), UI_UnitNumberEdit::ListButtonWidth(), 1) << items;
+    EXPECT_EQ(edit.GetPopupList().size(), entries) << items;
+  }
+}
+
 // The digits make room for the buttons that the script asks for, and for no other.
 TEST(UnitEditNumberWidget, WidensItsDigitsByTheButtonsThatTheScriptAsksFor) {
   const TestView view("interface: v: 1;",

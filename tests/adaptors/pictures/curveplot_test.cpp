@@ -124,7 +124,8 @@ TEST(CurvePlotWidget, ReadsEveryFormOfCurve) {
   for (int i = 0; i < 255; ++i)
     many += (i ? ", [" : "[") + std::to_string(i) + ", 5]";
   {
-    const ExpectedReports expected{"kMaxCurvePoints", "kMaxSplinePoints"};
+    const ExpectedReports expected{
+        "curve.size() < qelui::controls::UI_CurvePlotCore::kMaxCurvePoints", "kMaxSplinePoints"};
     view.Set("curve", Value(many + "]}"));
   }
   EXPECT_EQ(points.size(), 255u);
@@ -332,6 +333,7 @@ TEST(CurvePlotWidget, TakesNeitherATooltipNorAScaleAndReadsItsParametersByType) 
   EXPECT_EQ(ToolTipOf(view.Control("c")), "");
   EXPECT_TRUE(view.Control("c").UI_GetInverseScaleMatrix().IsIdentity());
   EXPECT_EQ(view.Frame("c").width, 261);
+  EXPECT_EQ(view.Control("c").UI_GetNodeID(), "");
 
   for (const char* parameters :
        {"width: 'wide'", "height: 0 / 0", "grid_spacing: 4", "corner_point: 'corner'"}) {

@@ -109,12 +109,27 @@ TEST(HistogramWidget, ItsOtherCellsAreThoseOfThePropertyModel) {
   }
 }
 
-// Its "alt" is no tooltip, and "scale" leaves it as it is.
+// Its "alt" is no tooltip, "scale" leaves it as it is, and its node keeps no identifier.
 TEST(HistogramWidget, TakesNeitherATooltipNorAScale) {
   TestView view(kModel, Histogram("alt: 'Levels', scale: 2"));
   EXPECT_EQ(ToolTipOf(view.Control("h")), "");
   EXPECT_TRUE(view.Control("h").UI_GetInverseScaleMatrix().IsIdentity());
   EXPECT_EQ(view.Frame("h").width, 256);
+  EXPECT_EQ(view.Control("h").UI_GetNodeID(), "");
+}
+
+// A size of 0 is taken as it is; one that is no number leaves the default.
+TEST(HistogramWidget, TakesEverySizeThatIsANumber) {
+  const std::pair<std::string_view, qelui::PointI32> cases[] = {
+      {"width: 0, height: 0", {0, 0}},
+      {"width: 40.9, height: 0", {40, 0}},
+      {"width: 'wide', height: 0 / 0", {256, 84}},
+      {"width: 1 / 0", {256, 84}},
+  };
+  for (const auto& [parameters, size] : cases) {
+    const TestView view(kModel, Histogram(parameters));
+    EXPECT_EQ(view.Frame("h").Size(), size) << parameters;
+  }
 }
 
 TEST(HistogramWidget, TakesAbsurdCountsAndKeepsItsPlace) {

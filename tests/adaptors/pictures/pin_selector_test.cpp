@@ -30,16 +30,19 @@ TEST(PinSelectorWidget, ExchangesThePinsCodeWithItsCell) {
   EXPECT_EQ(pins.GetSelection(), NINE_PIN_RIGHT_TOP);
 }
 
-// Shown from one cell and sent to another, the pin that is selected already goes nowhere.
+// Shown from one cell and sent to another, the pin that is selected already goes nowhere: also
+// where the cell holds a fraction of its code.
 TEST(PinSelectorWidget, PickingTheSelectedPinSendsNothing) {
-  TestView view("interface: sent: -1; shown: 4;",
-                PinSelector("bind_view: @shown, bind_controller: @sent, value: 4"));
-  auto& pins = view.Control<UI_PinSelector>("pins");
-  EXPECT_EQ(pins.GetSelection(), NINE_PIN_CENTER);
-  Click(pins, {.at = pins.GetPinCentre(NINE_PIN_CENTER)});
-  EXPECT_EQ(view.Cell("sent"), -1.0);
-  Click(pins, {.at = pins.GetPinCentre(NINE_PIN_CENTER_TOP)});
-  EXPECT_EQ(view.Cell("sent"), 1.0);
+  for (const std::string shown : {"4", "4.5"}) {
+    TestView view("interface: sent: -1; shown: " + shown + ";",
+                  PinSelector("bind_view: @shown, bind_controller: @sent, value: 4"));
+    auto& pins = view.Control<UI_PinSelector>("pins");
+    EXPECT_EQ(pins.GetSelection(), NINE_PIN_CENTER) << shown;
+    Click(pins, {.at = pins.GetPinCentre(NINE_PIN_CENTER)});
+    EXPECT_EQ(view.Cell("sent"), -1.0) << shown;
+    Click(pins, {.at = pins.GetPinCentre(NINE_PIN_CENTER_TOP)});
+    EXPECT_EQ(view.Cell("sent"), 1.0) << shown;
+  }
 }
 
 TEST(PinSelectorWidget, ReadsItsKindAndSize) {

@@ -97,6 +97,17 @@ TEST(PreviewWidget, AParameterOfAnotherTypeCountsAsAbsent) {
   }
 }
 
+// It keeps the toolkit's look, and reads no focus parameter.
+TEST(PreviewWidget, TakesNoLookNorFocusParameter) {
+  const TestView plain(kModel, Preview(""));
+  const TestView styled(kModel, Preview("font_size: 30, component_size: 'medium', "
+                                        "theme_name: 'dark', wants_focus: false"));
+  EXPECT_EQ(styled.Frame("w"), plain.Frame("w"));
+  EXPECT_TRUE(styled.Control<qelui::ui::UI_SubView>("w").GetThemeName().empty());
+  EXPECT_EQ(styled.Control("w").UI_WantsKeyboardFocus(),
+            plain.Control("w").UI_WantsKeyboardFocus());
+}
+
 TEST(PreviewWidget, TellsItsCellHowTheUserLooksAtThePicture) {
   TestView view(kModel, Preview("bind_view: @picture, bind_controller: @state, alt: 'Proof'"));
   auto& preview = view.Control<UI_Preview>("w");

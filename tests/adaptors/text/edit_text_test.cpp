@@ -93,6 +93,17 @@ TEST(EditText, BindFinalSetsTheCellWhenTheEditEndsAndBeforeReturnActs) {
             Value("'quay'"));
 }
 
+// A field that claims the focus keeps it from a later field, under either policy.
+TEST(EditText, KeepsTheFocusItClaimsFromALaterField) {
+  for (const bool vantor : {false, true}) {
+    const TestView view("interface: t: ''; n: 1;",
+                        "edit_text(identifier: 'a', bind: @t, set_default_focus: true);"
+                        "edit_number(identifier: 'b', bind: @n);",
+                        {.vantorPolicy = vantor});
+    EXPECT_TRUE(view.HasFocus("a")) << vantor;
+  }
+}
+
 TEST(EditText, ItsLabelSelectsTheTextAndReadOnlyKeepsIt) {
   TestView view(kModel,
                 "edit_text();" + Field("name: 'Text:', readonly: true, wants_focus: false"));
