@@ -137,7 +137,8 @@ constexpr ParameterInfo kParameters[] = {
     kBindView,           kBindController,    kContext,
     kSingleSelection,    kBindListView,      kBindListController,
     kEmptySelection,     kMultipleSelection, kApronClickDeselection,
-    kKeyboardSelectable, kOrientation,       kUseCheckboxes,
+    kKeyboardSelectable, kItems,             kCharacters,
+    kLines,              kOrientation,       kUseCheckboxes,
     kWrapItems,          kRowHeight,         kShowBorder,
     kShowDivider,
 };
@@ -148,6 +149,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = kListSteps,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kNone,
+    .mControlMember = "mListBox",
 };
 
 std::string ToText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }

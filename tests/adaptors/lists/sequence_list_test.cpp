@@ -494,6 +494,22 @@ TEST_F(SequenceList, ANestedSequenceIsEditedInTheRowAndWrittenBackIntoTheElement
   EXPECT_EQ(find_value(edited, "name"_name)->cast<std::string>(), "annx");
 }
 
+// Its size and first rows come from the parameters of a list, as a list's do.
+TEST(SequenceListAlone, TakesTheRowsAndSizeOfAList) {
+  for (const std::string parameters :
+       {"characters: 10, lines: 3, items: [{name: 'Alpha', value: 1}, {name: 'Be', value: 2}]",
+        "items: [{name: 'A much longer row', value: 1}]", "characters: 4, items: []"}) {
+    TestView list("", "list(identifier: 'list', " + parameters + ");");
+    TestView sequence("", "sequence_list(identifier: 'list', " + parameters + ");");
+    EXPECT_EQ(sequence.Frame("list"), list.Frame("list")) << parameters;
+    const auto& rows = sequence.Control<UI_ListBox>("list");
+    ASSERT_EQ(rows.GetItemCount(), list.Control<UI_ListBox>("list").GetItemCount()) << parameters;
+    for (std::size_t row = 0; row < rows.GetItemCount(); ++row) {
+      EXPECT_EQ(rows.GetItemText(row), list.Control<UI_ListBox>("list").GetItemText(row));
+    }
+  }
+}
+
 TEST(SequenceListAlone, WithoutASequenceItsRowsEditNothing) {
   sequence_model model;
   model.push_back(Named("a"));
