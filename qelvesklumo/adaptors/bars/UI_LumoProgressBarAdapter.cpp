@@ -68,6 +68,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mMeasure = MeasureRule::kLocalRect,
     .mBinding = WidgetBinding::kViewOnly,
     .mWaivers = kWaivers,
+    .mControlMember = "mProgressBar",
 };
 
 qelui::PointF32 GetOwnSize(const UI_ProgressBar& bar,

@@ -21,7 +21,7 @@ namespace {
 
 // It shows its "alt" itself, and cannot be found by identifier, so no tooltip step.
 constexpr WidgetDeclaration kDeclaration =
-    DeclareUnboundLeaf({}, {CommonStep::kLayoutRules, CommonStep::kScale});
+    KeptIn(DeclareUnboundLeaf({}, {CommonStep::kLayoutRules, CommonStep::kScale}), "mPlaceHolder");
 
 }  // namespace
 

@@ -24,6 +24,7 @@ constexpr ParameterInfo kParameters[] = {kShowBorder, kWidth, kHeight};
 constexpr WidgetDeclaration kDeclaration = [] {
   WidgetDeclaration declaration =
       DeclareContainer(kParameters, {CommonStep::kLayoutRules, CommonStep::kScale});
+  declaration.mControlMember = "mSubView";
   declaration.mLabel = LabelKind::kPlain;
   return declaration;
 }();

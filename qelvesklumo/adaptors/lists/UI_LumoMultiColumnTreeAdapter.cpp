@@ -131,6 +131,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mMeasure = MeasureRule::kLocalRect,
     .mItems = ItemSource::kItems,
     .mWaivers = kWaivers,
+    .mControlMember = "mMultiColumnTree",
 };
 
 // A row's "name" is a string, localized, or absent; the rows below it are its "children".

@@ -73,6 +73,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
                CommonStep::kLayoutRules, CommonStep::kScale},
     .mLabel = LabelKind::kName,
+    .mControlMember = "mPopup",
 };
 
 // The layouts of popup windows that are being built, outermost first.
