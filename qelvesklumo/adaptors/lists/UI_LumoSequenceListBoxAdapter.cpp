@@ -15,6 +15,7 @@
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -421,9 +422,12 @@ void UI_LumoSequenceListBoxAdapter::command(const dictionary_t& list) {
       return;
     }
     // Toward zero; the list ignores a row that it lacks, even the first, which alone is exclusive.
+    // A number that has no integer is left out.
     bool first = true;
     for (const any_regular_t& number : indices) {
-      const auto index = tamrel::to_integer<std::int64_t>(number.cast<double>());
+      const double given = number.cast<double>();
+      if (!std::isfinite(given)) continue;
+      const auto index = tamrel::to_integer<std::int64_t>(given);
       if (index >= 0) mListBox->SelectItem(static_cast<std::size_t>(index), first, true);
       first = false;
     }

@@ -39,6 +39,17 @@ const UI_AccordionSection& Section(const TestView& view, std::string_view identi
   return view.Control<UI_AccordionSection>(identifier);
 }
 
+// Only a boolean opens a section; a value of another type counts as absent.
+TEST(AccordionWidget, ASectionIsOpenOnlyWhereItsOpenIsTrue) {
+  for (const auto& [open, expected] : {std::pair{"true", true}, std::pair{"1", false},
+                                       std::pair{"'true'", false}, std::pair{"@open", false}}) {
+    TestView view("", std::string("accordion_view() { accordion_section(identifier: 's', name: "
+                                  "'S', open: ") +
+                          open + ") { static_text(name: 'x'); } }");
+    EXPECT_EQ(Section(view, "s").IsOpen(), expected) << open;
+  }
+}
+
 TEST(AccordionWidget, SectionsHoldTheirWidgetsAndStartAsTheySay) {
   TestView view(kModel, kLayout);
   const auto& image = Section(view, "image");

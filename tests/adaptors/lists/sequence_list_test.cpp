@@ -207,7 +207,8 @@ TEST_F(SequenceList, SelectTakesEachIndexAsTheListDoes) {
   mModel.insert_set({}, {Named("a"), Named("b"), Named("c")});
   ProcessEvents();
   const std::pair<const char*, UI_ListBox::Selection> cases[] = {
-      {"[5, 0]", {0, 2}}, {"[-0.5]", {0}}, {"[1.9, -3]", {1}}, {"[-1, 0]", {0, 2}}};
+      {"[5, 0]", {0, 2}},   {"[-0.5]", {0}},        {"[1.9, -3]", {1}},
+      {"[-1, 0]", {0, 2}},  {"[0 / 0, 1]", {1}},    {"[1 / 0]", {2}}};
   for (const auto& [indices, selected] : cases) {
     List().SelectItem(2, true, false);
     Command(std::string("{command: @select, value: ") + indices + "}");
