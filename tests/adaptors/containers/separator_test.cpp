@@ -40,6 +40,12 @@ TEST(Separator, FillsAcrossItsContainer) {
   }
 }
 
+// A line shows nothing under the pointer.
+TEST(Separator, TakesNoTooltip) {
+  const TestView view("", "separator(identifier: 'line', alt: 'A line');");
+  EXPECT_EQ(ToolTipOf(view.Control("line")), "");
+}
+
 TEST(Separator, IsInDialogModeOnlyUnderTheDialogTheme) {
   const TestView view("",
                       "separator(identifier: 'a'); separator(identifier: 'b', "
