@@ -66,9 +66,8 @@ constexpr CheckWaiver kOnlyEnables[] = {
 };
 
 // The arrangement takes its edge bindings always, and none of the common steps.
-constexpr WidgetDeclaration kDeclaration =
-    KeptIn(DeclareContainer(kParameters, {}, WidgetBinding::kFull, kOnlyEnables),
-           "mArrangementView");
+constexpr WidgetDeclaration kDeclaration = KeptIn(
+    DeclareContainer(kParameters, {}, WidgetBinding::kFull, kOnlyEnables), "mArrangementView");
 
 // The word's place in `words`; none for one that is missing or empty, and for any other, after
 // reporting `condition`.

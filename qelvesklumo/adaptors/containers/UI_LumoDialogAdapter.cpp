@@ -30,8 +30,7 @@ constexpr Parameter<std::string> kResizeChildren{
 constexpr ParameterInfo kParameters[] = {kPlacement, kGrow, kUseVantorMinWidth, kResizeChildren};
 
 // The window takes its title and identifier, and none of the common steps of a control.
-constexpr WidgetDeclaration kDeclaration =
-    KeptIn(DeclareContainer(kParameters, {}), "mQelDialog");
+constexpr WidgetDeclaration kDeclaration = KeptIn(DeclareContainer(kParameters, {}), "mQelDialog");
 
 // Empties the dialog, which a host may keep. A root is the last part of a view to go, so by then
 // the controls can be destroyed where they are.

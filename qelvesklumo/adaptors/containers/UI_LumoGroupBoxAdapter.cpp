@@ -53,10 +53,10 @@ constexpr ParameterInfo kParameters[] = {
 };
 
 // The box shows its name itself, and takes no keyboard and no look of a control.
-constexpr WidgetDeclaration kDeclaration = KeptIn(
-    DeclareContainer(kParameters, {CommonStep::kTooltip, CommonStep::kHover,
-                                   CommonStep::kLayoutRules, CommonStep::kScale}),
-    "mGroupBox");
+constexpr WidgetDeclaration kDeclaration =
+    KeptIn(DeclareContainer(kParameters, {CommonStep::kTooltip, CommonStep::kHover,
+                                          CommonStep::kLayoutRules, CommonStep::kScale}),
+           "mGroupBox");
 
 OutlineBoxInsets ReadInsets(const ParsedParameters& params) {
   return {kInsetLeft(params), kInsetTop(params), kInsetRight(params), kInsetBottom(params)};

@@ -30,7 +30,6 @@ using namespace list_parameters;
 constexpr PixelParameter<double> kListWidth{"width"_name, kNoDefault, "The width."};
 constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The height."};
 
-
 // A row's text is its "name", which must be a string; an item without a "value" has no row.
 constexpr ItemRules kListItemRules{.missingValue = "Every item must have a value"};
 

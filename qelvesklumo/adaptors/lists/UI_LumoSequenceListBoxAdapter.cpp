@@ -135,12 +135,24 @@ constexpr Parameter<name_t> kBindController{
     "The cell through which the list asks the sequence for each edit."};
 
 constexpr ParameterInfo kParameters[] = {
-    kBindView,           kBindController,    kContext,
-    kSingleSelection,    kBindListView,      kBindListController,
-    kEmptySelection,     kMultipleSelection, kApronClickDeselection,
-    kKeyboardSelectable, kItems,             kCharacters,
-    kLines,              kOrientation,       kUseCheckboxes,
-    kWrapItems,          kRowHeight,         kShowBorder,
+    kBindView,
+    kBindController,
+    kContext,
+    kSingleSelection,
+    kBindListView,
+    kBindListController,
+    kEmptySelection,
+    kMultipleSelection,
+    kApronClickDeselection,
+    kKeyboardSelectable,
+    kItems,
+    kCharacters,
+    kLines,
+    kOrientation,
+    kUseCheckboxes,
+    kWrapItems,
+    kRowHeight,
+    kShowBorder,
     kShowDivider,
 };
 

@@ -141,7 +141,8 @@ TEST(ScrollBarWidget, AParameterOfAnotherTypeCountsAsAbsent) {
   const struct {
     std::string_view given, without;
   } cases[] = {
-      {"orientation: @vertical, minLength: 200, minThickness: 15", "minLength: 200, minThickness: 15"},
+      {"orientation: @vertical, minLength: 200, minThickness: 15",
+       "minLength: 200, minThickness: 15"},
       {"minLength: 0 / 0, minThickness: 15", "minThickness: 15"},
       {"minLength: 40, minThickness: 1 / 0", "minLength: 40"},
       {"clickBehavior_page: true, minLength: 40", "minLength: 40"},

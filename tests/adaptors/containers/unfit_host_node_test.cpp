@@ -49,8 +49,9 @@ TEST(UnfitHostNode, IsReportedByTheMemberThatKeepsTheControl) {
       return widget.view() == kind ? new qelui::controls::UI_Checkbox : nullptr;
     };
     const ExpectedReports expected{"assertion failed: " + std::string(member)};
-    const TestView view("interface: v: 1;", layout,
-                        {.configure = [&](UI_Lumo& host) { host.SetClientWidgetNodeFactory(offer); }});
+    const TestView view("interface: v: 1;", layout, {.configure = [&](UI_Lumo& host) {
+                          host.SetClientWidgetNodeFactory(offer);
+                        }});
     if (view.HasControl("w")) {
       EXPECT_EQ(dynamic_cast<qelui::controls::UI_Checkbox*>(&view.Control("w")), nullptr);
     }

@@ -207,8 +207,8 @@ TEST_F(SequenceList, SelectTakesEachIndexAsTheListDoes) {
   mModel.insert_set({}, {Named("a"), Named("b"), Named("c")});
   ProcessEvents();
   const std::pair<const char*, UI_ListBox::Selection> cases[] = {
-      {"[5, 0]", {0, 2}},   {"[-0.5]", {0}},        {"[1.9, -3]", {1}},
-      {"[-1, 0]", {0, 2}},  {"[0 / 0, 1]", {1}},    {"[1 / 0]", {2}}};
+      {"[5, 0]", {0, 2}},  {"[-0.5]", {0}},     {"[1.9, -3]", {1}},
+      {"[-1, 0]", {0, 2}}, {"[0 / 0, 1]", {1}}, {"[1 / 0]", {2}}};
   for (const auto& [indices, selected] : cases) {
     List().SelectItem(2, true, false);
     Command(std::string("{command: @select, value: ") + indices + "}");
@@ -396,9 +396,9 @@ TEST_F(SequenceList, ARowWhoseScriptsFailFailsTheChangeThatNeedsIt) {
   for (const auto& [type, error] : cases) {
     EXPECT_PRED_FORMAT2(testing::IsSubstring, error,
                         ErrorText<std::exception>([&] { mModel.push_back(typed(type)); }));
-    EXPECT_PRED_FORMAT2(
-        testing::IsSubstring, error,
-        ErrorText<std::exception>([&] { mModel.insert_set({}, {Named("more"), typed(type)}); }));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorText<std::exception>([&] {
+                          mModel.insert_set({}, {Named("more"), typed(type)});
+                        }));
     ProcessEvents();
     ASSERT_EQ(List().GetItemCount(), 1u) << type;
     EXPECT_EQ(FieldText(0), "fine");
@@ -421,9 +421,8 @@ TEST(SequenceListAlone, AnEmptyRowScriptFailsTheChangeThatNeedsIt) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "rows_item_attribute_set.lumo") << kRowLayout;
   std::ofstream(folder / "rows_item_attribute_set.vsk");
-  ViewOptions options{.configure = [&](qelvesklumo::UI_Lumo& host) {
-    host.SetResourceDirectory(folder.string());
-  }};
+  ViewOptions options{
+      .configure = [&](qelvesklumo::UI_Lumo& host) { host.SetResourceDirectory(folder.string()); }};
   const auto lines = MakeLines();
   options.extraSheets = {lines};
   TestView view(kModel, kLayout, options);

@@ -81,7 +81,8 @@ TEST(ColorRampWidget, TakesItsRangeAndPageFromTheFormat) {
   }
   EXPECT_PRED_FORMAT2(testing::IsSubstring, "bad_cast", ErrorOfOpening(kModel, Ramp("format: 3")));
   // Another type than a name is no orientation.
-  EXPECT_TRUE(TestView(kModel, Ramp("orientation: 'vertical'")).Control<UI_ColorRamp>("r").IsHorizontal());
+  EXPECT_TRUE(
+      TestView(kModel, Ramp("orientation: 'vertical'")).Control<UI_ColorRamp>("r").IsHorizontal());
   EXPECT_NE(ErrorOfOpening(kModel, Ramp("format: {last: 1, interval_count: 'four'}")), "");
 }
 
