@@ -50,6 +50,16 @@ TEST(AccordionWidget, ASectionIsOpenOnlyWhereItsOpenIsTrue) {
   }
 }
 
+// A section whose content is narrow still shows its whole name.
+TEST(AccordionWidget, IsWideEnoughForTheNamesOfItsSections) {
+  const TestView view("", R"(accordion_view(identifier: 'accordion') {
+      accordion_section(identifier: 's', name: 'A section whose name is long') {
+        static_text(name: 'x'); } })");
+  const auto& section = Section(view, "s");
+  EXPECT_GE(view.Frame("accordion").width, section.GetHeaderWidth());
+  EXPECT_GT(section.GetHeaderWidth(), 150);
+}
+
 TEST(AccordionWidget, SectionsHoldTheirWidgetsAndStartAsTheySay) {
   TestView view(kModel, kLayout);
   const auto& image = Section(view, "image");
