@@ -127,12 +127,10 @@ constexpr Parameter<name_t> kBindListController{
     "bind_list_controller"_name, kNoDefault,
     "A cell that gets `{command: @select, value: [rows]}` at each new selection."};
 
-constexpr Parameter<name_t> kBindView{
-    "bind_view"_name, kNoDefault,
-    "The cell from which the list hears of each change of the sequence."};
-constexpr Parameter<name_t> kBindController{
-    "bind_controller"_name, kNoDefault,
-    "The cell through which the list asks the sequence for each edit."};
+constexpr auto kBindView = shared::kBindView.WithMeaning(
+    "The cell from which the list hears of each change of the sequence.");
+constexpr auto kBindController = shared::kBindController.WithMeaning(
+    "The cell through which the list asks the sequence for each edit.");
 
 constexpr ParameterInfo kParameters[] = {
     kBindView,
