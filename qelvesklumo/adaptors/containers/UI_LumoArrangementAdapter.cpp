@@ -44,14 +44,14 @@ constexpr Parameter<std::string> kArrangementType{
     "`'autoLayout'`."};
 constexpr Parameter<std::string> kHasSeparators{"hasSeparators"_name, "false",
                                                 "`'true'` draws lines between the widgets."};
-constexpr Parameter<float> kHorizontalSpacing{"horizontalSpacing"_name, 0,
-                                              "Between widgets side by side."};
-constexpr Parameter<float> kVerticalSpacing{"verticalSpacing"_name, 0,
-                                            "Between widgets one above the other."};
-constexpr Parameter<float> kLeftMargin{"leftMargin"_name, 0, "Inside the left edge."};
-constexpr Parameter<float> kRightMargin{"rightMargin"_name, 0, "Inside the right edge."};
-constexpr Parameter<float> kTopMargin{"topMargin"_name, 0, "Inside the top edge."};
-constexpr Parameter<float> kBottomMargin{"bottomMargin"_name, 0, "Inside the bottom edge."};
+constexpr PixelParameter<float> kHorizontalSpacing{"horizontalSpacing"_name, 0,
+                                                   "Between widgets side by side."};
+constexpr PixelParameter<float> kVerticalSpacing{"verticalSpacing"_name, 0,
+                                                 "Between widgets one above the other."};
+constexpr PixelParameter<float> kLeftMargin{"leftMargin"_name, 0, "Inside the left edge."};
+constexpr PixelParameter<float> kRightMargin{"rightMargin"_name, 0, "Inside the right edge."};
+constexpr PixelParameter<float> kTopMargin{"topMargin"_name, 0, "Inside the top edge."};
+constexpr PixelParameter<float> kBottomMargin{"bottomMargin"_name, 0, "Inside the bottom edge."};
 constexpr Parameter<std::string> kHorizontalAlignment{"horizontalAlignment"_name, "left",
                                                       "`'left'`, `'center'` or `'right'`."};
 constexpr Parameter<std::string> kVerticalAlignment{"verticalAlignment"_name, "top",

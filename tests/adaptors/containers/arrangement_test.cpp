@@ -67,7 +67,8 @@ TEST(ArrangementWidget, ReadsOnlyTheWordsItKnows) {
   // A value of another type counts as absent, without a report.
   for (const char* parameter :
        {"arrangementType: @column", "hasSeparators: true", "horizontalSpacing: '12'",
-        "horizontalAlignment: @right", "topMargin: @wide"}) {
+        "horizontalAlignment: @right", "topMargin: @wide", "horizontalSpacing: 0 / 0",
+        "topMargin: 1 / 0"}) {
     TestView view("", "arrangement(identifier: 'tags', " + std::string(parameter) + ");");
     TestView plain("", "arrangement(identifier: 'tags');");
     const UI_ArrangementView& group = Arrangement(view);
