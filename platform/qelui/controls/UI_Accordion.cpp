@@ -160,7 +160,6 @@ void UI_AccordionView::UpdateLayout() {
   const float width = UI_GetLocalRectF(/*inParent=*/false).width;
   float top = 0;
   for (const UI_AccordionSectionSharedPtr& section : GetSections()) {
-    section->SetDesiredSizeVariation(GetDesiredSizeVariation());
     const float height = section->GetHeight();
     section->UI_SetLocalRectF({0, top, width, height});
     section->PlaceContent();

@@ -52,7 +52,6 @@ constexpr ParameterInfo kParameters[] = {kOrientation,  kMinValue, kMaxValue, kM
                                          kMinThickness, kPageSize, kLineSize, kClickBehaviorPage};
 
 constexpr CheckWaiver kWaivers[] = {
-    kReadsNoFocusParameter,
     {WidgetCheck::kSilent, "No script can write the pair of numbers that its cell holds."},
 };
 

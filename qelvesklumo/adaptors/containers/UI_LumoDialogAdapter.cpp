@@ -17,8 +17,10 @@ constexpr int kMinHeight = 50;
 constexpr int kMargin = 10;
 constexpr int kSpacing = 20;
 
-constexpr Parameter<name_t> kPlacement{"placement"_name, kNoDefault,
-                                       "A row, or a column under the Vantor policy."};
+// The layout reads it too, and fails the view for a value that is no name.
+constexpr auto kPlacement =
+    Parameter<name_t>{"placement"_name, kNoDefault, "A row, or a column under the Vantor policy."}
+        .Required();
 constexpr Parameter<bool> kGrow{
     "grow"_name, false, "The user can enlarge the window, and the widgets that fill follow."};
 constexpr Parameter<bool> kUseVantorMinWidth{"useVantorMinWidth"_name, false,

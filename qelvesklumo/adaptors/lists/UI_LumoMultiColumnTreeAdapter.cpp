@@ -126,7 +126,7 @@ constexpr CheckWaiver kWaivers[] = {
 // "set_default_focus" but not "wants_focus".
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kLayoutRules},
+    .mSteps = {CommonStep::kDefaultFocus, CommonStep::kLayoutRules},
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kLocalRect,
     .mItems = ItemSource::kItems,
