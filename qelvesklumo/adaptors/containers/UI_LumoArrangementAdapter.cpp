@@ -57,9 +57,18 @@ constexpr Parameter<std::string> kHorizontalAlignment{"horizontalAlignment"_name
 constexpr Parameter<std::string> kVerticalAlignment{"verticalAlignment"_name, "top",
                                                     "`'top'`, `'center'` or `'bottom'`."};
 
+// The edge bindings, which the arrangement takes whatever the policy; the base reads them.
+constexpr Parameter<bool> kBindLeft{"bindLeft"_name, false,
+                                    "Keeps the left edge to the parent's, under any policy."};
+constexpr Parameter<bool> kBindTop{"bindTop"_name, false,
+                                   "Keeps the top edge to the parent's, under any policy."};
+constexpr Parameter<bool> kBindRight{"bindRight"_name, false, "Keeps the right edge, likewise."};
+constexpr Parameter<bool> kBindBottom{"bindBottom"_name, false, "Keeps the bottom edge, likewise."};
+
 constexpr ParameterInfo kParameters[] = {
-    kArrangementType, kHasSeparators, kHorizontalSpacing, kVerticalSpacing,     kLeftMargin,
-    kRightMargin,     kTopMargin,     kBottomMargin,      kHorizontalAlignment, kVerticalAlignment};
+    kBindLeft,      kBindTop,           kBindRight,           kBindBottom,       kArrangementType,
+    kHasSeparators, kHorizontalSpacing, kVerticalSpacing,     kLeftMargin,       kRightMargin,
+    kTopMargin,     kBottomMargin,      kHorizontalAlignment, kVerticalAlignment};
 
 constexpr CheckWaiver kOnlyEnables[] = {
     {WidgetCheck::kReleasable, "Its cell only enables and disables it: it never sets it."},
