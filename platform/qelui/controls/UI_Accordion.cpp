@@ -38,6 +38,10 @@ float UI_AccordionSection::GetHeaderHeight() const {
          GetSizeGrowth(GetDesiredSizeVariation());
 }
 
+float UI_AccordionSection::GetHeaderWidth() const {
+  return GlyphImage::kSide + 3 * kHeaderGap + std::ceil(HeaderFont(*this).GetWidth(mLabel));
+}
+
 void UI_AccordionSection::SetLabel(qelcore::UTF16String label) {
   UI_SetAccessibleName(label);
   Restyle(mLabel, std::move(label));
@@ -156,7 +160,6 @@ void UI_AccordionView::UpdateLayout() {
   const float width = UI_GetLocalRectF(/*inParent=*/false).width;
   float top = 0;
   for (const UI_AccordionSectionSharedPtr& section : GetSections()) {
-    section->SetDesiredSizeVariation(GetDesiredSizeVariation());
     const float height = section->GetHeight();
     section->UI_SetLocalRectF({0, top, width, height});
     section->PlaceContent();
@@ -183,7 +186,7 @@ PointF32 UI_AccordionView::UI_GetPreferredSize(const paint::SupplierInterface*) 
   PointF32 size;
   for (const UI_AccordionSectionSharedPtr& section : GetSections()) {
     const float content = section->GetContentSize().x + padding.left + padding.right;
-    size.x = std::max(size.x, content);
+    size.x = std::max({size.x, content, section->GetHeaderWidth()});
     size.y += section->GetHeight();
   }
   return size;

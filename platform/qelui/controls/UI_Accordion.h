@@ -29,6 +29,8 @@ class UI_AccordionSection : public UI_ControlView, public SizedComponent {
 
   static constexpr ContentPadding GetDefaultContentPadding() { return {4, 8, 8, 8}; }
   float GetHeaderHeight() const;
+  // The width that shows the whole header: its triangle and its label.
+  float GetHeaderWidth() const;
 
   void SetLabel(qelcore::UTF16String label);
   const qelcore::UTF16String& GetLabel() const { return mLabel; }

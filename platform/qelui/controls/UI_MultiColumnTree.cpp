@@ -7,7 +7,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -15,9 +14,7 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <unordered_map>
 
 namespace qelui::controls {
 namespace {
@@ -129,102 +126,6 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
 }
 
 UI_MultiColumnTree::~UI_MultiColumnTree() { Detach(*mRoot); }
-
-float UI_MultiColumnTree::GetCellTextWidth(const paint::FontP& font, std::u16string_view text) {
-  return static_cast<float>(
-      QFontMetricsF(font.GetQFont())
-          .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))));
-}
-
-namespace {
-
-// The letters whose shapes do not depend on their neighbours beyond the next one: printable Latin,
-// Greek and Cyrillic, without the marks that combine with the letter before them.
-constexpr char16_t kFirstPairedLetter = u' ';
-constexpr char16_t kEndOfPairedLetters = 0x0500;
-constexpr char16_t kTableLetters = 0x80;  // Pairs of these are kept in a table; others in a map.
-
-bool IsPairedLetter(char16_t letter) {
-  if (letter >= kFirstPairedLetter && letter < 0x7F) return true;
-  if (letter < kFirstPairedLetter || letter >= kEndOfPairedLetters) return false;
-  if (letter >= 0x7F && letter < 0xA0) return false;      // Controls.
-  if (letter == 0xAD) return false;                       // A soft hyphen.
-  if (letter >= 0x0300 && letter < 0x0370) return false;  // Combining marks.
-  if (letter >= 0x0483 && letter < 0x048A) return false;  // Cyrillic combining marks.
-  return true;
-}
-
-}  // namespace
-
-struct UI_MultiColumnTree::CellTextWidths::Cache {
-  explicit Cache(const QFont& font) : metrics(font) {
-    advances.fill(kUnknown);
-    tablePairs.fill(kUnknown);
-  }
-
-  static constexpr qreal kUnknown = -1e9;
-
-  qreal Whole(std::u16string_view text) const {
-    return metrics.horizontalAdvance(
-        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-  }
-
-  qreal Advance(char16_t letter) {
-    const qreal advance = advances[letter - kFirstPairedLetter];
-    return advance != kUnknown ? advance : MeasureAdvance(letter);
-  }
-
-  [[gnu::noinline]] qreal MeasureAdvance(char16_t letter) {
-    return advances[letter - kFirstPairedLetter] = Whole({&letter, 1});
-  }
-
-  // What the pair takes beyond the advances of its letters: its kerning, or its ligature.
-  qreal Pair(char16_t first, char16_t second) {
-    if (first >= kTableLetters || second >= kTableLetters) return MappedPair(first, second);
-    qreal& adjustment =
-        tablePairs[static_cast<std::size_t>(first - kFirstPairedLetter) * kTableLetters + second];
-    return adjustment != kUnknown ? adjustment : (adjustment = MeasurePair(first, second));
-  }
-
-  [[gnu::noinline]] qreal MappedPair(char16_t first, char16_t second) {
-    const auto [at, added] = pairs.try_emplace((std::uint32_t{first} << 16) | second, 0);
-    if (added) at->second = MeasurePair(first, second);
-    return at->second;
-  }
-
-  [[gnu::noinline]] qreal MeasurePair(char16_t first, char16_t second) {
-    const char16_t both[] = {first, second};
-    return Whole({both, 2}) - Advance(first) - Advance(second);
-  }
-
-  QFontMetricsF metrics;
-  std::array<qreal, kEndOfPairedLetters - kFirstPairedLetter> advances;
-  std::array<qreal, std::size_t{kTableLetters - kFirstPairedLetter} * kTableLetters> tablePairs;
-  std::unordered_map<std::uint32_t, qreal> pairs;
-};
-
-UI_MultiColumnTree::CellTextWidths::CellTextWidths(const paint::FontP& font)
-    : mCache(std::make_unique<Cache>(font.GetQFont())) {}
-UI_MultiColumnTree::CellTextWidths::CellTextWidths(CellTextWidths&&) noexcept = default;
-UI_MultiColumnTree::CellTextWidths& UI_MultiColumnTree::CellTextWidths::operator=(
-    CellTextWidths&&) noexcept = default;
-UI_MultiColumnTree::CellTextWidths::~CellTextWidths() = default;
-
-float UI_MultiColumnTree::CellTextWidths::operator()(std::u16string_view text) {
-  Cache& cache = *mCache;
-  qreal width = 0;
-  char16_t previous = 0;
-  for (const char16_t letter : text) {
-    // Three letters may make one shape, as "ffi" does, which its pairs do not tell.
-    if (!IsPairedLetter(letter) || (letter == u'f' && previous == u'f')) {
-      return static_cast<float>(cache.Whole(text));
-    }
-    width += cache.Advance(letter);
-    if (previous != 0) width += cache.Pair(previous, letter);
-    previous = letter;
-  }
-  return static_cast<float>(width);
-}
 
 float UI_MultiColumnTree::GetCellTextFontSize() { return DefaultTextSize(); }
 

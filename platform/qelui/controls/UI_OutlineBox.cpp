@@ -63,6 +63,11 @@ void UI_OutlineBox::UI_SetLocalRectF(const RectF32& frame) {
   mPlaceHeading(heading);
 }
 
+float UI_OutlineBox::GetHeadingWidth() const {
+  const float label = DrawsSectionLabel() ? std::ceil(GetLabelFont().GetWidth(mLabel)) : 0;
+  return mHeadingSize.x + kHeadingGap + label;
+}
+
 // In whole pixels, which also keeps any insets within what can be drawn.
 RectF32 UI_OutlineBox::GetOutlineRect() const {
   const auto [width, height] = UI_GetLocalRectF(/*inParent=*/false).Size();

@@ -52,6 +52,9 @@ class UI_OutlineBox : public UI_ControlView {
   // leave it to its maker.
   using HeadingPlacer = std::function<void(const RectF32& frame)>;
   void SetHeading(PointF32 size, HeadingPlacer place);
+  // The room that the heading's child and the label after it take along the top line, with skins
+  // of generation 7 or later: what the box must be wide enough for to show the whole label.
+  float GetHeadingWidth() const;
 
   void UI_SetLocalRectF(const RectF32& frame) override;
   void UI_Draw(paint::Painter* painter) const override;

@@ -57,17 +57,13 @@ constexpr Parameter<bool> kOverBackground{"over_background"_name, false,
 
 constexpr ParameterInfo kParameters[] = {kMinMaxFilter, kOverBackground};
 
-constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kFocus, "A bar takes no keyboard, and reads neither focus parameter."},
-};
-
 // "component_size" is its own here, medium by default; it reads no font and takes no scale.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kDisplaySteps.Without(CommonStep::kScale),
     .mMeasure = MeasureRule::kLocalRect,
     .mBinding = WidgetBinding::kViewOnly,
-    .mWaivers = kWaivers,
+    .mControlMember = "mProgressBar",
 };
 
 qelui::PointF32 GetOwnSize(const UI_ProgressBar& bar,

@@ -12,8 +12,9 @@
 namespace qelvesklumo {
 
 // "qel_scroll_bar" and "spin_button": a scroll bar whose cell holds the visible part as a pair of
-// floats, (first, last), which only a host can give it. The user's moves set the cell to such a
-// pair as they happen, and so does every change message at the end of one.
+// floats, (first, last), which only a host can give it. The bar sets the cell to such a pair once a
+// move of the user's has ended, at every change message, and not while a drag goes on; a cancelled
+// drag sets nothing.
 class UI_LumoScrollBarAdapter final : public UI_LumoValueAdapter<std::pair<float, float>> {
  public:
   explicit UI_LumoScrollBarAdapter(const DeclaredRequest& request);
@@ -22,7 +23,6 @@ class UI_LumoScrollBarAdapter final : public UI_LumoValueAdapter<std::pair<float
 
  private:
   void Show(const std::pair<float, float>& value) override { mScrollBar->SetValue(value); }
-  void FollowChange(const qelui::controls::UI_InteractiveControlChangedMessage& message);
   void ChangeNotifier(const qelui::controls::UI_ControlMessage& message);
 
   qelui::controls::UI_ScrollBarSharedPtr mScrollBar;
@@ -52,7 +52,6 @@ constexpr ParameterInfo kParameters[] = {kOrientation,  kMinValue, kMaxValue, kM
                                          kMinThickness, kPageSize, kLineSize, kClickBehaviorPage};
 
 constexpr CheckWaiver kWaivers[] = {
-    kReadsNoFocusParameter,
     {WidgetCheck::kSilent, "No script can write the pair of numbers that its cell holds."},
 };
 
@@ -61,6 +60,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kLocalRect,
     .mWaivers = kWaivers,
+    .mControlMember = "mScrollBar",
 };
 
 struct Shape {
@@ -99,17 +99,8 @@ UI_LumoScrollBarAdapter::UI_LumoScrollBarAdapter(const DeclaredRequest& request)
       kClickBehaviorPage(params) == "true" ? BackgroundClick::kPage : BackgroundClick::kJump);
   mScrollBar->UI_SetLocalRectF(shape.frame);
 
-  ListenInteractively(*mScrollBar, &UI_LumoScrollBarAdapter::FollowChange);
   Listen(*mScrollBar, &UI_LumoScrollBarAdapter::ChangeNotifier);
   Install(request, *mScrollBar);
-}
-
-// A drag sets the cell as it goes.
-void UI_LumoScrollBarAdapter::FollowChange(const UI_InteractiveControlChangedMessage& message) {
-  const InteractiveChange change = message.GetChangeMessage();
-  if (change == InteractiveChange::kContinue || change == InteractiveChange::kCancel) {
-    Send(mScrollBar->GetValue());
-  }
 }
 
 void UI_LumoScrollBarAdapter::ChangeNotifier(const UI_ControlMessage& message) {

@@ -3,6 +3,7 @@
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <span>
+#include <string_view>
 
 namespace qelvesklumo {
 
@@ -27,6 +28,12 @@ constexpr WidgetDeclaration DeclareUnboundLeaf(ParameterList parameters, CommonS
           .mSteps = steps,
           .mMeasure = measure,
           .mBinding = WidgetBinding::kNone};
+}
+
+// The same declaration, of a widget whose adapter keeps its control in `member`.
+constexpr WidgetDeclaration KeptIn(WidgetDeclaration declaration, std::string_view member) {
+  declaration.mControlMember = member;
+  return declaration;
 }
 
 }  // namespace qelvesklumo

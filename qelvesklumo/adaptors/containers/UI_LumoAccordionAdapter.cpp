@@ -88,10 +88,12 @@ constexpr WidgetDeclaration kViewDeclaration = [] {
   WidgetDeclaration declaration =
       DeclareContainer(kViewParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell);
   declaration.mMeasure = MeasureRule::kPreferredSize;
+  declaration.mControlMember = "mAccordionView";
   return declaration;
 }();
-constexpr WidgetDeclaration kSectionDeclaration =
-    DeclareContainer(kSectionParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell);
+constexpr WidgetDeclaration kSectionDeclaration = KeptIn(
+    DeclareContainer(kSectionParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell),
+    "mAccordionSection");
 
 }  // namespace
 

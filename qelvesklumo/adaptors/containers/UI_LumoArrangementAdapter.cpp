@@ -44,30 +44,39 @@ constexpr Parameter<std::string> kArrangementType{
     "`'autoLayout'`."};
 constexpr Parameter<std::string> kHasSeparators{"hasSeparators"_name, "false",
                                                 "`'true'` draws lines between the widgets."};
-constexpr Parameter<float> kHorizontalSpacing{"horizontalSpacing"_name, 0,
-                                              "Between widgets side by side."};
-constexpr Parameter<float> kVerticalSpacing{"verticalSpacing"_name, 0,
-                                            "Between widgets one above the other."};
-constexpr Parameter<float> kLeftMargin{"leftMargin"_name, 0, "Inside the left edge."};
-constexpr Parameter<float> kRightMargin{"rightMargin"_name, 0, "Inside the right edge."};
-constexpr Parameter<float> kTopMargin{"topMargin"_name, 0, "Inside the top edge."};
-constexpr Parameter<float> kBottomMargin{"bottomMargin"_name, 0, "Inside the bottom edge."};
+constexpr PixelParameter<float> kHorizontalSpacing{"horizontalSpacing"_name, 0,
+                                                   "Between widgets side by side."};
+constexpr PixelParameter<float> kVerticalSpacing{"verticalSpacing"_name, 0,
+                                                 "Between widgets one above the other."};
+constexpr PixelParameter<float> kLeftMargin{"leftMargin"_name, 0, "Inside the left edge."};
+constexpr PixelParameter<float> kRightMargin{"rightMargin"_name, 0, "Inside the right edge."};
+constexpr PixelParameter<float> kTopMargin{"topMargin"_name, 0, "Inside the top edge."};
+constexpr PixelParameter<float> kBottomMargin{"bottomMargin"_name, 0, "Inside the bottom edge."};
 constexpr Parameter<std::string> kHorizontalAlignment{"horizontalAlignment"_name, "left",
                                                       "`'left'`, `'center'` or `'right'`."};
 constexpr Parameter<std::string> kVerticalAlignment{"verticalAlignment"_name, "top",
                                                     "`'top'`, `'center'` or `'bottom'`."};
 
+// The edge bindings, which the arrangement takes whatever the policy; the base reads them.
+constexpr Parameter<bool> kBindLeft{"bindLeft"_name, false,
+                                    "Keeps the left edge to the parent's, under any policy."};
+constexpr Parameter<bool> kBindTop{"bindTop"_name, false,
+                                   "Keeps the top edge to the parent's, under any policy."};
+constexpr Parameter<bool> kBindRight{"bindRight"_name, false, "Keeps the right edge, likewise."};
+constexpr Parameter<bool> kBindBottom{"bindBottom"_name, false, "Keeps the bottom edge, likewise."};
+
 constexpr ParameterInfo kParameters[] = {
-    kArrangementType, kHasSeparators, kHorizontalSpacing, kVerticalSpacing,     kLeftMargin,
-    kRightMargin,     kTopMargin,     kBottomMargin,      kHorizontalAlignment, kVerticalAlignment};
+    kBindLeft,      kBindTop,           kBindRight,           kBindBottom,       kArrangementType,
+    kHasSeparators, kHorizontalSpacing, kVerticalSpacing,     kLeftMargin,       kRightMargin,
+    kTopMargin,     kBottomMargin,      kHorizontalAlignment, kVerticalAlignment};
 
 constexpr CheckWaiver kOnlyEnables[] = {
     {WidgetCheck::kReleasable, "Its cell only enables and disables it: it never sets it."},
 };
 
 // The arrangement takes its edge bindings always, and none of the common steps.
-constexpr WidgetDeclaration kDeclaration =
-    DeclareContainer(kParameters, {}, WidgetBinding::kFull, kOnlyEnables);
+constexpr WidgetDeclaration kDeclaration = KeptIn(
+    DeclareContainer(kParameters, {}, WidgetBinding::kFull, kOnlyEnables), "mArrangementView");
 
 // The word's place in `words`; none for one that is missing or empty, and for any other, after
 // reporting `condition`.

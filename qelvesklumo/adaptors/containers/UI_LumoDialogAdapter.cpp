@@ -17,8 +17,10 @@ constexpr int kMinHeight = 50;
 constexpr int kMargin = 10;
 constexpr int kSpacing = 20;
 
-constexpr Parameter<name_t> kPlacement{"placement"_name, kNoDefault,
-                                       "A row, or a column under the Vantor policy."};
+// The layout reads it too, and fails the view for a value that is no name.
+constexpr auto kPlacement =
+    Parameter<name_t>{"placement"_name, kNoDefault, "A row, or a column under the Vantor policy."}
+        .Required();
 constexpr Parameter<bool> kGrow{
     "grow"_name, false, "The user can enlarge the window, and the widgets that fill follow."};
 constexpr Parameter<bool> kUseVantorMinWidth{"useVantorMinWidth"_name, false,
@@ -30,7 +32,7 @@ constexpr Parameter<std::string> kResizeChildren{
 constexpr ParameterInfo kParameters[] = {kPlacement, kGrow, kUseVantorMinWidth, kResizeChildren};
 
 // The window takes its title and identifier, and none of the common steps of a control.
-constexpr WidgetDeclaration kDeclaration = DeclareContainer(kParameters, {});
+constexpr WidgetDeclaration kDeclaration = KeptIn(DeclareContainer(kParameters, {}), "mQelDialog");
 
 // Empties the dialog, which a host may keep. A root is the last part of a view to go, so by then
 // the controls can be destroyed where they are.

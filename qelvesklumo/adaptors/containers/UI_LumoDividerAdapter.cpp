@@ -39,11 +39,12 @@ constexpr auto kMinThickness = shared::kMinThickness.WithDefault(
 
 constexpr ParameterInfo kParameters[] = {kOrientation, kMinLength, kMinThickness};
 
-constexpr WidgetDeclaration kDeclaration =
+// Its size variation, the layout's rules and the scale; no tooltip or hover.
+constexpr WidgetDeclaration kDeclaration = KeptIn(
     DeclareUnboundLeaf(kParameters,
-                       {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kSizeVariation,
-                        CommonStep::kLayoutRules, CommonStep::kScale},
-                       MeasureRule::kLocalRect);
+                       {CommonStep::kSizeVariation, CommonStep::kLayoutRules, CommonStep::kScale},
+                       MeasureRule::kLocalRect),
+    "mDivider");
 
 bool IsVertical(const ParsedParameters& params) {
   return kOrientation(params) == "vertical"_name || kOrientationText(params) == "vertical";

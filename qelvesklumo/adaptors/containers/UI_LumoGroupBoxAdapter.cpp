@@ -53,9 +53,10 @@ constexpr ParameterInfo kParameters[] = {
 };
 
 // The box shows its name itself, and takes no keyboard and no look of a control.
-constexpr WidgetDeclaration kDeclaration = DeclareContainer(
-    kParameters,
-    {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules, CommonStep::kScale});
+constexpr WidgetDeclaration kDeclaration =
+    KeptIn(DeclareContainer(kParameters, {CommonStep::kTooltip, CommonStep::kHover,
+                                          CommonStep::kLayoutRules, CommonStep::kScale}),
+           "mGroupBox");
 
 OutlineBoxInsets ReadInsets(const ParsedParameters& params) {
   return {kInsetLeft(params), kInsetTop(params), kInsetRight(params), kInsetBottom(params)};
@@ -138,12 +139,17 @@ void UI_LumoGroupBoxAdapter::measure(tamrel::extents_t& extents) {
   mFrame.ApplyTo(extents);
   if (mFrame.mVertical.first == 0) extents.vertical().border_m = {mHeaderExtents.height(), 0};
 
-  // The newer skins' box places a header widget itself, and draws the title after it.
+  // The newer skins' box places a header widget itself, and draws the title after it, for which
+  // the group is made wide enough.
   if (mHeader && !mHeaderIsTitle) {
     const qelui::PointI32 size{mHeaderExtents.width(), mHeaderExtents.height()};
     mGroupBox->SetHeading(ToFloat(size), GetTies().Guard([this](const qelui::RectF32& frame) {
       mHeader->place(MakeHeaderPlace(static_cast<int>(frame.x)));
     }));
+    if (IsRunningV7OrBeyond() && mGroupBox->DrawsSectionLabel()) {
+      const int heading = LimitPixels(std::ceil(mGroupBox->GetHeadingWidth()));
+      extents.width() = std::max(extents.width(), heading + 3 * mHeaderGap + kHeaderSlack);
+    }
   }
 }
 

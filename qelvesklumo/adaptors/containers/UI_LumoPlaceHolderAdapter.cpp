@@ -20,15 +20,21 @@ class UI_LumoPlaceHolderAdapter final : public UI_LumoNodeAdapterBase {
 namespace {
 
 // It shows its "alt" itself, and cannot be found by identifier, so no tooltip step.
+constexpr Parameter<qelcore::UTF16String> kAlt{"alt"_name, kNoDefault,
+                                               "Shown under the pointer, over the marked area."};
+
+constexpr ParameterInfo kParameters[] = {kAlt};
+
 constexpr WidgetDeclaration kDeclaration =
-    DeclareUnboundLeaf({}, {CommonStep::kLayoutRules, CommonStep::kScale});
+    KeptIn(DeclareUnboundLeaf(kParameters, {CommonStep::kLayoutRules, CommonStep::kScale}),
+           "mPlaceHolder");
 
 }  // namespace
 
 UI_LumoPlaceHolderAdapter::UI_LumoPlaceHolderAdapter(const DeclaredRequest& request)
     : UI_LumoNodeAdapterBase(request) {
-  const auto placeHolder = AdoptOrCreate<qelui::controls::UI_PlaceHolder>(request, mWidth, mHeight,
-                                                                          mName, Localized(mAlt));
+  const auto placeHolder = AdoptOrCreate<qelui::controls::UI_PlaceHolder>(
+      request, mWidth, mHeight, mName, Localized(kAlt(request.arguments)));
   TakeControl(*placeHolder);
   request.View().AddToParent(request.parent, placeHolder);
   placeHolder->UI_Show(true);

@@ -17,13 +17,17 @@ constexpr auto kWidth = shared::kWidth.WithDefault(
     10, "The panel's first width; above 0 also the least width of it and its view.");
 constexpr auto kHeight = shared::kHeight.WithDefault(10, "The same, downward.");
 
-constexpr ParameterInfo kParameters[] = {kShowBorder, kWidth, kHeight};
+constexpr auto kWantsFocus =
+    shared::kWantsFocus.WithMeaning("Tab brings the keyboard to the panel.");
+
+constexpr ParameterInfo kParameters[] = {kShowBorder, kWidth, kHeight, kWantsFocus};
 
 // A panel: it reads "wants_focus" itself, and neither a tooltip nor the look of a control reaches
 // it. Its plain label makes it a leaf of the layout.
 constexpr WidgetDeclaration kDeclaration = [] {
   WidgetDeclaration declaration =
       DeclareContainer(kParameters, {CommonStep::kLayoutRules, CommonStep::kScale});
+  declaration.mControlMember = "mSubView";
   declaration.mLabel = LabelKind::kPlain;
   return declaration;
 }();
@@ -48,7 +52,7 @@ UI_LumoSubViewAdapter::UI_LumoSubViewAdapter(const DeclaredRequest& request)
       mSubView(AdoptOrCreate<UI_LumoSubView>(request, GetDrawSupplier())) {
   mSubView->UI_SetLocalRect({0, 0, kWidth(request.arguments), kHeight(request.arguments)});
   mSubView->SetDrawOutline(kShowBorder.Find(request.arguments).value_or(!GetUseVantorPolicy()));
-  if (!mWantsFocus) mSubView->SetWantsKeyboardFocus(false);
+  if (!kWantsFocus(request.arguments)) mSubView->SetWantsKeyboardFocus(false);
 
   CreateLocalizedLabel(request, mLabelString);
   if (!request.View().GetQELLumoRoot()) BecomeRoot(request.token);

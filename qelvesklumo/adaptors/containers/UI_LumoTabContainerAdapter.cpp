@@ -39,6 +39,7 @@ constexpr CommonSteps kTabSteps{CommonStep::kTooltip, CommonStep::kLayoutRules, 
 constexpr WidgetDeclaration DeclareTabGroup(ParameterList parameters) {
   WidgetDeclaration declaration = DeclareContainer(parameters, kTabSteps, WidgetBinding::kFull);
   declaration.mItems = ItemSource::kItems;
+  declaration.mControlMember = "mTabContainer";
   return declaration;
 }
 constexpr WidgetDeclaration kTabGroup = DeclareTabGroup(kTabGroupParameters);

@@ -26,13 +26,6 @@ constexpr float kTextRoom = 8;
 
 using namespace list_parameters;
 
-constexpr auto kItems = shared::kItems.WithMeaning(
-    "Dictionaries of a `value` and a `name`, the row's text; or a cell of the property model that "
-    "holds them. An item without a `value` gets no row.");
-constexpr auto kCharacters = shared::kCharacters.WithMeaning(
-    "The width, in average characters of the rows, where `width` is not given.");
-constexpr Parameter<int> kLines{"lines"_name, kNoDefault,
-                                "The height, in rows, where `height` is not given."};
 // The common "width" and "height", read as they stand: a fraction of a pixel goes up.
 constexpr PixelParameter<double> kListWidth{"width"_name, kNoDefault, "The width."};
 constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The height."};
@@ -50,6 +43,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = kListSteps,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mListBox",
 };
 
 int Truncated(double number) {
@@ -75,18 +69,19 @@ UI_LumoListBoxAdapter::UI_LumoListBoxAdapter(const DeclaredRequest& request, Row
   if (const auto height = kRowHeight.Find(params)) mListBox->SetRowHeight(*height);
   if (const auto border = kShowBorder.Find(params)) mListBox->SetDisplayBorder(*border);
   mListBox->SetShowDivider(kShowDivider(params));
-  if (source == RowSource::kDerived) return;
 
   if (mWidth > 0) mGivenWidth = kListWidth.Find(params);
   if (mHeight > 0) mGivenHeight = kListHeight.Find(params);
   mCharacters = Truncated(kCharacters(params, 0));
   mLines = Truncated(kLines(params, 0));
   if (kItems.IsIn(params)) {
-    mListBox->SetItemSelectedCallback(
-        GetTies().Guard([this](qelui::utility::ModKeys) { ChangeNotifier(); }));
+    if (source == RowSource::kItems) {
+      mListBox->SetItemSelectedCallback(
+          GetTies().Guard([this](qelui::utility::ModKeys) { ChangeNotifier(); }));
+    }
     FollowItems(GetTies(), request, [this](const array_t& now) { SetItemList(now); });
   }
-  InstallList(request);
+  if (source == RowSource::kItems) InstallList(request);
 }
 
 UI_LumoListBoxAdapter::~UI_LumoListBoxAdapter() { mListBox->SetItemSelectedCallback({}); }
@@ -169,7 +164,7 @@ bool UI_LumoListBoxAdapter::Select(const any_regular_t& value) {
   return found;
 }
 
-// A value that no row has leaves the selection as it is.
+// A value that no row has is reported, and leaves the selection as it is.
 void UI_LumoListBoxAdapter::Show(const any_regular_t& value) {
   const bool found = Select(value);
   QEL_ASSERT_MESSAGE(found, "Invalid Value, not a valid item value in the list");
@@ -182,7 +177,7 @@ void UI_LumoListBoxAdapter::ChangeNotifier() {
   if (itemSet.empty()) return;
   const ItemEntry* entry = mItems.GetEntry(static_cast<int>(*(itemSet.begin())));
   if (!entry) {
-    QEL_ASSERT(*(itemSet.begin()) < mItems.GetEntries().size());
+    qelcore::debug::DoSimpleAssert("*(itemSet.begin()) < mItemsList.size()");
     return;
   }
   // A copy: the update may replace the items.

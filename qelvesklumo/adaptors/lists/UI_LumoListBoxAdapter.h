@@ -3,12 +3,26 @@
 #include <qelui/controls/UI_ListBox.h>
 #include <qelvesklumo/view/widget/ItemReader.h>
 #include <qelvesklumo/view/widget/Parameter.h>
+#include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <optional>
 
 namespace qelvesklumo {
+
+// The parameters of a list's rows and size, which a sequence list reads as a list does.
+namespace list_parameters {
+
+inline constexpr auto kItems = shared::kItems.WithMeaning(
+    "Dictionaries of a `value` and a `name`, the row's text; or a cell of the property model that "
+    "holds them. An item without a `value` gets no row.");
+inline constexpr auto kCharacters = shared::kCharacters.WithMeaning(
+    "The width, in average characters of the rows, where `width` is not given.");
+inline constexpr Parameter<int> kLines{"lines"_name, kNoDefault,
+                                       "The height, in rows, where `height` is not given."};
+
+}  // namespace list_parameters
 
 // "list": a list box of "items", each a dictionary of a "value" and a row's "name". The cell's
 // value selects the row with that value, and the user's choice of a row sets the cell to its value.

@@ -126,11 +126,12 @@ constexpr CheckWaiver kWaivers[] = {
 // "set_default_focus" but not "wants_focus".
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kLayoutRules},
+    .mSteps = {CommonStep::kDefaultFocus, CommonStep::kLayoutRules},
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kLocalRect,
     .mItems = ItemSource::kItems,
     .mWaivers = kWaivers,
+    .mControlMember = "mMultiColumnTree",
 };
 
 // A row's "name" is a string, localized, or absent; the rows below it are its "children".

@@ -8,12 +8,14 @@
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/FunctionAdaptors.h>
+#include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Resources.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/library/binding/sequence_multiplexer.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,8 +40,9 @@ class UI_LumoSequenceListBoxAdapter final : public UI_LumoListBoxAdapter {
   explicit UI_LumoSequenceListBoxAdapter(const DeclaredRequest& request);
   ~UI_LumoSequenceListBoxAdapter() override;
 
-  // The sequence, as its view. An element that is no dictionary throws bad_cast; a row whose
-  // scripts fail is reported and left empty.
+  // The sequence, as its view. An element that is no dictionary throws bad_cast, and a row whose
+  // scripts are missing, empty or fail throws what they do; the rows that the call would have added
+  // are left out, and the list stays as it was.
   void refresh(key_type key, tamrel::sequence_value_t value);
   void extend(key_type before, key_type key, tamrel::sequence_value_t value);
   void extend_set(key_type before, const tamrel::sequence_keys_t& keys);
@@ -124,19 +127,30 @@ constexpr Parameter<name_t> kBindListController{
     "bind_list_controller"_name, kNoDefault,
     "A cell that gets `{command: @select, value: [rows]}` at each new selection."};
 
-constexpr Parameter<name_t> kBindView{
-    "bind_view"_name, kNoDefault,
-    "The cell from which the list hears of each change of the sequence."};
-constexpr Parameter<name_t> kBindController{
-    "bind_controller"_name, kNoDefault,
-    "The cell through which the list asks the sequence for each edit."};
+constexpr auto kBindView = shared::kBindView.WithMeaning(
+    "The cell from which the list hears of each change of the sequence.");
+constexpr auto kBindController = shared::kBindController.WithMeaning(
+    "The cell through which the list asks the sequence for each edit.");
 
 constexpr ParameterInfo kParameters[] = {
-    kBindView,           kBindController,    kContext,
-    kSingleSelection,    kBindListView,      kBindListController,
-    kEmptySelection,     kMultipleSelection, kApronClickDeselection,
-    kKeyboardSelectable, kOrientation,       kUseCheckboxes,
-    kWrapItems,          kRowHeight,         kShowBorder,
+    kBindView,
+    kBindController,
+    kContext,
+    kSingleSelection,
+    kBindListView,
+    kBindListController,
+    kEmptySelection,
+    kMultipleSelection,
+    kApronClickDeselection,
+    kKeyboardSelectable,
+    kItems,
+    kCharacters,
+    kLines,
+    kOrientation,
+    kUseCheckboxes,
+    kWrapItems,
+    kRowHeight,
+    kShowBorder,
     kShowDivider,
 };
 
@@ -146,6 +160,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = kListSteps,
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kNone,
+    .mControlMember = "mListBox",
 };
 
 std::string ToText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
@@ -256,6 +271,11 @@ const UI_LumoSequenceListBoxAdapter::Scripts& UI_LumoSequenceListBoxAdapter::Ite
   const qelcore::filesupport::Dir* folder = mResourceDir ? &*mResourceDir : nullptr;
   Scripts scripts{ToText(ProvisionResource(baseName + ".lumo", provider, folder)),
                   ToText(ProvisionResource(baseName + ".vsk", provider, folder))};
+  if (scripts.first.empty() || scripts.second.empty()) {
+    ThrowLocalizedError(
+        "$$$/qelvesklumo/UI_LumoSequenceListBoxAdapter/EmptyResource=One or more resources are "
+        "empty.");
+  }
   return mItemResources.emplace(baseName, std::move(scripts)).first->second;
 }
 
@@ -271,11 +291,10 @@ UI_ListBoxItemSharedPtr UI_LumoSequenceListBoxAdapter::MakeRow(const key_type& k
     row = new UI_ListBoxItemLayoutView(GetDrawSupplier(), key, mContext, ItemScripts(baseName),
                                        element, mResourceProvider,
                                        mResourceDir ? &*mResourceDir : nullptr, mMachine);
-  } catch (const std::exception&) {
-    // The rest of the list goes on: the element gets an empty row, and the error is reported.
+  } catch (...) {
+    // Tried again for the next element of the type.
     mItemResources.erase(baseName);
-    qelcore::config::ReportCurrentException();
-    row = new UI_ListBoxItemLayoutView(key, mContext);
+    throw;
   }
   Watch(*row);
   return row;
@@ -382,7 +401,6 @@ void UI_LumoSequenceListBoxAdapter::command(const dictionary_t& list) {
   const name_t* command = name ? name->get_if<name_t>() : nullptr;
   if (!command) return;
 
-  const std::size_t count = mListBox->GetItemCount();
   const UI_ListBox::Selection& selection = mListBox->GetSelectedItems();
   if (*command == "push_back"_name) {
     if (mSequence) mSequence->push_back(argument);
@@ -413,15 +431,18 @@ void UI_LumoSequenceListBoxAdapter::command(const dictionary_t& list) {
       mListBox->DeselectAllItems();
       return;
     }
+    // Toward zero; the list ignores a row that it lacks, even the first, which alone is exclusive.
+    // A number that has no integer is left out.
     bool first = true;
     for (const any_regular_t& number : indices) {
-      const double index = number.cast<double>();
-      if (!(index >= 0 && index < static_cast<double>(count))) continue;
-      mListBox->SelectItem(static_cast<std::size_t>(index), first, true);
+      const double given = number.cast<double>();
+      if (!std::isfinite(given)) continue;
+      const auto index = tamrel::to_integer<std::int64_t>(given);
+      if (index >= 0) mListBox->SelectItem(static_cast<std::size_t>(index), first, true);
       first = false;
     }
   } else if (*command == "select_all"_name) {
-    for (std::size_t index = 0; index < count; ++index) {
+    for (std::size_t index = 0; index < mListBox->GetItemCount(); ++index) {
       mListBox->SelectItem(index, false, true);
     }
   }

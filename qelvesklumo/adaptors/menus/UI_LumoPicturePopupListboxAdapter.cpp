@@ -25,6 +25,7 @@ constexpr WidgetDeclaration kDeclaration{
                CommonStep::kSizeVariation, CommonStep::kLayoutRules, CommonStep::kScale},
     .mLabel = LabelKind::kName,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mPopup",
 };
 
 }  // namespace

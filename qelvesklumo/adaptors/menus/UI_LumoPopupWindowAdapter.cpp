@@ -54,11 +54,10 @@ class UI_LumoPopupWindowAdapter final : public UI_LumoNodeAdapterBase {
 
 namespace {
 
-constexpr Parameter<std::string> kLumoSource{
-    "lumo_source"_name, kNoDefault,
+constexpr auto kLumoSource = shared::kLumoSource.WithMeaning(
     "The file name of the layout in the window. It is asked of the host's resource provider, or, "
     "where the host has none, looked for in its resource folder. Without one that can be found, "
-    "the window is empty."};
+    "the window is empty.");
 constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
     kNoDefault,
     "True draws the border always, and a line before the arrow; false never draws either.");
@@ -74,6 +73,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
                CommonStep::kLayoutRules, CommonStep::kScale},
     .mLabel = LabelKind::kName,
+    .mControlMember = "mPopup",
 };
 
 // The layouts of popup windows that are being built, outermost first.

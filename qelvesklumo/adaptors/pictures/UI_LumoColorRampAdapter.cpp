@@ -47,13 +47,15 @@ constexpr auto kOrientation =
 constexpr auto kMinLength = shared::kMinLength.WithDefault(100);
 constexpr PixelParameter<float> kThickness{
     "thickness"_name, 5, "The strip's thickness; the thumb takes 8 pixels more beside it."};
-constexpr Parameter<dictionary_t> kFormat{
-    "format"_name, kNoDefault,
-    "`first` and `last` value, and `interval_count`, the page step (by default last − first)."};
+constexpr auto kFormat =
+    Parameter<dictionary_t>{
+        "format"_name, kNoDefault,
+        "`first` and `last` value, and `interval_count`, the page step (by default last − first)."}
+        .Required();
 constexpr auto kMinMaxFilter = shared::kMinMaxFilter.WithMeaning(
     "A cell of `{ min_value: ..., max_value: ... }` that sets the range instead.");
-constexpr Parameter<double> kThumbColor{"thumb_color"_name, kNoDefault,
-                                        "The thumb's colour as the number 0xRRGGBB."};
+constexpr Parameter<std::uint32_t> kThumbColor{"thumb_color"_name, kNoDefault,
+                                               "The thumb's colour as the number 0xRRGGBB."};
 constexpr Parameter<name_t> kRamp{
     "ramp"_name, kNoDefault,
     "The property-model cell whose value the colour management turns into the strip."};
@@ -65,11 +67,13 @@ constexpr ParameterInfo kParameters[] = {
     kOrientation, kMinLength, kThickness, kFormat, kMinMaxFilter, kThumbColor, kRamp,
 };
 
-// It takes no font, size, theme or scale, and has no label.
+// It takes no font, size, theme or scale, and has no label. A "format" that is no dictionary fails
+// the view.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kKeyboardSteps,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mColorRamp",
 };
 
 // A count that is negative or not a number is none.
@@ -96,7 +100,7 @@ UI_LumoColorRampAdapter::UI_LumoColorRampAdapter(const DeclaredRequest& request)
                [this](const any_regular_t& now) { SetMinMax(now); });
   }
   if (const auto color = kThumbColor.Find(params)) {
-    mColorRamp->SetThumbColor(tamrel::to_integer<std::uint32_t>(*color));
+    mColorRamp->SetThumbColor(*color);
   }
   if (const auto ramp = kRamp.Find(params); ramp && *ramp) {
     FollowCell(GetTies(), request, CellSheet::kPropertyModel, *ramp,
@@ -114,8 +118,10 @@ void UI_LumoColorRampAdapter::ApplyFormat(const ParsedParameters& params) {
   const dictionary_t& range = *format;
   const double first = kFirst(range);
   const double last = kLast(range);
+  // A count that is no finite number counts as absent, as it has no integer.
   const any_regular_t* count = find_value(range, "interval_count"_name);
-  const double intervals = ToCount(count ? count->cast<double>() : last - first);
+  const double given = count ? count->cast<double>() : last - first;
+  const double intervals = ToCount(std::isfinite(given) ? given : last - first);
   mColorRamp->SetRange(first, last);
   mColorRamp->SetPageSize(intervals);
 }

@@ -69,6 +69,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mMeasure = MeasureRule::kOwn,
     .mBinding = WidgetBinding::kViewOnly,
     .mViewKey = kBindView.mName,
+    .mControlMember = "mStaticImage",
 };
 
 }  // namespace

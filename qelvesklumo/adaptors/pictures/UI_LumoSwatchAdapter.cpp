@@ -51,10 +51,12 @@ constexpr Parameter<name_t> kAction{"action"_name, kNoDefault,
                                     "Told to the host, with the new colour, after each pick."};
 constexpr auto kWantsFocus =
     shared::kWantsFocus.WithDefault(false, "Whether Tab brings the keyboard to the swatch.");
-constexpr Parameter<name_t> kBorder{
-    "border"_name, kNoDefault,
-    "`@border_highlighted` draws the outline in the colour of a selection, `@border_normal` not; "
-    "any other name is a cell that holds one of them."};
+constexpr auto kBorder =
+    Parameter<name_t>{
+        "border"_name, kNoDefault,
+        "`@border_highlighted` draws the outline in the colour of a selection, `@border_normal` "
+        "not; any other name is a cell that holds one of them."}
+        .Required();
 constexpr auto kShowBorder = shared::kShowBorder.WithMeaning(
     "Draws the outline. With skins older than 7, the outline is drawn exactly when there is a "
     "`border`.");
@@ -72,6 +74,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = kDisplaySteps,
     .mLabel = LabelKind::kName,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mSwatch",
 };
 
 const any_regular_t& White() {

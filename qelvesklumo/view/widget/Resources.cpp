@@ -15,9 +15,10 @@ std::vector<std::uint8_t> ProvisionResource(std::string_view name, const Resourc
   if (folder && folder->Exists()) {
     if (const auto text = File(*folder, qelcore::string::UTF8to16(name)).Read()) {
       bytes.assign(text->begin(), text->end());
+      return bytes;
     }
   }
-  if (bytes.empty() && provider) bytes = (*provider)(name_t(name));
+  if (provider) bytes = (*provider)(name_t(name));
   if (bytes.empty()) {
     ThrowLocalizedError(
         "$$$/qelvesklumo/ProvisionResource/NoResourceSupply=No way of finding a resource.");

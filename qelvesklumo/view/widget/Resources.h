@@ -10,9 +10,9 @@
 
 namespace qelvesklumo {
 
-// The bytes of the file `name` in `folder` or, if that is missing or empty, those that `provider`
-// gives. Either may be null. An empty name gives no bytes; otherwise finding none throws
-// std::runtime_error.
+// The bytes of the file `name` in `folder`, even none, or, if there is no such file, those that
+// `provider` gives. Either may be null. An empty name gives no bytes; otherwise a missing file that
+// the provider does not give either throws std::runtime_error.
 std::vector<std::uint8_t> ProvisionResource(std::string_view name, const ResourceProvider* provider,
                                             const qelcore::filesupport::Dir* folder);
 

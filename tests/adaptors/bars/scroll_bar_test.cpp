@@ -55,7 +55,8 @@ TEST(ScrollBarWidget, ShowsACellThatHoldsNothingYet) {
   EXPECT_EQ(view.Control<UI_ScrollBar>("bar").GetValue(), Span(0, 0));
 }
 
-TEST(ScrollBarWidget, FollowsADragAsItHappens) {
+// The cell hears of a drag once it ends, and of a cancelled one not at all.
+TEST(ScrollBarWidget, SetsItsCellWhenADragEndsAndNotWhenItIsCancelled) {
   TestView view(kModel, Layout("pageSize: 10"), kSpans);
   auto& bar = view.Control<UI_ScrollBar>("bar");
   const float middle = bar.UI_GetLocalRectF(false).height / 2;
@@ -63,9 +64,16 @@ TEST(ScrollBarWidget, FollowsADragAsItHappens) {
 
   Press(bar, {.at = PointF32{thumb, middle}});
   MoveTo(bar, {.at = PointF32{thumb + 60, middle}});
-  const Span during = PanOf(view);
-  EXPECT_GT(during.first, 0);
-  EXPECT_FLOAT_EQ(during.second - during.first, 20);
+  EXPECT_GT(bar.GetValue().first, 0);
+  EXPECT_EQ(PanOf(view), Span(0, 20));
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(bar.GetValue(), Span(0, 20));
+  EXPECT_EQ(PanOf(view), Span(0, 20));
+
+  view.Set("pan", any_regular_t(Span{10, 30}));
+  Press(bar, {.at = PointF32{thumb, middle}});
+  MoveTo(bar, {.at = PointF32{thumb + 60, middle}});
+  EXPECT_EQ(PanOf(view), Span(10, 30));
   MoveTo(bar, {.at = PointF32{thumb + 1000, middle}});
   Release(bar, {.at = PointF32{thumb + 1000, middle}});
   EXPECT_EQ(PanOf(view), Span(179, 199));
@@ -128,12 +136,31 @@ TEST(ScrollBarWidget, TakesItsShapeFromTheOrientation) {
   EXPECT_EQ(view.Control<UI_ScrollBar>("bar").GetRange(), Span(0, -1));
 }
 
-// Its page says which type each parameter takes; another fails the view in words.
-TEST(ScrollBarWidget, AParameterOfAnotherTypeFailsTheView) {
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"orientation\" takes a string, not a name.",
-                      ErrorOfOpening("", "qel_scroll_bar(orientation: @vertical);"));
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"clickBehavior_page\" takes a string",
-                      ErrorOfOpening("", "spin_button(clickBehavior_page: true);"));
+// A value of another type counts as absent: a name is no orientation, and a NaN no length.
+TEST(ScrollBarWidget, AParameterOfAnotherTypeCountsAsAbsent) {
+  const struct {
+    std::string_view given, without;
+  } cases[] = {
+      {"orientation: @vertical, minLength: 200, minThickness: 15",
+       "minLength: 200, minThickness: 15"},
+      {"minLength: 0 / 0, minThickness: 15", "minThickness: 15"},
+      {"minLength: 40, minThickness: 1 / 0", "minLength: 40"},
+      {"clickBehavior_page: true, minLength: 40", "minLength: 40"},
+      {"pageSize: 'big', lineSize: @one, minLength: 40", "minLength: 40"},
+  };
+  for (const auto& [given, without] : cases) {
+    TestView view("", "spin_button(identifier: 'bar', " + std::string(given) + ");");
+    TestView plain("", "spin_button(identifier: 'bar', " + std::string(without) + ");");
+    auto& bar = view.Control<UI_ScrollBar>("bar");
+    auto& expected = plain.Control<UI_ScrollBar>("bar");
+    EXPECT_EQ(view.Frame("bar"), plain.Frame("bar")) << given;
+    EXPECT_EQ(bar.IsHorizontal(), expected.IsHorizontal()) << given;
+    EXPECT_EQ(bar.GetRange(), expected.GetRange()) << given;
+    EXPECT_EQ(bar.GetPageSize(), expected.GetPageSize()) << given;
+    EXPECT_EQ(bar.GetLeftClickBackgroundClickBehavior(),
+              expected.GetLeftClickBackgroundClickBehavior())
+        << given;
+  }
 }
 
 TEST(ScrollBarWidget, StaysPutWhenLaidOutAgain) {

@@ -39,6 +39,27 @@ const UI_AccordionSection& Section(const TestView& view, std::string_view identi
   return view.Control<UI_AccordionSection>(identifier);
 }
 
+// Only a boolean opens a section; a value of another type counts as absent.
+TEST(AccordionWidget, ASectionIsOpenOnlyWhereItsOpenIsTrue) {
+  for (const auto& [open, expected] : {std::pair{"true", true}, std::pair{"1", false},
+                                       std::pair{"'true'", false}, std::pair{"@open", false}}) {
+    TestView view("", std::string("accordion_view() { accordion_section(identifier: 's', name: "
+                                  "'S', open: ") +
+                          open + ") { static_text(name: 'x'); } }");
+    EXPECT_EQ(Section(view, "s").IsOpen(), expected) << open;
+  }
+}
+
+// A section whose content is narrow still shows its whole name.
+TEST(AccordionWidget, IsWideEnoughForTheNamesOfItsSections) {
+  const TestView view("", R"(accordion_view(identifier: 'accordion') {
+      accordion_section(identifier: 's', name: 'A section whose name is long') {
+        static_text(name: 'x'); } })");
+  const auto& section = Section(view, "s");
+  EXPECT_GE(view.Frame("accordion").width, section.GetHeaderWidth());
+  EXPECT_GT(section.GetHeaderWidth(), 150);
+}
+
 TEST(AccordionWidget, SectionsHoldTheirWidgetsAndStartAsTheySay) {
   TestView view(kModel, kLayout);
   const auto& image = Section(view, "image");

@@ -64,16 +64,20 @@ TEST(ArrangementWidget, ReadsOnlyTheWordsItKnows) {
     EXPECT_EQ(group.verticalAlignment, GroupAlignment::kTrailing);
     EXPECT_EQ(group.horizontalAlignment, GroupAlignment::kCenter);
   }
-  // A word of another type is the script's error, in words at its line.
-  for (const auto& [parameter, error] : {
-           std::pair{"arrangementType: @column", "\"arrangementType\" takes a string, not a name."},
-           std::pair{"hasSeparators: true", "\"hasSeparators\" takes a string, not a boolean."},
-           std::pair{"horizontalSpacing: '12'",
-                     "\"horizontalSpacing\" takes a number, not a string."},
-       }) {
-    const std::string text = ErrorOfOpening("", "arrangement(" + std::string(parameter) + ");");
-    EXPECT_NE(text.find(error), std::string::npos) << text;
-    EXPECT_NE(text.find("Line 00001"), std::string::npos) << text;
+  // A value of another type counts as absent, without a report.
+  for (const char* parameter :
+       {"arrangementType: @column", "hasSeparators: true", "horizontalSpacing: '12'",
+        "horizontalAlignment: @right", "topMargin: @wide", "horizontalSpacing: 0 / 0",
+        "topMargin: 1 / 0"}) {
+    TestView view("", "arrangement(identifier: 'tags', " + std::string(parameter) + ");");
+    TestView plain("", "arrangement(identifier: 'tags');");
+    const UI_ArrangementView& group = Arrangement(view);
+    const UI_ArrangementView& expected = Arrangement(plain);
+    EXPECT_EQ(group.GetArrangementType(), expected.GetArrangementType()) << parameter;
+    EXPECT_EQ(group.HasSeparators(), expected.HasSeparators()) << parameter;
+    EXPECT_EQ(group.horizontalSpacing, expected.horizontalSpacing) << parameter;
+    EXPECT_EQ(group.horizontalAlignment, expected.horizontalAlignment) << parameter;
+    EXPECT_EQ(group.topMargin, expected.topMargin) << parameter;
   }
   const ExpectedReports expected{"arrangementTypeString == \"\"", "separatorsString == \"\"",
                                  "horizontalAlignmentString == \"\"",

@@ -6,6 +6,8 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
+#include <memory>
+
 namespace qelvesklumo {
 namespace {
 
@@ -143,6 +145,23 @@ TEST(GroupHeader, AWideOneWidensTheGroup) {
       "", Group("header: \"display_text(identifier: 'header', value: '', characters: 30)\""),
       kClassic);
   EXPECT_EQ(view.Frame("group").width, view.Frame("header").width + 3 * 3 + 15);
+}
+
+// With the newer skins the box draws its name after a header of another kind: the group is wide
+// enough for the whole name.
+TEST(GroupHeader, AGroupIsWideEnoughForItsNameAfterTheHeader) {
+  const auto open = [](const std::string& name) {
+    return std::make_unique<TestView>(
+        "interface: on: true;",
+        "group(identifier: 'group', name: '" + name +
+            "', header: \"checkbox(identifier: 'header', name: 'On', bind: @on)\") { "
+            "panel(width: 10, height: 10); }");
+  };
+  const auto plain = open("N");
+  const auto named = open("A rather longer name for the group");
+  const int header = named->Frame("header").width;
+  EXPECT_GT(named->Frame("group").width, plain->Frame("group").width + 100);
+  EXPECT_GT(named->Frame("group").width, header + 150);
 }
 
 TEST(GroupHeader, ACheckboxSetsItsCellUnlessBindViewIsPresent) {

@@ -24,7 +24,8 @@ TEST(Separator, FillsAcrossItsContainer) {
       {"column", "orientation: @sideways", {120, 2}},
       {"column", "minThickness: 7.5, minLength: 150", {150, 8}},
       {"column", "minThickness: -3", {120, 2}},
-      {"column", "minThickness: 1 / 0, minLength: -1 / 0", {120, kMaxPixelLength}},
+      {"column", "minThickness: 100000, minLength: -100000", {120, kMaxPixelLength}},
+      {"column", "minThickness: 1 / 0, minLength: 0 / 0", {120, 2}},  // No length: as absent.
       {"row", "orientation: @vertical", {2, 50}},
       {"row", "orientation: 'vertical', minLength: 70", {2, 70}},
   };
@@ -37,6 +38,12 @@ TEST(Separator, FillsAcrossItsContainer) {
     EXPECT_EQ(view.Frame("line").Size(), size) << parameters;
     EXPECT_EQ(view.Control<UI_Divider>("line").IsVertical(), size.x == 2) << parameters;
   }
+}
+
+// A line shows nothing under the pointer.
+TEST(Separator, TakesNoTooltip) {
+  const TestView view("", "separator(identifier: 'line', alt: 'A line');");
+  EXPECT_EQ(ToolTipOf(view.Control("line")), "");
 }
 
 TEST(Separator, IsInDialogModeOnlyUnderTheDialogTheme) {
@@ -66,15 +73,21 @@ TEST(Placeholder, KeepsItsRoomAndCoversWhatItIsGiven) {
   }
 }
 
+// A size is limited; one that is no number, or none, counts as absent.
 TEST(Placeholder, SizeFromAScriptIsLimited) {
-  const ExpectedReports tooLarge{kTooLargeForAWindow};
-  const TestView view("", R"(panel(identifier: 'panel', margin: 0) {
-    placeholder(width: 1 / 0, height: 1 / 0);
-  })");
-  const auto gap = view.Control<qelui::ui::UI_Container>("panel").ChildGet(0);
-  for (const auto& part : dynamic_cast<UI_PlaceHolder&>(*gap).Children()) {
-    EXPECT_EQ(part->UI_GetLocalRect(true),
-              (qelui::RectI32{0, 0, kMaxPixelLength, kMaxPixelLength}));
+  const std::pair<const char*, qelui::PointI32> cases[] = {
+      {"width: 100000, height: 100000", {kMaxPixelLength, kMaxPixelLength}},
+      {"width: 1 / 0, height: 0 / 0", {0, 0}},
+      {"width: '40', height: @tall", {0, 0}},
+  };
+  for (const auto& [parameters, size] : cases) {
+    std::optional<ExpectedReports> tooLarge;
+    if (size.x == kMaxPixelLength)
+      tooLarge.emplace(std::initializer_list<std::string_view>{kTooLargeForAWindow});
+    const TestView view("", std::string("panel(identifier: 'panel', margin: 0) { placeholder(") +
+                                parameters + "); }");
+    const auto gap = view.Control<qelui::ui::UI_Container>("panel").ChildGet(0);
+    EXPECT_EQ(gap->UI_GetLocalRect(true), (qelui::RectI32{0, 0, size.x, size.y})) << parameters;
   }
 }
 

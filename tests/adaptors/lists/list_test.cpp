@@ -54,6 +54,18 @@ TEST(List, TheCellSelectsARowAndChoosingARowSetsTheCell) {
 // Each value that no row has, the empty one among them, is one report of the same text, and the
 // row stays selected.
 // A list reads "set_default_focus" but not "wants_focus": Tab reaches it either way.
+// A row that the list did not make, which a host may add to its list box, has no value to set.
+TEST(List, ARowWithoutAnItemIsReportedAndSetsNothing) {
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  view.Control<UI_ListBox>("list").AppendItem(u"Extra");
+  {
+    const ExpectedReports expected{"*(itemSet.begin()) < mItemsList.size()"};
+    Focus(view.Control("list"));
+    PressKey(Qt::Key_End);
+  }
+  EXPECT_EQ(view.Cell("pick"), 2);
+}
+
 TEST(List, TakesTheKeyboardWhateverWantsFocusSays) {
   TestView view(R"(
     interface:

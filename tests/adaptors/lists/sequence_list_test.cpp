@@ -2,6 +2,7 @@
 #include <qelvesklumo/controls/UI_ListBoxItemLayoutView.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
+#include <tests/support/ErrorText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/UserActions.h>
 #include <tests/support/view/TestView.h>
@@ -11,10 +12,14 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -197,6 +202,21 @@ TEST_F(SequenceList, ListCommandsAskTheSequenceAndTheRowsFollowIt) {
   EXPECT_TRUE(List().GetSelectedItems().empty());
 }
 
+// Each index is truncated toward zero; only the first is exclusive, even where the list lacks it.
+TEST_F(SequenceList, SelectTakesEachIndexAsTheListDoes) {
+  mModel.insert_set({}, {Named("a"), Named("b"), Named("c")});
+  ProcessEvents();
+  const std::pair<const char*, UI_ListBox::Selection> cases[] = {
+      {"[5, 0]", {0, 2}},  {"[-0.5]", {0}},     {"[1.9, -3]", {1}},
+      {"[-1, 0]", {0, 2}}, {"[0 / 0, 1]", {1}}, {"[1 / 0]", {2}}};
+  for (const auto& [indices, selected] : cases) {
+    List().SelectItem(2, true, false);
+    Command(std::string("{command: @select, value: ") + indices + "}");
+    EXPECT_EQ(List().GetSelectedItems(), selected) << indices;
+    Command("{}");
+  }
+}
+
 TEST_F(SequenceList, EditingARowSetsThatElementOnly) {
   mModel.insert_set({}, {Named("a"), Named("b"), Named("c")});
   ProcessEvents();
@@ -363,27 +383,57 @@ TEST_F(SequenceList, RowsSelectionAndCellsFollowRandomEdits) {
   EXPECT_TRUE(mView->IsReleased());
 }
 
-TEST_F(SequenceList, ARowWhoseScriptsFailIsEmptyAndTheOthersWork) {
-  {
-    const ExpectedReports expected{"Expected", "mLumoRoot"};
-    for (const char* type : {"broken", "rootless"}) {
-      mModel.push_back(
-          any_regular_t(dictionary_t{{"name"_name, any_regular_t(std::string(type))},
-                                     {"_subview_name"_name, any_regular_t(name_t(type))}}));
-    }
-  }
+// A row whose scripts fail fails the change of the sequence that needs it, with their error, and
+// the list stays as it was; the scripts of that type are looked for again at the next element.
+TEST_F(SequenceList, ARowWhoseScriptsFailFailsTheChangeThatNeedsIt) {
+  const auto typed = [](const char* type) {
+    return any_regular_t(dictionary_t{{"name"_name, any_regular_t(std::string(type))},
+                                      {"_subview_name"_name, any_regular_t(name_t(type))}});
+  };
   mModel.push_back(Named("fine"));
-  ProcessEvents();
-  ASSERT_EQ(List().GetItemCount(), 3u);
-  EXPECT_EQ(Row(0)->GetContent(), nullptr);
-  EXPECT_EQ(Row(1)->GetContent(), nullptr);
-  EXPECT_EQ(FieldText(2), "fine");
+  const std::pair<const char*, const char*> cases[] = {
+      {"broken", "Expected"}, {"missing", "No way of finding a resource."}};
+  for (const auto& [type, error] : cases) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error,
+                        ErrorText<std::exception>([&] { mModel.push_back(typed(type)); }));
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorText<std::exception>([&] {
+                          mModel.insert_set({}, {Named("more"), typed(type)});
+                        }));
+    ProcessEvents();
+    ASSERT_EQ(List().GetItemCount(), 1u) << type;
+    EXPECT_EQ(FieldText(0), "fine");
+  }
 
-  // The empty rows take part in all else.
-  Row(0)->display(dictionary_t{{"_subview_name"_name, any_regular_t("broken"_name)}});
-  Command("{command: @select, value: [0, 1]}");
-  Command("{command: @erase}");
-  EXPECT_EQ(Names(), std::vector<std::string>{"fine"});
+  // A layout that makes no sub-view leaves a row that shows nothing and takes part in all else.
+  {
+    const ExpectedReports expected{"mLumoRoot"};
+    mModel.push_back(typed("rootless"));
+  }
+  ProcessEvents();
+  ASSERT_EQ(List().GetItemCount(), 2u);
+  EXPECT_EQ(Row(1)->GetContent(), nullptr);
+}
+
+// A script that is there but empty is an error of its own.
+TEST(SequenceListAlone, AnEmptyRowScriptFailsTheChangeThatNeedsIt) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("empty-rows-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "rows_item_attribute_set.lumo") << kRowLayout;
+  std::ofstream(folder / "rows_item_attribute_set.vsk");
+  ViewOptions options{
+      .configure = [&](qelvesklumo::UI_Lumo& host) { host.SetResourceDirectory(folder.string()); }};
+  const auto lines = MakeLines();
+  options.extraSheets = {lines};
+  TestView view(kModel, kLayout, options);
+  sequence_model model;
+  assemblage_t wiring;
+  connect_sequence_controller_cell(wiring, *lines, "edits"_name, model);
+  connect_sequence_view_cell(wiring, *lines, "elements"_name, model);
+  EXPECT_EQ(ErrorText<std::exception>([&] { model.push_back(Named("a")); }),
+            "One or more resources are empty.");
+  EXPECT_EQ(view.Control<UI_ListBox>("list").GetItemCount(), 0u);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SequenceList, ARowFollowsItsViewAsItGrowsAndShrinks) {
@@ -442,6 +492,22 @@ TEST_F(SequenceList, ANestedSequenceIsEditedInTheRowAndWrittenBackIntoTheElement
   const auto& edited = row.GetKey().value()->cast<dictionary_t>();
   EXPECT_EQ(*find_value(edited, "tags"_name), Value("[{label: 'red'}, {label: 'new'}]"));
   EXPECT_EQ(find_value(edited, "name"_name)->cast<std::string>(), "annx");
+}
+
+// Its size and first rows come from the parameters of a list, as a list's do.
+TEST(SequenceListAlone, TakesTheRowsAndSizeOfAList) {
+  for (const std::string parameters :
+       {"characters: 10, lines: 3, items: [{name: 'Alpha', value: 1}, {name: 'Be', value: 2}]",
+        "items: [{name: 'A much longer row', value: 1}]", "characters: 4, items: []"}) {
+    TestView list("", "list(identifier: 'list', " + parameters + ");");
+    TestView sequence("", "sequence_list(identifier: 'list', " + parameters + ");");
+    EXPECT_EQ(sequence.Frame("list"), list.Frame("list")) << parameters;
+    const auto& rows = sequence.Control<UI_ListBox>("list");
+    ASSERT_EQ(rows.GetItemCount(), list.Control<UI_ListBox>("list").GetItemCount()) << parameters;
+    for (std::size_t row = 0; row < rows.GetItemCount(); ++row) {
+      EXPECT_EQ(rows.GetItemText(row), list.Control<UI_ListBox>("list").GetItemText(row));
+    }
+  }
 }
 
 TEST(SequenceListAlone, WithoutASequenceItsRowsEditNothing) {

@@ -70,6 +70,8 @@ TEST(ColorRampWidget, TakesItsRangeAndPageFromTheFormat) {
       {"{first: 10, last: 0}", {10, 0}, 0},
       {"{first: 0, last: 1, interval_count: -3}", {0, 1}, 0},
       {"{last: 2, interval_count: 2.9}", {0, 2}, 2},
+      {"{first: 0, last: 4, interval_count: 0 / 0}", {0, 4}, 4},  // No integer: as absent.
+      {"{first: 0, last: 4, interval_count: 1 / 0}", {0, 4}, 4},
   };
   for (const auto& [format, range, page] : cases) {
     TestView view(kModel, Ramp("format: " + format));
@@ -77,10 +79,10 @@ TEST(ColorRampWidget, TakesItsRangeAndPageFromTheFormat) {
     EXPECT_EQ(ramp.GetRange(), range) << format;
     EXPECT_EQ(ramp.GetPageSize(), page) << format;
   }
-  EXPECT_NE(ErrorOfOpening(kModel, Ramp("format: 3")), "");
-  EXPECT_NE(ErrorOfOpening(kModel, Ramp("orientation: 'vertical'"))
-                .find("\"orientation\" takes a name, not a string."),
-            std::string::npos);
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "bad_cast", ErrorOfOpening(kModel, Ramp("format: 3")));
+  // Another type than a name is no orientation.
+  EXPECT_TRUE(
+      TestView(kModel, Ramp("orientation: 'vertical'")).Control<UI_ColorRamp>("r").IsHorizontal());
   EXPECT_NE(ErrorOfOpening(kModel, Ramp("format: {last: 1, interval_count: 'four'}")), "");
 }
 

@@ -144,19 +144,21 @@ TEST_F(ImageWidget, MeasuresItsSizeAndFrameAndStaysPut) {
   }
 }
 
-// Its page says which type each parameter takes; another fails the view in words.
-TEST_F(ImageWidget, AParameterOfAnotherTypeFailsTheView) {
+// A value of another type counts as absent, and so does a size that is no finite number.
+TEST_F(ImageWidget, AParameterOfAnotherTypeCountsAsAbsent) {
   const std::pair<const char*, const char*> cases[] = {
-      {"width: 'wide'", "\"width\" takes a number, not a string."},
-      {"height: 0 / 0", "\"height\" takes a number, and was given one that is not."},
-      {"border: 'yes'", "\"border\" takes a boolean, not a string."},
-      {"bind_view: 'picture'", "\"bind_view\" takes a name, not a string."},
+      {"width: 'wide', height: 30", "height: 30"},
+      {"height: 0 / 0, width: 1 / 0, alt: 'x'", "alt: 'x'"},
+      {"border: 'yes', use_padding: 1, alt: 'x'", "alt: 'x'"},
+      {"bind_view: 'picture', width: 20", "width: 20"},
   };
-  for (const auto& [parameters, error] : cases) {
-    EXPECT_PRED_FORMAT2(
-        testing::IsSubstring, error,
-        ErrorOfOpening("", "image(identifier: 'i', " + std::string(parameters) + ");"))
-        << parameters;
+  for (const auto& [parameters, without] : cases) {
+    TestView view("", "image(identifier: 'i', " + std::string(parameters) + ");");
+    TestView plain("", "image(identifier: 'i', " + std::string(without) + ");");
+    EXPECT_EQ(view.Frame("i"), plain.Frame("i")) << parameters;
+    const auto& image = view.Control<controls::UI_ColorManagedImage>("i");
+    EXPECT_FALSE(image.GetDisplayBorder()) << parameters;
+    EXPECT_FALSE(image.GetDisplayInset()) << parameters;
   }
 }
 
