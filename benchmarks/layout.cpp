@@ -134,75 +134,68 @@ class Grid {
   std::vector<QSpacerItem*> mLeaves;
 };
 
-// A window of fixed size in which, at each step, one leaf becomes a pixel wider or narrower. Both
-// sides measure the leaves again; ours solves the widths again and keeps its vertical solve, since
-// no height has changed, while QGridLayout, invalidated, solves both dimensions again.
-void LayoutResolve(benchmark::State& state) {
-  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel");
-  Form form(kRows);
-  const auto [width, height] = form.Evaluate(0);
-  int step = 0;
-  for (auto _ : state) {
-    ++step;
-    form.Widen(ChangedLeaf(step), WidthChange(step));
-    form.Evaluate(width + 100, height + 100);
-  }
-  if (form.RightEdge() != width + 100) state.SkipWithError("wrong result");
-}
-BENCHMARK(LayoutResolve);
-
-void LayoutResolve_QGridLayout(benchmark::State& state) {
-  Grid grid;
-  const QSize natural = grid.Natural();
-  int step = 0;
-  for (auto _ : state) {
-    ++step;
-    grid.Widen(ChangedLeaf(step), WidthChange(step));
-    grid.SetGeometry(natural.width() + 100, natural.height() + 100);
-  }
-  if (grid.Last().right() + 1 != natural.width() + 100) state.SkipWithError("wrong result");
-}
-BENCHMARK(LayoutResolve_QGridLayout);
-
-// Room for the form to grow: a row can be a pixel taller after each visit of its leaves.
+// Room beyond the natural size of the form, which can grow: a row can be a pixel taller after each
+// visit of its leaves.
 constexpr int kRoom = 100;
 constexpr int kHeightRoom = kRows + kRoom;
 
 // Whether the last row ends where the window does, but for a pixel that rounding may lose.
 bool IsAtHeight(int bottom, int height) { return bottom <= height && bottom + 1 >= height; }
 
-// As LayoutResolve, but the leaf also becomes a pixel taller or shorter, so that both sides solve
-// both dimensions again.
-void LayoutResolveBoth(benchmark::State& state) {
-  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel both ways");
+// A window of fixed size, `heightRoom` taller than the natural size, in which, at each step,
+// `change` makes one leaf a pixel larger or smaller.
+void ResolveForm(benchmark::State& state, void (Form::*change)(int, int), int heightRoom) {
   Form form(kRows);
   const auto [width, height] = form.Evaluate(0);
   int step = 0;
   for (auto _ : state) {
     ++step;
-    form.Grow(ChangedLeaf(step), WidthChange(step));
-    form.Evaluate(width + kRoom, height + kHeightRoom);
+    (form.*change)(ChangedLeaf(step), WidthChange(step));
+    form.Evaluate(width + kRoom, height + heightRoom);
   }
-  if (form.RightEdge() != width + kRoom || !IsAtHeight(form.BottomEdge(), height + kHeightRoom)) {
+  if (form.RightEdge() != width + kRoom || !IsAtHeight(form.BottomEdge(), height + heightRoom)) {
     state.SkipWithError("wrong result");
   }
 }
-BENCHMARK(LayoutResolveBoth);
 
-void LayoutResolveBoth_QGridLayout(benchmark::State& state) {
+void ResolveGrid(benchmark::State& state, void (Grid::*change)(int, int), int heightRoom) {
   Grid grid;
   const QSize natural = grid.Natural();
   int step = 0;
   for (auto _ : state) {
     ++step;
-    grid.Grow(ChangedLeaf(step), WidthChange(step));
-    grid.SetGeometry(natural.width() + kRoom, natural.height() + kHeightRoom);
+    (grid.*change)(ChangedLeaf(step), WidthChange(step));
+    grid.SetGeometry(natural.width() + kRoom, natural.height() + heightRoom);
   }
   const QRect last = grid.Last();
   if (last.right() + 1 != natural.width() + kRoom ||
-      !IsAtHeight(last.bottom() + 1, natural.height() + kHeightRoom)) {
+      !IsAtHeight(last.bottom() + 1, natural.height() + heightRoom)) {
     state.SkipWithError("wrong result");
   }
+}
+
+// One leaf becomes a pixel wider or narrower at each step. Both sides measure the leaves again;
+// ours solves the widths again and keeps its vertical solve, since no height has changed, while
+// QGridLayout, invalidated, solves both dimensions again.
+void LayoutResolve(benchmark::State& state) {
+  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel");
+  ResolveForm(state, &Form::Widen, kRoom);
+}
+BENCHMARK(LayoutResolve);
+
+void LayoutResolve_QGridLayout(benchmark::State& state) { ResolveGrid(state, &Grid::Widen, kRoom); }
+BENCHMARK(LayoutResolve_QGridLayout);
+
+// One leaf becomes a pixel wider and taller, or narrower and shorter, at each step, so that both
+// sides solve both dimensions again.
+void LayoutResolveBoth(benchmark::State& state) {
+  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel both ways");
+  ResolveForm(state, &Form::Grow, kHeightRoom);
+}
+BENCHMARK(LayoutResolveBoth);
+
+void LayoutResolveBoth_QGridLayout(benchmark::State& state) {
+  ResolveGrid(state, &Grid::Grow, kHeightRoom);
 }
 BENCHMARK(LayoutResolveBoth_QGridLayout);
 

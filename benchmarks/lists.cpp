@@ -108,8 +108,9 @@ class StockView {
     QList<QStandardItem*> rows;
     const QStringList texts = RowTexts(value);
     rows.reserve(texts.size());
-    for (const QString& text : texts)
+    for (const QString& text : texts) {
       rows << new QStandardItem(text);
+    }
     mModel.invisibleRootItem()->appendRows(rows);
     mView.setHeaderHidden(true);
     mView.setRootIsDecorated(false);
@@ -175,7 +176,7 @@ class MeasuredListView : public StringListView {
 // highlighted, 240 by 300 in a window of its own, which draws with Qt Quick's software renderer as
 // the widgets do with their raster engine. The texts are its model as a QStringList, as Qt's guide
 // to C++ models shows. The QML is compiled once, as an application would have it compiled ahead
-// of time; each list makes its objects from it, and lives until its window has drawn a frame.
+// of time; each list makes its objects from it, and is made once its window has drawn a frame.
 class QuickList {
  public:
   explicit QuickList(const any_regular_t& value) {
@@ -186,8 +187,9 @@ class QuickList {
     QObject::connect(&mWindow, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
     mWindow.resize(240, 300);
     mWindow.show();
-    while (!drawn)
+    while (!drawn) {
       QCoreApplication::processEvents();
+    }
     QObject::disconnect(&mWindow, &QQuickWindow::frameSwapped, nullptr, nullptr);
   }
 
