@@ -193,8 +193,8 @@ void OpenDialogHeapGrowth(benchmark::State& state) { HoldHeap(state, SameTexts, 
 BENCHMARK(OpenDialogHeapGrowth)->Iterations(1'000)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 // The toolkit remembers the lines and breaks of so many characters of the texts that it has shaped,
-// and the truncations of half as many (qelui/qt/TextShaping.cpp), at some fifty bytes a character
-// for the glyphs of a line, and less for the rest.
+// and the truncations of half as many (platform/qelui/qt/TextShaping.cpp), some fifty bytes a
+// character for the glyphs of a line, and less for the rest.
 constexpr std::int64_t kRememberedCharacters = 32'768;
 constexpr std::int64_t kBytesPerCharacter = 50;
 constexpr std::int64_t kTextCacheBound =
