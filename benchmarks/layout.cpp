@@ -31,7 +31,7 @@ struct Widget {
   void measure(tamrel::extents_t& extents) const {
     if (width == 0) return;
     extents.width() = width;
-    extents.height() = kLeafHeight;
+    extents.height() = height;
     extents.vertical().guide_set_m.push_back(15);
     if (hasLabel) extents.horizontal().guide_set_m.push_back(width / 2);
   }
@@ -42,6 +42,7 @@ struct Widget {
   }
 
   int width = 0;  // None for a container.
+  int height = kLeafHeight;
   bool hasLabel = false;
   int right = 0;
   int bottom = 0;
@@ -73,6 +74,10 @@ class Form {
     mEngine.relayout(tamrel::lumo_t::evaluate_relative, width, height);
   }
   void Widen(int leaf, int change) { mLeaves[leaf]->width += change; }
+  void Grow(int leaf, int change) {
+    mLeaves[leaf]->width += change;
+    mLeaves[leaf]->height += change;
+  }
   int RightEdge() const { return mWidgets.back().right; }
   int BottomEdge() const { return mLastRow->bottom; }
 
@@ -112,54 +117,90 @@ class Grid {
   QSize Natural() const { return mGrid.sizeHint(); }
   void SetGeometry(int width, int height) { mGrid.setGeometry(QRect(0, 0, width, height)); }
   // A spacer's size is its hint, so changing it must invalidate the grid, as a widget's would.
-  void Widen(int leaf, int change) {
-    const QSize size = mLeaves[leaf]->sizeHint();
-    mLeaves[leaf]->changeSize(size.width() + change, size.height(), QSizePolicy::Expanding,
-                              QSizePolicy::Expanding);
-    mGrid.invalidate();
-  }
+  void Widen(int leaf, int change) { Resize(leaf, change, 0); }
+  void Grow(int leaf, int change) { Resize(leaf, change, change); }
   QRect Last() const { return mGrid.itemAtPosition(kRows - 1, kColumns - 1)->geometry(); }
 
  private:
+  void Resize(int leaf, int wider, int taller) {
+    const QSize size = mLeaves[leaf]->sizeHint();
+    mLeaves[leaf]->changeSize(size.width() + wider, size.height() + taller, QSizePolicy::Expanding,
+                              QSizePolicy::Expanding);
+    mGrid.invalidate();
+  }
+
   static constexpr int kSpacing = 12;
   QGridLayout mGrid;
   std::vector<QSpacerItem*> mLeaves;
 };
 
-// A window of fixed size in which, at each step, one leaf becomes a pixel wider or narrower. Both
-// sides measure the leaves and solve the whole layout again.
-void LayoutResolve(benchmark::State& state) {
-  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel");
+// Room beyond the natural size of the form, which can grow: a row can be a pixel taller after each
+// visit of its leaves.
+constexpr int kRoom = 100;
+constexpr int kHeightRoom = kRows + kRoom;
+
+// Whether the last row ends where the window does, but for a pixel that rounding may lose.
+bool IsAtHeight(int bottom, int height) { return bottom <= height && bottom + 1 >= height; }
+
+// A window of fixed size, `heightRoom` taller than the natural size, in which, at each step,
+// `change` makes one leaf a pixel larger or smaller.
+void ResolveForm(benchmark::State& state, void (Form::*change)(int, int), int heightRoom) {
   Form form(kRows);
   const auto [width, height] = form.Evaluate(0);
   int step = 0;
   for (auto _ : state) {
     ++step;
-    form.Widen(ChangedLeaf(step), WidthChange(step));
-    form.Evaluate(width + 100, height + 100);
+    (form.*change)(ChangedLeaf(step), WidthChange(step));
+    form.Evaluate(width + kRoom, height + heightRoom);
   }
-  if (form.RightEdge() != width + 100) state.SkipWithError("wrong result");
+  if (form.RightEdge() != width + kRoom || !IsAtHeight(form.BottomEdge(), height + heightRoom)) {
+    state.SkipWithError("wrong result");
+  }
 }
-BENCHMARK(LayoutResolve);
 
-void LayoutResolve_QGridLayout(benchmark::State& state) {
+void ResolveGrid(benchmark::State& state, void (Grid::*change)(int, int), int heightRoom) {
   Grid grid;
   const QSize natural = grid.Natural();
   int step = 0;
   for (auto _ : state) {
     ++step;
-    grid.Widen(ChangedLeaf(step), WidthChange(step));
-    grid.SetGeometry(natural.width() + 100, natural.height() + 100);
+    (grid.*change)(ChangedLeaf(step), WidthChange(step));
+    grid.SetGeometry(natural.width() + kRoom, natural.height() + heightRoom);
   }
-  if (grid.Last().right() + 1 != natural.width() + 100) state.SkipWithError("wrong result");
+  const QRect last = grid.Last();
+  if (last.right() + 1 != natural.width() + kRoom ||
+      !IsAtHeight(last.bottom() + 1, natural.height() + heightRoom)) {
+    state.SkipWithError("wrong result");
+  }
 }
+
+// One leaf becomes a pixel wider or narrower at each step. Both sides measure the leaves again;
+// ours solves the widths again and keeps its vertical solve, since no height has changed, while
+// QGridLayout, invalidated, solves both dimensions again.
+void LayoutResolve(benchmark::State& state) {
+  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel");
+  ResolveForm(state, &Form::Widen, kRoom);
+}
+BENCHMARK(LayoutResolve);
+
+void LayoutResolve_QGridLayout(benchmark::State& state) { ResolveGrid(state, &Grid::Widen, kRoom); }
 BENCHMARK(LayoutResolve_QGridLayout);
+
+// One leaf becomes a pixel wider and taller, or narrower and shorter, at each step, so that both
+// sides solve both dimensions again.
+void LayoutResolveBoth(benchmark::State& state) {
+  state.SetLabel("Laying out 1,000 widgets again when one grows or shrinks by a pixel both ways");
+  ResolveForm(state, &Form::Grow, kHeightRoom);
+}
+BENCHMARK(LayoutResolveBoth);
+
+void LayoutResolveBoth_QGridLayout(benchmark::State& state) {
+  ResolveGrid(state, &Grid::Grow, kHeightRoom);
+}
+BENCHMARK(LayoutResolveBoth_QGridLayout);
 
 // The height that goes with a width in a resize: both change at each step.
 int HeightFor(int natural, int width) { return natural + width % 97; }
-
-// Whether the last row ends where the window does, but for a pixel that rounding may lose.
-bool IsAtHeight(int bottom, int height) { return bottom <= height && bottom + 1 >= height; }
 
 // A window that the user resizes, in both directions at once. The leaves' sizes do not change, so
 // both sides lay out again with the measurements that they have.

@@ -8,15 +8,23 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -46,14 +54,22 @@ array_t ListItems(int rows) {
   return items;
 }
 
-// A "list" whose rows come from an array cell, on the screen for as long as it lives.
+// The width and height of the lists that are sized by their rows, in average characters and rows.
+constexpr int kCharacters = 20;
+constexpr int kLines = 15;
+
+// A "list" whose rows come from an array cell, on the screen for as long as it lives: 240 by 300,
+// or, given `size`, as wide as that many of its rows' average characters and as tall as that many
+// rows, so that it measures every row's text.
 class ScriptedList {
  public:
-  explicit ScriptedList(const any_regular_t& items) {
+  explicit ScriptedList(const any_regular_t& items,
+                        const std::string& size = "width: 240, height: 300") {
     std::istringstream model("sheet list { interface: items: []; pick: 0; }");
     std::istringstream layout(
         "layout list { view dialog(name: 'List') {"
-        "  list(bind: @pick, items: @items, width: 240, height: 300); } }");
+        "  list(bind: @pick, items: @items, " +
+        size + "); } }");
     const auto sheet = mLumo.ParseVeskScript(model, nullptr, "list.vsk");
     sheet->set("items"_name, items);
     sheet->update();
@@ -65,18 +81,35 @@ class ScriptedList {
   qelvesklumo::UI_Lumo mLumo{nullptr};
 };
 
+class MeasuredScriptedList : public ScriptedList {
+ public:
+  explicit MeasuredScriptedList(const any_regular_t& items)
+      : ScriptedList(items, "characters: " + std::to_string(kCharacters) +
+                                ", lines: " + std::to_string(kLines)) {}
+};
+
+QStringList RowTexts(const any_regular_t& value) {
+  const auto& items = value.cast<array_t>();
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(items.size()));
+  for (const any_regular_t& item : items) {
+    texts << QString::fromStdString(
+        find_value(item.cast<dictionary_t>(), "name"_name)->cast<std::string>());
+  }
+  return texts;
+}
+
 // Qt's own view of the same texts: a QTreeView over a QStandardItemModel, its first row current,
 // on the screen for as long as it lives.
 class StockView {
  public:
   explicit StockView(const any_regular_t& value) {
-    const auto& items = value.cast<array_t>();
     mModel.setColumnCount(1);
     QList<QStandardItem*> rows;
-    rows.reserve(static_cast<qsizetype>(items.size()));
-    for (const any_regular_t& item : items) {
-      rows << new QStandardItem(QString::fromStdString(
-          find_value(item.cast<dictionary_t>(), "name"_name)->cast<std::string>()));
+    const QStringList texts = RowTexts(value);
+    rows.reserve(texts.size());
+    for (const QString& text : texts) {
+      rows << new QStandardItem(text);
     }
     mModel.invisibleRootItem()->appendRows(rows);
     mView.setHeaderHidden(true);
@@ -93,6 +126,102 @@ class StockView {
   QTreeView mView;
 };
 
+// What a Qt developer picks for a list of texts: a QListView over a QStringListModel, its first row
+// current, on the screen for as long as it lives.
+class StringListView {
+ public:
+  explicit StringListView(const any_regular_t& value) : mModel(RowTexts(value)) {
+    mView.setUniformItemSizes(true);
+    mView.setModel(&mModel);
+    mView.setCurrentIndex(mModel.index(0, 0));
+  }
+
+  void Show(int width, int height) {
+    mView.resize(width, height);
+    mView.show();
+  }
+
+ protected:
+  QStringListModel mModel;
+  QListView mView;
+};
+
+class ListView : public StringListView {
+ public:
+  explicit ListView(const any_regular_t& value) : StringListView(value) { Show(240, 300); }
+};
+
+// The same view, sized as the scripted list sizes itself by characters and lines: it measures the
+// advance of every row's text in the view's font, and takes the widest over the longest as the
+// average character; beside the text, a row has its insets and the view its frame.
+class MeasuredListView : public StringListView {
+ public:
+  explicit MeasuredListView(const any_regular_t& value) : StringListView(value) {
+    const QFontMetricsF metrics(mView.font());
+    double widest = 0;
+    qsizetype longest = 0;
+    for (const QString& text : mModel.stringList()) {
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+      longest = std::max(longest, text.size());
+    }
+    constexpr double kTextRoom = 8;
+    const int frame = 2 * mView.frameWidth();
+    const double average = longest == 0 ? 0 : widest / static_cast<double>(longest);
+    Show(static_cast<int>(std::ceil(average * kCharacters + kTextRoom)) + frame,
+         mView.sizeHintForRow(0) * kLines + frame);
+  }
+};
+
+// The same texts in a Qt Quick ListView, whose delegate is a Text and whose current row is
+// highlighted, 240 by 300 in a window of its own, which draws with Qt Quick's software renderer as
+// the widgets do with their raster engine. The texts are its model as a QStringList, as Qt's guide
+// to C++ models shows. The QML is compiled once, as an application would have it compiled ahead
+// of time; each list makes its objects from it, and is made once its window has drawn a frame.
+class QuickList {
+ public:
+  explicit QuickList(const any_regular_t& value) {
+    mRoot.reset(qobject_cast<QQuickItem*>(
+        mComponent.createWithInitialProperties({{"model", QVariant::fromValue(RowTexts(value))}})));
+    mRoot->setParentItem(mWindow.contentItem());
+    bool drawn = false;
+    QObject::connect(&mWindow, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    mWindow.resize(240, 300);
+    mWindow.show();
+    while (!drawn) {
+      QCoreApplication::processEvents();
+    }
+    QObject::disconnect(&mWindow, &QQuickWindow::frameSwapped, nullptr, nullptr);
+  }
+
+ private:
+  static QQmlComponent& Component() {
+    static QQmlEngine* const engine = [] {
+      QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+      return new QQmlEngine;
+    }();
+    static QQmlComponent* const component = [] {
+      auto* made = new QQmlComponent(engine);
+      made->setData(R"(
+        import QtQuick
+        ListView {
+          width: 240; height: 300
+          currentIndex: 0
+          highlight: Rectangle { color: "lightsteelblue" }
+          delegate: Text { required property string modelData; text: modelData }
+        })",
+                    QUrl("list.qml"));
+      if (made->isError()) qFatal("%s", qPrintable(made->errorString()));
+      return made;
+    }();
+    return *component;
+  }
+
+  // First, since the renderer must be chosen before the first window is made.
+  QQmlComponent& mComponent = Component();
+  QQuickWindow mWindow;
+  std::unique_ptr<QQuickItem> mRoot;
+};
+
 template <typename List>
 void Open(benchmark::State& state) {
   const any_regular_t items(ListItems(static_cast<int>(state.range(0))));
@@ -107,15 +236,33 @@ void Open(benchmark::State& state) {
 }
 
 // Both sides make a list of rows of these texts from an array of items, select or make current the
-// first, show it at 240 by 300 and draw it once; then they close it.
+// first, show it at 240 by 300 and draw it once; then they close it. At a given size, neither
+// measures a row that it does not draw.
 void ListOpen(benchmark::State& state) {
   state.SetLabel("Opening a list of 10,000 rows from a cell, and drawing it");
   Open<ScriptedList>(state);
 }
 BENCHMARK(ListOpen)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+void ListOpen_QListView(benchmark::State& state) { Open<ListView>(state); }
+BENCHMARK(ListOpen_QListView)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void ListOpen_QuickListView(benchmark::State& state) { Open<QuickList>(state); }
+BENCHMARK(ListOpen_QuickListView)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
 void ListOpen_QTreeView(benchmark::State& state) { Open<StockView>(state); }
 BENCHMARK(ListOpen_QTreeView)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// The same, but sized by its rows, 20 average characters wide and 15 rows tall, so that both sides
+// measure the text of every row before they show it.
+void ListOpenMeasured(benchmark::State& state) {
+  state.SetLabel("Opening a list of 10,000 rows sized by its texts, and drawing it");
+  Open<MeasuredScriptedList>(state);
+}
+BENCHMARK(ListOpenMeasured)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void ListOpenMeasured_QListView(benchmark::State& state) { Open<MeasuredListView>(state); }
+BENCHMARK(ListOpenMeasured_QListView)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 // The same at other sizes, which should cost in proportion.
 void ListGrowth(benchmark::State& state) { Open<ScriptedList>(state); }

@@ -170,20 +170,44 @@ std::int64_t MeasureRestingHeap() {
   return least;
 }
 
-void OpenDialogHeapGrowth(benchmark::State& state) {
+// Opens and releases a dialog at each iteration, and fails if the heap has grown by more than
+// `allowed` bytes and a small block an opening.
+void HoldHeap(benchmark::State& state, int (*opening)(), std::int64_t allowed) {
   constexpr int kSmallestBlock = 32;
   MeasureRestingHeap();
   const std::int64_t before = MeasureRestingHeap();
   for (auto _ : state) {
-    OpenAndRelease<ScriptedDialog>(0);
+    OpenAndRelease<ScriptedDialog>(opening());
   }
   const std::int64_t growth = MeasureRestingHeap() - before;
   state.counters["heap_growth"] = static_cast<double>(growth);
-  if (growth >= kSmallestBlock * state.iterations()) {
+  if (growth >= allowed + kSmallestBlock * state.iterations()) {
     state.SkipWithError(("the heap grows by " + std::to_string(growth) + " bytes").c_str());
   }
 }
+
+int SameTexts() { return 0; }
+
+void OpenDialogHeapGrowth(benchmark::State& state) { HoldHeap(state, SameTexts, 0); }
 // A check rather than a timing, so one run of it is enough however many the others have.
 BENCHMARK(OpenDialogHeapGrowth)->Iterations(1'000)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
+// The toolkit remembers the lines and breaks of so many characters of the texts that it has shaped,
+// and the truncations of half as many (platform/qelui/qt/TextShaping.cpp), some fifty bytes a
+// character for the glyphs of a line, and less for the rest.
+constexpr std::int64_t kRememberedCharacters = 32'768;
+constexpr std::int64_t kBytesPerCharacter = 50;
+constexpr std::int64_t kTextCacheBound =
+    (2 * kRememberedCharacters + kRememberedCharacters / 2) * kBytesPerCharacter;
+
+// The same with texts of their own at each opening, some 1,800 characters, so that every cache of
+// texts fills up: the heap may grow by what the caches hold when full, and no further.
+void OpenDialogHeapGrowthNewTexts(benchmark::State& state) {
+  HoldHeap(state, NextOpening, kTextCacheBound);
+}
+BENCHMARK(OpenDialogHeapGrowthNewTexts)
+    ->Iterations(1'000)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
