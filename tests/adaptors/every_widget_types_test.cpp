@@ -146,12 +146,7 @@ class EveryWidgetParameter : public testing::TestWithParam<std::string> {
             << where << " does not open as false.";
         break;
       case OtherType::kBadCast: {
-        // An array of cells fails at its first element that is no name.
-        const tamrel::any_regular_t value = Value(kind.expression);
-        const auto* array = value.get_if<tamrel::array_t>();
-        const std::string message = parameter.mType == ParameterType::kCells && array
-                                        ? BadCastFrom(array->front())
-                                        : BadCastFrom(value);
+        const std::string message = BadCastFrom(Value(kind.expression));
         EXPECT_TRUE(opened.error.starts_with(message))
             << where << " does not fail with \"" << message
             << "...\" but with: " << (opened.snapshot ? "(it opens)" : opened.error);

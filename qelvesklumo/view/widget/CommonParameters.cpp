@@ -72,9 +72,9 @@ constexpr ParameterInfo kCommonParameters[] = {
     shared::kBind,
     shared::kBindView,
     shared::kBindController,
-    Parameter<any_regular_t>{"touch"_name, kNoDefault,
-                             "Cells that count as just edited whenever this one is.", kCells}
-        .Required(),
+    {"touch"_name, kCells, kNoDefault,
+     "Cells that count as just edited whenever this one is; an array that holds anything but "
+     "names fails."},
     Parameter<any_regular_t>{"name"_name, kNoDefault,
                              "The widget's own text, or a cell that the text follows.", kText}
         .Required(),

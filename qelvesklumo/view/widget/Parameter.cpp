@@ -45,24 +45,6 @@ tamrel::type_info_t TakenType(ParameterType type) {
   return tamrel::type_info<string_t>();
 }
 
-// The cast that fails: an array of cells fails at its first element that is no name.
-[[noreturn]] void ThrowBadCast(ParameterType type, const any_regular_t& value) {
-  if (const auto* array = value.get_if<array_t>(); array && type == kCells) {
-    for (const any_regular_t& element : *array) {
-      if (!element.holds<name_t>()) {
-        throw tamrel::bad_cast(element.type_info(), tamrel::type_info<name_t>());
-      }
-    }
-  }
-  throw tamrel::bad_cast(value.type_info(), TakenType(type));
-}
-
-bool IsArrayOfNames(const any_regular_t& value) {
-  const auto* array = value.get_if<array_t>();
-  return array && std::ranges::all_of(
-                      *array, [](const any_regular_t& element) { return element.holds<name_t>(); });
-}
-
 }  // namespace
 
 bool FitsParameterType(ParameterType type, const any_regular_t& value) {
@@ -74,7 +56,8 @@ bool FitsParameterType(ParameterType type, const any_regular_t& value) {
     case kString: return value.holds<string_t>();
     case kName: return value.holds<name_t>();
     case kText: return value.holds<string_t>() || value.holds<name_t>();
-    case kCells: return value.holds<name_t>() || IsArrayOfNames(value);
+    // Whether the elements are names is for the reader of the cells to say.
+    case kCells: return value.holds<name_t>() || value.holds<array_t>();
     case kArray: return value.holds<array_t>() || value.holds<name_t>();
     case kDictionary: return value.holds<dictionary_t>() || value.holds<name_t>();
     case kImage: return value.holds<string_t>() || value.holds<dictionary_t>();
@@ -91,7 +74,8 @@ ParsedParameters::ParsedParameters(const dictionary_t& params, ParameterList dec
     switch (parameter.mOtherType) {
       case OtherType::kAbsent:
       case OtherType::kFalse: break;
-      case OtherType::kBadCast: ThrowBadCast(parameter.mType, *value);
+      case OtherType::kBadCast:
+        throw tamrel::bad_cast(value->type_info(), TakenType(parameter.mType));
       case OtherType::kRefused: throw std::runtime_error(std::string(parameter.mRefusal));
       case OtherType::kAsserted:
         qelcore::debug::DoSimpleAssert(parameter.mCondition, parameter.mRefusal);

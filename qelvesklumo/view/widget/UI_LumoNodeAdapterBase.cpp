@@ -1,7 +1,5 @@
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
-#include <qelvesklumo/library/binding/touch_list.hpp>
-
 #include <qelcore/debug/Assert.h>
 #include <qelcore/utility/Guid.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
@@ -35,8 +33,6 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
       mIdentifier(MakeIdentifier(params, mViewHolder)),
       mTooltip(mAlt),
       mTies(mViewHolder.GetHandle()) {
-  // Only a widget that sets a cell touches others, but a list that is no list of cells fails any.
-  if (params.contains("touch"_name)) tamrel::read_touch_list(params);
   FollowText(params, "name"_name, token, &UI_LumoNodeAdapterBase::SetDynamicName);
   if (const auto* theme = tamrel::get_if<name_t>(params, "layout_theme"_name)) {
     mViewHolder.SetLayoutTheme(*theme);
