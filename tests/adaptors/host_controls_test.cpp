@@ -91,7 +91,7 @@ TEST(HostControls, OfAnotherClassAreReportedAndReplaced) {
   for (Offer& offer : MakeOffers()) {
     SCOPED_TRACE(offer.kind);
     offer.control = new qelui::ui::UI_SubView;
-    const ExpectedReports expected{"assertion failed: m"};
+    const ExpectedReports expected{"assertion failed: m", "assertion failed: edit"};
     const TestView view = Open(offer);
     EXPECT_NE(&view.Control("widget"), offer.control.get());
     EXPECT_TRUE(view.IsVisible("widget"));
