@@ -194,7 +194,18 @@ TEST_P(EveryWidgetStep, IsUntouchedByEachCommonStepThatItDoesNotDeclare) {
   for (const StepCase& step : StepCases()) {
     if (Declares(declaration, step) || ReadsAsItsOwn(declaration, step)) continue;
     const ViewSnapshot without = Look(step, false);
-    const ViewSnapshot with = Look(step, true);
+    ViewSnapshot with = Look(step, true);
+    if (with != without) {
+      // What two openings in a row without the parameters differ in already, such as a value
+      // that the widget makes afresh at each opening, is no change of the step's.
+      const ViewSnapshot first = Look(step, false);
+      const ViewSnapshot second = Look(step, false);
+      for (std::size_t line = 0; line < with.lines.size() && line < without.lines.size(); ++line) {
+        const bool byItself = line >= first.lines.size() || line >= second.lines.size() ||
+                              first.lines[line] != second.lines[line];
+        if (byItself) with.lines[line] = without.lines[line];
+      }
+    }
     EXPECT_TRUE(with == without) << "It does not declare the " << step.name << " step, but "
                                  << step.parameters
                                  << " changes it:" << DescribeDifference(without, with);
