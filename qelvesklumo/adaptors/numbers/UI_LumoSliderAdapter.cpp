@@ -68,7 +68,8 @@ constexpr WidgetDeclaration kDeclaration{
     .mControlMember = "mSlider",
 };
 
-// The bounds of a script are single precision.
+// The value and bounds that the script itself gives reach the slider in single precision; those of
+// a range filter, given or from a cell, keep double precision.
 float ToSingle(double number) { return static_cast<float>(number); }
 
 NumberSegment ReadSegment(const any_regular_t& element) {
