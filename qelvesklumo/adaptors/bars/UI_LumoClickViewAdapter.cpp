@@ -33,13 +33,16 @@ constexpr auto kAction = kStateAction.WithMeaning(
 constexpr ParameterInfo kParameters[] = {kValue, kMenuItem, kShowBorder, kShowHighlight,
                                          kBind,  kAction,   kBindOutput};
 
-// A panel around other widgets: none of the look of a text, and no label.
+// A panel around other widgets: none of the look of a text, no theme and no label.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kSizeVariation),
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kChildren,
     .mBinding = WidgetBinding::kAction,
+    .mControlMember = "mButton",
 };
 
 }  // namespace

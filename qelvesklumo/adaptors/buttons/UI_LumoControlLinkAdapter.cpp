@@ -25,6 +25,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kScale},
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mControlLink",
 };
 
 }  // namespace

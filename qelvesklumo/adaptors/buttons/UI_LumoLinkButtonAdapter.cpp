@@ -35,6 +35,7 @@ constexpr WidgetDeclaration kDeclaration{
                CommonStep::kScale},
     .mMeasure = MeasureRule::kLocalRect,
     .mWaivers = kWaivers,
+    .mControlMember = "mLinkButton",
 };
 
 }  // namespace

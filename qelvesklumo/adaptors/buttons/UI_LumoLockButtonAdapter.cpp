@@ -36,6 +36,7 @@ constexpr WidgetDeclaration kDeclaration{
                CommonStep::kScale},
     .mMeasure = MeasureRule::kLocalRect,
     .mWaivers = kWaivers,
+    .mControlMember = "mLockButton",
 };
 
 }  // namespace

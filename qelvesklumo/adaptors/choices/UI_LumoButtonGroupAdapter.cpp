@@ -21,7 +21,7 @@ constexpr ParameterInfo kParameters[] = {
     kChildHeight,
 };
 
-constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters);
+constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters, "mButtonGroup");
 
 }  // namespace
 

@@ -90,12 +90,14 @@ constexpr ParameterInfo kParameters[] = {
     kSelectionIconDarkName,
 };
 
+// Its label shows its "name", with the mnemonic; a "label" alone makes none.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kPopupSteps,
-    .mLabel = LabelKind::kName,
+    .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mPopup",
 };
 
 // Whether the first item has a picture, which makes the popup a list of pictures.
@@ -199,9 +201,10 @@ void UI_LumoPopupAdapter::SetInitialSize(int width) {
   mPopup->SetPopupMinimumWidth(static_cast<float>(mFieldWidth));
 }
 
+// Without its own item, the custom text may show too, whichever texts the popup fits.
 PopupItemList UI_LumoPopupAdapter::GetTextsToFit() const {
-  if (mDynamicLayout) return {mPopup->GetShownItem()};
-  PopupItemList texts = mPopup->GetItems().GetRows();
+  PopupItemList texts =
+      mDynamicLayout ? PopupItemList{mPopup->GetShownItem()} : mPopup->GetItems().GetRows();
   if (!mIncludeCustomItem) texts.push_back({.text = Localized(mCustomItemName)});
   return texts;
 }

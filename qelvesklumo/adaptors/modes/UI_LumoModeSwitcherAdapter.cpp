@@ -123,6 +123,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kFont},
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mSwitcher",
 };
 
 constexpr name_t kIgnoredValue = "__ignore_this_value__"_name;

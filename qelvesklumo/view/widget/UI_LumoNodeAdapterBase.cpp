@@ -134,8 +134,11 @@ void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
   }
   if (mSteps.Has(CommonStep::kFocus)) {
     SetupFocus(control);
-  } else if (mSteps.Has(CommonStep::kDefaultFocus) && mSetDefaultFocus) {
-    mViewHolder.SetFocusedNode(&control);
+  } else {
+    if (mSteps.Has(CommonStep::kWantsFocus) && !mWantsFocus) control.SetWantsKeyboardFocus(false);
+    if (mSteps.Has(CommonStep::kDefaultFocus) && mSetDefaultFocus) {
+      mViewHolder.SetFocusedNode(&control);
+    }
   }
   ApplyLook(mLook, control, mSteps);
   if (mSteps.Has(CommonStep::kLayoutRules)) ApplyCommonLayoutRules(control);

@@ -94,15 +94,17 @@ TEST(ButtonGroup, HoldsARowAndReservesRoomForEachChild) {
   EXPECT_EQ(view.Frame("b").x, view.Frame("a").Right() + 4);
 }
 
+// A frame, a size or a border of another type counts as absent.
 TEST(ButtonGroup, BothGroupsRefuseParametersOfTheWrongType) {
-  for (const auto& [layout, error] : {
-           std::pair{"radiogroup(show_border: 'yes') {}",
-                     "\"show_border\" takes a boolean, not a string."},
-           std::pair{"radiogroup(leftFrame: 0 / 0) {}", "leftFrame"},
-           std::pair{"buttongroup(child_width: '60') {}",
-                     "\"child_width\" takes a number, not a string."},
+  for (const auto& [layout, plain] : {
+           std::pair{"radiogroup(identifier: 'g', show_border: 'yes', leftFrame: 0 / 0,"
+                     "           topFrame: '4') { radio_button(name: 'A'); }",
+                     "radiogroup(identifier: 'g') { radio_button(name: 'A'); }"},
+           std::pair{"buttongroup(identifier: 'g', child_width: '60', child_height: 1 / 0) {"
+                     "  checkbox(); }",
+                     "buttongroup(identifier: 'g') { checkbox(); }"},
        }) {
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("", layout));
+    EXPECT_EQ(TestView("", layout).Frame("g"), TestView("", plain).Frame("g")) << layout;
   }
 }
 

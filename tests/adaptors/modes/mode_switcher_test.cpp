@@ -85,9 +85,10 @@ TEST(ModeSwitcherWidget, MeasuresTheCollapsedWidthOrTwiceTheCharacters) {
     EXPECT_GT(width("characters: 1000000000"), width("characters: 20"));
   }
   EXPECT_THROW(TestView(kModel, layout + "characters: -3); } }"), std::exception);
-  // As is one that is no number, before it would be cast to a count.
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"characters\" takes a number",
-                      ErrorOfOpening(kModel, layout + "characters: 0 / 0); } }"));
+  // One that is no number, or has no integer, counts as absent.
+  for (const auto* other : {"characters: 0 / 0", "characters: 1 / 0", "characters: '20'"}) {
+    EXPECT_EQ(width(other), width("alt: ''")) << other;
+  }
 }
 
 TEST(ModeSwitcherWidget, IsAsHighAsItsFontAndKeepsTheHeightThatItIsGiven) {
