@@ -27,26 +27,31 @@ using qelui::ui::UI_NodeSharedPtr;
 
 constexpr std::string_view kModel = "interface: number: 2; text: 'ab';";
 
-// A widget's call without its closing parenthesis, the kind that the host is asked for, and a
-// control that fits.
+// A widget's call without its closing parenthesis, the kind that the host is asked for, a
+// control that fits, and the member that a report of a control of another class names.
 struct Offer {
   std::string widget;
   std::string_view kind;
   UI_NodeSharedPtr control;
+  std::string_view member = {};
 };
 
 std::vector<Offer> MakeOffers() {
   return {
-      {"radio_button(name: 'A', bind: @number, value: 2", "radio_button", new UI_RadioButton},
-      {"radio_button(image: 'menu'", "image_radio_button", new UI_ImageRadioButton},
-      {"radiogroup(width: 9", "radiogroup", new UI_RadioGroup(/*showBorder=*/true)},
-      {"buttongroup(width: 9", "buttongroup", new UI_ButtonGroup(9, 9, /*showBorder=*/true)},
-      {"popup(image: 'menu'", "picture_popup", new UI_PicturePopup},
+      {"radio_button(name: 'A', bind: @number, value: 2", "radio_button", new UI_RadioButton,
+       "mRadioButton"},
+      {"radio_button(image: 'menu'", "image_radio_button", new UI_ImageRadioButton, "tmp"},
+      {"radiogroup(width: 9", "radiogroup", new UI_RadioGroup(/*showBorder=*/true),
+       "mRadioGroup"},
+      {"buttongroup(width: 9", "buttongroup", new UI_ButtonGroup(9, 9, /*showBorder=*/true),
+       "mButtonGroup"},
+      {"popup(image: 'menu'", "picture_popup", new UI_PicturePopup, "mPopup"},
       {"group(name: 'A'", "group", new UI_OutlineBox},
       {"separator(minLength: 9", "separator", new UI_Divider},
       {"tab_group(items: [{name: 'A', value: 2}], bind: @number", "tab_group",
        new UI_VerticalTabContainer},
-      {"flyout_subview(standalone: true", "flyout_subview", new controls::UI_FlyoutSubView},
+      {"flyout_subview(standalone: true", "flyout_subview", new controls::UI_FlyoutSubView,
+       "mSubView"},
       {"display_text(bind: @text", "display_text", new controls::UI_DisplayText(0)},
       {"display_number(bind: @number", "display_number", new controls::UI_DisplayText(0)},
       {"edit_text(bind: @text", "edit_text", new UI_TextEdit},
@@ -90,7 +95,7 @@ TEST(HostControls, OfAnotherClassAreReportedAndReplaced) {
   for (Offer& offer : MakeOffers()) {
     SCOPED_TRACE(offer.kind);
     offer.control = new qelui::ui::UI_SubView;
-    const ExpectedReports expected{offer.kind};
+    const ExpectedReports expected{offer.member.empty() ? offer.kind : offer.member};
     const TestView view = Open(offer);
     EXPECT_NE(&view.Control("widget"), offer.control.get());
     EXPECT_TRUE(view.IsVisible("widget"));

@@ -60,6 +60,10 @@ UI_LumoPopupListBoxAdapter::UI_LumoPopupListBoxAdapter(const DeclaredRequest& re
       mSize(GetSizeOr(kDefaultSize)) {
   ApplyLook(*mPopupListBox);
   mPopupListBox->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
+  // The host may put nodes of its own into the list's node, which it lays out as asked, whatever
+  // the policy.
+  mPopupListBox->UI_SetLayoutsChildren(mLayoutChildren);
+  mPopupListBox->UI_SetLayoutBinding(mLayoutBinding);
   CreateDeclaredLabel(request, *mPopupListBox);
   Install(request, *mPopupListBox);
 }

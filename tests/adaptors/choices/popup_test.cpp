@@ -245,7 +245,7 @@ TEST(Popup, RefusesBadParameters) {
     auto& popup = view.Control<UI_Popup>("p");
     EXPECT_TRUE(RowsOf(popup).empty());
     EXPECT_EQ(popup.GetMenuStyle().maximumHeight,
-              TestView("", Popup("")).Control<UI_Popup>("p").GetMenuStyle().maximumHeight);
+              TestView("", Popup("alt: ''")).Control<UI_Popup>("p").GetMenuStyle().maximumHeight);
   }
 
   const ExpectedReports expected{R"(measurementStrategyString == "")"};
@@ -273,6 +273,11 @@ TEST(PopupSize, FitsItsTextsWithinTheLimitsAskedFor) {
   EXPECT_EQ(width("maxV7Width: 80", vantor), 80);
 
   EXPECT_EQ(width("dynamic_layout: true"), 60);
+  // Without its own item, the custom text may show, and is fitted whichever texts are.
+  const std::string custom = ", include_custom_item: false, custom_item_name: 'A text too long for "
+                             "sixty pixels', items: [{name: 'A'}]";
+  EXPECT_EQ(TestView("", Popup("dynamic_layout: true" + custom)).Frame("p").width,
+            TestView("", Popup("alt: ''" + custom)).Frame("p").width);
   EXPECT_LT(width("dynamic_layout: true", vantor), 60);
   EXPECT_EQ(width("dynamic_layout: true, popup_minimum_width_chars: 5"), fiveCharacters);
   EXPECT_EQ(width("dynamic_layout: true, measureStrategy: 'maxItem'"), full);

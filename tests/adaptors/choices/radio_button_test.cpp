@@ -84,6 +84,18 @@ TEST(RadioButton, APictureIgnoresStateAndHasAFixedSizeWithTheNewerSkins) {
   }
 }
 
+// A picture takes the place of the name, and so of its mnemonic.
+TEST(RadioButton, APictureHasNoTextNorMnemonic) {
+  TestView view("interface: colour: 0;", R"(
+      radio_button(identifier: "a", name: "&Red", image: "menu", bind: @colour, value: 1);
+      radio_button(identifier: "b", name: "&Blue", bind: @colour, value: 2);)");
+  EXPECT_TRUE(view.Control<qelui::controls::UI_RadioButton>("a").GetText().empty());
+  view.Press(Qt::Key_R, qelui::utility::kOptionKey);
+  EXPECT_EQ(view.Cell("colour"), 0);
+  view.Press(Qt::Key_B, qelui::utility::kOptionKey);
+  EXPECT_EQ(view.Cell("colour"), 2);
+}
+
 TEST(ButtonGroup, HoldsARowAndReservesRoomForEachChild) {
   const TestView view("", R"(
       buttongroup(identifier: "group", child_width: 60, child_height: 30, spacing: 4) {
