@@ -26,7 +26,7 @@ TEST(Separator, FillsAcrossItsContainer) {
       {"column", "minThickness: -3", {120, 2}},
       {"column", "minThickness: 1 / 0, minLength: -1 / 0", {120, kMaxPixelLength}},
       {"row", "orientation: @vertical", {2, 50}},
-      {"row", "orientation: 'vertical', minLength: 70", {2, 70}},
+      {"row", "orientation: 'vertical', minLength: 70", {70, 2}},
   };
   for (const auto& [container, parameters, size] : cases) {
     std::optional<ExpectedReports> tooLarge;

@@ -75,5 +75,17 @@ TEST(StandardButtonRows, TextsAndCellsArriveUnchanged) {
   EXPECT_FALSE(view.IsEnabled("cancelButton"));
 }
 
+// A text that is no string, a size that is no number and a cell that is no name count as absent.
+TEST(StandardButtonRows, AParameterOfAnotherTypeCountsAsAbsent) {
+  TestView view(kModel, R"(ok_cancel_row(bind_ok: "s", bind: @result, ok_name: 5,
+                                         cancel_name: @later, width: "wide");)");
+  EXPECT_EQ(TitleOf(view, "okButton"), u"OK");
+  EXPECT_EQ(TitleOf(view, "cancelButton"), u"Cancel");
+  EXPECT_EQ(view.Holder().GetFocusedNode(), &view.Control("okButton"));
+  view.Set("copies", 0);
+  EXPECT_FALSE(view.IsEnabled("okButton"));
+  EXPECT_FALSE(view.IsEnabled("cancelButton"));
+}
+
 }  // namespace
 }  // namespace test_support
