@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_Checkbox.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/WhenModal.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace qelvesklumo {
@@ -119,6 +121,20 @@ TEST(ModeSwitcherWidget, WritesItsCollapsedStateAndWidthsToTheLayoutSheet) {
   EXPECT_EQ(bar.GetUserPreferredWidth(), 260);
   view.Set("wide", 100.0);
   EXPECT_EQ(bar.GetUserPreferredWidth(), 100);
+  // A width without an end, or no number at all, leaves it as it was.
+  for (const double width : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    view.Set("wide", width);
+    EXPECT_EQ(bar.GetUserPreferredWidth(), 100);
+  }
+  view.Set("wide", 1e9);
+  EXPECT_EQ(bar.GetUserPreferredWidth(), qelvesklumo::kMaxPixelLength);
+  view.Set("wide", 100.0);
+  for (const auto* width : {"0 / 0", "1 / 0"}) {
+    TestView literal(kModel, Layout("shown: true;", std::string("bind: @mode, items: @modes, "
+                                                                "user_preferred_width: ") +
+                                                        width));
+    EXPECT_EQ(Bar(literal).GetUserPreferredWidth(), 200) << width;
+  }
 
   view.Set("folded", true);
   EXPECT_TRUE(bar.IsCollapsed());
