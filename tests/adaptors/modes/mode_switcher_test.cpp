@@ -9,6 +9,8 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QMenu>
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +238,27 @@ TEST(ModeSwitcherWidget, HandsTheChosenActionsToTheHost) {
 
   view.Set("extra", tamrel::array_t{});
   EXPECT_TRUE(bar.GetContextualActions().empty());
+}
+
+// The title of the modes in a mode's menu, when given, replaces the bar's own: by an empty one, and
+// so by none, where it is no string.
+TEST(ModeSwitcherWidget, TitlesTheModesInAModesMenuAsAsked) {
+  const auto firstRow = [](std::string_view parameters) {
+    TestView view(kModel, Layout("shown: true;", "bind: @mode, items: @modes" +
+                                                     std::string(parameters)));
+    std::string first;
+    const WhenModal answer([&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu && !menu->actions().empty()) first = menu->actions().front()->text().toStdString();
+      ClickMenuEntry("   Columns");
+    });
+    Click(Bar(view),
+          {.at = Bar(view).GetItemRect(1).Center(), .button = qelui::ui::MouseButton::kSecondary});
+    return first;
+  };
+  EXPECT_EQ(firstRow(""), "Insert Item (provide localized string here)");
+  EXPECT_EQ(firstRow(", contextual_insert_header_name: 'Move before'"), "Move before");
+  EXPECT_EQ(firstRow(", contextual_insert_header_name: 3"), "   Grid");
 }
 
 TEST(ModeSwitcherWidget, SurvivesReleasingTheViewWhileAMenuIsOpen) {
