@@ -58,8 +58,9 @@ UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const Declare
 
 void UI_LumoDisclosureTriangleAdapter::measure(tamrel::extents_t& extents) {
   const qelui::PointF32 size = UI_PictureTextButton::UI_GetRecommendedSize(
-      GetDrawSupplier(), mDisclosureTri->GetImageInButton(), mName, UI_ControlView::DefaultTextSize(),
-      UI_PictureTextButton::GetDefaultSpacing(), {}, mDisclosureTri->GetButtonComponents());
+      GetDrawSupplier(), mDisclosureTri->GetImageInButton(), mName,
+      UI_ControlView::DefaultTextSize(), UI_PictureTextButton::GetDefaultSpacing(), {},
+      mDisclosureTri->GetButtonComponents());
   MeasureControl(extents, size,
                  mDisclosureTri->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }

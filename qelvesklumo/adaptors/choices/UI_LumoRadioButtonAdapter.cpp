@@ -32,7 +32,8 @@ constexpr ParameterInfo kParameters[] = {
     Indicator::kButtonStyle.WithMeaning("Puts the picture on a button, as for a `checkbox`."),
 };
 
-constexpr WidgetDeclaration kDeclaration = Indicator::IndicatorDeclaration(kParameters, "mRadioButton");
+constexpr WidgetDeclaration kDeclaration =
+    Indicator::IndicatorDeclaration(kParameters, "mRadioButton");
 // The picture variant, which the host's node factory is asked for under a name of its own, keeps
 // its button in a member of another name.
 constexpr WidgetDeclaration kImageDeclaration = Indicator::IndicatorDeclaration(kParameters, "tmp");
@@ -43,7 +44,8 @@ UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const DeclaredRequest& requ
     : UI_LumoIndicatorAdapter(request), mButtonValue(kValue(request.arguments)) {
   PointF32 size = GetSizeOr({});
   if (mHasImage) {
-    mRadioButton = MakeImageButton<UI_ImageRadioButton>(DeclaredRequest(request.As("image_radio_button"_name), kImageDeclaration));
+    mRadioButton = MakeImageButton<UI_ImageRadioButton>(
+        DeclaredRequest(request.As("image_radio_button"_name), kImageDeclaration));
     if (qelui::skins::IsRunningV7OrBeyond()) size = GetImageButtonSize(request.arguments);
   } else {
     mRadioButton = MakeTextButton(request);

@@ -43,9 +43,7 @@ constexpr WidgetDeclaration kDeclaration =
                         CommonStep::kLayoutRules, CommonStep::kScale},
                        MeasureRule::kLocalRect);
 
-bool IsVertical(const ParsedParameters& params) {
-  return kOrientation(params) == "vertical"_name;
-}
+bool IsVertical(const ParsedParameters& params) { return kOrientation(params) == "vertical"_name; }
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 

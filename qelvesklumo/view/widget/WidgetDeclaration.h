@@ -25,7 +25,7 @@ enum class CommonStep : unsigned {
   kScale = 1 << 6,          // "scale" enlarges the control.
   kLayoutRules = 1 << 7,    // Under the Vantor policy, "layoutChildren" and the edge bindings.
   kDefaultFocus = 1 << 8,  // "set_default_focus" alone: Tab reaches it whatever "wants_focus" says.
-  kWantsFocus = 1 << 9,    // "wants_focus" alone: the script cannot give it the focus first.
+  kWantsFocus = 1 << 9,    // As kFocus, but for "wants_focus" alone.
 };
 
 class CommonSteps {
@@ -129,7 +129,7 @@ enum class WidgetBinding {
 enum class WidgetCheck {
   kTooltip,       // "alt" is the tooltip of its control (with the kTooltip step).
   kHover,         // "value_hover" sets the cell hover under the pointer (with the kHover step).
-  kFocus,  // "wants_focus: false" keeps Tab away (kFocus, kWantsFocus). Its waiver waives both checks.
+  kFocus,         // "wants_focus: false" keeps Tab away (kFocus). Its waiver waives both checks.
   kDefaultFocus,  // "set_default_focus" claims the focus (kFocus or kDefaultFocus).
   kDisables,      // It is disabled while its cell does not matter (with a controller).
   kSilent,        // A value set by program is shown without a change message (with a view).

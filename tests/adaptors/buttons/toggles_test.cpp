@@ -385,9 +385,9 @@ TEST(ControlLink, TakesNoLookNorFocusOfItsOwn) {
   EXPECT_FALSE(view.HasFocus("c"));
 
   for (const auto* count : {"'three'", "0 / 0", "1 / 0"}) {
-    const TestView other("interface: linked: true;",
-                         std::string("controllink(identifier: 'c', bind: @linked, count: ") +
-                             count + ");");
+    const TestView other(
+        "interface: linked: true;",
+        std::string("controllink(identifier: 'c', bind: @linked, count: ") + count + ");");
     EXPECT_TRUE(other.Control<UI_ControlLink>("c").GetLinkPositions().empty()) << count;
   }
 }

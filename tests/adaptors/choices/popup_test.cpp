@@ -274,8 +274,9 @@ TEST(PopupSize, FitsItsTextsWithinTheLimitsAskedFor) {
 
   EXPECT_EQ(width("dynamic_layout: true"), 60);
   // Without its own item, the custom text may show, and is fitted whichever texts are.
-  const std::string custom = ", include_custom_item: false, custom_item_name: 'A text too long for "
-                             "sixty pixels', items: [{name: 'A'}]";
+  const std::string custom =
+      ", include_custom_item: false, custom_item_name: 'A text too long for "
+      "sixty pixels', items: [{name: 'A'}]";
   EXPECT_EQ(TestView("", Popup("dynamic_layout: true" + custom)).Frame("p").width,
             TestView("", Popup("alt: ''" + custom)).Frame("p").width);
   EXPECT_LT(width("dynamic_layout: true", vantor), 60);

@@ -244,8 +244,8 @@ TEST(ModeSwitcherWidget, HandsTheChosenActionsToTheHost) {
 // so by none, where it is no string.
 TEST(ModeSwitcherWidget, TitlesTheModesInAModesMenuAsAsked) {
   const auto firstRow = [](std::string_view parameters) {
-    TestView view(kModel, Layout("shown: true;", "bind: @mode, items: @modes" +
-                                                     std::string(parameters)));
+    TestView view(kModel,
+                  Layout("shown: true;", "bind: @mode, items: @modes" + std::string(parameters)));
     std::string first;
     const WhenModal answer([&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
