@@ -1,6 +1,10 @@
+#include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_ClearButtonTextEdit.h>
 #include <qelui/controls/UI_ColorRamp.h>
+#include <qelui/controls/UI_DisclosureTriangleButton.h>
 #include <qelui/controls/UI_Divider.h>
+#include <qelui/controls/UI_FilePicker.h>
+#include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/controls/UI_OutlineBox.h>
@@ -10,10 +14,13 @@
 #include <qelui/controls/UI_Slider.h>
 #include <qelui/controls/UI_Swatch.h>
 #include <qelui/controls/UI_TabContainer.h>
+#include <qelui/controls/UI_TextButton.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/controls/UI_ColorManagedImage.h>
+#include <qelvesklumo/controls/UI_ControlLink.h>
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <qelvesklumo/controls/UI_FlyoutSubView.h>
+#include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <qelvesklumo/controls/UI_RegexText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
@@ -45,6 +52,17 @@ std::vector<Offer> MakeOffers() {
       {"buttongroup(width: 9", "buttongroup", new UI_ButtonGroup(9, 9, /*showBorder=*/true),
        "mButtonGroup"},
       {"popup(image: 'menu'", "picture_popup", new UI_PicturePopup, "mPopup"},
+      {"popup(name: 'A'", "popup", new UI_Popup, "mPopup"},
+      {"checkbox(name: 'A', bind: @number", "checkbox", new UI_Checkbox, "mCheckbox"},
+      {"checkbox(image: 'menu'", "image_checkbox", new UI_ImageCheckbox, "tmp"},
+      {"toggle_button(name: 'A'", "text_button", new UI_TextButton, "mButton"},
+      {"reveal(name: 'A'", "reveal", new UI_DisclosureTriangleButton, "mDisclosureTri"},
+      {"link(bind: @number", "link", new UI_LinkButton, "mLinkButton"},
+      {"qel_lock_button(alt: 'A'", "qel_lock_button", new UI_LockButton, "mLockButton"},
+      {"controllink(bind: @number", "controllink", new controls::UI_ControlLink, "mControlLink"},
+      {"file_picker(bind: @text", "file_picker", new UI_FilePicker, "mFilePicker"},
+      {"mode_switcher(characters: 9", "mode_switcher", new controls::UI_ModeSwitcher(true),
+       "mSwitcher"},
       {"group(name: 'A'", "group", new UI_OutlineBox},
       {"separator(minLength: 9", "separator", new UI_Divider},
       {"tab_group(items: [{name: 'A', value: 2}], bind: @number", "tab_group",
