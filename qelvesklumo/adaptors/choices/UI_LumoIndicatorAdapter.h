@@ -11,7 +11,7 @@ namespace qelvesklumo {
 // "image" takes the place of both the text and the indicator.
 class UI_LumoIndicatorAdapter : public UI_LumoValueAdapter<any_regular_t> {
  public:
-  static constexpr Parameter<std::string> kState{"state"_name, kNoDefault,
+  static constexpr Parameter<std::string> kState{"state"_name, "unchecked",
                                                  "'checked' turns on a button that has no cell."};
   static constexpr Parameter<bool> kButtonStyle{"button_style"_name, false,
                                                 "Puts the picture on a button of 40 by 20 pixels."};
