@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace fuzz {
 namespace {
@@ -13,19 +14,43 @@ using namespace tamrel;
 
 constexpr std::size_t kModestWeight = 4096;
 
-std::size_t Weight(const any_regular_t& value) {
-  std::size_t weight = 1;
-  if (const auto* text = value.get_if<string_t>()) {
-    weight += text->size();
-  } else if (const auto* array = value.get_if<array_t>()) {
-    for (const any_regular_t& element : *array)
-      weight += Weight(element);
-  } else if (const auto* dictionary = value.get_if<dictionary_t>()) {
-    for (const auto& [key, element] : *dictionary)
-      weight += Weight(element);
+// How much there is in a value, roughly, until that is more than `kModestWeight`.
+class Scale {
+ public:
+  explicit Scale(Sharing sharing) : mSharing(sharing) {}
+
+  bool TooHeavy(const any_regular_t& value) {
+    Add(value);
+    return mWeight > kModestWeight;
   }
-  return weight;
-}
+
+ private:
+  void Add(const any_regular_t& value) {
+    if (++mWeight > kModestWeight) return;
+    if (const auto* text = value.get_if<string_t>()) {
+      mWeight += text->size();
+    } else if (const auto* array = value.get_if<array_t>()) {
+      if (array->size() < implementation::shared_array_size || FirstSight(array)) {
+        for (const any_regular_t& element : *array)
+          Add(element);
+      }
+    } else if (const auto* dictionary = value.get_if<dictionary_t>()) {
+      if (FirstSight(dictionary)) {
+        for (const auto& [key, element] : *dictionary)
+          Add(element);
+      }
+    }
+  }
+
+  // A long array and a dictionary lie where every copy of them finds them.
+  bool FirstSight(const void* container) {
+    return mSharing == Sharing::kEachTime || mSeen.insert(container).second;
+  }
+
+  Sharing mSharing;
+  std::size_t mWeight = 0;
+  std::unordered_set<const void*> mSeen;
+};
 
 }  // namespace
 
@@ -35,8 +60,8 @@ void Require(bool kept, std::string_view promise) {
   std::abort();
 }
 
-any_regular_t Modest(any_regular_t value) {
-  if (Weight(value) > kModestWeight) throw std::length_error("The value is too large to follow.");
+any_regular_t Modest(any_regular_t value, Sharing sharing) {
+  if (Scale(sharing).TooHeavy(value)) throw std::length_error("The value is too large to follow.");
   return value;
 }
 

@@ -25,8 +25,14 @@ bool Attempt(Action action) {
   return false;
 }
 
+// How a value that holds another several times is weighed: as what it takes in memory, where copies
+// share a long array or a dictionary, or as what a walk over all of it meets.
+enum class Sharing { kOnce, kEachTime };
+
 // Throws std::length_error for a value of more than a few thousand elements and characters. Cells
-// can double their size at every turn, and to exhaust memory that way is no find.
-tamrel::any_regular_t Modest(tamrel::any_regular_t value);
+// can double their size at every turn, and to exhaust memory or time that way is no find. A sheet
+// keeps a value that holds another twice at the cost of one, so there it weighs as much as it
+// takes.
+tamrel::any_regular_t Modest(tamrel::any_regular_t value, Sharing sharing = Sharing::kEachTime);
 
 }  // namespace fuzz

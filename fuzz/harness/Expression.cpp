@@ -37,15 +37,23 @@ bool Alike(const any_regular_t& a, const any_regular_t& b) {
 }
 
 // Every variable is its own name.
-template <class Expression>
-any_regular_t Evaluate(const Expression& expression) {
+virtual_machine_t Machine() {
   virtual_machine_t machine;
   machine.set_variable_lookup([](name_t name) { return any_regular_t(name); });
   machine.set_array_function_lookup([](name_t function, const array_t& arguments) {
     return Modest(qelvesklumo::GetStandardFunctionPack()(function, arguments));
   });
-  return machine.value_of(expression);
+  return machine;
 }
+
+template <class Expression>
+any_regular_t Evaluate(const Expression& expression) {
+  return Machine().value_of(expression);
+}
+
+// A host's own operator, which no expression here uses. That one is installed is enough to make
+// every operator run as a single step, as it does under any override.
+constexpr name_t kHostOperator = ".host_operator"_name;
 
 // The value of an expression, or the text of what evaluating it threw.
 struct Outcome {
@@ -59,9 +67,36 @@ struct Outcome {
     }
   }
 
+  template <class Expression>
+  Outcome(virtual_machine_t& machine, const Expression& expression) {
+    try {
+      value = machine.value_of(expression);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  }
+
+  bool Alike(const Outcome& other) const {
+    return failure == other.failure && fuzz::Alike(value, other.value);
+  }
+
   any_regular_t value;
   std::optional<std::string> failure;
 };
+
+// Evaluates `tokens` twice on the machine of such a host, and holds it to its promise that reading
+// an expression changes nothing: each gives the outcome that `expected` is, and leaves the tokens
+// as `parsed`, a copy of their own, has them.
+void EvaluateStepwise(const array_t& tokens, const array_t& parsed, const Outcome& expected) {
+  virtual_machine_t machine = Machine();
+  machine.override_operator(kHostOperator, [](const auto& left, const auto& right) {
+    return array_t{left, right};
+  });
+  for (int run = 0; run < 2; ++run) {
+    Require(Outcome(machine, tokens).Alike(expected), "An override changes no other operator.");
+    Require(Alike(tokens, parsed), "Evaluating an expression leaves it as it was.");
+  }
+}
 
 void ReadBack(const any_regular_t& value) {
   std::string text;
@@ -82,8 +117,8 @@ void RunExpression(std::string_view input) {
 
     const Outcome outcome(tokens);
     const Outcome compiled(compiled_expression_t{tokens});
-    Require(compiled.failure == outcome.failure && Alike(compiled.value, outcome.value),
-            "A compiled expression evaluates as its tokens do.");
+    Require(compiled.Alike(outcome), "A compiled expression evaluates as its tokens do.");
+    EvaluateStepwise(tokens, test_support::parse_expression(std::string(input)), outcome);
     if (outcome.failure) return;
     const any_regular_t& value = outcome.value;
     ReadBack(value);

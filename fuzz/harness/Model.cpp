@@ -1,6 +1,8 @@
 #include <fuzz/harness/Checks.h>
 #include <fuzz/harness/Harnesses.h>
 #include <fuzz/harness/Input.h>
+#include <qelvesklumo/utility/StandardFunctionPack.h>
+#include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 #include <qelvesklumo/library/property_model/vesk_parser.hpp>
 
@@ -16,7 +18,11 @@ using namespace tamrel;
 class Model {
  public:
   Model() {
-    mSheet.vm_m.set_variable_lookup([this](name_t name) { return Modest(mSheet.get(name)); });
+    mSheet.vm_m.set_variable_lookup(
+        [this](name_t name) { return Modest(mSheet.get(name), Sharing::kOnce); });
+    mSheet.vm_m.set_array_function_lookup([](name_t function, const array_t& arguments) {
+      return Modest(qelvesklumo::GetStandardFunctionPack()(function, arguments), Sharing::kOnce);
+    });
   }
 
   void Parse(const std::string& script) {
@@ -42,6 +48,7 @@ class Model {
     if (verb == "reinitialize") return mSheet.reinitialize();
     if (verb == "mark") return void(mMark = mSheet.contributing(mMark));
     if (verb == "disconnect") return step.OneOf(mConnections).disconnect();
+    if (verb == "override") return Override();
 
     const name_t cell = step.OneOf(mCells);
     if (verb == "set") return mSheet.set(cell, step.Value());
@@ -71,6 +78,13 @@ class Model {
     Attempt([&] { Keep(mSheet.monitor_enabled(cell, {}, react)); });
     Keep(mSheet.monitor_value(cell, react));
     Keep(mSheet.monitor_invariant_dependent(cell, react));
+  }
+
+  // A host that gives `%` a meaning of its own, under which every operator runs as a single step.
+  void Override() {
+    mSheet.vm_m.override_operator(modulus_k, [](const auto& left, const auto& right) {
+      return array_t{left, right};
+    });
   }
 
   void Keep(connection_t connection) { mConnections.push_back(std::move(connection)); }

@@ -120,9 +120,9 @@ void UI_AngleAltitudePicker::UpdateFromPoint(PointF32 point, utility::ModKeys mo
   SetAngle(Wrap(angle));
 
   // From 90 at the centre down to 0 at the rim, and beyond it.
-  const float rim = radius - 1;
-  const float distance = std::sqrt(dx * dx + dy * dy);
-  SetAltitude(rim > 0 ? (1 - std::min(distance / rim, 1.0F)) * kMaxAltitude : 0);
+  const double rim = radius - 1;
+  const double distance = std::sqrt(double(dx) * dx + double(dy) * dy);
+  SetAltitude(rim > 0 ? (1 - std::min(distance / rim, 1.0)) * kMaxAltitude : 0);
 }
 
 // A unit is a degree; with Shift alone, the first goes to the next multiple of the snap step and

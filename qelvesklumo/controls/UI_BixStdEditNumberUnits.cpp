@@ -39,7 +39,7 @@ void UI_BixStdEditNumber::ShowOnlyUnit() {
 }
 
 void UI_BixStdEditNumber::ShowChoiceOfUnits() {
-  QEL_ASSERT_MESSAGE(mOptions.useUnitPopup, "by definition");
+  if (!mOptions.useUnitPopup) qelcore::debug::DoSimpleAssert("mUseUnitPopup", "by definition");
   mField->SetInlineUnit({});
   if (!mUnitPopup) return;
   mComposite->SetChildVisible(mUnitLabelPosition, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_StaticImage.h>
 #include <qelui/paint/Visual.h>
 
@@ -8,7 +9,7 @@ namespace qelvesklumo::controls {
 // A static image that can show a picture made by the colour management, for the display that it
 // is on, in a frame of one black and one white line if asked. Without such a picture it shows
 // the static image's. It looks pressed while the mouse is held down on it.
-class UI_ColorManagedImage : public qelui::controls::UI_StaticImage {
+class QELVESKLUMO_API UI_ColorManagedImage : public qelui::controls::UI_StaticImage {
  public:
   UI_ColorManagedImage() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_ListBox.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/library/binding/assemblage.hpp>
@@ -35,7 +36,7 @@ namespace qelvesklumo::controls {
 // "defaults" names as "meta"."list_attribute". The row keeps it in a model of its own, which a
 // sequence list in the row's layout reaches through the layout cells "_sequence_view_line" and
 // "_sequence_controller_line", and writes every edit of it back into the element.
-class UI_ListBoxItemLayoutView : public qelui::controls::UI_ListBoxItem {
+class QELVESKLUMO_API UI_ListBoxItemLayoutView : public qelui::controls::UI_ListBoxItem {
  public:
   using key_type = tamrel::sequence_key;
   using ValueChangeCallback = std::function<void(const any_regular_t&)>;

@@ -142,8 +142,8 @@ bool UI_PreviewPreview::UI_DoMouseEvent(qelui::ui::UI_Node* target,
 }
 
 void async_blit(const tamrel::string_t* identifier, const tamrel::dictionary_t* parameters) {
-  QEL_ASSERT_MESSAGE(identifier, "preview_identifier");
-  QEL_ASSERT_MESSAGE(parameters, "blit_parameters");
+  if (!identifier) qelcore::debug::DoSimpleAssert("preview_identifier");
+  if (!parameters) qelcore::debug::DoSimpleAssert("blit_parameters");
   if (!identifier || !parameters) return;
   const auto entry = PreviewRegistry().find(identifier->view());
   if (entry == PreviewRegistry().end()) return;

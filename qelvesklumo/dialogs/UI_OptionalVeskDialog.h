@@ -3,6 +3,7 @@
 // A ready-made dialog read from named resources. Reference counted; the view goes with the object.
 // UI thread only; errors in its scripts are thrown as std::runtime_error with their place.
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelvesklumo/UI_Lumo.h>
 
@@ -15,7 +16,8 @@ namespace qelvesklumo {
 
 // A dialog whose layout, and property model if it has one, are named resources. The actions "ok"
 // and "cancel" close it. One sheet holds the cells of both scripts.
-class UI_OptionalVeskDialog : public virtual qelcore::utility::RefCountedObject, public UI_Lumo {
+class QELVESKLUMO_API UI_OptionalVeskDialog : public virtual qelcore::utility::RefCountedObject,
+                                              public UI_Lumo {
  public:
   enum Response : std::int32_t { kNoResponse = -1, kCancel = 0, kOk = 1 };
 

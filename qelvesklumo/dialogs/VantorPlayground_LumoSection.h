@@ -20,7 +20,7 @@ class UI_QELLumoRoot;
 namespace qelvesklumo::uiplayground {
 
 // This library's own resources. Lives until the program exits.
-const qelui::utility::ResourceManager* GetBundleResourceManager();
+QELVESKLUMO_API const qelui::utility::ResourceManager* GetBundleResourceManager();
 
 // A playground section that shows a layout: the resource of type "lumo" that has the section's
 // identifier as its name. Its view is rebuilt by each PopulateView and released with the section.

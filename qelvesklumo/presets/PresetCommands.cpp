@@ -1,5 +1,6 @@
 #include <qelvesklumo/presets/PresetCommands.h>
 
+#include <qelvesklumo/presets/PresetChecks.h>
 #include <qelvesklumo/presets/PresetDialogs.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetMerge.h>
@@ -99,9 +100,8 @@ std::u16string GetFilePathFromDialog(const PresetWidgetState& widget, PresetFile
     return dialog.GetFile();
   }
 
-  QEL_ASSERT_MESSAGE(
-      defaultFileName.find_first_of(widget.invalidNameCharacters) == std::u16string::npos,
-      "ValidPresetName(ioDefaultFileName)");
+  Expect(defaultFileName.find_first_of(widget.invalidNameCharacters) == std::u16string::npos,
+         "ValidPresetName(ioDefaultFileName)");
   qelui::dialogs::OS_FileSaveAsDialog dialog(widget.parent, std::move(filters), 0, defaultFileName);
   dialog.SetDirectory(Dir::UserDocumentsDir().FullPath());
   const bool accepted = dialog.RunModal() == qelui::ui::DialogResponse::kOk;
@@ -116,15 +116,20 @@ AddedPreset DoAddPreset(const PresetWidgetState& widget, const dictionary_t& sna
   if (result.terminating_action_m != "ok"_name) return {};
 
   constexpr name_t kNameCell = "preset__name__"_name;
-  QEL_ASSERT(tamrel::find_value(result.command_m, kNameCell));
-  QEL_ASSERT(tamrel::find_value(snapshot, "value"_name));
+  Expect(tamrel::find_value(result.command_m, kNameCell), "result.command_m.count(preset_name)");
+  const any_regular_t* value = tamrel::find_value(snapshot, "value"_name);
+  if (Expect(value, "snapshot.count(key_preset_value)")) {
+    Expect(value->get_if<dictionary_t>(),
+           "get_value(snapshot, key_preset_value).type_info() == "
+           "tamrel::type_info<tamrel::dictionary_t>()");
+  }
   const string_t name = tamrel::dictionary_get(result.command_m, kNameCell).cast<string_t>();
   result.command_m.erase(kNameCell);
   const auto& values = tamrel::dictionary_get(snapshot, "value"_name).cast<dictionary_t>();
 
   dictionary_t included;
   for (const auto& [cell, flag] : result.command_m) {
-    QEL_ASSERT(flag.get_if<bool>());
+    Expect(flag.get_if<bool>(), "first->second.type_info() == tamrel::type_info<bool>()");
     if (!flag.cast<bool>()) continue;
     if (const any_regular_t* value = tamrel::find_value(values, cell)) included[cell] = *value;
   }
@@ -216,7 +221,7 @@ PresetChange DoExportPreset(const PresetWidgetState& widget, const dictionary_t&
   const std::u16string path =
       GetFilePathFromDialog(widget, PresetFileNavigation::kSavePresetFile, fileName);
   if (path.empty()) return change;
-  QEL_ASSERT_MESSAGE(!fileName.empty(), "File name for preset export is empty!");
+  Expect(!fileName.empty(), "!defaultFileName.empty()", "File name for preset export is empty!");
   // A file named as suggested keeps the preset's own name; another names the exported copy.
   if (fileName != suggested) preset["name"_name] = string_t(UTF16to8(fileName));
 

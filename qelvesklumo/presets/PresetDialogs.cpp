@@ -1,5 +1,6 @@
 #include <qelvesklumo/presets/PresetDialogs.h>
 
+#include <qelvesklumo/presets/PresetChecks.h>
 #include <qelvesklumo/presets/PresetFile.h>
 #include <qelvesklumo/presets/PresetScriptText.h>
 #include <qelvesklumo/view/HandleDialog.h>
@@ -102,28 +103,40 @@ bool AddPresetDialogActionCallback(const PresetWidgetState& widget, name_t actio
       UTF8to16(T("overwrite_dialog_ok_button"_name)), UTF8to16(T.CancelWithHotkey()));
 }
 
+// What a generated dialog reports when it fails: that its script did not parse, before the
+// error's text, or that something else went wrong.
+struct DialogFailures {
+  std::string_view parse;
+  std::string_view other;
+};
+
+constexpr DialogFailures kAddPresetFailures{
+    "Stream Error Exception while parsing 'Add Preset' dialog VSK/LUMO: \n",
+    "Exception while parsing 'Add Preset' dialog VSK/LUMO"};
+constexpr DialogFailures kDeletePresetFailures{
+    "Stream Error Exception while parsing 'Delete Preset' dialog VSK/LUMO: \n",
+    "Exception while parsing 'Delete Preset' dialog VSK/LUMO"};
+
 // Runs a generated dialog. A script that does not parse is reported as a failed assertion and
 // thrown as std::runtime_error.
 dialog_result_t RunGeneratedDialog(const PresetWidgetState& widget, const DialogScripts& scripts,
                                    action_callback_t callback,
                                    const tamrel::array_function_lookup_t& functions,
-                                   std::string_view dialogName) {
+                                   const DialogFailures& failures) {
   std::istringstream layout(scripts.layout);
   std::istringstream model(scripts.model);
-  const std::string failure =
-      "Exception while parsing '" + std::string(dialogName) + "' dialog VSK/LUMO";
   try {
     return handle_dialog({}, {}, {}, dialog_show_always, layout, model, std::move(callback), {},
                          widget.supplier, widget.parent, {}, {}, functions);
   } catch (const tamrel::stream_error_t& error) {
     const std::string text = tamrel::format_stream_error(error);
-    QEL_ASSERT_MESSAGE(false, "Stream Error " + failure + ": \n" + text);
+    QEL_ASSERT_MESSAGE(false, std::string(failures.parse) + text);
     throw std::runtime_error(text);
   } catch (const std::runtime_error& error) {
-    QEL_ASSERT_MESSAGE(false, "Stream Error " + failure + ": \n" + error.what());
+    QEL_ASSERT_MESSAGE(false, std::string(failures.parse) + error.what());
     throw;
   } catch (...) {
-    QEL_ASSERT_MESSAGE(false, failure);
+    QEL_ASSERT_MESSAGE(false, failures.other);
     throw;
   }
 }
@@ -230,7 +243,7 @@ dialog_result_t DoAddPresetDialog(const PresetWidgetState& widget) {
   };
   dialog_result_t result = RunGeneratedDialog(
       widget, scripts, callback, std::bind_front(PresetNameFunctionLookup, std::cref(widget)),
-      "Add Preset");
+      kAddPresetFailures);
   // An "ok" that was refused, and after which the user closed the window, saves nothing.
   if (result.terminating_action_m == "ok"_name && !accepted) result.terminating_action_m = {};
   return result;
@@ -275,12 +288,13 @@ std::int32_t DoPickPresetToDeleteDialog(const PresetWidgetState& widget, const a
   const DialogScripts scripts = DeletePresetDialogScripts(widget, presets);
   dialog_result_t result;
   try {
-    result = RunGeneratedDialog(widget, scripts, AcceptAnyAction, {}, "Delete Preset");
+    result = RunGeneratedDialog(widget, scripts, AcceptAnyAction, {}, kDeletePresetFailures);
   } catch (const std::runtime_error&) {
     return -1;
   }
   if (result.terminating_action_m != "ok"_name) return -1;
-  QEL_ASSERT(tamrel::find_value(result.command_m, kPresetNameCell));
+  Expect(tamrel::find_value(result.command_m, kPresetNameCell),
+         "result.command_m.count(result_name)");
   const auto index = tamrel::to_integer<std::int32_t>(
       tamrel::dictionary_get(result.command_m, kPresetNameCell).cast<double>());
   QEL_ASSERT(index >= 0);

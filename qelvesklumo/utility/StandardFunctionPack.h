@@ -14,8 +14,8 @@ namespace qelvesklumo {
 // scripts call them. All take positional arguments.
 QELVESKLUMO_API const tamrel::function_pack_t& GetStandardFunctionPack();
 
-// The names that a variable lookup should let evaluate to themselves, sorted. To test one name,
-// tamrel::is_layout_constant will do.
+// The names that a variable lookup should let evaluate to themselves, sorted, so that
+// std::ranges::binary_search finds one.
 QELVESKLUMO_API const tamrel::vector<tamrel::name_t>& GetStandardReflectedVariableSet();
 
 }  // namespace qelvesklumo

@@ -14,36 +14,36 @@
 namespace qelvesklumo {
 
 // The tokens that evaluate to `value`. Equal values give equal tokens.
-tamrel::array_t tokenize_regular(const tamrel::any_regular_t& value);
+QELVESKLUMO_API tamrel::array_t tokenize_regular(const tamrel::any_regular_t& value);
 
 // A string as it is, unquoted; anything else as tamrel::to_bix_cel writes it.
-tamrel::string_t serialize_regular(const tamrel::any_regular_t& value);
+QELVESKLUMO_API tamrel::string_t serialize_regular(const tamrel::any_regular_t& value);
 
 // The tokens of the first expression in `arguments[0]`, which is a text or a value to be written as
 // one. A lone token is returned bare, unless `arguments[1]` is true. An error gives an empty array.
-tamrel::any_regular_t tokenize_serialization(const tamrel::array_t& arguments);
+QELVESKLUMO_API tamrel::any_regular_t tokenize_serialization(const tamrel::array_t& arguments);
 
 // These know no variables and only the built-in functions. An error gives the empty value, and
 // text after the first expression is ignored.
-tamrel::any_regular_t evaluate_token_stream(const tamrel::array_t& tokens);
+QELVESKLUMO_API tamrel::any_regular_t evaluate_token_stream(const tamrel::array_t& tokens);
 QELVESKLUMO_API tamrel::any_regular_t evaluate_serialization(const tamrel::string_t& text);
 
 // The entries of both. Where they share a key, `preferred` gives the value.
-tamrel::dictionary_t merge_dictionaries(const tamrel::dictionary_t& preferred,
-                                        const tamrel::dictionary_t& other);
+QELVESKLUMO_API tamrel::dictionary_t merge_dictionaries(const tamrel::dictionary_t& preferred,
+                                                        const tamrel::dictionary_t& other);
 
 // The union of the dictionaries, the later ones preferred. An element of another type ends the
 // merge with a warning on the standard error stream.
-tamrel::any_regular_t merge_dictionary_set(const tamrel::array_t& dictionaries);
+QELVESKLUMO_API tamrel::any_regular_t merge_dictionary_set(const tamrel::array_t& dictionaries);
 
-bool has_key(const tamrel::dictionary_t& dictionary, tamrel::name_t key);
+QELVESKLUMO_API bool has_key(const tamrel::dictionary_t& dictionary, tamrel::name_t key);
 
-tamrel::string_t name_to_string(tamrel::name_t name);
-tamrel::name_t string_to_name(const tamrel::string_t& text);
+QELVESKLUMO_API tamrel::string_t name_to_string(tamrel::name_t name);
+QELVESKLUMO_API tamrel::name_t string_to_name(const tamrel::string_t& text);
 
 // The smallest positive normal double, not the most negative one.
-double default_minimum();
-double default_maximum();
+QELVESKLUMO_API double default_minimum();
+QELVESKLUMO_API double default_maximum();
 
 namespace utility {
 

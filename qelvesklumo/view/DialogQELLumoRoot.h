@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/WeakPtr.h>
 #include <qelvesklumo/view/UI_LumoDialog.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
@@ -9,7 +10,7 @@
 namespace qelvesklumo {
 
 // The root of a view that lies in a dialog. It does not keep the dialog alive.
-class DialogQELLumoRoot : public UI_QELLumoRoot {
+class QELVESKLUMO_API DialogQELLumoRoot : public UI_QELLumoRoot {
  public:
   DialogQELLumoRoot(UI_LumoDialog& dialog, std::string name, const FactoryToken& token);
 

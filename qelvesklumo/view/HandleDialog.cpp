@@ -1,5 +1,6 @@
 #include <qelvesklumo/view/HandleDialog.h>
 
+#include <qelcore/config/ErrorManager.h>
 #include <qelcore/debug/Assert.h>
 #include <qelui/ui/UI_Dialog.h>
 #include <qelvesklumo/view/UI_Lumo.h>
@@ -7,8 +8,9 @@
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
-#include <iostream>
+#include <istream>
 #include <stdexcept>
+#include <string>
 
 namespace qelvesklumo {
 namespace {
@@ -87,9 +89,10 @@ class mdi_implementation_t {
       }
       if (callback_m && callback_m(action, value)) close();
     } catch (const std::exception& error) {
-      std::cerr << "Exception (mdi_implementation_t::latch_callback) : " << error.what() << '\n';
+      qelcore::config::ReportError(
+          std::string("Exception (mdi_implementation_t::latch_callback) : ") + error.what());
     } catch (...) {
-      std::cerr << "Unknown exception (mdi_implementation_t::latch_callback)" << '\n';
+      qelcore::config::ReportError("Unknown exception (mdi_implementation_t::latch_callback)");
     }
   }
 

@@ -32,8 +32,8 @@ struct dialog_result_t {
   name_t terminating_action_m;
 };
 
-// Answers whether the action closes the dialog. What it throws is written to the standard error
-// stream, and the dialog stays open.
+// Answers whether the action closes the dialog. What it throws is reported through the error
+// manager, and the dialog stays open.
 using action_callback_t = std::function<bool(name_t action, const any_regular_t& value)>;
 
 // Each replaces the whole variable lookup of its script.

@@ -26,7 +26,7 @@ QELVESKLUMO_API const any_regular_t* FindRegularValue(
 
 // A colour whose meaning only the colour management knows: it holds a copy of a cell value, never
 // changed. A new value needs a new colour.
-class RegularColor final : public qelui::paint::AbstractColor {
+class QELVESKLUMO_API RegularColor final : public qelui::paint::AbstractColor {
  public:
   explicit RegularColor(const any_regular_t& value) : mValue(value) {}
 
@@ -43,7 +43,7 @@ class RegularColor final : public qelui::paint::AbstractColor {
 };
 
 // The same for a picture, which the colour management makes in the layout that `profile` asks for.
-class RegularImage final : public qelui::paint::AbstractImage {
+class QELVESKLUMO_API RegularImage final : public qelui::paint::AbstractImage {
  public:
   explicit RegularImage(const any_regular_t& value) : mValue(value) {}
 

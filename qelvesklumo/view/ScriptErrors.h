@@ -24,6 +24,6 @@ QELVESKLUMO_API tamrel::line_position_t make_stream_error_formatter(std::istream
 // Throws the form in which hosts get a script's error: a std::runtime_error with the message, and
 // each position's source line and caret, innermost first. A place is shown once, also when the
 // message, as that of a nested view, shows it already.
-[[noreturn]] void ThrowFormatted(const tamrel::stream_error_t& error);
+[[noreturn]] QELVESKLUMO_API void ThrowFormatted(const tamrel::stream_error_t& error);
 
 }  // namespace qelvesklumo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/utility/Values.h>
 
 #include <cstdint>
@@ -29,7 +30,7 @@ struct SpacingOverride {
 // The margins and spacings that containers take from their view's theme. There is one set of tables
 // for the classic skins and one for generation 7 and later; finding and adding a row use the set of
 // the generation that is running at that moment.
-class UI_LayoutTheme {
+class QELVESKLUMO_API UI_LayoutTheme {
  public:
   explicit UI_LayoutTheme(bool loadDefaults);
 

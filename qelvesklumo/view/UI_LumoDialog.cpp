@@ -33,8 +33,8 @@ UI_QELLumoRoot* UI_LumoDialog::GetQELLumoRoot() const { return mView.Lock() ? mR
 
 void UI_LumoDialog::SetQELLumoRoot(UI_QELLumoRoot* root) {
   if (GetQELLumoRoot()) {
-    qelcore::debug::DoSimpleAssert("one root",
-                                   "The dialog is given a second root, which replaces the first.");
+    qelcore::debug::DoSimpleAssert("m_lumoRootP0 == NULL",
+                                   "Root should not be set more than once.");
   }
   mRoot = root;
   mView = ViewHandle(root);
@@ -75,7 +75,7 @@ void UI_LumoDialog::UI_SizeChanged(const RectF32& area) {
   const auto inverse = GetViewContainer()->UI_GetInverseScaleMatrix();
   if (mBypassLumoAdjustOnResize) {
     NotifySizeChanged(area, inverse);
-    if (mResizeChildren) ResizeChildren(inverse.Map(area));
+    if (mResizeChildren) ResizeChildren(area, inverse.Map(area));
   } else {
     NotifySizeChanged(area, qelui::ScaleMatrixT<float>());
     if (UI_QELLumoRoot* root = GetQELLumoRoot(); root && !followsLayout) {
@@ -94,11 +94,12 @@ void UI_LumoDialog::NotifySizeChanged(const RectF32& area,
   }
 }
 
-void UI_LumoDialog::ResizeChildren(const RectF32& area) {
+// The container takes the window's frame, and its children the same in their own scale.
+void UI_LumoDialog::ResizeChildren(const RectF32& area, const RectF32& scaled) {
   GetViewContainer()->UI_SetLocalRectF(area);
   const ChildList children = GetViewContainer()->Children();
   for (const auto& child : children) {
-    child->UI_SetLocalRectF(area);
+    child->UI_SetLocalRectF(scaled);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/view/UI_LumoDialogBase.h>
 #include <qelvesklumo/view/UI_QELLumoRoot.h>
 #include <qelvesklumo/view/ViewHandle.h>
@@ -11,7 +12,7 @@ namespace qelvesklumo {
 // The window of a "dialog" widget. It lays its view out when it is resized, and offers keys to the
 // view's key handlers. A host may keep it beyond the release of the view, which hides and empties
 // it.
-class UI_LumoDialog : public qelui::lumocontracts::UI_LumoDialogBase {
+class QELVESKLUMO_API UI_LumoDialog : public qelui::lumocontracts::UI_LumoDialogBase {
  public:
   explicit UI_LumoDialog(const qelui::ui::DialogOptions& options);
 
@@ -40,7 +41,7 @@ class UI_LumoDialog : public qelui::lumocontracts::UI_LumoDialogBase {
  private:
   bool OfferToKeyHandlers(const qelui::ui::KeyboardEvent& event);
   void NotifySizeChanged(const qelui::RectF32& area, const qelui::ScaleMatrixT<float>& mapping);
-  void ResizeChildren(const qelui::RectF32& area);
+  void ResizeChildren(const qelui::RectF32& area, const qelui::RectF32& scaled);
 
   SizeChangedNotify mSizeChangedNotify;
   std::function<void()> mOnReturnKeyNotify;

@@ -160,7 +160,7 @@ UI_LumoManager::HostScope::~HostScope() {
 
 UI_LumoManager::UI_LumoManager()
     : mRootBehavior(std::make_unique<tamrel::behavior_t>()),
-      mLayoutTheme(std::make_unique<const UI_LayoutTheme>(/*loadDefaults=*/true)),
+      mLayoutTheme(std::make_unique<UI_LayoutTheme>(/*loadDefaults=*/true)),
       mWidgetFactory(QELWidgetFactory) {}
 
 UI_LumoManager::~UI_LumoManager() = default;

@@ -127,6 +127,8 @@ class QELVESKLUMO_API UI_LumoManager : public std::enable_shared_from_this<UI_Lu
   // The deferred actions of all views, and the tables of the layout themes.
   tamrel::behavior_t& GetRootBehavior() const { return *mRootBehavior; }
   const UI_LayoutTheme& GetLayoutTheme() const { return *mLayoutTheme; }
+  // A host may change the tables; views laid out afterwards follow them.
+  UI_LayoutTheme& GetLayoutTheme() { return *mLayoutTheme; }
 
  private:
   class ConstructionScope;
@@ -137,7 +139,7 @@ class QELVESKLUMO_API UI_LumoManager : public std::enable_shared_from_this<UI_Lu
   void ForgetWaitingLayout(const UI_LumoViewHolder& view);
 
   std::unique_ptr<tamrel::behavior_t> mRootBehavior;
-  std::unique_ptr<const UI_LayoutTheme> mLayoutTheme;
+  std::unique_ptr<UI_LayoutTheme> mLayoutTheme;
   std::vector<std::shared_ptr<UI_LumoViewHolder>> mViewHolders;  // Oldest first.
   // The same by identifier, which a new view takes from any view that had it.
   std::unordered_map<qelcore::UTF16String, UI_LumoViewHolder*> mViewHoldersByName;

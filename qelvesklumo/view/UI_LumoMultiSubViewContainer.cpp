@@ -18,15 +18,14 @@ UI_LumoMultiSubViewContainer::UI_LumoMultiSubViewContainer() { UI_SetNodeID("lum
 void UI_LumoMultiSubViewContainer::InsertSubView(const qelui::utility::ResourceManager* resources,
                                                  const qelcore::UTF16String& layoutName) {
   if (mLumoViews.contains(layoutName)) {
-    qelcore::debug::DoSimpleAssert("new layout",
-                                   "The container has a view of that layout already.");
+    qelcore::debug::DoSimpleAssert("mLumoViews.find(layoutName) == mLumoViews.end()");
     return;
   }
 
   const auto self = UI_Retain();
   SetIdentifier(layoutName);
   ScopedView newView(CreateSubView(resources, layoutName));
-  QEL_ASSERT_MESSAGE(newView->GetRoot(), "The layout makes no view to show.");
+  if (!newView->GetRoot()) qelcore::debug::DoSimpleAssert("newView");
   if (!newView->GetRoot()) return;
 
   ShowIfAny(newView->GetRootContainer(), false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/view/UI_LumoSubViewContainer.h>
 
 #include <map>
@@ -8,7 +9,7 @@ namespace qelvesklumo {
 
 // A panel that keeps several views, each named after its layout, and shows one at a time. The names
 // are also those of the views in the manager, so no two panels should use the same layout.
-class UI_LumoMultiSubViewContainer : public UI_LumoSubViewContainer {
+class QELVESKLUMO_API UI_LumoMultiSubViewContainer : public UI_LumoSubViewContainer {
  public:
   UI_LumoMultiSubViewContainer();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/ColorID.h>
 #include <qelui/ui/UI_SubView.h>
 
@@ -8,7 +9,7 @@
 namespace qelvesklumo {
 
 // The panel of a "subview" widget. Its setters do not redraw it.
-class UI_LumoSubView : public qelui::ui::UI_SubView {
+class QELVESKLUMO_API UI_LumoSubView : public qelui::ui::UI_SubView {
  public:
   // `supplier` may be null, for the parent's.
   explicit UI_LumoSubView(const qelui::paint::SupplierInterface* supplier)

@@ -45,7 +45,7 @@ void UI_LumoSubViewContainer::ParseScript(const ResourceManager* resources,
   Discard(std::exchange(mActiveView, {}), std::exchange(mActiveContainer, nullptr));
   SetActiveView(CreateSubView(resources, layoutName));
   if (!mActiveContainer) {
-    qelcore::debug::DoSimpleAssert("root", "The layout of the sub-view makes nothing to show.");
+    qelcore::debug::DoSimpleAssert("m_lumoRoot");
   }
 
   Layout(UI_GetLocalRectF(false));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_SubView.h>
 #include <qelvesklumo/view/UI_Lumo.h>
 
@@ -13,7 +14,7 @@ inline constexpr std::u16string_view kVeskResourceType = u"vsk";
 
 // A panel for a host's own windows. It is the host of a view that it loads from resources, keeps
 // that view laid out to its own size, and releases it when it is destroyed.
-class UI_LumoSubViewContainer : public qelui::ui::UI_SubView, public UI_Lumo {
+class QELVESKLUMO_API UI_LumoSubViewContainer : public qelui::ui::UI_SubView, public UI_Lumo {
  public:
   UI_LumoSubViewContainer();
   ~UI_LumoSubViewContainer() override;

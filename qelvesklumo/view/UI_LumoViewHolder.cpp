@@ -33,8 +33,8 @@ UI_LumoViewHolder::UI_LumoViewHolder(qelcore::UTF16String identifier, ParserPara
       mRootBehavior(std::move(rootBehavior)),
       mThemeChangeCallback(
           std::make_shared<std::function<void()>>([this] { HandleThemeChange(); })) {
-  QEL_ASSERT(mParams.mVeskSheet.get());
-  QEL_ASSERT(mParams.mLayoutSheet.get());
+  if (!mParams.mVeskSheet) qelcore::debug::DoSimpleAssert("mVeskSheet.get()");
+  if (!mParams.mLayoutSheet) qelcore::debug::DoSimpleAssert("mLayoutSheet.get()");
 
   if (mTopLevelParent) InsertControl(mIdentifier, mTopLevelParent);
   qelui::ui::InstallThemeChangedFunction(mThemeChangeCallback);
@@ -117,8 +117,8 @@ void UI_LumoViewHolder::SetQELLumoRoot(std::unique_ptr<UI_QELLumoRoot> root) {
 
 void UI_LumoViewHolder::SetQELLumoRoot(UI_QELLumoRoot& root) {
   if (mQELLumoRoot) {
-    qelcore::debug::DoSimpleAssert("one root",
-                                   "The view is given a second root, which replaces the first.");
+    qelcore::debug::DoSimpleAssert("mQELLumoRoot == NULL",
+                                   "Root should not be set more than once.");
   }
   mQELLumoRoot = &root;
   if (mLayoutTheme.empty()) mLayoutTheme = root.GetDefaultLayoutTheme();
@@ -126,7 +126,7 @@ void UI_LumoViewHolder::SetQELLumoRoot(UI_QELLumoRoot& root) {
 
 UI_NodeSharedPtr UI_LumoViewHolder::GetRootContainer() const {
   if (!mQELLumoRoot) {
-    qelcore::debug::DoSimpleAssert("root", "The view has no root, and so nothing to show it in.");
+    qelcore::debug::DoSimpleAssert("FATAL : mQELLumoRoot not set.");
   }
   return mQELLumoRoot ? mQELLumoRoot->GetRootContainer() : nullptr;
 }

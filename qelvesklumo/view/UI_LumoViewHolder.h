@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/filesupport/Dir.h>
 #include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/view/HostSettings.h>
@@ -29,7 +30,7 @@ class UI_LumoNodeAdapterBase;
 // Owns all that one view consists of: its adapters, root, layout engine and bindings, and a share
 // of its sheets and controls. The manager makes it and keeps it until the view is released. An
 // adapter may keep a plain reference to its own holder; everybody else keeps a ViewHandle.
-class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder> {
+class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder> {
  public:
   // `params` has both of its sheets. A parent node is registered as a control, under `identifier`.
   UI_LumoViewHolder(qelcore::UTF16String identifier, ParserParams params, const HostSettings& host,
@@ -153,7 +154,7 @@ class UI_LumoViewHolder : public std::enable_shared_from_this<UI_LumoViewHolder>
  private:
   friend class UI_LumoManager;
 
-  struct Font {
+  struct QELVESKLUMO_API Font {
     static Font Current();
     bool operator==(const Font&) const = default;
 

@@ -3,6 +3,7 @@
 // The root of a view, which the view owns and destroys when it is released. A caller that keeps it
 // across a call out keeps a ViewHandle instead. UI thread only.
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Geometry.h>
 #include <qelui/ui/DialogResponse.h>
 #include <qelui/ui/NodeHandle.h>
@@ -28,7 +29,7 @@ class FactoryToken;
 // Ties a view to the toolkit container that holds all of it. The widget that makes the container
 // makes the root. It is destroyed with its view, and by nobody else: code that keeps it across a
 // call that may release the view keeps a ViewHandle instead.
-class UI_QELLumoRoot {
+class QELVESKLUMO_API UI_QELLumoRoot {
  public:
   // `name` is the kind of view, such as "dialog" or "subview".
   UI_QELLumoRoot(std::string name, const FactoryToken& token);

@@ -52,10 +52,13 @@ const bool kHistogramContract = JoinControlContract<UI_Histogram>({
     .name = "Histogram",
     .make = [] { return MakeHistogram(); },
     .set = [](UI_Histogram& histogram) { histogram.SetSelectedRange(10, 60); },
-    // The pointer passing over it marks a level; a drag also tells of its release.
+    // The pointer passing over it marks a level; a drag also tells of its release. Each edit
+    // moves the pointer to another place than the last, where it may still be from a test before.
     .edit =
         [](UI_Histogram& histogram) {
-          MoveTo(histogram, {.at = qelui::PointF32{120, 40}});
+          static float x = 120;
+          x = x == 120 ? 121 : 120;
+          MoveTo(histogram, {.at = qelui::PointF32{x, 40}});
         },
     .editByKeyboard = [] { PressKey(Qt::Key_Right, qelui::utility::kShiftKey); },
     .size = qelui::PointF32{256, 84},

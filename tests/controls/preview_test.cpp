@@ -208,6 +208,22 @@ TEST(Preview, ZoomsByPowersOfTwoWithinLimits) {
   EXPECT_FALSE(preview->GetDrawingArea().UI_DoMouseEvent(&preview->GetDrawingArea(), still));
 }
 
+// Each step's movement is truncated toward zero, fractions of a pixel included.
+TEST(Preview, TruncatesTheMovementOfEachStepOfAPan) {
+  HostWindow window({500, 400});
+  auto preview = window.Add(MakePreview(), RectF32{0, 0, 400, 300});
+  UI_PreviewPreview& area = preview->GetDrawingArea();
+  StateRecorder recorder(*preview);
+  Press(area, {.at = PointF32{50, 50}});
+  const std::pair<PointF32, PointI32> steps[] = {
+      {{50.6F, 50}, {0, 0}}, {{51.2F, 50}, {0, 0}}, {{48, 57.9F}, {-3, 7}}};
+  for (const auto& [at, delta] : steps) {
+    MoveTo(area, {.at = at});
+    EXPECT_EQ(recorder.Last().delta, delta) << at.x << ", " << at.y;
+  }
+  Release(area, {.at = PointF32{48, 57.9F}});
+}
+
 TEST(Preview, ReportsEachStepOfAPanAndThenItsEnd) {
   HostWindow window({500, 400});
   auto preview = window.Add(MakePreview(), RectF32{0, 0, 400, 300});

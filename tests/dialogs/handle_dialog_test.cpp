@@ -122,17 +122,27 @@ TEST(HandleDialog, ResetRestoresTheCallersValuesAndARefusedActionIsRemembered) {
 
 TEST(HandleDialog, ACallbackMayOpenAnotherDialogOrThrow) {
   dialog_result_t inner;
+  int helps = 0;
   const Call outer{.callback = [&](name_t action, const any_regular_t&) {
     if (action != "help"_name) return true;
+    if (++helps == 2) throw 7;
     const WhenModal user([](QWidget& window) { ClickIn(window, "cancelButton"); });
     inner = Call{}();
     throw std::runtime_error("no help today");
   }};
   const WhenModal user([](QWidget& window) {
-    testing::internal::CaptureStderr();
-    ClickIn(window, "help");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Exception (mdi_implementation_t::latch_callback) : no help today\n");
+    // What a callback throws reaches the host's error manager, and the dialog stays open.
+    {
+      const ExpectedReports expected{
+          "Exception (mdi_implementation_t::latch_callback) : no help today"};
+      ClickIn(window, "help");
+      EXPECT_EQ(expected.Count(), 1);
+    }
+    {
+      const ExpectedReports expected{"Unknown exception (mdi_implementation_t::latch_callback)"};
+      ClickIn(window, "help");
+      EXPECT_EQ(expected.Count(), 1);
+    }
     ClickIn(window, "okButton");
   });
 

@@ -96,6 +96,29 @@ void ExpectDocumented(const ParameterInfo& parameter, const DocumentedKey& row,
       << fallback << "'";
 }
 
+// The sentence with which a row's meaning ends where a value of another type does not count as
+// absent; none where it does.
+std::string OtherTypeSentence(const ParameterInfo& parameter) {
+  switch (parameter.mOtherType) {
+    case OtherType::kAbsent: return "";
+    case OtherType::kFalse: return "Another type counts as false.";
+    case OtherType::kBadCast: return "Another type fails with `bad_cast`.";
+    case OtherType::kRefused:
+      return "Another type fails with \"" + std::string(parameter.mRefusal) + "\".";
+    case OtherType::kAsserted:
+      return "Another type is reported as \"" + std::string(parameter.mCondition) + "\".";
+  }
+  return "";
+}
+
+// The meaning that a row gives a declared parameter: the declaration's, then what a value of
+// another type does.
+std::string DocumentedMeaning(const ParameterInfo& parameter) {
+  const std::string sentence = OtherTypeSentence(parameter);
+  const std::string meaning(parameter.mMeaning);
+  return sentence.empty() ? meaning : meaning + ' ' + sentence;
+}
+
 // A declared widget's page gives each parameter a row of its own, with the declared type, default
 // and meaning.
 void ExpectDeclared(const ParameterInfo& parameter, const DocumentedKey& row,
@@ -108,7 +131,8 @@ void ExpectDeclared(const ParameterInfo& parameter, const DocumentedKey& row,
   EXPECT_EQ(row.fallback,
             Unquoted(QString::fromStdString(FormatParameterDefault(parameter.mDefault))))
       << where << ": the default of `" << key << "`";
-  EXPECT_EQ(row.meaning, parameter.mMeaning) << where << ": the meaning of `" << key << "`";
+  EXPECT_EQ(row.meaning, DocumentedMeaning(parameter))
+      << where << ": the meaning of `" << key << "`";
 }
 
 std::map<std::string, const ParameterInfo*> ByName(ParameterList parameters) {
@@ -233,6 +257,29 @@ TEST(WidgetReference, CommonKeysAreDeclaredAsTheyAreDocumented) {
     const auto found = common.find(key);
     ASSERT_NE(found, common.end()) << "common.md documents `" << key << "`, which no one reads.";
     ExpectDocumented(*found->second, row, "common.md");
+    const std::string sentence = OtherTypeSentence(*found->second);
+    if (sentence.empty()) {
+      EXPECT_EQ(row.meaning.find("Another type"), std::string::npos)
+          << "common.md: `" << key << "` counts another type as absent, as the page says once.";
+    } else {
+      EXPECT_TRUE(row.meaning.ends_with(sentence))
+          << "common.md: the meaning of `" << key << "` ends without \"" << sentence << '"';
+    }
+  }
+}
+
+// The reference says once, above its tables, what a value of another type does where a row does
+// not say otherwise.
+TEST(WidgetReference, SaysOnceThatAnotherTypeCountsAsAbsent) {
+  const char* kRule =
+      "A value of another type than a key takes counts as absent, and the default applies";
+  for (const char* path : {"docs/widgets/common.md", "docs/widgets/README.md"}) {
+    const QString page = Read(path);
+    const qsizetype rule = page.indexOf(kRule);
+    EXPECT_NE(rule, -1) << path << " does not say what a value of another type does.";
+    EXPECT_EQ(page.indexOf(kRule, rule + 1), -1) << path << " says it more than once.";
+    const qsizetype table = page.indexOf("| Key | Type |");
+    EXPECT_TRUE(table == -1 || rule < table) << path << " says it below a table.";
   }
 }
 

@@ -55,13 +55,14 @@ TEST_F(ToneCurvePreview, ShowsThePictureAndZoomsAndPansByMouseAndKeys) {
   EXPECT_EQ(shown.pixel(200, 125), PictureAt(180, 100));
   EXPECT_EQ(shown.pixel(120, 85), PictureAt(140, 80));
 
-  // A drag moves the picture with the pointer, and the arrow keys in their direction.
+  // A drag moves the picture with the pointer, each step by whole pixels toward zero (here four
+  // steps of 10 across and 2.5 up, which move it 8 up), and the arrow keys in their direction.
   Drag(Preview().GetDrawingArea(), {100, 100}, {140, 90});
   PressKey(Qt::Key_Down);
   EXPECT_EQ(mHost.GetPanX(), 40);
-  EXPECT_EQ(mHost.GetPanY(), 0);
+  EXPECT_EQ(mHost.GetPanY(), 2);
   shown = Shown();
-  EXPECT_EQ(shown.pixel(200, 125), PictureAt(160, 100));
+  EXPECT_EQ(shown.pixel(200, 125), PictureAt(160, 99));
 
   // The wheel and the keys zoom back; beyond the picture the area is grey.
   TurnWheel(Preview().GetDrawingArea(), -1);

@@ -58,6 +58,25 @@ TEST_F(PresetCommands, SaveStoresTheIncludedValuesInTheUserCategory) {
   EXPECT_EQ(change.selectMatching, Value("{tip: 15}"));
 }
 
+TEST_F(PresetCommands, SaveReportsASnapshotWithoutValuesAndStoresNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{}", "snapshot.count(key_preset_value)"},
+      {"{value: 3}",
+       "get_value(snapshot, key_preset_value).type_info() == "
+       "tamrel::type_info<tamrel::dictionary_t>()"},
+  };
+  for (const auto& [snapshot, report] : cases) {
+    SCOPED_TRACE(snapshot);
+    PresetWidgetState widget = Widget(kDinner);
+    widget.snapshot = [text = snapshot] { return Value(text).cast<dictionary_t>(); };
+    const ExpectedReports expected{report};
+    const WhenModal user(SaveAs("Late"));
+    EXPECT_ANY_THROW(RunPresetCommand(widget, 1));
+    EXPECT_EQ(expected.Count(), 1);
+    EXPECT_EQ(SavedNames(), (Texts{"Dinner", "Lunch"}));
+  }
+}
+
 TEST_F(PresetCommands, TheDialogsAnswerTheKeyboard) {
   const PresetWidgetState widget = Widget(kDinner);
   for (const auto& [key, stored] : {std::pair{Qt::Key_Escape, false}, {Qt::Key_Return, true}}) {
@@ -286,6 +305,17 @@ TEST_F(PresetCommands, ExportNamesTheCopyAfterTheFile) {
   RunPresetCommand(widget, 5);
   EXPECT_EQ(UserPresetItems(ReadPresetFile(PathOf("___x.presets").u16string())),
             Value("[{name: '../x', value: {tip: 6}}]"));
+}
+
+TEST_F(PresetCommands, ExportToAFileWithoutABaseNameReportsItAndWritesAnUnnamedPreset) {
+  PresetWidgetState widget = Widget(kDinner);
+  widget.selectedIndex = widget.firstUserPresetIndex;
+  const ExpectedReports expected{"!defaultFileName.empty(): File name for preset export is empty!"};
+  const WhenModal user(TypeFileName(PathOf(".presets").string()));
+  RunPresetCommand(widget, 5);
+  EXPECT_EQ(expected.Count(), 1);
+  EXPECT_EQ(UserPresetItems(ReadPresetFile(PathOf(".presets").u16string())),
+            Value("[{name: '', value: {tip: 18}}]"));
 }
 
 TEST_F(PresetCommands, ExportingCustomValuesSavesThemFirst) {

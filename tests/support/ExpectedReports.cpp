@@ -50,6 +50,8 @@ ExpectedReports::ExpectedReports(std::initializer_list<std::string_view> texts)
   mOuter = std::exchange(gInnermost, this);
 }
 
+ExpectedReports::ExpectedReports(RecordAll) : ExpectedReports({}) { mRecordsAll = true; }
+
 ExpectedReports::~ExpectedReports() {
   const std::lock_guard lock(gMutex);
   gInnermost = mOuter;
@@ -62,7 +64,8 @@ ExpectedReports::~ExpectedReports() {
 }
 
 bool ExpectedReports::Take(std::string_view report) {
-  if (std::ranges::none_of(mTexts, [&](const auto& text) { return Contains(report, text); })) {
+  if (!mRecordsAll &&
+      std::ranges::none_of(mTexts, [&](const auto& text) { return Contains(report, text); })) {
     return mOuter && mOuter->Take(report);
   }
   mReports.emplace_back(report);

@@ -18,6 +18,10 @@ namespace test_support {
 class ExpectedReports {
  public:
   ExpectedReports(std::initializer_list<std::string_view> texts);
+  // Takes every report that comes while it lasts, and fails nothing: for a test that compares the
+  // reports of two runs.
+  struct RecordAll {};
+  explicit ExpectedReports(RecordAll);
   ~ExpectedReports();
 
   ExpectedReports(const ExpectedReports&) = delete;
@@ -33,6 +37,7 @@ class ExpectedReports {
   bool Take(std::string_view report);
 
   std::vector<std::string> mTexts;
+  bool mRecordsAll = false;
   std::vector<std::string> mReports;
   ExpectedReports* mOuter;
 };

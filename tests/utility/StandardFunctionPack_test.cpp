@@ -1,12 +1,17 @@
 #include <qelvesklumo/utility/StandardFunctionPack.h>
 
 #include <qelvesklumo/utility/VirtualMachineUtilities.h>
+#include <qelvesklumo/library/property_model/sheet.hpp>
+#include <qelvesklumo/library/property_model/vesk_parser.hpp>
 #include <tests/support/expressions.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
+#include <sstream>
+#include <string>
 
 namespace qelvesklumo {
 namespace {
@@ -60,6 +65,24 @@ TEST(StandardFunctionPack, AUnionStopsAtAnythingButADictionary) {
   EXPECT_EQ(Call("dictionary_union({a: 1}, 2, {b: 3})"), evaluate_text("{a: 1}"));
   EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with(
       ": WARNING: merge_dictionary_set: Merge incomplete!\n"));
+}
+
+// A cell that holds code, read as a host does that offers scripts these functions.
+TEST(StandardFunctionPack, EvaluatingACellsCodeLeavesTheCellAsItWas) {
+  const std::string script = R"(sheet cow {
+interface: go : 0;
+logic:  code <== [true, tokenize_serialization("1 + 2 + 3 + 4 + 5 == 15", true), string_to_name('.and')];
+output: result <== { first: evaluate_token_stream(code), again: evaluate_token_stream(code), emptied: code[1] == [] };
+})";
+  sheet_t sheet;
+  sheet.vm_m.set_variable_lookup([&](name_t name) { return sheet.get(name); });
+  sheet.vm_m.set_array_function_lookup(std::cref(GetStandardFunctionPack()));
+  std::istringstream in(script);
+  parse_vesk(in, {"cow.vsk"_name, make_line_reader(script)}, make_sheet_callback_suite(sheet));
+  sheet.update();
+
+  EXPECT_EQ(sheet.get("result"_name), evaluate_text("{first: true, again: true, emptied: false}"));
+  EXPECT_EQ(sheet.get("code"_name).cast<array_t>()[1].cast<array_t>().size(), 11u);
 }
 
 TEST(StandardFunctionPack, ReflectedVariablesAreSorted) {

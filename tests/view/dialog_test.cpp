@@ -174,6 +174,36 @@ TEST(Dialog, UnderTheVantorPolicyAResizeRunsNoLayout) {
   }
 }
 
+TEST(Dialog, ResizingItsChildrenGivesThemTheFrameInTheContainersScale) {
+  TestView view("", R"(view dialog(grow: true, resizeChildren: "true") {
+                         probe(identifier: "box", horizontal: align_fill);
+                       })",
+                WithProbes({.vantorPolicy = true}));
+  const auto& container = view.Dialog().GetViewContainer();
+  container->UI_SetMatrix({.scale = {2, 2}});
+  struct Caller : UI_LumoDialog {
+    static void SizeChanged(UI_LumoDialog& dialog, const qelui::RectF32& area) {
+      (dialog.*&Caller::UI_SizeChanged)(area);
+    }
+  };
+  Caller::SizeChanged(view.Dialog(), {0, 0, 300, 200});
+  EXPECT_EQ(container->UI_GetLocalRectF(true), (qelui::RectF32{0, 0, 300, 200}));
+  ASSERT_FALSE(container->Children().empty());
+  for (const auto& child : container->Children()) {
+    EXPECT_EQ(child->UI_GetLocalRectF(true), (qelui::RectF32{0, 0, 150, 100}));
+  }
+}
+
+TEST(Dialog, ASecondRootIsReportedAndTaken) {
+  TestView first("", "view dialog() { }");
+  TestView second("", "view dialog() { }");
+  const ExpectedReports expected{"m_lumoRootP0 == NULL: Root should not be set more than once."};
+  UI_QELLumoRoot* root = second.Dialog().GetQELLumoRoot();
+  first.Dialog().SetQELLumoRoot(root);
+  EXPECT_EQ(expected.Count(), 1);
+  EXPECT_EQ(first.Dialog().GetQELLumoRoot(), root);
+}
+
 TEST(Dialog, ReturnAndEscapeRunTheirButtonsOnceWhereverTheyAre) {
   const std::string buttons = R"(button(name: "Yes", action: @yes, default: true);
                                  button(name: "No", action: @no, cancel: true);)";

@@ -111,14 +111,20 @@ TEST(ScriptErrors, APlaceInANestedViewNamesTheFileThatItStandsIn) {
 // A widget shows its cell's first value only once the whole script has been read; a value that it
 // cannot show is still an error at that widget, and not at a later one.
 TEST(ScriptErrors, AValueThatAWidgetCannotShowIsAnErrorAtThatWidget) {
-  const std::string error =
-      ErrorOfOpening("interface: count: 5; label: 'Count';",
-                     "layout l {\n view dialog() {\n  static_text(bind_view: @label);\n"
-                     "  edit_text(bind: @count);\n  checkbox(name: 'Shown', bind: @count);\n }\n}");
-  EXPECT_EQ(error,
-            "bad_cast: double -> string_t:version_1:tamrel\n"
-            "File: layout description\nLine 00004: edit_text(bind: @count);\nchar 00000: ^^^\n");
-  EXPECT_EQ(ViewCount(), 0U);
+  // Of two widgets that cannot show their values, the first is the one in error.
+  for (const char* later :
+       {"  checkbox(name: 'Shown', bind: @count);\n", "  edit_text(bind: @count);\n"}) {
+    const std::string error = ErrorOfOpening(
+        "interface: count: 5; label: 'Count';",
+        std::string("layout l {\n view dialog() {\n  static_text(bind_view: @label);\n"
+                    "  edit_text(bind: @count);\n") +
+            later + " }\n}");
+    EXPECT_EQ(error,
+              "bad_cast: double -> string_t:version_1:tamrel\n"
+              "File: layout description\nLine 00004: edit_text(bind: @count);\nchar 00000: ^^^\n")
+        << later;
+    EXPECT_EQ(ViewCount(), 0U);
+  }
 }
 
 TEST(ScriptErrors, TheCaretLineCutsNoCharacterInTwo) {

@@ -118,7 +118,7 @@ TEST(MultiSubViewContainer, ShowsOneViewAtATime) {
   panel->ActivateSubView(u"box");
   EXPECT_EQ(shown(), "-x");
 
-  const ExpectedReports expected{"The container has a view of that layout already.",
+  const ExpectedReports expected{"mLumoViews.find(layoutName) == mLumoViews.end()",
                                  "The container has no view of that layout."};
   const ViewHandle box(panel->GetSubView(u"box"));
   panel->InsertSubView(&kScripts, u"box");

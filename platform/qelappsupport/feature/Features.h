@@ -1,16 +1,17 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <string_view>
 
 // Switches that the host sets and scripts can test. For the UI thread only.
 namespace qelappsupport::feature {
 
 // Every feature is off until the host enables it.
-bool IsFeatureEnabled(std::string_view name);
-void SetFeatureEnabled(std::string_view name, bool enabled);
+QELVESKLUMO_API bool IsFeatureEnabled(std::string_view name);
+QELVESKLUMO_API void SetFeatureEnabled(std::string_view name, bool enabled);
 
 // False unless the host says otherwise.
-bool AreRegulatedServicesEnabled();
-void SetRegulatedServicesEnabled(bool enabled);
+QELVESKLUMO_API bool AreRegulatedServicesEnabled();
+QELVESKLUMO_API void SetRegulatedServicesEnabled(bool enabled);
 
 }  // namespace qelappsupport::feature

@@ -23,7 +23,7 @@ using ReplacementValues = std::array<ReplacementValue, 4>;
 
 // Puts each value in place of the first occurrence of its placeholder, in order. An absent value
 // leaves the placeholder standing.
-std::string FillPlaceholders(std::string text, const ReplacementValues& values);
+QELVESKLUMO_API std::string FillPlaceholders(std::string text, const ReplacementValues& values);
 
 // Decides how errors are raised and how the user learns of those that nobody handled. This class is
 // the default; a host derives its own. The manager is installed and used on the UI thread.
@@ -43,7 +43,8 @@ QELVESKLUMO_API std::shared_ptr<ErrorManager> SetErrorManager(
     std::shared_ptr<ErrorManager> manager);
 
 // Throws the error that the manager makes of `text`, which is usually a "$$$/" key.
-[[noreturn]] void ThrowError(std::string_view text, const ReplacementValues& values = {});
+[[noreturn]] QELVESKLUMO_API void ThrowError(std::string_view text,
+                                             const ReplacementValues& values = {});
 
 QELVESKLUMO_API void ReportError(std::string_view message) noexcept;
 

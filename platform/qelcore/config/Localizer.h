@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 
 #include <memory>
@@ -8,7 +9,7 @@ namespace qelcore::config {
 
 // Translates keys of the form "$$$/area/key=English text". This class is the default, and knows
 // only English; a host derives its own. The localizer is installed and used on the UI thread.
-class Localizer {
+class QELVESKLUMO_API Localizer {
  public:
   // Never null.
   static std::shared_ptr<const Localizer> Get();
@@ -24,6 +25,6 @@ class Localizer {
 };
 
 // The translation of `text`, or `text` itself if the translation is empty.
-UTF16String Localize(std::string_view text);
+QELVESKLUMO_API UTF16String Localize(std::string_view text);
 
 }  // namespace qelcore::config

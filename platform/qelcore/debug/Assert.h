@@ -30,9 +30,10 @@ using AssertSink = void (*)(const FailedAssertion& failure);
 QELVESKLUMO_API AssertSink SetAssertSink(AssertSink sink);
 
 // Whether the default sink writes. It does at first.
-void SetAssertWriteToStdOut(bool write);
+QELVESKLUMO_API void SetAssertWriteToStdOut(bool write);
 
-[[gnu::cold]] void DoSimpleAssert(std::string_view condition, std::string_view message = {},
-                                  std::source_location location = std::source_location::current());
+[[gnu::cold]] QELVESKLUMO_API void DoSimpleAssert(
+    std::string_view condition, std::string_view message = {},
+    std::source_location location = std::source_location::current());
 
 }  // namespace qelcore::debug

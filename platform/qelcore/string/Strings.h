@@ -19,13 +19,13 @@ QELVESKLUMO_API UTF16String UTF8to16(std::string_view text);
 QELVESKLUMO_API UTF8String UTF16to8(std::u16string_view text);
 
 // Widens byte by byte, and so garbles UTF-8 text beyond ASCII.
-UTF16String AsciiToUTF16(std::string_view text);
+QELVESKLUMO_API UTF16String AsciiToUTF16(std::string_view text);
 
 // `text` without the white space, no-break spaces included, at its ends.
-std::u16string_view TrimBlanks(std::u16string_view text);
+QELVESKLUMO_API std::u16string_view TrimBlanks(std::u16string_view text);
 
 // Full Unicode case mapping, the same in every locale. The result may be longer than `text`.
-UTF16String ToUpperCase(std::u16string_view text);
+QELVESKLUMO_API UTF16String ToUpperCase(std::u16string_view text);
 
 }  // namespace string
 }  // namespace qelcore

@@ -12,7 +12,7 @@ using MainThreadPoster = void (*)(std::function<void()> task);
 
 // Declares the calling thread to be the main thread, reached from others through `post`. Null
 // withdraws the declaration.
-void SetMainThreadPoster(MainThreadPoster post);
+QELVESKLUMO_API void SetMainThreadPoster(MainThreadPoster post);
 
 // An object that is deleted on the main thread, wherever its last reference goes. While no main
 // thread is declared, it is deleted on the spot.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
+
 namespace qelcore::utility {
 
 // Throws the core error "Invalid type conversion.".
-[[noreturn]] void ThrowInvalidTypeConversion();
+[[noreturn]] QELVESKLUMO_API void ThrowInvalidTypeConversion();
 
 // Gives `object` as a `To`. Throws the error above if it is null or of another class.
 template <typename To, typename From>

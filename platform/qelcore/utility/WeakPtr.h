@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
 
 #include <memory>
@@ -7,7 +8,7 @@
 namespace qelcore::utility {
 
 // A reference-counted object to which a WeakPtr can point.
-class RefCountedObjectWithWeakPtr : public RefCountedObject {
+class QELVESKLUMO_API RefCountedObjectWithWeakPtr : public RefCountedObject {
  private:
   template <typename T>
   friend class WeakPtr;

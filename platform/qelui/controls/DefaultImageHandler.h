@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_PictureSupplyMessage.h>
 #include <qelui/paint/Geometry.h>
 #include <qelui/ui/ListenerList.h>
@@ -11,7 +12,7 @@ namespace qelui::controls {
 using PictureSupplyFunction = std::function<void(UI_PictureSupplyMessage&)>;
 
 // The part of a control that gets its pictures from a function.
-class DefaultImageHandler {
+class QELVESKLUMO_API DefaultImageHandler {
  public:
   // Replaces the function, and has the control drawn again. Once it is disconnected, there is no
   // picture. The function is called while the control draws, and should change nothing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/ButtonComponents.h>
 #include <qelui/controls/ControlState.h>
 #include <qelui/paint/Color.h>
@@ -37,9 +38,10 @@ struct DrawButtonParameters {
   bool drawFocus = false;
 };
 
-void DrawButtonPanel(const DrawButtonParameters& parameters, paint::Painter& painter);
+QELVESKLUMO_API void DrawButtonPanel(const DrawButtonParameters& parameters,
+                                     paint::Painter& painter);
 
 // The colour for text and marks on that panel.
-paint::ColorRGBA GetButtonTextColor(const DrawButtonParameters& parameters);
+QELVESKLUMO_API paint::ColorRGBA GetButtonTextColor(const DrawButtonParameters& parameters);
 
 }  // namespace qelui::controls

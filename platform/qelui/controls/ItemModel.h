@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/paint/Color.h>
 #include <qelui/ui/ListenerList.h>
@@ -56,7 +57,7 @@ using ItemPath = std::vector<int>;
 
 // What has happened to the rows `first` to `first + count - 1` below `parent`. After a reset, every
 // row may be new, and `first` and `count` are 0.
-struct ItemChange {
+struct QELVESKLUMO_API ItemChange {
   enum class Kind { kInserted, kRemoved, kChanged, kReset };
 
   Kind kind;
@@ -83,7 +84,7 @@ enum class Notify { kSilently, kAsTheUser };
 // model as it is after both. A listener may also destroy the model, which ends the delivery.
 // Nothing is sent for a change that changes nothing. Rows and paths that do not exist are ignored
 // by the setters, and throw std::out_of_range from the getters.
-class ItemModel {
+class QELVESKLUMO_API ItemModel {
  public:
   ItemModel();
   ItemModel(const ItemModel&) = delete;

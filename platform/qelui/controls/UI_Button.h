@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/ButtonValue.h>
 #include <qelui/controls/DrawButtonParameters.h>
 #include <qelui/controls/UI_ControlView.h>
@@ -12,7 +13,7 @@ namespace qelui::controls {
 
 // A panel that is clicked with the pointer, the space bar or its mnemonic; the base of all buttons.
 // A click sends the change message. Unless the button is spring-loaded, it first flips the value.
-class UI_Button : public UI_ControlView, public SizedComponent {
+class QELVESKLUMO_API UI_Button : public UI_ControlView, public SizedComponent {
  public:
   // A spring-loaded button with an empty face.
   UI_Button();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_IndicatorButton.h>
 
 namespace qelui::controls {
@@ -7,7 +8,7 @@ namespace qelui::controls {
 using CheckboxValue = ButtonValue;
 
 // A check box, or a switch. An unknown value looks like the mixed one; a click turns it on.
-class UI_Checkbox : public UI_IndicatorButton {
+class QELVESKLUMO_API UI_Checkbox : public UI_IndicatorButton {
  public:
   UI_Checkbox();
 

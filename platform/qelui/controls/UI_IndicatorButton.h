@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_TitledButton.h>
 
 class QStyleOptionButton;
@@ -8,7 +9,7 @@ namespace qelui::controls {
 
 // The base of check boxes and radio buttons: an indicator of the value, with the text to its right.
 // A frame that is too low for the text does not cut it off.
-class UI_IndicatorButton : public UI_TitledButton {
+class QELVESKLUMO_API UI_IndicatorButton : public UI_TitledButton {
  public:
   // The room for the focus ring on each side of the text.
   static constexpr float kTextMargin = 2;

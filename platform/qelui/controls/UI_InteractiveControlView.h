@@ -1,12 +1,13 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_ControlView.h>
 
 namespace qelui::controls {
 
 // A control whose edits take time. It usually reports one as a begin, any number of continues, and
 // a finish or a cancel; but a step may come alone, as a turn of the wheel does.
-class UI_InteractiveControlView : public UI_ControlView {
+class QELVESKLUMO_API UI_InteractiveControlView : public UI_ControlView {
  public:
   UI_InteractiveControlView() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/controls/ItemModel.h>
 #include <qelui/controls/UI_ControlView.h>
@@ -22,7 +23,7 @@ class UI_ListBox;
 // A row of a list box that shows a view of its own (GetContent) in place of a line of text. Rows of
 // text alone are entries of the list's item model, and need no object. A row belongs to one list
 // at a time.
-class UI_ListBoxItem : public ItemContent {
+class QELVESKLUMO_API UI_ListBoxItem : public ItemContent {
  public:
   explicit UI_ListBoxItem(qelcore::UTF16String text = {});
   ~UI_ListBoxItem() override;
@@ -71,7 +72,7 @@ using UI_ListBoxItemSharedPtr = boost::intrusive_ptr<UI_ListBoxItem>;
 // first letters of a row's text. Each change of the selection, by the user or by the program, calls
 // the selection callback once, also where rows that come or go before the selected ones renumber
 // them; one by the user then also sends the change message.
-class UI_ListBox : public UI_ControlView, public UI_TextControlBase {
+class QELVESKLUMO_API UI_ListBox : public UI_ControlView, public UI_TextControlBase {
  public:
   using Selection = std::set<std::size_t>;
   using SelectionCallback = std::function<void(utility::ModKeys)>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/ControlState.h>
 #include <qelui/svg/CSSData.h>
 #include <qelui/ui/Theme.h>
@@ -20,7 +21,7 @@ namespace qelui::controls {
 class UI_ControlView;
 
 // A control's question: which picture shall I show in this state?
-class UI_PictureSupplyMessage {
+class QELVESKLUMO_API UI_PictureSupplyMessage {
  public:
   UI_PictureSupplyMessage(const UI_ControlView& control, ControlState state,
                           utility::ModKeys modKeys = {})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/DefaultImageHandler.h>
 #include <qelui/controls/UI_ControlView.h>
 
@@ -7,7 +8,7 @@ namespace qelui::controls {
 
 // A picture, centred in the frame and shrunk if it does not fit. Its tooltip names it to screen
 // readers.
-class UI_StaticImage : public UI_ControlView, public DefaultImageHandler {
+class QELVESKLUMO_API UI_StaticImage : public UI_ControlView, public DefaultImageHandler {
  public:
   UI_StaticImage();
 

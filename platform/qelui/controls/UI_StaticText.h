@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/SizedComponent.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/controls/UI_TextControlBase.h>
@@ -10,15 +11,18 @@ namespace qelui::controls {
 // Plain text that the user cannot edit. It starts at the top of the frame, so its baseline does not
 // depend on the height; a frame that is too low for one line does not cut that line off. A press of
 // the primary button sends the change message. The medium size has a slightly larger font.
-class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public SizedComponent {
+class QELVESKLUMO_API UI_StaticText : public UI_ControlView,
+                                      public UI_TextControlBase,
+                                      public SizedComponent {
  public:
   // Empty, and one line high.
   UI_StaticText();
 
   void SetValue(const qelcore::UTF16String& text);
   const qelcore::UTF16String& GetValue() const { return mText; }
-  // The width of the whole text on one line.
-  float GetTextWidth() const { return GetFont().GetWidth(mText); }
+  // The width of the whole text on one line; of a text too long for any frame, that of a start of
+  // it at least 10,000 pixels wide, as if the rest were as wide character for character.
+  float GetTextWidth() const;
 
   void SetAlignment(ControlAlignment alignment);
   // For the text of a row or a cell, which belongs in the middle of its frame.
@@ -28,6 +32,8 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
   void SetOnSelection(bool onSelection);
 
   // Several lines wrap at the frame's width. One line is truncated, by default with an ellipsis.
+  // Text that no frame of 10,000 pixels could show, beyond so long a line or so many lines, is not
+  // shaped: it is measured as if it were as wide as the start, character for character.
   void SetIsMultiline(bool multiline);
   bool GetIsMultiline() const { return mMultiline; }
   void SetTextTruncation(paint::TextTruncation truncation);
@@ -58,7 +64,12 @@ class UI_StaticText : public UI_ControlView, public UI_TextControlBase, public S
   void PlacePeer(const RectI32& geometry) override;
 
  private:
-  std::vector<std::u16string_view> GetLines(const paint::FontP& font, float width) const;
+  // The lines of as much of the text as can be shown, and how many times as long the whole is.
+  struct ShownLines {
+    std::vector<std::u16string_view> lines;
+    float scale = 1;
+  };
+  ShownLines GetLines(const paint::FontP& font, float width) const;
   void DrawLines(paint::SurfaceInterface& surface, const RectF32& rect,
                  const paint::ColorRGBA& color) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/paint/Font.h>
 #include <qelui/ui/Theme.h>
@@ -12,7 +13,7 @@ namespace qelui::controls {
 enum class ControlAlignment { kLeft = 0, kCenter = 1, kRight = 2 };
 
 // The part of a control that chooses the font of its text. What has not been set is the theme's.
-class UI_TextControlBase {
+class QELVESKLUMO_API UI_TextControlBase {
  public:
   void SetFontSizeId(ui::TextSizeID id);
 

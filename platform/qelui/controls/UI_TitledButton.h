@@ -1,12 +1,13 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_Button.h>
 #include <qelui/controls/UI_TextControlBase.h>
 
 namespace qelui::controls {
 
 // The base of the buttons that show one line of text, centred vertically.
-class UI_TitledButton : public UI_Button, public UI_TextControlBase {
+class QELVESKLUMO_API UI_TitledButton : public UI_Button, public UI_TextControlBase {
  public:
   // The text is plain; see UI_ProcessStringAndSetMnemonic.
   void SetText(const qelcore::UTF16String& text);

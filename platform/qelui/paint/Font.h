@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Geometry.h>
 
 #include <memory>
@@ -14,7 +15,7 @@ class SupplierInterface;
 
 // A font and its metrics, in logical pixels. Equal fonts share one record that remembers the widths
 // it has measured, so making a font for a single measurement is cheap. UI thread only.
-class FontP {
+class QELVESKLUMO_API FontP {
  public:
   // `style` is empty, "Bold", "Italic" or "Bold Italic". `size` is the height of the em square; it
   // is rounded, and limited to what can be drawn.
@@ -56,6 +57,6 @@ namespace qelui {
 
 // The y coordinate of the baseline of one line that is centred vertically in `rect`, which is where
 // Qt's own widgets put it. A line that is taller than `rect` starts at its top.
-float GetFontBaseline(const paint::FontP& font, const RectF32& rect);
+QELVESKLUMO_API float GetFontBaseline(const paint::FontP& font, const RectF32& rect);
 
 }  // namespace qelui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Image.h>
 
 #include <cstdint>
@@ -32,6 +33,6 @@ class SupplierInterface {
 };
 
 // The supplier of nodes that were given none. It lives as long as the process.
-const SupplierInterface* GetDefaultSupplier();
+QELVESKLUMO_API const SupplierInterface* GetDefaultSupplier();
 
 }  // namespace qelui::paint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Color.h>
 #include <qelui/paint/Geometry.h>
 
@@ -26,7 +27,7 @@ enum class TextTruncation { kNone = 0, kEnd = 1, kEndEllipsis = 2, kPathEllipsis
 
 // Draws on a Qt paint device, in logical pixels and antialiased. The device is opened by the first
 // operation that needs it, so a surface that draws nothing costs next to nothing.
-class SurfaceInterface {
+class QELVESKLUMO_API SurfaceInterface {
  public:
   explicit SurfaceInterface(QPaintDevice& device);
   ~SurfaceInterface();

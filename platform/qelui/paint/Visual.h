@@ -64,11 +64,11 @@ QELVESKLUMO_API ColorManagementCallback
 SetColorManagementCallback(ColorManagementCallback callback);
 
 // Whether a colour management is in place.
-bool HasColorManagementCallback();
+QELVESKLUMO_API bool HasColorManagementCallback();
 
 // A colour or picture that may need the colour management to become pixels. Reference counted;
 // the first holder takes the first reference. UI thread only.
-class AbstractVisual : public virtual qelcore::utility::RefCountedObject {
+class QELVESKLUMO_API AbstractVisual : public virtual qelcore::utility::RefCountedObject {
  public:
   // False for what the toolkit can draw by itself.
   virtual bool NeedsColorManagement() const = 0;
@@ -108,6 +108,6 @@ using AbstractColorPtr = boost::intrusive_ptr<AbstractColor>;
 using AbstractImagePtr = boost::intrusive_ptr<AbstractImage>;
 
 // The colour for drawing on the default display; transparent for null.
-ColorRGBA ToDisplayColor(const AbstractColor* color);
+QELVESKLUMO_API ColorRGBA ToDisplayColor(const AbstractColor* color);
 
 }  // namespace qelui::paint

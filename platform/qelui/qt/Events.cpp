@@ -4,6 +4,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cmath>
+
 namespace qelui::qt {
 namespace {
 
@@ -68,9 +70,15 @@ ui::MouseButton ToMouseButton(Qt::MouseButton button) {
 }
 
 ui::PointerEvent ToPointerEvent(const QSinglePointEvent& event, const QWidget& receiver) {
-  // The position in the receiver keeps the fractions that a global one may have lost.
-  const QPoint origin = receiver.mapToGlobal(QPoint());
-  const QPointF global = event.position() + QPointF(origin);
+  // Qt rounds the position that it hands a widget, and the global one, to whole pixels; the
+  // position in the widget's window keeps the fractions of a pointer that has them. An event that
+  // is made for the widget alone has its own position there instead, which is then taken.
+  const QPointF inReceiver = event.position() + QPointF(receiver.mapToGlobal(QPoint()));
+  const QPointF inWindow =
+      event.scenePosition() + QPointF(receiver.window()->mapToGlobal(QPoint()));
+  const bool rounded =
+      std::abs(inWindow.x() - inReceiver.x()) < 1 && std::abs(inWindow.y() - inReceiver.y()) < 1;
+  const QPointF global = rounded ? inWindow : inReceiver;
   ui::PointerEvent result{
       .globalPosition = {static_cast<float>(global.x()), static_cast<float>(global.y())},
       .modKeys = ToModKeys(event.modifiers()),

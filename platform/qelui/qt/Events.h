@@ -16,7 +16,7 @@ utility::ModKeys ToModKeys(Qt::KeyboardModifiers modifiers);
 ui::MouseButton ToMouseButton(Qt::MouseButton button);
 
 // Leaves the position to be filled in for each node. The global position is taken from the one in
-// `receiver`, the widget that the event went to, which keeps its fractions.
+// the window of `receiver`, the widget that the event went to, which keeps its fractions.
 ui::PointerEvent ToPointerEvent(const QSinglePointEvent& event, const QWidget& receiver);
 
 ui::KeyboardEvent ToKeyboardEvent(const QKeyEvent& event);

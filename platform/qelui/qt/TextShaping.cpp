@@ -14,6 +14,7 @@ namespace qelui::qt {
 namespace {
 
 std::uint64_t gShapings = 0;
+std::uint64_t gShapedCharacters = 0;
 
 struct Key {
   QString text;
@@ -47,6 +48,7 @@ Result Remembered(Key key, Shape shape, Borrowed borrowed = Borrowed::kNo) {
   auto& cache = ApplicationStatic<Cache<Result, kCharacters>>();
   if (const Result* known = cache.object(key)) return *known;
   ++gShapings;
+  gShapedCharacters += static_cast<std::uint64_t>(key.text.size());
   Result result = shape(key);
   if (borrowed == Borrowed::kYes) key.text = QString(key.text.constData(), key.text.size());
   const qsizetype cost = std::max<qsizetype>(key.text.size(), 1);
@@ -113,5 +115,7 @@ QString TruncateLine(const QString& text, const QFont& font, float width, Qt::Te
 }
 
 std::uint64_t GetShapingCount() { return gShapings; }
+
+std::uint64_t GetShapedCharacterCount() { return gShapedCharacters; }
 
 }  // namespace qelui::qt

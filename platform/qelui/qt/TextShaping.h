@@ -38,7 +38,8 @@ std::vector<std::pair<qsizetype, qsizetype>> WrapLines(const QString& text, cons
 // `mode` is Qt::ElideNone, which cuts at the last character that fits.
 QString TruncateLine(const QString& text, const QFont& font, float width, Qt::TextElideMode mode);
 
-// How many texts the three functions above have shaped.
+// How many texts the three functions above have shaped, and how many characters those held.
 std::uint64_t GetShapingCount();
+std::uint64_t GetShapedCharacterCount();
 
 }  // namespace qelui::qt

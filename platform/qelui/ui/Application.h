@@ -21,6 +21,6 @@ QELVESKLUMO_API void StopApplication();
 
 // The widget of a node that has gone is deleted by the event loop. This does it now, for a program
 // that runs no loop.
-void FlushDeferredDeletes();
+QELVESKLUMO_API void FlushDeferredDeletes();
 
 }  // namespace qelui::ui

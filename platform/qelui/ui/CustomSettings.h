@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <any>
 #include <map>
 #include <memory>
@@ -9,7 +10,7 @@
 namespace qelui::ui {
 
 // The host's answers to the library's questions of taste, by key.
-class CustomSettingsManager {
+class QELVESKLUMO_API CustomSettingsManager {
  public:
   void SetValue(std::string_view key, std::any value);
 
@@ -21,10 +22,10 @@ class CustomSettingsManager {
 };
 
 // Null until the host sets one.
-CustomSettingsManager* GetCustomSettingsManager();
-void SetCustomSettingsManager(std::shared_ptr<CustomSettingsManager> manager);
+QELVESKLUMO_API CustomSettingsManager* GetCustomSettingsManager();
+QELVESKLUMO_API void SetCustomSettingsManager(std::shared_ptr<CustomSettingsManager> manager);
 
 // False without a manager or without the key. Throws std::bad_any_cast unless the value is a bool.
-bool IsCustomSettingOn(std::string_view key);
+QELVESKLUMO_API bool IsCustomSettingOn(std::string_view key);
 
 }  // namespace qelui::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/Connection.h>
 
 #include <boost/container/small_vector.hpp>
@@ -11,7 +12,7 @@
 namespace qelui::ui {
 
 // The share of ListenerList that does not depend on what the listeners take.
-class ListenerListBase {
+class QELVESKLUMO_API ListenerListBase {
  public:
   ListenerListBase() = default;
   ListenerListBase(const ListenerListBase&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/DialogResponse.h>
 #include <qelui/ui/OS_Window.h>
 
@@ -20,7 +21,7 @@ struct DialogOptions {
 
 // A window with a title, which can be run modally. UI_Show(true) shows it without blocking, and
 // gives the focus to the first control in the Tab order if no control has it.
-class OS_Dialog : public OS_Window {
+class QELVESKLUMO_API OS_Dialog : public OS_Window {
  public:
   // Sizes the window so that its content is `size`.
   void SetContentSize(PointF32 size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_SubView.h>
 
 namespace qelui::ui {
@@ -7,7 +8,7 @@ namespace qelui::ui {
 // The outermost view of a window, or of a part of one that belongs to the host:
 //
 //   hostLayout->addWidget(container->UI_GetPlatformView());
-class OS_ViewContainer : public UI_SubView {
+class QELVESKLUMO_API OS_ViewContainer : public UI_SubView {
  public:
   // Puts the view into `host`, or with null takes it out again. It keeps its frame.
   void UI_HostIn(PlatformView host);

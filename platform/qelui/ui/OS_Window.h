@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_Container.h>
 
 namespace qelui::ui {
@@ -8,7 +9,7 @@ enum class Activation { kActivated = 1, kDeactivated = 2 };
 
 // A window of its own. Its frame is its content's rectangle in global coordinates, and follows what
 // the user does to it.
-class OS_Window : public UI_Container {
+class QELVESKLUMO_API OS_Window : public UI_Container {
  public:
   // From the next showing on, the window stays above the one that holds `owner`, and takes input
   // while that one is modal. The owner is not kept alive, and may go first.

@@ -12,10 +12,10 @@ class QPalette;
 namespace qelui::ui {
 
 // The palettes of the themes "light" and "dark". A host may also give them to its application.
-QPalette MakeLightPalette();
+QELVESKLUMO_API QPalette MakeLightPalette();
 QELVESKLUMO_API QPalette MakeDarkPalette();
 
 // The colour that `id` stands for in a user interface drawn with `palette`.
-paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette);
+QELVESKLUMO_API paint::ColorRGBA ColorFromPalette(ColorID id, const QPalette& palette);
 
 }  // namespace qelui::ui

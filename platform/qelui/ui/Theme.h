@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/ImmutableString.h>
 #include <qelui/paint/Color.h>
 #include <qelui/ui/ColorID.h>
@@ -30,7 +31,7 @@ enum class IconType { kForLightTheme = 1, kForDarkTheme = 2 };
 
 // The colours and fonts of the user interface. Whatever has not been set follows the palette and
 // the font of the Qt application, so a dark desktop gives a dark theme. UI thread only.
-class Theme {
+class QELVESKLUMO_API Theme {
  public:
   Theme() = default;
   Theme(const Theme&) = delete;
@@ -77,15 +78,16 @@ class Theme {
 
 // Calls `function` after each change of the theme, for as long as the caller keeps it alive. What
 // it throws goes to the error manager.
-void InstallThemeChangedFunction(const std::shared_ptr<std::function<void()>>& function);
+QELVESKLUMO_API void InstallThemeChangedFunction(
+    const std::shared_ptr<std::function<void()>>& function);
 
 // For the application's event filter, once Qt's font or palette has changed: announces the change
 // to the theme-changed functions, if any have been installed.
-void ApplicationLookChanged();
+QELVESKLUMO_API void ApplicationLookChanged();
 
 // Shorthands for asking Theme::Get. A name holds until the theme or the application's font changes.
-const std::u16string& GetFontName(TextSizeID id = kTextSizeDefault);
-float GetFontSize(TextSizeID id = kTextSizeDefault);
-IconType GetIconType();
+QELVESKLUMO_API const std::u16string& GetFontName(TextSizeID id = kTextSizeDefault);
+QELVESKLUMO_API float GetFontSize(TextSizeID id = kTextSizeDefault);
+QELVESKLUMO_API IconType GetIconType();
 
 }  // namespace qelui::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/Theme.h>
 
 namespace qelui::skins::core {
@@ -9,7 +10,7 @@ class SkinSet;
 namespace qelui::ui {
 
 // The part of a node that knows which theme and which skins it draws with.
-class ThemeClient {
+class QELVESKLUMO_API ThemeClient {
  public:
   // The theme that this client or its nearest ancestor names, else Theme::Get.
   const Theme& UI_GetCurrentTheme() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/OS_Dialog.h>
 #include <qelui/ui/UI_DialogViewContainer.h>
 
@@ -7,7 +8,7 @@ namespace qelui::ui {
 
 // A dialog whose content lies in a view container, and which answers Return and Escape. Pressing a
 // button, by either means, does not close it: that is up to the button's listener.
-class UI_Dialog : public OS_Dialog {
+class QELVESKLUMO_API UI_Dialog : public OS_Dialog {
  public:
   explicit UI_Dialog(const DialogOptions& options);
 

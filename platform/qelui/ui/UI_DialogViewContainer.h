@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/ui/DialogResponse.h>
 #include <qelui/ui/OS_ViewContainer.h>
@@ -10,7 +11,7 @@ namespace qelui::ui {
 
 // The content of a dialog, which knows the buttons that Return and Escape stand for. In a host's
 // widget, without a dialog around it, it answers those keys itself.
-class UI_DialogViewContainer : public OS_ViewContainer {
+class QELVESKLUMO_API UI_DialogViewContainer : public OS_ViewContainer {
  public:
   using Response = DialogResponse;
   // Answers true to have its change of the response count.

@@ -26,6 +26,8 @@ class QELVESKLUMO_API UI_SubView : public UI_Container {
   // Whether a change of size moves and stretches the children as their bindings say.
   void UI_SetLayoutsChildren(bool layoutsChildren) { mLayoutsChildren = layoutsChildren; }
   void UI_SetLayoutBinding(LayoutBinding binding) { mLayoutBinding = binding; }
+  bool UI_GetLayoutsChildren() const { return mLayoutsChildren; }
+  LayoutBinding UI_GetLayoutBinding() const { return mLayoutBinding; }
 
   // Whether Tab and a click may give the panel, or the control, the keyboard. A panel takes it
   // unless told otherwise; a control as its class decides.

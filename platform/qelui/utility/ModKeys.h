@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/Flags.h>
 
 namespace qelui::utility {
@@ -16,6 +17,6 @@ enum ModKey : unsigned char {
 using ModKeys = qelcore::utility::Flags<unsigned char>;
 
 // The keys that were held at the latest input event.
-ModKeys GetCurrentModKeys();
+QELVESKLUMO_API ModKeys GetCurrentModKeys();
 
 }  // namespace qelui::utility

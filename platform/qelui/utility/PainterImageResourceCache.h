@@ -3,6 +3,7 @@
 // A cache of decoded pictures, owned by the host, that must outlive the controls drawing from it.
 // UI thread only; a picture that is missing or cannot be decoded is null, not an error.
 
+#include <qelcore/config/Export.h>
 #include <qelui/paint/Image.h>
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class ResourceManager;
 // Decodes each image once. An image is known by its name, its type and its style, and lives as long
 // as the cache. The operations give null for an image that is missing or cannot be decoded, and
 // take null for the default supplier and for no style.
-class PainterImageResourceCache {
+class QELVESKLUMO_API PainterImageResourceCache {
  public:
   // An image that was loaded before.
   const paint::ImageInterface* FindImage(std::string_view name, paint::ImageFileType type,
@@ -58,8 +59,8 @@ class PainterImageResourceCache {
 };
 
 // An image of GetResourceManager, from a cache that lives as long as the Qt application.
-const paint::ImageInterface* GetSharedImage(std::string_view baseName,
-                                            paint::ImageFileType type = paint::ImageFileType::kPNG,
-                                            const svg::ICSSData* style = nullptr);
+QELVESKLUMO_API const paint::ImageInterface* GetSharedImage(
+    std::string_view baseName, paint::ImageFileType type = paint::ImageFileType::kPNG,
+    const svg::ICSSData* style = nullptr);
 
 }  // namespace qelui::utility

@@ -40,7 +40,7 @@ class QELVESKLUMO_API OS_ResourceManager final : public ResourceManager {
 
 // Where a control looks for an image when it has no resources of its own. Null until the host sets
 // one.
-const ResourceManager* GetResourceManager();
+QELVESKLUMO_API const ResourceManager* GetResourceManager();
 
 // `manager` is not owned, and may be null.
 QELVESKLUMO_API void SetResourceManager(const ResourceManager* manager);

@@ -40,10 +40,11 @@ constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kReleasable, "It sets no cell, and so sends the view nothing."},
 };
 
+// It takes "layoutChildren" and the edge bindings whatever the policy.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = {CommonStep::kTooltip, CommonStep::kFocus, CommonStep::kSizeVariation,
-               CommonStep::kLayoutRules},
+               CommonStep::kLayoutRulesAlways},
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,

@@ -40,11 +40,13 @@ using namespace qelui::controls;
 
 constexpr float kHeight = 28;
 
-constexpr Parameter<bool> kValueOn{"value_on"_name, false, "Starts on, as without either."};
-constexpr Parameter<bool> kValueOff{"value_off"_name, false,
-                                    "Starts off, unless `value_on` is true too."};
-constexpr auto kOnText = shared::kOnText.WithMeaning("The text while it is on.");
-constexpr auto kOffText = shared::kOffText.WithMeaning("The text while it is off.");
+constexpr auto kValueOn = Parameter<bool>{"value_on"_name, false, "Starts on, as without either."}
+                              .CountingOtherTypesAsFalse();
+constexpr auto kValueOff =
+    Parameter<bool>{"value_off"_name, false, "Starts off, unless `value_on` is true too."}
+        .CountingOtherTypesAsFalse();
+constexpr auto kOnText = shared::kOnText.WithMeaning("The text while it is on.").Required();
+constexpr auto kOffText = shared::kOffText.WithMeaning("The text while it is off.").Required();
 
 constexpr ParameterInfo kParameters[] = {kValueOn, kValueOff, kOnText, kOffText};
 

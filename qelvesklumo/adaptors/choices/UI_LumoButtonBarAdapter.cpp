@@ -69,7 +69,7 @@ UI_LumoButtonBarAdapter::UI_LumoButtonBarAdapter(const DeclaredRequest& request)
   CreateDeclaredLabel(request, *mButtonBar);
   Install(request, *mButtonBar);
 
-  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems,
                            [this](const auto& items) { SetButtonList(items); });
 }
 

@@ -120,7 +120,7 @@ UI_LumoComboBoxAdapter::UI_LumoComboBoxAdapter(const DeclaredRequest& request)
   // Counts of characters are widths in the default font, before the script's font applies.
   Configure(params);
   ApplyLook(*mPopup);
-  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems,
                            [this](const auto& items) { SetItems(items); });
   mPopup->SetValue(initialItem);
 

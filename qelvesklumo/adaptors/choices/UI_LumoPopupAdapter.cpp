@@ -126,7 +126,7 @@ UI_LumoPopupAdapter::UI_LumoPopupAdapter(const DeclaredRequest& request)
   ConfigurePopup(*mPopup, request.arguments);
   SetInitialSize(ChooseLeastWidth(request.arguments));
 
-  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems,
                            [this](const auto& items) { SetItems(items); });
   BindDisabledItems(request);
   mPopup->SetValue(0);

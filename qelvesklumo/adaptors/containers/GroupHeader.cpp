@@ -17,8 +17,9 @@ namespace {
 
 template <typename Adapter>
 tamrel::poly_placeable_t MakeBoundHeader(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<Adapter>(request);
-  BindHeaderWidgetCells(adapter, request);
+  const DeclaredRequest declared(request, DeclarationOf<Adapter>());
+  auto& adapter = CreateAdapter<Adapter>(declared);
+  BindHeaderWidgetCells(adapter, declared);
   return tamrel::placeable(&adapter);
 }
 

@@ -117,19 +117,21 @@ void UI_LumoTabViewAdapter::display(const any_regular_t& value) {
 const WidgetDeclaration& UI_LumoTabViewAdapter::Declaration() { return kDeclaration; }
 
 WidgetNode QEL_PanelAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter);
-  BindViewCell(adapter, request, "bind"_name);
+  const DeclaredRequest declared(request, kDeclaration);
+  auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(declared);
+  WidgetNode node = AddContainer(declared, adapter);
+  BindViewCell(adapter, declared, shared::kBind);
   return node;
 }
 
 WidgetNode QEL_OptionalAdapterFactory(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(request);
-  WidgetNode node = AddContainer(request, adapter);
+  const DeclaredRequest declared(request, kDeclaration);
+  auto& adapter = CreateAdapter<UI_LumoTabViewAdapter>(declared);
+  WidgetNode node = AddContainer(declared, adapter);
   adapter.SetExecutors(
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/true),
       MakeQueueingExecutor(request.View(), node.mLayoutPosition, /*visible=*/false));
-  BindViewCell(adapter, request, "bind"_name);
+  BindViewCell(adapter, declared, shared::kBind);
   return node;
 }
 

@@ -39,10 +39,12 @@ constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kReleasable, "Its choices never reach the cell: the host reads the control."},
 };
 
-// It takes no tooltip, hover, scale, font, size or theme: the host that fills it sets those.
+// It takes no tooltip, hover, scale, font, size or theme: the host that fills it sets those. The
+// host may put nodes of its own into the list's node, which it lays out as asked, whatever the
+// policy.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kFocus, CommonStep::kLayoutRules},
+    .mSteps = {CommonStep::kFocus, CommonStep::kLayoutRulesAlways},
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
@@ -60,10 +62,6 @@ UI_LumoPopupListBoxAdapter::UI_LumoPopupListBoxAdapter(const DeclaredRequest& re
       mSize(GetSizeOr(kDefaultSize)) {
   ApplyLook(*mPopupListBox);
   mPopupListBox->UI_SetLocalRectF({0, 0, mSize.x, mSize.y});
-  // The host may put nodes of its own into the list's node, which it lays out as asked, whatever
-  // the policy.
-  mPopupListBox->UI_SetLayoutsChildren(mLayoutChildren);
-  mPopupListBox->UI_SetLayoutBinding(mLayoutBinding);
   CreateDeclaredLabel(request, *mPopupListBox);
   Install(request, *mPopupListBox);
 }

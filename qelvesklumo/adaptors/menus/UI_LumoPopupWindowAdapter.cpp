@@ -1,3 +1,4 @@
+#include <qelcore/config/ErrorManager.h>
 #include <qelcore/debug/Assert.h>
 #include <qelvesklumo/UI_Lumo.h>
 #include <qelvesklumo/adaptors/DeclaredWidget.h>
@@ -151,6 +152,8 @@ qelui::ui::UI_SubViewSharedPtr UI_LumoPopupWindowAdapter::BuildContent(
   try {
     script = ReadContentScript(source, request);
   } catch (const std::exception&) {
+    // The host hears why its window stays empty.
+    qelcore::config::ReportCurrentException();
     return MakeEmptyContent();
   }
   if (script.empty()) return MakeEmptyContent();

@@ -137,7 +137,7 @@ UI_LumoAnglePickerAdapter::UI_LumoAnglePickerAdapter(const DeclaredRequest& requ
   mAnglePicker->UI_SetLocalRectF({0, 0, mSide, mSide});
   // The dial shows its field beside it when asked for one.
   if (kShowEditBox(params)) mAnglePicker->ShowEditBox(/*below=*/false);
-  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange.mName,
+  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange,
                                 [this](const dictionary_t& range) { SetValueRange(range); });
   mAnglePicker->SetRotationDirection(kCounterClockwise(params));
   mAnglePicker->SetOrigin(kOrigin(params));

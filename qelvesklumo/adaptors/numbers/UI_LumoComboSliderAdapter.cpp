@@ -143,7 +143,7 @@ UI_ComboSliderSharedPtr UI_LumoComboSliderAdapter::MakeCombo(const DeclaredReque
 void UI_LumoComboSliderAdapter::BindEditBoxRange(const DeclaredRequest& request) {
   mHasMinMaxFilter = request.arguments.Contains(shared::kMinMaxFilter.mName);
   mHasValueRange = kValueRange.IsIn(request.arguments);
-  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange.mName,
+  FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kValueRange,
                                 [this](const auto& range) { SetEditBoxMinMax(range); });
 }
 
@@ -173,7 +173,7 @@ void UI_LumoComboSliderAdapter::SetEditBoxMinMax(const dictionary_t& range) {
 
 // The unit's cell is always the property model's.
 void UI_LumoComboSliderAdapter::BindUnit(const DeclaredRequest& request) {
-  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kUnit.mName,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kUnit,
                                [this](const std::string& now) { SetUnit(now); });
 }
 

@@ -44,8 +44,12 @@ constexpr Parameter<bool> kSupportsInlineEditing{"supports_inline_editing"_name,
 
 constexpr ParameterInfo kParameters[] = {kCharacters, kSupportsInlineEditing};
 
+// It keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kText,
 };

@@ -84,8 +84,12 @@ constexpr ParameterInfo kParameters[] = {
     kShiftIncrement, kIncScaleX, kIncScaleY,
 };
 
+// It keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     // Under the Vantor policy the name is the control's own label.
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
@@ -144,7 +148,7 @@ void UI_LumoHotTextNumberAdapter::SetupPostLabel(const DeclaredRequest& request)
 void UI_LumoHotTextNumberAdapter::SetupRange(const DeclaredRequest& request) {
   const ParsedParameters& params = request.arguments;
   if (kMinMaxFilter.IsIn(params)) {
-    FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kMinMaxFilter.mName,
+    FollowParameter<dictionary_t>(GetTies(), request, CellSheet::kLayoutFirst, kMinMaxFilter,
                                   [this](const dictionary_t& filter) { SetMinMax(filter); });
   } else if (GetUseVantorPolicy()) {
     const UI_NumberData& data = mHotTextNumber->GetNumberData();

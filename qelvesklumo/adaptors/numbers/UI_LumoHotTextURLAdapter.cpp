@@ -37,8 +37,12 @@ constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kReleasable, "It never sets its cell: a click opens the address."},
 };
 
+// It keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     .mWaivers = kWaivers,
 };
 

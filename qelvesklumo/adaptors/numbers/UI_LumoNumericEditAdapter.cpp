@@ -64,8 +64,12 @@ constexpr ParameterInfo kParameters[] = {
                        "offset]`, and any of the first five keys."),
 };
 
+// It keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
 };

@@ -86,8 +86,10 @@ constexpr ParameterInfo kParameters[] = {
     kUnit,  kMaxDigits, kValue,  kMinValue,  kMaxValue, kDecimalPlaces, kIncrement,
 };
 
+// Of the look it takes only the size variation.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
+    .mSteps = kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kTheme),
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
@@ -193,7 +195,7 @@ void UI_LumoUnitNumericEditAdapter::SetupNumber(const ParsedParameters& params) 
 }
 
 void UI_LumoUnitNumericEditAdapter::SetupItems(const DeclaredRequest& request) {
-  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems.mName,
+  FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kItems,
                            [this](const array_t& items) { SetItems(items); });
 }
 

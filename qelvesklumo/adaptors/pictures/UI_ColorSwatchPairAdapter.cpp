@@ -78,7 +78,7 @@ struct Side {
 
 constexpr Side kSides[] = {
     {
-        {"bind_first"_name, kNoDefault, "The first colour's cell."},
+        Parameter<name_t>{"bind_first"_name, kNoDefault, "The first colour's cell."}.Required(),
         {"alt_first"_name, kNoDefault,
          "The first swatch's tooltip, which also names it to screen readers."},
         {"default_first"_name, kNoDefault, "What the defaults button gives the first colour."},
@@ -90,7 +90,7 @@ constexpr Side kSides[] = {
         &UI_ColorSwatchPair::SetDefaultFirstValue,
     },
     {
-        {"bind_second"_name, kNoDefault, "The second colour's cell."},
+        Parameter<name_t>{"bind_second"_name, kNoDefault, "The second colour's cell."}.Required(),
         {"alt_second"_name, kNoDefault,
          "The second swatch's tooltip, which also names it to screen readers."},
         {"default_second"_name, kNoDefault, "What it gives the second."},
@@ -104,12 +104,14 @@ constexpr Side kSides[] = {
 constexpr const Side& kFirst = kSides[0];
 constexpr const Side& kSecond = kSides[1];
 
-constexpr Parameter<name_t> kBindInvertDefaults{
-    "bind_invert_defaults"_name, kNoDefault,
-    "A cell of a boolean: while it is true, each default goes to the other."};
-constexpr Parameter<name_t> kBindSmallMode{
-    "bind_small_mode"_name, kNoDefault,
-    "A cell of a boolean: a smaller pair, which has the view laid out again."};
+constexpr auto kBindInvertDefaults =
+    Parameter<name_t>{"bind_invert_defaults"_name, kNoDefault,
+                      "A cell of a boolean: while it is true, each default goes to the other."}
+        .Required();
+constexpr auto kBindSmallMode =
+    Parameter<name_t>{"bind_small_mode"_name, kNoDefault,
+                      "A cell of a boolean: a smaller pair, which has the view laid out again."}
+        .Required();
 constexpr Parameter<std::string> kAltSwap{
     "alt_swap"_name, kNoDefault,
     "The swap button's tooltip, which also names it to screen readers."};

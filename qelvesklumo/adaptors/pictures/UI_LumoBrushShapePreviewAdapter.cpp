@@ -7,6 +7,7 @@
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
+#include <qelvesklumo/library/values/bad_cast.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,26 +47,35 @@ constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("A frame around the
 constexpr Parameter<name_t> kAngle{
     "angle"_name, kNoDefault,
     "The cell of the angle, in degrees, from the layout's sheet or the property model."};
-constexpr Parameter<any_regular_t> kRoundness{"roundness"_name, kNoDefault,
-                                              "In percent; or a cell of the property model.",
-                                              ParameterType::kAny};
-constexpr Parameter<any_regular_t> kDiameter{"diameter"_name, kNoDefault,
-                                             "In pixels; or a cell of the property model.",
-                                             ParameterType::kAny};
-constexpr Parameter<any_regular_t> kDiameterVariation{
-    "diameter_variation"_name, kNoDefault,
-    "In percent: tips down to that much smaller; or a cell of the property model.",
-    ParameterType::kAny};
-constexpr Parameter<any_regular_t> kAngleVariation{
-    "angle_variation"_name, kNoDefault,
-    "In percent of half a turn; or a cell of the property model.", ParameterType::kAny};
-constexpr Parameter<any_regular_t> kRoundnessVariation{
-    "roundness_variation"_name, kNoDefault, "In percent; or a cell of the property model.",
-    ParameterType::kAny};
-constexpr Parameter<any_regular_t> kShowVariation{
-    "show_variation"_name, kNoDefault,
-    "A boolean: a row of varied tips in place of one; or a cell of the property model.",
-    ParameterType::kAny};
+constexpr auto kRoundness =
+    Parameter<any_regular_t>{"roundness"_name, kNoDefault,
+                             "In percent; or a cell of the property model.", ParameterType::kAny}
+        .Required();
+constexpr auto kDiameter =
+    Parameter<any_regular_t>{"diameter"_name, kNoDefault,
+                             "In pixels; or a cell of the property model.", ParameterType::kAny}
+        .Required();
+constexpr auto kDiameterVariation =
+    Parameter<any_regular_t>{
+        "diameter_variation"_name, kNoDefault,
+        "In percent: tips down to that much smaller; or a cell of the property model.",
+        ParameterType::kAny}
+        .Required();
+constexpr auto kAngleVariation =
+    Parameter<any_regular_t>{"angle_variation"_name, kNoDefault,
+                             "In percent of half a turn; or a cell of the property model.",
+                             ParameterType::kAny}
+        .Required();
+constexpr auto kRoundnessVariation =
+    Parameter<any_regular_t>{"roundness_variation"_name, kNoDefault,
+                             "In percent; or a cell of the property model.", ParameterType::kAny}
+        .Required();
+constexpr auto kShowVariation =
+    Parameter<any_regular_t>{
+        "show_variation"_name, kNoDefault,
+        "A boolean: a row of varied tips in place of one; or a cell of the property model.",
+        ParameterType::kAny}
+        .Required();
 
 constexpr ParameterInfo kParameters[] = {
     kWidth,
@@ -90,7 +100,7 @@ constexpr WidgetDeclaration kDeclaration{
 };
 
 // A constant of type T goes to the control once; a name is a cell that it follows. Any other value
-// fails the view in words.
+// fails the view with a bad cast to T.
 template <typename T>
 void FollowProperty(AdapterTies& ties, const DeclaredRequest& request,
                     const Parameter<any_regular_t>& key, UI_BrushShapePreview& control,
@@ -104,9 +114,7 @@ void FollowProperty(AdapterTies& ties, const DeclaredRequest& request,
                  value->get_if<std::conditional_t<std::is_same_v<T, bool>, bool, double>>()) {
     follow(static_cast<T>(*constant));
   } else {
-    throw std::invalid_argument('"' + std::string(key.mName.view()) + "\" takes " +
-                                (std::is_same_v<T, bool> ? "a boolean" : "a number") +
-                                " or the name of a cell.");
+    throw tamrel::bad_cast(value->type_info(), tamrel::type_info<T>());
   }
 }
 

@@ -114,10 +114,11 @@ constexpr CheckWaiver kWaivers[] = {
      "The bound cell's state changes nothing: the cell of \"enable\" does."},
 };
 
-// Its "alt" gives no tooltip, and it takes no "scale".
+// Its "alt" gives no tooltip, and it takes no "scale", focus parameter, font, size or theme: of the
+// common steps only the hover value and the layout's rules.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps.Without(CommonStep::kTooltip).Without(CommonStep::kScale),
+    .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
 };

@@ -64,10 +64,11 @@ constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kReleasable, "It never sets the bound cell, only that of the selected range."},
 };
 
-// Its "alt" gives no tooltip, and it takes no "scale".
+// Its "alt" gives no tooltip, and it takes no "scale", focus parameter, font, size or theme: of the
+// common steps only the hover value and the layout's rules.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps.Without(CommonStep::kTooltip).Without(CommonStep::kScale),
+    .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
 };

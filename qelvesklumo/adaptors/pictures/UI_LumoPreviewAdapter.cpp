@@ -139,7 +139,7 @@ WidgetNode QEL_PreviewAdapterFactory(const WidgetRequest& request) {
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoPreviewAdapter>(declared);
   WidgetNode node = AddLeaf(declared, adapter);
-  BindViewCell(adapter, declared, kBindView.mName);
+  BindViewCell(adapter, declared, kBindView);
   if (const name_t cell = kBindController(declared.arguments)) {
     ConnectController(adapter.GetTies(), declared, CellSheet::kLayoutFirst, cell,
                       tamrel::poly_controller_t(&adapter));

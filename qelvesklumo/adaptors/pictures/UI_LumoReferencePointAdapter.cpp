@@ -55,11 +55,10 @@ constexpr CheckWaiver kWaivers[] = {
 };
 
 // Its own control takes "alt" as its tooltip, so a host's gets none; it follows no layout rules and
-// takes no "scale".
+// takes no "scale", focus parameter, font, size or theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = {},
-    .mSteps = {CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
-               CommonStep::kSizeVariation, CommonStep::kTheme},
+    .mSteps = {CommonStep::kHover},
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,
 };

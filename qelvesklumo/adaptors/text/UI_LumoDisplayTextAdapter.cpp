@@ -21,6 +21,8 @@ constexpr auto kValue =
                              "The text, or a further cell for it; the one that changed last shows.",
                              ParameterType::kText}
         .RefusingOtherTypes("display_text: Expected either a name or a string for value parameter");
+// The same parameter, where it names the further cell.
+constexpr Parameter<name_t> kValueCell(kValue);
 constexpr auto kCharacters =
     shared::kCharacters.WithDefault(0, "Fixes the width, whatever the text is.");
 constexpr auto kTextTruncation = shared::kTextTruncation.WithMeaning(
@@ -65,7 +67,7 @@ void UI_LumoDisplayTextAdapter::ShowValueParameter(const DeclaredRequest& reques
   const std::optional<any_regular_t> value = kValue.Find(request.arguments);
   if (!value) return;
   if (value->get_if<name_t>()) {
-    BindViewCell(*this, request, kValue.mName);
+    BindViewCell(*this, request, kValueCell);
   } else {
     display(std::string(value->cast<string_t>().view()));
   }

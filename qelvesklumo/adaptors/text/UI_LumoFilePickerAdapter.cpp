@@ -70,7 +70,7 @@ UI_LumoFilePickerAdapter::UI_LumoFilePickerAdapter(const DeclaredRequest& reques
   if (const auto title = kPickTitle.Find(params)) mFilePicker->SetPickTitle(Localized(*title));
   mFilePicker->SetPickMode(ReadPickMode(params));
   if (mFilePicker->GetPickMode() != FilePickMode::kFolder) {
-    FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kFilters.mName,
+    FollowParameter<array_t>(GetTies(), request, CellSheet::kPropertyModel, kFilters,
                              [this](const auto& filters) { SetFilters(filters); });
   }
 

@@ -62,7 +62,7 @@ constexpr int kClearButtonWidth = 20;
 constexpr auto kBindFinal = shared::kBindFinal;
 constexpr auto kCharacters = shared::kCharacters.WithDefault(
     10, "The least width, up to 100; 0 under the Vantor policy, where it is not given.");
-constexpr Parameter<float> kLines{
+constexpr Parameter<int> kLines{
     "lines"_name, 1,
     "The height. With more than one, Return starts a new line and Ctrl+Return goes to the dialog."};
 constexpr auto kMultiLine =
@@ -107,7 +107,7 @@ constexpr WidgetDeclaration kDeclaration{
 
 TextEditFlags ReadFlags(const ParsedParameters& params) {
   return TextEditFlags()
-      .Set(kTextEditMultiLine, kMultiLine(params) || std::trunc(kLines(params)) > 1)
+      .Set(kTextEditMultiLine, kMultiLine(params) || kLines(params) > 1)
       .Set(kTextEditScrollBar, kScrollable(params))
       .Set(kTextEditPassword, kPassword(params))
       .Set(kTextEditReadOnly, kReadOnly(params));
@@ -169,9 +169,9 @@ void UI_LumoTextEditAdapter::SetupSize(const ParsedParameters& params) {
   if (characters != 0) {
     const int count = std::clamp(characters, 0, kMostCharacters);
     const qelui::paint::FontP font = mTextEdit->GetFont();
-    const float furtherLines = kLines(params) - 1;
+    const int furtherLines = std::max(kLines(params), 1) - 1;
     size.x = std::max(size.x, font.GetWidth(qelcore::UTF16String(count, u'O')));
-    size.y = std::max(size.y, least.y + std::trunc(furtherLines) * font.GetLineHeight());
+    size.y = std::max(size.y, least.y + static_cast<float>(furtherLines) * font.GetLineHeight());
     mTextEdit->SetMeasureCharacters(count);
   }
   if (kClearControl(params)) size.x += kClearButtonWidth;
@@ -183,9 +183,9 @@ void UI_LumoTextEditAdapter::SetupSize(const ParsedParameters& params) {
 
 void UI_LumoTextEditAdapter::SetupMatching(const DeclaredRequest& request) {
   mRegexText = static_cast<UI_RegexText*>(mTextEdit.get());
-  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kMatch.mName,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kMatch,
                                [this](const auto& text) { mRegexText->SetMatchExpression(text); });
-  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kFormat.mName,
+  FollowParameter<std::string>(GetTies(), request, CellSheet::kPropertyModel, kFormat,
                                [this](const auto& text) { mRegexText->SetFormat(text); });
   if (const name_t cell = kMatchState(request.arguments)) {
     MonitorCell(GetTies(), request, CellSheet::kPropertyModel, cell, mMatchStateSetter);

@@ -3,6 +3,7 @@
 // The host's commands and their keys, as the shortcut editor edits them. Values, for any thread;
 // a key that cannot be read is no key.
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 
 #include <cstddef>
@@ -29,7 +30,7 @@ struct KeyParts {
   std::u16string_view modifiers;
   std::u16string_view key;
 };
-KeyParts SplitKey(std::u16string_view key);
+QELVESKLUMO_API KeyParts SplitKey(std::u16string_view key);
 
 struct ShortcutSet {
   qelcore::UTF16String name;
@@ -39,7 +40,7 @@ struct ShortcutSet {
 };
 
 // The edits of one set of shortcuts, each of which can be undone. No key runs two commands.
-class ShortcutTable {
+class QELVESKLUMO_API ShortcutTable {
  public:
   explicit ShortcutTable(ShortcutSet set);
 

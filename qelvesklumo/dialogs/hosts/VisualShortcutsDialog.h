@@ -3,6 +3,7 @@
 // The toolkit's keyboard-shortcut editor and the host's side of it. The editor is reference
 // counted; the host's delegate is shared with it and called on the UI thread during the modal run.
 
+#include <qelcore/config/Export.h>
 #include <qelcore/utility/RefCountedObject.h>
 #include <qelui/paint/Geometry.h>
 #include <qelui/ui/Connection.h>
@@ -69,7 +70,7 @@ class IDelegateInterface {
 // The user picks a command in the tree "shortcutsTree" and presses the new key, with Ctrl, Alt or
 // Meta or as a function key; a key that another command had is taken from it, and the alert says
 // so. Clear takes the key away, Undo the last edit. OK gives the sets to the delegate.
-class VisualShortcutsDialog : public virtual qelcore::utility::RefCountedObject {
+class QELVESKLUMO_API VisualShortcutsDialog : public virtual qelcore::utility::RefCountedObject {
  public:
   enum OptionFlag : std::uint32_t {
     // Saving and deleting sets have pictures in place of texts.

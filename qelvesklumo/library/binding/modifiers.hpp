@@ -29,7 +29,7 @@ constexpr modifiers_t operator&(modifiers_t a, modifiers_t b) {
 constexpr modifiers_t& operator|=(modifiers_t& a, modifiers_t b) { return a = a | b; }
 
 // Throws std::invalid_argument for a name that is no modifier's.
-modifiers_t modifiers_from_name(name_t name);
+QELVESKLUMO_API modifiers_t modifiers_from_name(name_t name);
 
 // `value` is a modifier's name or an array of them; anything else throws bad_cast.
 QELVESKLUMO_API modifiers_t modifiers_from_value(const any_regular_t& value);

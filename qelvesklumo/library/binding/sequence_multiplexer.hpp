@@ -30,10 +30,10 @@ class sheet_t;
 using command_setter_t = std::function<void(const sequence_command_t&)>;
 
 // Sets the command into the cell and updates the sheet, without touching other cells.
-command_setter_t command_setter(sheet_t& sheet, name_t cell);
+QELVESKLUMO_API command_setter_t command_setter(sheet_t& sheet, name_t cell);
 
 // Writes every change of the models that it views into a cell. Silent until it has a setter.
-class sequence_view_multiplexer {
+class QELVESKLUMO_API sequence_view_multiplexer {
  public:
   void monitor(command_setter_t setter) { setter_m = std::move(setter); }
   void enable(bool) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/any_regular.hpp>
 
 #include <cstddef>
@@ -12,6 +13,6 @@ namespace tamrel {
 //
 // Throws std::runtime_error if the tokens are not one well-formed expression or nest too deeply,
 // and std::logic_error for a bitwise or unknown operator or a literal of a host's own type.
-string_t format_expression(const array_t& expression, std::size_t indent = 0);
+QELVESKLUMO_API string_t format_expression(const array_t& expression, std::size_t indent = 0);
 
 }  // namespace tamrel

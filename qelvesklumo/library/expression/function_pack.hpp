@@ -21,8 +21,8 @@ namespace tamrel {
 namespace implementation {
 
 // These throw std::runtime_error if there is no such argument.
-const any_regular_t& unnamed_argument(const array_t& arguments, std::size_t index);
-const any_regular_t& named_argument(const dictionary_t& arguments, name_t name);
+QELVESKLUMO_API const any_regular_t& unnamed_argument(const array_t& arguments, std::size_t index);
+QELVESKLUMO_API const any_regular_t& named_argument(const dictionary_t& arguments, name_t name);
 
 // Calls a typed function with a script's values.
 template <class Result, class... Parameters>

@@ -26,9 +26,10 @@ class QELVESKLUMO_API stream_error_t : public std::logic_error {
   std::vector<line_position_t> positions_m;
 };
 
-[[noreturn]] void throw_parser_exception(const char* message, const line_position_t& position);
-[[noreturn]] void throw_parser_exception(const char* expected, const char* found,
-                                         const line_position_t& position);
+[[noreturn]] QELVESKLUMO_API void throw_parser_exception(const char* message,
+                                                         const line_position_t& position);
+[[noreturn]] QELVESKLUMO_API void throw_parser_exception(const char* expected, const char* found,
+                                                         const line_position_t& position);
 
 // The message, then each position as `format_stream_error_text` writes it.
 QELVESKLUMO_API std::string format_stream_error(const stream_error_t& error);

@@ -1,6 +1,7 @@
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 
 #include <qelvesklumo/library/expression/detail/evaluator.hpp>
+#include <qelvesklumo/library/expression/detail/program_maker.hpp>
 
 #include <utility>
 

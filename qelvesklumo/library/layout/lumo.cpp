@@ -99,11 +99,16 @@ class lumo_t::implementation_t {
     implementation::solved_slice_t& solved = solved_m[slice];
     if (solved.repeats(slice_request)) return;
 
-    box_tree_t& tree = solved.prepare(forest_m, slice, slice_request);
-    size_first_root(tree, slice_request.length_m);
-    layout(tree);
-    collect_overhang(tree);
-    finish_slice(tree, request.options_m);
+    try {
+      box_tree_t& tree = solved.prepare(forest_m, slice, slice_request);
+      size_first_root(tree, slice_request.length_m);
+      layout(tree);
+      collect_overhang(tree);
+      finish_slice(tree, request.options_m);
+    } catch (...) {
+      solved.keep_natural_lengths();
+      throw;
+    }
     solved.finished(slice_request);
   }
 

@@ -3,6 +3,7 @@
 // The declarations that the parsers of property models and layouts report, as values, for the
 // parser's thread.
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/expression/line_position.hpp>
 #include <qelvesklumo/library/values/any_regular.hpp>
 #include <qelvesklumo/library/values/name.hpp>
@@ -40,7 +41,7 @@ using add_interface_proc_t = boost::function<void(
     const array_t& expression, const string_t& trail_comment, const string_t& lead_comment)>;
 
 // Procedures that make the declaration in `sheet`, which must outlive them. Comments are dropped.
-add_relation_proc_t make_add_relation_proc(sheet_t& sheet);
-add_interface_proc_t make_add_interface_proc(sheet_t& sheet);
+QELVESKLUMO_API add_relation_proc_t make_add_relation_proc(sheet_t& sheet);
+QELVESKLUMO_API add_interface_proc_t make_add_interface_proc(sheet_t& sheet);
 
 }  // namespace tamrel

@@ -57,16 +57,34 @@ void sheet_t::touch(std::span<const name_t> names) {
   }
 }
 
+// Each initializer reads the cells declared before it, so they run in that order and each sees the
+// new values of the others. They are then ranked in the order in which an update reports them, the
+// last one highest.
 void sheet_t::reinitialize() {
-  for (std::size_t i = 0, count = impl_m->cells_m.size(); i != count; ++i) {
-    cell_t& cell = impl_m->cells_m[i];
-    if (cell.kind_m != access_specifier_t::interface_input) continue;
-    const cell_set_t* read = cell.init_dependencies_m.get();
-    if (!read || !read->intersects(impl_m->changed_inputs_m)) continue;
-    impl_m->calculator_m.initialize_one(cell);
-    impl_m->rank_highest(cell);
+  cell_set_t initialized;
+  const auto rank = [this, &initialized] {
+    if (initialized.empty()) return;
+    const auto outputs = impl_m->cells_m.outputs();
+    for (cell_t* output : *outputs) {
+      cell_t* input = output->interface_input_m;
+      if (input && initialized.contains(input->index_m)) impl_m->rank_highest(*input);
+    }
+  };
+  try {
+    for (std::size_t i = 0, count = impl_m->cells_m.size(); i != count; ++i) {
+      cell_t& cell = impl_m->cells_m[i];
+      if (cell.kind_m != access_specifier_t::interface_input) continue;
+      const cell_set_t* read = cell.init_dependencies_m.get();
+      if (!read || !read->intersects(impl_m->changed_inputs_m)) continue;
+      impl_m->calculator_m.initialize_one(cell);
+      initialized.insert(cell.index_m);
+    }
+  } catch (...) {
+    rank();  // Those that ran keep their new values.
+    throw;
   }
   impl_m->changed_inputs_m = {};
+  rank();
 }
 
 void sheet_t::update() {

@@ -54,7 +54,8 @@ class QELVESKLUMO_API sheet_t {
 
   // Declarations. One that fails leaves the sheet as it was. A name that is taken raises
   // stream_error_t, or std::logic_error where there is no position. Input and interface cells must
-  // lie among the first 1,024 cells, of which an interface takes two (std::out_of_range).
+  // lie among the first 1,024 cells, counting cells of every kind and an interface as two
+  // (std::out_of_range); the cells after them are not limited.
   //
   // Initializers run at once and see only the inputs, interface cells and constants declared so
   // far. Positions are kept for later errors, so their line readers must own their text.
@@ -90,7 +91,8 @@ class QELVESKLUMO_API sheet_t {
   void touch(std::span<const name_t> names);
 
   // Reruns, in declaration order, each interface initializer that depends on a plain input set
-  // since the last call. Does not update.
+  // since the last call. Then ranks those cells above every other input, in the order in which an
+  // update reports them, so the last one ranks highest. Does not update.
   void reinitialize();
 
   // Recalculates, then notifies. A failing expression raises stream_error_t with the position of

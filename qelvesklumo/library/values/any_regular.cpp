@@ -7,6 +7,9 @@
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace tamrel {
 
@@ -61,6 +64,100 @@ struct array_view_t {
   const replacements_t* elements_m;
 };
 
+// The pairs of distinct blocks that the comparison under way on this thread has found equal. A
+// value that holds another through many paths is so compared once for each pair of blocks that it
+// holds, not once for each path. A pair found unequal ends the comparison, and needs no entry. Only
+// a pair of blocks that each have several holders can be met again; the others are not looked for.
+class comparison_t {
+ public:
+  // Compares two blocks, or finds that they were found equal before.
+  template <class Block, class Compare>
+  static bool compare(const Block& a, const Block& b, Compare compare_blocks) {
+    if (a.holders_m.load(std::memory_order_relaxed) == 1 ||
+        b.holders_m.load(std::memory_order_relaxed) == 1 || holds_no_container(a)) {
+      return compare_blocks();
+    }
+    comparison_t& under_way = current;
+    const key_t key{&a, &b};
+    if (under_way.depth_m > 0 && under_way.knows(key)) return true;
+    const nesting_t nesting(under_way);
+    const bool equal = compare_blocks();
+    if (equal && under_way.depth_m > 1) under_way.remember(key);
+    return equal;
+  }
+
+ private:
+  using key_t = std::pair<const void*, const void*>;
+  struct hash_t {
+    std::size_t operator()(const key_t& key) const noexcept {
+      const std::hash<const void*> hash;
+      return hash(key.first) * 31 + hash(key.second);
+    }
+  };
+
+  class nesting_t {
+   public:
+    explicit nesting_t(comparison_t& comparison) : comparison_m(comparison) {
+      ++comparison_m.depth_m;
+    }
+    nesting_t(const nesting_t&) = delete;
+    nesting_t& operator=(const nesting_t&) = delete;
+    ~nesting_t() {
+      if (--comparison_m.depth_m == 0) comparison_m.forget();
+    }
+
+   private:
+    comparison_t& comparison_m;
+  };
+
+  // Whether the block is known to hold no array or dictionary. Below it, there is no pair to meet
+  // again, and the pair itself is met no more often than its holders are.
+  template <class Block>
+  static bool holds_no_container(const Block& block) {
+    return !block.private_m && block.nesting_m.load(std::memory_order_relaxed) == 1;
+  }
+
+  // A few pairs are searched in a list that keeps its room from one comparison to the next.
+  static constexpr std::size_t listed = 32;
+
+  bool knows(const key_t& key) const {
+    if (many_m.empty()) return std::find(few_m.begin(), few_m.end(), key) != few_m.end();
+    return many_m.contains(key);
+  }
+
+  void remember(const key_t& key) {
+    if (many_m.empty() && few_m.size() < listed) return few_m.push_back(key);
+    many_m.insert(few_m.begin(), few_m.end());
+    few_m.clear();
+    many_m.insert(key);
+  }
+
+  void forget() noexcept {
+    few_m.clear();
+    many_m.clear();
+  }
+
+  static thread_local comparison_t current;
+
+  int depth_m = 0;
+  std::vector<key_t> few_m;
+  std::unordered_set<key_t, hash_t> many_m;
+};
+
+thread_local comparison_t comparison_t::current;
+
+// Whether a block is equal to itself, found once for one that is shared.
+template <class Block, class Compare>
+bool equal_to_itself(const Block& block, Compare compare) {
+  if (block.private_m) return compare();
+  signed char known = block.self_equal_m.load(std::memory_order_relaxed);
+  if (known < 0) {
+    known = compare() ? 1 : 0;
+    block.self_equal_m.store(known, std::memory_order_relaxed);
+  }
+  return known != 0;
+}
+
 // Whether each element is equal to itself, as a NaN is not.
 bool each_equal_to_itself(const array_t& array) {
   return std::ranges::all_of(array, [](const any_regular_t& element) {
@@ -70,13 +167,7 @@ bool each_equal_to_itself(const array_t& array) {
 }
 
 bool equal_to_itself(const array_block_t& base) {
-  if (base.private_m) return each_equal_to_itself(base.value_m);
-  signed char known = base.self_equal_m.load(std::memory_order_relaxed);
-  if (known < 0) {
-    known = each_equal_to_itself(base.value_m) ? 1 : 0;
-    base.self_equal_m.store(known, std::memory_order_relaxed);
-  }
-  return known != 0;
+  return equal_to_itself(base, [&] { return each_equal_to_itself(base.value_m); });
 }
 
 // The elements of both at the indices that either replaces.
@@ -150,8 +241,19 @@ const any_regular_t& itself(const any_regular_t& value) { return value; }
 }  // namespace
 
 int array_block_t::nesting_bound(const any_regular_t& value) {
-  if (const auto* dictionary = value.get_if<dictionary_t>()) {
-    return nesting_within(*dictionary, [](const auto& entry) -> auto& { return entry.second; });
+  if (value.holds<dictionary_t>()) {
+    using dictionary_block_t = shared_block_t<dictionary_t>;
+    const dictionary_block_t& block = *storage<dictionary_t>::block_of(value.data_m);
+    const auto walk = [&] {
+      return nesting_within(block.value_m, [](const auto& entry) -> auto& { return entry.second; });
+    };
+    if (block.private_m) return walk();
+    int nesting = block.nesting_m.load(std::memory_order_relaxed);
+    if (nesting < 0) {
+      nesting = walk();
+      block.nesting_m.store(nesting, std::memory_order_relaxed);
+    }
+    return nesting;
   }
   if (!value.holds<array_t>()) return 0;
   const array_block_t* block = array_storage::block_of(value.data_m);
@@ -200,12 +302,22 @@ void array_block_t::make_plain() {
 // Where the two share their base, the others' elements are the same objects in both, and equal
 // unless the base holds one that is not equal to itself.
 bool array_block_t::equals(const shared_block_t& a, const shared_block_t& b) {
-  const array_view_t first(a), second(b);
-  if (&first.base_m == &second.base_m && !a.private_m && !b.private_m &&
-      equal_to_itself(first.base_m)) {
-    return replaced_elements_equal(first, second);
-  }
-  return all_elements_equal(first, second);
+  const auto compare = [&] {
+    const array_view_t first(a), second(b);
+    if (&first.base_m == &second.base_m && !a.private_m && !b.private_m &&
+        equal_to_itself(first.base_m)) {
+      return replaced_elements_equal(first, second);
+    }
+    return all_elements_equal(first, second);
+  };
+  if (&a == &b && !a.edit_m) return equal_to_itself(a);
+  return comparison_t::compare(a, b, compare);
+}
+
+bool blocks_equal(const shared_block_t<dictionary_t>& a, const shared_block_t<dictionary_t>& b) {
+  const auto compare = [&] { return a.value_m == b.value_m; };
+  if (&a == &b) return equal_to_itself(a, compare);
+  return comparison_t::compare(a, b, compare);
 }
 
 }  // namespace implementation

@@ -75,6 +75,7 @@ struct storage {
 // may be copied on any thread, as the values that it holds may be.
 inline constexpr std::size_t shared_array_size = 8;
 
+// A dictionary's block.
 template <class T>
 struct shared_block_t {
   template <class... Arguments>
@@ -83,8 +84,15 @@ struct shared_block_t {
 
   std::atomic<std::size_t> holders_m = 1;
   bool private_m = false;
+  // As in an array's block below.
+  mutable std::atomic<signed char> self_equal_m = -1;
+  mutable std::atomic<int> nesting_m = -1;
   T value_m;
 };
+
+// As an array's block's `equals` below.
+QELVESKLUMO_API bool blocks_equal(const shared_block_t<dictionary_t>& a,
+                                  const shared_block_t<dictionary_t>& b);
 
 struct array_edit_t;
 
@@ -108,6 +116,8 @@ struct QELVESKLUMO_API shared_block_t<array_t> {
 
   array_t& whole();
   std::size_t size() const noexcept;
+  // A block is equal to itself unless it holds what is not, such as a NaN. Within one comparison,
+  // two blocks are compared once, however many paths lead to them.
   static bool equals(const shared_block_t& a, const shared_block_t& b);
   // How deeply arrays and dictionaries nest in `value`, or more for an edited array, in which a
   // replaced element may have been the deepest; beyond `max_value_nesting`, any number beyond it.
@@ -160,9 +170,9 @@ struct storage<T> {
     }
     if constexpr (std::is_same_v<T, array_t>) {
       if (block->edit_m) block->make_plain();
-      block->self_equal_m.store(-1, std::memory_order_relaxed);
-      block->nesting_m.store(-1, std::memory_order_relaxed);
     }
+    block->self_equal_m.store(-1, std::memory_order_relaxed);
+    block->nesting_m.store(-1, std::memory_order_relaxed);
     block->private_m = true;
     return block->value_m;
   }
@@ -186,7 +196,9 @@ struct storage<T> {
   }
 
   static bool equals(const data_word_t& a, const data_word_t& b) {
-    if constexpr (std::is_same_v<T, array_t>) {
+    if constexpr (std::is_same_v<T, dictionary_t>) {
+      return blocks_equal(*block_of(a), *block_of(b));
+    } else {
       const block_t* first = block_of(a);
       const block_t* second = block_of(b);
       if (first && second) return block_t::equals(*first, *second);
@@ -194,8 +206,8 @@ struct storage<T> {
       if ((first && first->edit_m) || (second && second->edit_m)) {
         if (first ? first->size() != get(b).size() : get(a).size() != second->size()) return false;
       }
+      return get(a) == get(b);
     }
-    return get(a) == get(b);
   }
 
   static block_t* block_of(const data_word_t& word) noexcept {

@@ -15,9 +15,9 @@ using localization_routine_t = std::function<std::string(const std::string&)>;
 // Replaces any earlier routine, even one that is running.
 QELVESKLUMO_API void localization_register(localization_routine_t routine);
 
-bool localization_ready();
+QELVESKLUMO_API bool localization_ready();
 
 // Throws std::runtime_error if no routine is installed, and whatever the routine throws.
-std::string localization_invoke(const std::string& text);
+QELVESKLUMO_API std::string localization_invoke(const std::string& text);
 
 }  // namespace tamrel

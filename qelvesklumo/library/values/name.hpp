@@ -56,7 +56,7 @@ class QELVESKLUMO_API name_t {
   const char* ptr_m = empty_text;
 };
 
-std::ostream& operator<<(std::ostream& out, name_t name);
+QELVESKLUMO_API std::ostream& operator<<(std::ostream& out, name_t name);
 
 // The hash by which dictionaries place, and therefore order, their keys.
 constexpr std::size_t hash_value(name_t name) noexcept {

@@ -2,6 +2,7 @@
 
 // The strings of the languages, as values, for any thread; nothing throws but for the allocation.
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/library/values/vector.hpp>
 
 #include <algorithm>
@@ -94,7 +95,7 @@ class string_t : public implementation::terminated_text<char> {
 };
 
 // Writes the text up to its first NUL.
-std::ostream& operator<<(std::ostream& out, const string_t& text);
+QELVESKLUMO_API std::ostream& operator<<(std::ostream& out, const string_t& text);
 
 // UTF-16 code units, neither validated nor normalized.
 class string16_t : public implementation::terminated_text<unsigned short> {

@@ -14,7 +14,7 @@ namespace implementation {
 
 // The constant record of a type. The library's own types have a name that is the same under every
 // compiler; all others are known by their std::type_info.
-struct type_instance_t {
+struct QELVESKLUMO_API type_instance_t {
   bool requires_std_rtti() const noexcept;
 
   const std::type_info* type_info_m = nullptr;
@@ -25,7 +25,7 @@ struct type_instance_t {
 QELVESKLUMO_API bool operator==(const type_instance_t& a, const type_instance_t& b) noexcept;
 
 // A strict order: named records by name and then by parameters, the others after them.
-bool before(const type_instance_t& a, const type_instance_t& b) noexcept;
+QELVESKLUMO_API bool before(const type_instance_t& a, const type_instance_t& b) noexcept;
 
 template <class T>
 inline constexpr type_instance_t rtti_record = {.type_info_m = &typeid(T)};
@@ -47,7 +47,7 @@ inline constexpr type_instance_t type_record<double> = {.name_m = "double"};
 inline namespace version_1 {
 
 // The identity of a type that a value can hold.
-class type_info_t {
+class QELVESKLUMO_API type_info_t {
  public:
   constexpr explicit type_info_t(const implementation::type_instance_t& record) noexcept
       : record_m(&record) {}
@@ -76,6 +76,6 @@ constexpr type_info_t type_info() noexcept {
 
 }  // namespace version_1
 
-std::ostream& write_type_name(std::ostream& out, type_info_t type);
+QELVESKLUMO_API std::ostream& write_type_name(std::ostream& out, type_info_t type);
 
 }  // namespace tamrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/Connection.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/ViewHandle.h>
@@ -23,7 +24,7 @@ namespace qelvesklumo {
 //
 // Whatever comes in through a tie runs under a lock on the view. An adapter is therefore still
 // there after it has called out, even if the call released its view.
-class AdapterTies {
+class QELVESKLUMO_API AdapterTies {
  public:
   explicit AdapterTies(ViewHandle view) : mView(std::move(view)) {}
   AdapterTies(const AdapterTies&) = delete;

@@ -31,10 +31,11 @@ void ConnectController(AdapterTies& ties, const WidgetRequest& request, CellShee
   }));
 }
 
-void FollowInvariants(AdapterTies& ties, const WidgetRequest& request,
-                      std::function<void(bool)> follow, name_t key) {
+void FollowInvariants(AdapterTies& ties, const DeclaredRequest& request,
+                      std::function<void(bool)> follow, const Parameter<name_t>& key) {
+  RequireDeclared(request, key);
   const FactoryToken& token = request.token;
-  const auto cell = value_or<name_t>(request.params, key);
+  const name_t cell = key(request.arguments);
   if (!cell) return;
   const SheetSharedPtr& model = token.SheetFor(CellSheet::kPropertyModel, cell);
   if (token.SheetFor(CellSheet::kLayoutFirst, cell) == model) {
@@ -42,19 +43,28 @@ void FollowInvariants(AdapterTies& ties, const WidgetRequest& request,
   }
 }
 
-void BindCells(AdapterTies& ties, const WidgetRequest& request, name_t bindKey,
+void BindCells(AdapterTies& ties, const DeclaredRequest& request, const Parameter<name_t>& bindKey,
                tamrel::poly_view_t view, tamrel::poly_controller_t controller) {
-  const auto both = value_or<name_t>(request.params, bindKey);
-  const auto cellFor = [&](name_t key) {
-    return both ? both : value_or<name_t>(request.params, key);
+  RequireDeclared(request, bindKey);
+  const name_t both = bindKey(request.arguments);
+  const auto cellFor = [&](const Parameter<name_t>& key) {
+    return both ? both : key(request.arguments);
   };
 
-  if (const name_t cell = cellFor("bind_controller"_name)) {
+  if (const name_t cell = cellFor(shared::kBindController)) {
     ConnectController(ties, request, CellSheet::kLayoutFirst, cell, std::move(controller));
   }
-  if (const name_t cell = cellFor("bind_view"_name)) {
+  if (const name_t cell = cellFor(shared::kBindView)) {
     ties.AttachValueView(*request.token.SheetFor(CellSheet::kLayoutFirst, cell), cell,
                          std::move(view));
+  }
+}
+
+void BindViewCell(AdapterTies& ties, const DeclaredRequest& request, const Parameter<name_t>& key,
+                  CellSheet rule, tamrel::poly_view_t view) {
+  RequireDeclared(request, key);
+  if (const name_t cell = key(request.arguments)) {
+    ties.AttachValueView(*request.token.SheetFor(rule, cell), cell, std::move(view));
   }
 }
 

@@ -60,8 +60,8 @@ constexpr Parameter<float> kFontSize{"font_size"_name, kNoDefault,
                                      "The size of the font in pixels."};
 constexpr Parameter<std::string> kComponentSize{"component_size"_name, "small",
                                                 "'medium' is larger."};
-constexpr Parameter<std::string> kThemeName{"theme_name"_name, kNoDefault,
-                                            "The theme of the control."};
+constexpr auto kThemeName =
+    Parameter<std::string>{"theme_name"_name, kNoDefault, "The theme of the control."}.Required();
 constexpr Parameter<bool> kFitImageSize{"fit_image_size"_name, true,
                                         "Shrinks a picture that is too large."};
 constexpr Parameter<bool> kIsImageLabel{"is_image_label"_name, false,
@@ -72,9 +72,13 @@ constexpr ParameterInfo kCommonParameters[] = {
     shared::kBind,
     shared::kBindView,
     shared::kBindController,
-    {"touch"_name, kCells, kNoDefault, "Cells that count as just edited whenever this one is."},
-    {"name"_name, kText, kNoDefault, "The widget's own text, or a cell that the text follows."},
-    {"label"_name, kText, kNoDefault, "A label at the left."},
+    Parameter<any_regular_t>{"touch"_name, kNoDefault,
+                             "Cells that count as just edited whenever this one is.", kCells}
+        .Required(),
+    Parameter<any_regular_t>{"name"_name, kNoDefault,
+                             "The widget's own text, or a cell that the text follows.", kText}
+        .Required(),
+    Parameter<any_regular_t>{"label"_name, kNoDefault, "A label at the left.", kText}.Required(),
     kAlt,
     kDialogResize,
     kWidth,

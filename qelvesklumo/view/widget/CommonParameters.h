@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/controls/SizedComponent.h>
 #include <qelui/paint/Geometry.h>
@@ -32,12 +33,12 @@ struct ControlLook {
   }
 };
 
-ControlLook ReadControlLook(const dictionary_t& params);
+QELVESKLUMO_API ControlLook ReadControlLook(const dictionary_t& params);
 
 // The parameters that mean the same for every widget, read once when the widget is made. A value of
 // the wrong type counts as absent. They are the script's: an adapter that needs another size or
 // tooltip keeps its own.
-struct CommonParameters {
+struct QELVESKLUMO_API CommonParameters {
   CommonParameters(const dictionary_t& params, bool useVantorPolicy, bool fitImageSize);
 
   // "width" and "height", 0 if absent, at most kMaxPixelLength; the requested pair is never
@@ -83,19 +84,20 @@ struct CommonParameters {
 };
 
 // The size that a widget's own "width" and "height" ask for, neither of them negative.
-qelui::PointF32 ReadRequestedSize(const ParsedParameters& params, const Parameter<int>& width,
-                                  const Parameter<int>& height);
+QELVESKLUMO_API qelui::PointF32 ReadRequestedSize(const ParsedParameters& params,
+                                                  const Parameter<int>& width,
+                                                  const Parameter<int>& height);
 
 // The style that "bold" and "italic" ask for; empty for neither.
-std::u16string_view GetFontStyleName(const dictionary_t& params);
+QELVESKLUMO_API std::u16string_view GetFontStyleName(const dictionary_t& params);
 inline std::u16string_view GetFontStyleName(const ParsedParameters& params) {
   return GetFontStyleName(params.GetDictionary());
 }
 
 // "component_size" is the string "small" or "medium".
-qelui::controls::SizeVariation GetComponentSize(const dictionary_t& params,
-                                                qelui::controls::SizeVariation fallback);
-qelui::controls::SizeVariation GetComponentSize(const ParsedParameters& params,
-                                                qelui::controls::SizeVariation fallback);
+QELVESKLUMO_API qelui::controls::SizeVariation GetComponentSize(
+    const dictionary_t& params, qelui::controls::SizeVariation fallback);
+QELVESKLUMO_API qelui::controls::SizeVariation GetComponentSize(
+    const ParsedParameters& params, qelui::controls::SizeVariation fallback);
 
 }  // namespace qelvesklumo

@@ -101,24 +101,6 @@ tamrel::layout_attributes_t ContainerAttributes(tamrel::layout_placement_t place
 void ApplyThemeToLayoutAttributes(const UI_LumoNodeAdapterBase& adapter, name_t container,
                                   tamrel::layout_attributes_t& attributes);
 
-// The whole factory of a leaf that shows and sets the cells of its standard binding keys.
-template <typename Adapter>
-WidgetNode MakeBoundWidget(const WidgetRequest& request) {
-  auto& adapter = CreateAdapter<Adapter>(request);
-  WidgetNode node = AddLeaf(request, adapter);
-  BindWidgetCells(adapter, request);
-  return node;
-}
-
-// The whole factory of a leaf that only shows the cell under `key`.
-template <typename Adapter>
-WidgetNode MakeDisplayWidget(const WidgetRequest& request, name_t key = "bind"_name) {
-  auto& adapter = CreateAdapter<Adapter>(request);
-  WidgetNode node = AddLeaf(request, adapter);
-  BindViewCell(adapter, request, key);
-  return node;
-}
-
 // The whole factory of a leaf with a declaration: reads its parameters, makes its adapter, adds it
 // to the layout and binds the cells that the declaration names. Where the declaration names an
 // error for a parameter of another type, throws it, and the parser places it at the widget.
@@ -134,14 +116,16 @@ WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {
     case WidgetBinding::kAction: break;
     case WidgetBinding::kViewOnly:
       if constexpr (CellDisplay<Adapter>) {
-        BindViewCell(adapter, declared, declaration.mViewKey);
+        BindViewCell(adapter, declared,
+                     Parameter<name_t>(FindDeclared(declared, declaration.mViewKey)));
       } else {
         throw std::logic_error("The widget's adapter shows no cell.");
       }
       break;
     case WidgetBinding::kFull:
       if constexpr (CellDisplay<Adapter> && CellControl<Adapter>) {
-        BindWidgetCells(adapter, declared, declaration.mViewKey);
+        BindWidgetCells(adapter, declared,
+                        Parameter<name_t>(FindDeclared(declared, declaration.mViewKey)));
       } else {
         throw std::logic_error("The widget's adapter neither shows nor sets a cell.");
       }
@@ -154,11 +138,6 @@ WidgetNode MakeDeclaredWidget(const WidgetRequest& request) {
 template <typename Adapter>
 WidgetNode MakeContainerWidget(const WidgetRequest& request) {
   return AddContainer(request, CreateAdapter<Adapter>(request));
-}
-
-template <typename Adapter>
-WidgetNode MakeUnboundWidget(const WidgetRequest& request) {
-  return AddLeaf(request, CreateAdapter<Adapter>(request));
 }
 
 }  // namespace qelvesklumo

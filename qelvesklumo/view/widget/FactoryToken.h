@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/UI_Node.h>
 #include <qelvesklumo/view/HostSettings.h>
 
@@ -9,7 +10,7 @@ namespace qelvesklumo {
 
 class UI_LumoViewHolder;
 
-bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell);
+QELVESKLUMO_API bool HasInterfaceCell(const tamrel::sheet_t& sheet, name_t cell);
 
 // Where a cell that a widget's parameter names is looked for. Each parameter's documentation says
 // which rule it follows.
@@ -37,7 +38,7 @@ struct WidgetSheets {
 // What every widget factory knows of the view under construction. It lives only as long as the
 // layout is being parsed, so an adapter copies what it needs later. Its sheets, none of them null,
 // are reached through the rules of CellSheet and the binding helpers.
-class FactoryToken : public HostSettings {
+class QELVESKLUMO_API FactoryToken : public HostSettings {
  public:
   FactoryToken() = default;
   FactoryToken(ParserParams params, HostSettings host, UI_LumoViewHolder* viewHolder);
@@ -45,6 +46,11 @@ class FactoryToken : public HostSettings {
   // The sheet in which `rule` finds `cell`; never null. Whether the cell is there is the caller's
   // question.
   const SheetSharedPtr& SheetFor(CellSheet rule, name_t cell) const;
+
+  // The sheet of a client widget's cell: SheetFor(CellSheet::kLayoutOrExtras, cell).
+  const SheetSharedPtr& FindSheet(name_t cell) const {
+    return SheetFor(CellSheet::kLayoutOrExtras, cell);
+  }
 
   // The sheets of a view that a widget builds inside this one: the same property model, and this
   // view's extra sheets and layout sheet as its own extras. Its bindings find the interface cells
@@ -65,6 +71,6 @@ class FactoryToken : public HostSettings {
 
 // Both sheets of the view, for the binding helpers and the controls that bind their items' cells
 // themselves.
-WidgetSheets GetWidgetSheets(const FactoryToken& token);
+QELVESKLUMO_API WidgetSheets GetWidgetSheets(const FactoryToken& token);
 
 }  // namespace qelvesklumo

@@ -57,13 +57,15 @@ bool FollowCellIfAny(AdapterTies& ties, const WidgetRequest& request, CellSheet 
 }
 
 // For a parameter that is either a T, which is passed once, or the name of a cell, which is
-// followed. One of any other type is ignored.
+// followed. One of any other type counts as absent, unless the declaration says otherwise.
 template <typename T, typename Function>
-void FollowParameter(AdapterTies& ties, const WidgetRequest& request, CellSheet rule, name_t key,
-                     Function follow) {
-  if (T literal; tamrel::get_value(request.params, key, literal)) {
-    follow(literal);
-  } else if (const auto cell = value_or<name_t>(request.params, key)) {
+void FollowParameter(AdapterTies& ties, const DeclaredRequest& request, CellSheet rule,
+                     const ParameterInfo& parameter, Function follow) {
+  RequireDeclared(request, parameter);
+  if (std::optional<T> literal = Parameter<T>(parameter).Find(request.arguments)) {
+    follow(*literal);
+  } else if (const name_t cell =
+                 Parameter<name_t>(parameter).Find(request.arguments).value_or(name_t())) {
     FollowCell<T>(ties, request, rule, cell, std::move(follow));
   }
 }

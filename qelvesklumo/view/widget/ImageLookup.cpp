@@ -85,8 +85,7 @@ std::string CheckImageName(const UI_PictureSupplyMessage& message, const Resourc
   if (name.empty()) return name;
   if (GetSkinSetSupportsSVG() && MayNameVectorIcon(name)) {
     if (manager) return message.GetSVGResourceName(manager, name) + ".svg";
-    qelcore::debug::DoSimpleAssert("resource manager",
-                                   "Vector icons come from the host's resource manager.");
+    qelcore::debug::DoSimpleAssert("mResourceManager != NULL");
     return name;
   }
   if (dark == DarkVariant::kBySuffix &&

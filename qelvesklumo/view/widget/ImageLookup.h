@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_PictureSupplyMessage.h>
 
 #include <string>
@@ -15,22 +16,21 @@ inline constexpr std::string_view RESOLVE_ICON_NAME_FROM_TYPE = "RESOLVE_ICON_NA
 
 // Looks in the view's cache, in its resource folder, in `manager`, which may be null, and among the
 // toolkit's images. Null if none has the image; the view or the toolkit owns it.
-const qelui::paint::ImageInterface* FindImage(UI_LumoViewHolder& view,
-                                              const qelui::utility::ResourceManager* manager,
-                                              const std::string& name,
-                                              const qelui::svg::ICSSData* style);
+QELVESKLUMO_API const qelui::paint::ImageInterface* FindImage(
+    UI_LumoViewHolder& view, const qelui::utility::ResourceManager* manager,
+    const std::string& name, const qelui::svg::ICSSData* style);
 
 // Whether a bitmap has a twin for dark themes, whose name ends in "_D".
 enum class DarkVariant { kNone, kBySuffix };
 
 // The image that `name` stands for in the look that `message` asks for: the vector icon of that
 // name if the skins use such icons, or else the dark twin where that applies.
-std::string CheckImageName(const qelui::controls::UI_PictureSupplyMessage& message,
-                           const qelui::utility::ResourceManager* manager, std::string name,
-                           DarkVariant dark);
+QELVESKLUMO_API std::string CheckImageName(const qelui::controls::UI_PictureSupplyMessage& message,
+                                           const qelui::utility::ResourceManager* manager,
+                                           std::string name, DarkVariant dark);
 
 // The style for a vector icon; null if no such icons are in use.
-boost::intrusive_ptr<qelui::svg::ICSSData> GetImageCSSData(
+QELVESKLUMO_API boost::intrusive_ptr<qelui::svg::ICSSData> GetImageCSSData(
     const qelui::controls::UI_PictureSupplyMessage& message,
     const qelui::utility::ResourceManager* manager);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/ui/Layout.h>
 #include <qelvesklumo/library/layout/extents.hpp>
 #include <qelvesklumo/library/layout/place_data.hpp>
@@ -9,8 +10,8 @@
 
 namespace qelvesklumo {
 
-qelui::ui::LayoutExtents Create(const tamrel::extents_t& extents);
-tamrel::extents_t Convert(const qelui::ui::LayoutExtents& extents);
-qelui::ui::LayoutPlaceData Convert(const tamrel::place_data_t& place);
+QELVESKLUMO_API qelui::ui::LayoutExtents Create(const tamrel::extents_t& extents);
+QELVESKLUMO_API tamrel::extents_t Convert(const qelui::ui::LayoutExtents& extents);
+QELVESKLUMO_API qelui::ui::LayoutPlaceData Convert(const tamrel::place_data_t& place);
 
 }  // namespace qelvesklumo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/library/values/to_integer.hpp>
@@ -69,19 +70,19 @@ struct ParameterInfo {
 using ParameterList = std::span<const ParameterInfo>;
 
 // The default as the reference writes it: true, 12, 0.5, `@name`, `'text'`; empty for none.
-std::string FormatParameterDefault(const ParameterDefault& fallback);
+QELVESKLUMO_API std::string FormatParameterDefault(const ParameterDefault& fallback);
 
 // The reference's word for the type: "boolean", "number", "string or name", ...
-std::string_view GetParameterTypeName(ParameterType type);
+QELVESKLUMO_API std::string_view GetParameterTypeName(ParameterType type);
 
 // The parameters that the adapter base and the factory steps read for every widget.
-ParameterList GetCommonParameters();
+QELVESKLUMO_API ParameterList GetCommonParameters();
 
 // The keys by which a widget is arranged, which the layout engine reads.
-ParameterList GetLayoutParameters();
+QELVESKLUMO_API ParameterList GetLayoutParameters();
 
 // A widget's parameters, checked against its declared ones: what its adapter reads them from.
-class ParsedParameters {
+class QELVESKLUMO_API ParsedParameters {
  public:
   // Where a declared parameter holds a value of another type than it takes, does what its
   // declaration says: tamrel::bad_cast, std::runtime_error, an assertion, or nothing, when the
@@ -100,7 +101,7 @@ class ParsedParameters {
 };
 
 // Whether `value` is of a type that `type` takes.
-bool FitsParameterType(ParameterType type, const any_regular_t& value);
+QELVESKLUMO_API bool FitsParameterType(ParameterType type, const any_regular_t& value);
 
 namespace detail {
 
@@ -131,19 +132,24 @@ constexpr ParameterType TypeOf() {
 
 // One declared parameter, read as a T: bool, a number type, name_t, std::string,
 // qelcore::UTF16String (not localized), array_t, dictionary_t or any_regular_t. A value of another
-// type counts as absent. Declare it as a constant beside the adapter, and read it with it:
+// type counts as absent, unless the declaration says otherwise (OtherType). Declare it as a
+// constant beside the adapter, list it in the widget's declaration, and read it with it:
 //
-//   constexpr Parameter<bool> kTriState{"tri_state"_name, false, "Clicks go from off to on to
-//   mixed."}; const bool triState = kTriState(request.params);
+//   constexpr Parameter<bool> kTriState{"tri_state"_name, false,
+//                                       "Clicks go from off to on to mixed."};
+//   const bool triState = kTriState(request.arguments);
 //
-// A number is turned into an integer toward zero, saturating, NaN as 0. `type` refines what the
-// reference calls the parameter; a kPixels number is kept within kMaxPixelLength.
+// A number is turned into an integer toward zero, saturating; a NaN or an infinity then counts as
+// absent. `type` refines what the reference calls the parameter; a kPixels number is kept within
+// kMaxPixelLength.
 template <typename T>
 struct Parameter : ParameterInfo {
   template <typename D = std::monostate>
   constexpr Parameter(name_t name, D fallback, std::string_view meaning,
                       ParameterType type = detail::TypeOf<T>())
       : ParameterInfo{name, type, detail::MakeDefault(fallback), meaning} {}
+  // A declared parameter read as a T: for a helper that reads one of several types.
+  constexpr explicit Parameter(const ParameterInfo& declared) : ParameterInfo(declared) {}
 
   // The script's value, or else the default.
   T operator()(const dictionary_t& params) const { return Find(params).value_or(Default()); }

@@ -1,5 +1,7 @@
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
+#include <qelvesklumo/library/binding/touch_list.hpp>
+
 #include <qelcore/debug/Assert.h>
 #include <qelcore/utility/Guid.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
@@ -33,6 +35,8 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
       mIdentifier(MakeIdentifier(params, mViewHolder)),
       mTooltip(mAlt),
       mTies(mViewHolder.GetHandle()) {
+  // Only a widget that sets a cell touches others, but a list that is no list of cells fails any.
+  if (params.contains("touch"_name)) tamrel::read_touch_list(params);
   FollowText(params, "name"_name, token, &UI_LumoNodeAdapterBase::SetDynamicName);
   if (const auto* theme = tamrel::get_if<name_t>(params, "layout_theme"_name)) {
     mViewHolder.SetLayoutTheme(*theme);
@@ -50,7 +54,8 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const dictionary_t& params,
 }
 
 UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const DeclaredRequest& request, bool fitImageSize)
-    : UI_LumoNodeAdapterBase(request.params, request.token, fitImageSize) {
+    : UI_LumoNodeAdapterBase(static_cast<const WidgetRequest&>(request).params, request.token,
+                             fitImageSize) {
   FollowDeclaration(request.declaration);
 }
 
@@ -141,13 +146,15 @@ void UI_LumoNodeAdapterBase::TakeControl(qelui::ui::UI_SubView& control) {
     }
   }
   ApplyLook(mLook, control, mSteps);
-  if (mSteps.Has(CommonStep::kLayoutRules)) ApplyCommonLayoutRules(control);
-  const bool scales = mScalesControl && mSteps.Has(CommonStep::kScale);
+  if (mSteps.Has(CommonStep::kLayoutRules) || mSteps.Has(CommonStep::kLayoutRulesAlways)) {
+    ApplyCommonLayoutRules(control);
+  }
+  const bool scales = mSteps.Has(CommonStep::kScale);
   if (scales && !mTransform.IsIdentity()) control.UI_SetMatrix(mTransform);
 }
 
 void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& control) const {
-  if (!GetUseVantorPolicy()) return;
+  if (!GetUseVantorPolicy() && !mSteps.Has(CommonStep::kLayoutRulesAlways)) return;
   control.UI_SetLayoutsChildren(mLayoutChildren);
   control.UI_SetLayoutBinding(mLayoutBinding);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/controls/UI_InteractiveControlView.h>
 #include <qelvesklumo/view/widget/AdapterTies.h>
@@ -23,7 +24,7 @@ namespace qelvesklumo {
 // A derived constructor gets its control from AdoptOrCreate, configures it, listens to it, and ends
 // with Install. The layout engine and the sheets then call members that they find by name:
 // measure, measure_vertical and place; display, monitor and enable.
-class UI_LumoNodeAdapterBase : protected CommonParameters {
+class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
  public:
   // Binds a "name" or "label" that names a cell of the property model, and "value_hover" to the
   // cell "hover". Throws bad_cast if "name" or "label" is neither a string nor a name, or if
@@ -88,7 +89,8 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   template <typename Control, typename... Arguments>
   static boost::intrusive_ptr<Control> AdoptOrCreateBeforeBase(const DeclaredRequest& request,
                                                                Arguments&&... arguments) {
-    return MakeControl<Control>(request, ReadControlLook(request.params),
+    return MakeControl<Control>(request,
+                                ReadControlLook(static_cast<const WidgetRequest&>(request).params),
                                 std::forward<Arguments>(arguments)...);
   }
 
@@ -116,15 +118,11 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   // now on. Call it before the control is made.
   void FollowDeclaration(const WidgetDeclaration& declaration);
 
-  // Whether the base applies `step` to this widget's control.
-  bool TakesStep(CommonStep step) const { return mSteps.Has(step); }
-
-  // Call these before TakeControl. The first shows `text` as the tooltip in place of "alt" (not
-  // yet localized); the second is for a widget whose "scale" means something else.
+  // Call this before TakeControl: it shows `text` as the tooltip in place of "alt" (not yet
+  // localized).
   void ReplaceTooltip(qelcore::UTF16String text) { mTooltip = std::move(text); }
   // The text of "alt", not yet localized, for a control that takes its tooltip itself.
   const qelcore::UTF16String& GetTooltipText() const { return mTooltip; }
-  void LeaveScaleToWidget() { mScalesControl = false; }
 
   // Has `control` call `handler`, with the message if it takes one, for as long as this adapter
   // lives. See AdapterTies.
@@ -286,7 +284,6 @@ class UI_LumoNodeAdapterBase : protected CommonParameters {
   const qelui::utility::ResourceManager* mResourceManager;
   qelcore::UTF16String mIdentifier;
   qelcore::UTF16String mTooltip;  // Not yet localized.
-  bool mScalesControl = true;
   CommonSteps mSteps = CommonSteps::All();
   PlaceRule mPlaceRule = PlaceRule::kFromZero;
   qelui::ui::UI_SubViewSharedPtr mInstalled;

@@ -46,13 +46,6 @@ class UI_LumoValueAdapter : public UI_LumoNodeAdapterBase {
     return true;
   }
 
-  // Reports an edit without taking it as agreed, so that the sheet's answer is shown even where it
-  // equals the value from before.
-  void SendForAnswer(T value) {
-    mLastValue.reset();
-    if (mSetter) mSetter(std::move(value));
-  }
-
   // Reports an edit and keeps the value last shown: the sheet's answer shows what the cell holds,
   // and ShowLast puts back what it held before where the sheet does not answer.
   void SendKeepingShown(T value) {

@@ -25,7 +25,8 @@ enum class CommonStep : unsigned {
   kScale = 1 << 6,          // "scale" enlarges the control.
   kLayoutRules = 1 << 7,    // Under the Vantor policy, "layoutChildren" and the edge bindings.
   kDefaultFocus = 1 << 8,  // "set_default_focus" alone: Tab reaches it whatever "wants_focus" says.
-  kWantsFocus = 1 << 9,    // As kFocus, but for "wants_focus" alone.
+  kLayoutRulesAlways = 1 << 9,  // As kLayoutRules, whatever the policy.
+  kWantsFocus = 1 << 10,        // As kFocus, but for "wants_focus" alone.
 };
 
 class CommonSteps {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/view/widget/WidgetRequest.h>
@@ -13,11 +14,11 @@ namespace qelvesklumo {
 // the widget table. A widget that its "condition", "betafeature" or "betafeature_off" rules out
 // gives `parent` back, so that its children go there. Throws std::runtime_error for an unknown
 // widget, and passes on what a factory throws.
-WidgetNode QELWidgetFactory(const name_t& widget, const dictionary_t& params,
-                            const WidgetNode& parent, const FactoryToken& token);
+QELVESKLUMO_API WidgetNode QELWidgetFactory(const name_t& widget, const dictionary_t& params,
+                                            const WidgetNode& parent, const FactoryToken& token);
 
 // The names in the widget table, in order.
-std::vector<name_t> GetAvailableWidgetNames();
+QELVESKLUMO_API std::vector<name_t> GetAvailableWidgetNames();
 
 struct WidgetTableEntry {
   name_t mWidget;
@@ -27,6 +28,6 @@ struct WidgetTableEntry {
 };
 
 // The library's own widgets, sorted by name. Defined with the adapters.
-std::span<const WidgetTableEntry> GetWidgetFactoryTable();
+QELVESKLUMO_API std::span<const WidgetTableEntry> GetWidgetFactoryTable();
 
 }  // namespace qelvesklumo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
 #include <qelui/controls/UI_StaticImage.h>
 #include <qelui/controls/UI_StaticText.h>
@@ -10,7 +11,7 @@ namespace qelvesklumo {
 
 // The text or picture to the left of a control. It is a node of its own, but takes its room out of
 // the widget's: the widget's first horizontal guide is where the label ends and the control begins.
-class WidgetLabel {
+class QELVESKLUMO_API WidgetLabel {
  public:
   WidgetLabel() = default;
   explicit WidgetLabel(boost::intrusive_ptr<qelui::controls::UI_StaticText> text);

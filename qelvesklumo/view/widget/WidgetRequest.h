@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelcore/config/Export.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <qelvesklumo/view/widget/Parameter.h>
@@ -23,16 +24,39 @@ struct WidgetRequest {
   const FactoryToken& token;
 };
 
-// The request of a widget that has a declaration, with its parameters checked against it. Its
-// adapter reads them from `arguments`.
-struct DeclaredRequest : WidgetRequest {
+// The request of a widget that has a declaration, with its parameters read as the declaration
+// says. Its adapter reads them from `arguments` alone: the script's dictionary is kept privately,
+// for the base and the factory steps, which reach it through the plain request.
+class QELVESKLUMO_API DeclaredRequest {
+ public:
   DeclaredRequest(const WidgetRequest& request, const WidgetDeclaration& declared);
 
-  DeclaredRequest As(name_t variant) const { return {WidgetRequest::As(variant), declaration}; }
+  DeclaredRequest As(name_t variant) const { return {mRequest.As(variant), declaration}; }
 
+  UI_LumoViewHolder& View() const { return mRequest.View(); }
+
+  // For the steps that every widget shares, which read the common parameters and offer the
+  // whole to the host's node factory.
+  operator const WidgetRequest&() const { return mRequest; }
+
+ private:
+  WidgetRequest mRequest;
+
+ public:
+  const name_t widget;
+  const WidgetNode& parent;
+  const FactoryToken& token;
   const WidgetDeclaration& declaration;
   const ParsedParameters arguments;
 };
+
+// Throws std::logic_error unless `parameter` is among those that the request's widget declares, or
+// among the common ones: a binding reads no key that the widget's page does not name.
+QELVESKLUMO_API void RequireDeclared(const DeclaredRequest& request,
+                                     const ParameterInfo& parameter);
+
+// The declared parameter called `name`, by the same rule.
+QELVESKLUMO_API const ParameterInfo& FindDeclared(const DeclaredRequest& request, name_t name);
 
 // Makes a widget, and answers where its children go.
 using WidgetFactory = WidgetNode (*)(const WidgetRequest& request);

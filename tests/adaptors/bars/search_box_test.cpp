@@ -44,6 +44,19 @@ TEST(SearchBoxWidget, IsAFieldThatTheHostReads) {
   EXPECT_EQ(field.GetValue(), u"moon");
 }
 
+// Unlike other controls, it lays out its children and keeps to its parent's edges whatever the
+// policy.
+TEST(SearchBoxWidget, TakesTheLayoutRulesWhateverThePolicy) {
+  const TestView view(kModel, Search(", layoutChildren: true, bindRight: true"));
+  const auto& field = view.Control<UI_SearchBox>("find");
+  EXPECT_TRUE(field.UI_GetLayoutsChildren());
+  EXPECT_NE(field.UI_GetLayoutBinding(), qelui::ui::LayoutBinding());
+
+  const TestView plain(kModel,
+                       "edit_text(identifier: 'f', layoutChildren: true, bindRight: true);");
+  EXPECT_FALSE(plain.Control<qelui::ui::UI_SubView>("f").UI_GetLayoutsChildren());
+}
+
 TEST(SearchBoxWidget, TakesTheRecommendedSizeUnlessTold) {
   const auto sizeOf = [](std::string_view parameters) {
     TestView view(kModel, Search(parameters));

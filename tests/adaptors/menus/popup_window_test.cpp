@@ -327,6 +327,23 @@ TEST(PopupWindow, WithoutALayoutToShowItOpensAnEmptyWindow) {
   }
 }
 
+TEST(PopupWindow, ASupplierThatFailsIsReportedAndLeavesTheWindowEmpty) {
+  ViewOptions options;
+  options.configure = [](qelvesklumo::UI_Lumo& host) {
+    host.SetResourceProvider([](tamrel::name_t) -> std::vector<std::uint8_t> {
+      throw std::runtime_error("The layer store is offline.");
+    });
+  };
+  const ExpectedReports expected{"The layer store is offline."};
+  TestView view("", "popup_window(identifier: 'layer', lumo_source: 'layer.lumo');", options);
+  EXPECT_EQ(expected.Count(), 1);
+  EXPECT_EQ(ViewCount(), 1U);
+  auto& popup = view.Control<UI_PopupWindow>("layer");
+  view.Click("layer");
+  EXPECT_TRUE(popup.IsPopupOpen());
+  PressKey(Qt::Key_Escape);
+}
+
 TEST(PopupWindow, ItsLayoutComesFromTheSupplierFirstAndIsNoneOfTheClientsBusiness) {
   QTemporaryDir folder;
   QFile file(folder.filePath("layer.lumo"));

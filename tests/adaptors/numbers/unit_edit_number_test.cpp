@@ -21,6 +21,8 @@ TEST(UnitEditNumberWidget, TakesAUnitOnlyByItsNameInScripts) {
       {"'NumberEditUnit_Time'", NumberEditUnit::kTime},
       {"'mm'", NumberEditUnit::kNoUnit},
       {"'numberEditUnit_MM'", NumberEditUnit::kNoUnit},
+      {"4", NumberEditUnit::kNoUnit},  // A unit that is no string is none.
+      {"@NumberEditUnit_MM", NumberEditUnit::kNoUnit},
   };
   for (const auto& entry : kCases) {
     SCOPED_TRACE(entry.unit);
@@ -29,8 +31,6 @@ TEST(UnitEditNumberWidget, TakesAUnitOnlyByItsNameInScripts) {
                                                 entry.unit + ");");
     EXPECT_EQ(view.Control<UI_UnitNumberEdit>("w").GetUnits(), entry.expected);
   }
-  EXPECT_THROW(TestView("interface: v: 1;", "unit_edit_number(bind: @v, unit: 4);"),
-               std::runtime_error);
 }
 
 // The digits make room for the buttons that the script asks for, and for no other.

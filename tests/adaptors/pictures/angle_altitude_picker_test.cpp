@@ -106,7 +106,8 @@ TEST_F(AngleAltitudePicker, SnapsWithShiftAndRaisesTheAltitudeTowardTheCentre) {
 
   EXPECT_EQ(PressAt({49, 49}).second, 90);
   EXPECT_EQ(PressAt({95, 49}).second, 0);
-  EXPECT_NEAR(PressAt({70, 49}).second, (1 - 21 / (99 * 7 / 16.0 - 1)) * 90, 1e-4);
+  // The altitude is worked out in double precision.
+  EXPECT_DOUBLE_EQ(PressAt({70, 49}).second, (1 - 21 / (99 * 7 / 16.0 - 1)) * 90);
 }
 
 TEST_F(AngleAltitudePicker, DragsAndSendsEachStep) {

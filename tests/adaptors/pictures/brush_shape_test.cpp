@@ -115,20 +115,30 @@ TEST(BrushShapePreviewWidget, FollowsItsCellsAndKeepsItsConstants) {
   EXPECT_EQ(preview.GetRoundness(), 50);
 }
 
-// A parameter of another type fails the view in words.
-TEST(BrushShapePreviewWidget, RefusesAParameterOfTheWrongType) {
+// A tip's property of another type than its own or a cell's name fails the view with a bad cast;
+// the other parameters of another type count as absent.
+TEST(BrushShapePreviewWidget, RefusesAPropertyOfTheWrongTypeAndIgnoresTheRest) {
   const std::pair<const char*, const char*> cases[] = {
-      {"show_variation: 1", "\"show_variation\" takes a boolean or the name of a cell."},
-      {"roundness: 'round'", "\"roundness\" takes a number or the name of a cell."},
-      {"angle_variation: true", "\"angle_variation\" takes a number or the name of a cell."},
-      {"diameter: 0 / 0", "\"diameter\" takes a number, and was given one that is not."},
-      {"show_border: 3", "\"show_border\" takes a boolean, not a number."},
-      {"angle: 'angle'", "\"angle\" takes a name, not a string."},
-      {"width: 'wide'", "\"width\" takes a number, not a string."},
+      {"show_variation: 1", "bad_cast: double -> bool"},
+      {"roundness: 'round'", "bad_cast: string_t:version_1:tamrel -> double"},
+      {"angle_variation: true", "bad_cast: bool -> double"},
   };
   for (const auto& [parameters, error] : cases) {
     EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening(kModel, Preview(parameters)))
         << parameters;
+  }
+  for (const char* parameters : {"show_border: 3", "angle: 'angle'", "width: 'wide'"}) {
+    EXPECT_EQ(ErrorOfOpening(kModel, Preview(parameters)), "") << parameters;
+  }
+  {
+    TestView view(kModel, Preview("show_border: 3, width: 'wide'"));
+    auto& preview = view.Control<UI_BrushShapePreview>("preview");
+    EXPECT_TRUE(preview.GetShowBorder());
+    EXPECT_EQ(view.Frame("preview").width, 150);
+  }
+  {
+    TestView view(kModel, Preview("diameter: 0 / 0"));
+    EXPECT_TRUE(std::isnan(view.Control<UI_BrushShapePreview>("preview").GetDiameter()));
   }
   EXPECT_THROW(TestView(kModel, Preview("diameter: @nowhere")), std::exception);
   // Only the angle is optional.

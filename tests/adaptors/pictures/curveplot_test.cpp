@@ -326,22 +326,18 @@ TEST(CurvePlotWidget, ItsEditMayReleaseTheView) {
 }
 
 // Its "alt" is no tooltip, "scale" leaves it as it is, and a parameter of another type than its
-// page gives fails the view in words.
+// page gives counts as absent.
 TEST(CurvePlotWidget, TakesNeitherATooltipNorAScaleAndReadsItsParametersByType) {
   TestView view(kModel, CurvePlot("alt: 'Curve', scale: 2"));
   EXPECT_EQ(ToolTipOf(view.Control("c")), "");
   EXPECT_TRUE(view.Control("c").UI_GetInverseScaleMatrix().IsIdentity());
   EXPECT_EQ(view.Frame("c").width, 261);
 
-  const std::pair<const char*, const char*> cases[] = {
-      {"width: 'wide'", "\"width\" takes a number, not a string."},
-      {"height: 0 / 0", "\"height\" takes a number, and was given one that is not."},
-      {"grid_spacing: 4", "\"grid_spacing\" takes a name, not a number."},
-      {"corner_point: 'corner'", "\"corner_point\" takes a name, not a string."},
-  };
-  for (const auto& [parameters, error] : cases) {
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening(kModel, CurvePlot(parameters)))
-        << parameters;
+  for (const char* parameters :
+       {"width: 'wide'", "height: 0 / 0", "grid_spacing: 4", "corner_point: 'corner'"}) {
+    TestView other(kModel, CurvePlot(parameters));
+    EXPECT_EQ(other.Frame("c").width, 261) << parameters;
+    EXPECT_EQ(other.Frame("c").height, 261) << parameters;
   }
 }
 

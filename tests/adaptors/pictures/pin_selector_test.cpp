@@ -63,16 +63,13 @@ TEST(PinSelectorWidget, ReadsItsKindAndSize) {
 }
 
 // Its page says which type each parameter takes; another fails the view in words.
-TEST(PinSelectorWidget, AParameterOfAnotherTypeFailsTheView) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"selector_type: @PinSelector_FourPinType", "\"selector_type\" takes a string, not a name."},
-      {"value: 'three'", "\"value\" takes a number, not a string."},
-      {"value: 0 / 0", "\"value\" takes a number, and was given one that is not."},
-      {"is_large: 1", "\"is_large\" takes a boolean, not a number."},
-  };
-  for (const auto& [parameters, error] : cases) {
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("", PinSelector(parameters)))
-        << parameters;
+// A parameter of another type counts as absent: nine small pins, none chosen.
+TEST(PinSelectorWidget, AParameterOfAnotherTypeCountsAsAbsent) {
+  const TestView plain("", PinSelector("selector_type: 'PinSelector_NinePinType'"));
+  for (const char* parameters : {"selector_type: @PinSelector_FourPinType", "value: 'three'",
+                                 "value: 0 / 0", "is_large: 1"}) {
+    const TestView view("", PinSelector(parameters));
+    EXPECT_EQ(view.Frame("pins"), plain.Frame("pins")) << parameters;
   }
 }
 

@@ -109,10 +109,17 @@ TEST(SwatchPairWidget, TakesTheCommonTooltipAndHover) {
   EXPECT_EQ(view.mView.Cell("hover"), 7);
 }
 
+// A bind key that is no name, or a flag's cell that holds no boolean, fails with a bad cast; a
+// tooltip that is no string is none.
 TEST(SwatchPairWidget, RejectsACellThatIsNoNameOrAFlagThatIsNoBool) {
-  EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(bind_first: 'fore');"), "");
-  EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(bind_small_mode: @fore);"), "");
-  EXPECT_NE(ErrorOfOpening(kModel, "swatch_pair(alt_first: @not_a_string);"), "");
+  EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                      "bad_cast: string_t:version_1:tamrel -> name_t:version_1:tamrel",
+                      ErrorOfOpening(kModel, "swatch_pair(bind_first: 'fore');"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "bad_cast: double -> name_t:version_1:tamrel",
+                      ErrorOfOpening(kModel, "swatch_pair(bind_invert_defaults: 1);"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "bad_cast",
+                      ErrorOfOpening(kModel, "swatch_pair(bind_small_mode: @fore);"));
+  EXPECT_EQ(ErrorOfOpening(kModel, "swatch_pair(alt_first: @not_a_string);"), "");
 }
 
 }  // namespace

@@ -136,12 +136,13 @@ TEST(EditText, TakesItsPlaceholderLocalizedAndOnlyIfItIsText) {
       });
 }
 
-TEST(EditText, AParameterOfAnotherTypeFailsTheViewAtTheField) {
+// A parameter of another type is ignored, and its default holds.
+TEST(EditText, AParameterOfAnotherTypeCountsAsAbsent) {
+  const TestView plain(kModel, Field("placeholder: ''"));
   for (const std::string parameters :
-       {"placeholder: 12", "characters: 0 / 0", "bind_final: 'yes'", "match_state: 'state'"}) {
-    const std::string error = ErrorOfOpening(kModel, Field(parameters));
-    EXPECT_NE(error.find("edit_text"), error.npos) << parameters << ": " << error;
-    EXPECT_NE(error.find('^'), error.npos) << parameters << ": " << error;
+       {"placeholder: 12", "characters: 0 / 0", "bind_final: 'yes'", "lines: 1 / 0"}) {
+    const TestView view(kModel, Field(parameters));
+    EXPECT_EQ(view.Frame("field"), plain.Frame("field")) << parameters;
   }
 }
 

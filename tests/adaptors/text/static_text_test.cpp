@@ -93,11 +93,16 @@ TEST(StaticText, ALongTextIsShapedOnceForEachWidth) {
   }
 }
 
-TEST(StaticText, AParameterOfAnotherTypeFailsTheViewAtTheCaption) {
-  for (const std::string parameters : {"characters: 'many'", "maxWidth: 0 / 0", "bold: 1"}) {
-    const std::string error = ErrorOfOpening("", "static_text(name: 'Hello', " + parameters + ");");
-    EXPECT_NE(error.find("static_text"), error.npos) << parameters << ": " << error;
-    EXPECT_NE(error.find('^'), error.npos) << parameters << ": " << error;
+// A parameter of another type is ignored, and its default holds.
+TEST(StaticText, AParameterOfAnotherTypeCountsAsAbsent) {
+  const auto frameOf = [](const std::string& parameters) {
+    const TestView view("", "static_text(identifier: 't', name: 'Hello'" + parameters + ");");
+    return view.Frame("t");
+  };
+  const auto plain = frameOf("");
+  for (const std::string parameters :
+       {", characters: 'many'", ", maxWidth: 0 / 0", ", bold: 1", ", width: 1 / 0"}) {
+    EXPECT_EQ(frameOf(parameters), plain) << parameters;
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tamrel {
@@ -165,6 +167,50 @@ TEST_F(VirtualMachine, ShortcutsAgreeWithSingleStepsOnArbitraryTokens) {
       tokens.push_back(vocabulary[random() % vocabulary.size()]);
     }
     ASSERT_EQ(run_and_drain(machine, tokens), run_and_drain(stepwise, tokens));
+  }
+}
+
+// The same tokens, with each operator name made at run time, as a script's own code has it.
+array_t respelled(const array_t& tokens) {
+  array_t result;
+  for (const any_regular_t& token : tokens) {
+    if (const array_t* code = token.get_if<array_t>()) {
+      result.push_back(respelled(*code));
+    } else if (const name_t* name = token.get_if<name_t>(); name && name->view().starts_with('.')) {
+      result.push_back(name_t(std::string(name->view()).c_str()));
+    } else {
+      result.push_back(token);
+    }
+  }
+  return result;
+}
+
+TEST_F(VirtualMachine, ReadingCodeLeavesItAsItWas) {
+  machine.set_variable_lookup([](name_t) { return 1; });
+  virtual_machine_t stepwise = machine;
+  stepwise.override_operator(".unused"_name, {});
+
+  // Long enough that the nested code is shared by every copy of the expression.
+  const std::pair<const char*, any_regular_t> cases[] = {
+      {"x == 1 && x + x + x + x + x == 5", true},
+      {"x == 2 || x + x + x + x + x == 5", true},
+      {"x == 1 ? x + x + x + x + x + x : x - x - x - x - x - x", 6},
+      {"x == 2 ? x + x + x + x + x + x : x - x - x - x - x - x", -4},
+      {"6 & x + x + x + x + x + x", 6},
+      {"1 | x + x + x + x + x + x", 7},
+      {"7 ^ x + x + x + x + x + x", 1},
+  };
+  for (const auto& [text, expected] : cases) {
+    const array_t parsed = parse_expression(text);
+    for (virtual_machine_t* on : {&machine, &stepwise}) {
+      for (const array_t& tokens : {parsed, respelled(parsed)}) {
+        const array_t copy = tokens;
+        for (int run = 0; run < 3; ++run) {
+          EXPECT_EQ(on->value_of(tokens), expected) << text << ", run " << run;
+        }
+        EXPECT_EQ(copy, parse_expression(text)) << text;
+      }
+    }
   }
 }
 

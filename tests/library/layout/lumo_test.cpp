@@ -148,6 +148,25 @@ TEST(Lumo, EndAlignedChildBeforeAnotherThrowsAndNothingIsPlaced) {
   EXPECT_EQ(log, "?a?b?column");
 }
 
+// Natural widths are reset only by measuring, also after a layout that failed once the guides had
+// widened the second row.
+TEST(Lumo, ALayoutThatFailsKeepsTheWidthsThatItsGuidesRaised) {
+  for (const char* more : {"", "x(size: [5, 1], horizontal: align_right); y(size: [5, 1]);"}) {
+    scripted_layout_t layout(
+        layout_of(std::string("column() { row() { a(size: [50, 1], labels: [40]); }"
+                              "row() { b(size: [20, 1], labels: [10]); ") +
+                  more + "} }"));
+    if (*more) {
+      EXPECT_EQ(failure_of(layout.engine()), "Right align item before other item.");
+      layout.set_visible(layout["x"], false);
+    } else {
+      layout.engine().evaluate();
+    }
+    layout.set_visible(layout["a"], false);
+    EXPECT_EQ(layout.engine().relayout().first, *more ? 60 : 50) << more;
+  }
+}
+
 TEST(Lumo, SolvingAgainAllocatesNothing) {
   scripted_layout_t layout(layout_of(R"(column(child_horizontal: align_fill) {
       row() { a(size: [30, 9], labels: [10], baselines: [7]); b(area: 90, baselines: [3, 6]); }

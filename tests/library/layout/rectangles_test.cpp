@@ -5,6 +5,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace tamrel {
@@ -232,6 +233,53 @@ TEST_P(Rectangles, ComeOutAsFreshInPlaceAfterOtherSizes) {
   }
 }
 
+// A child aligned nowhere keeps the place that it had, which a layout that does not measure moves
+// with its parent again. Measuring puts it back, so every layout that measures is as fresh.
+TEST(ChildrenAlignedNowhere, ComeOutAsFreshWhenMeasured) {
+  constexpr const char* view = R"(column(margin: 3) {
+      column(spacing: 4, children_nowhere: true) { a(size: [10, 5]); row(margin: 2) { b(size: [20, 6]); } } })";
+  constexpr auto absolute = lumo_t::evaluate_absolute;
+  constexpr auto relative = lumo_t::evaluate_relative;
+  const std::tuple<decltype(&lumo_t::evaluate), lumo_t::evaluate_options_t, int> runs[] = {
+      {&lumo_t::evaluate, absolute, 0},  {&lumo_t::relayout, absolute, 0},
+      {&lumo_t::relayout, absolute, 0},  {&lumo_t::evaluate, absolute, 0},
+      {&lumo_t::relayout, relative, 0},  {&lumo_t::evaluate, relative, 0},
+      {&lumo_t::relayout, absolute, 50}, {&lumo_t::evaluate, absolute, 50},
+      {&lumo_t::evaluate, absolute, 0},
+  };
+  scripted_layout_t layout(layout_of(view));
+  for (const auto& [run, options, width] : runs) {
+    (layout.engine().*run)(options, width, 0);
+    if (run != &lumo_t::evaluate) continue;
+    scripted_layout_t fresh(layout_of(view));
+    fresh.engine().evaluate(options, width, 0);
+    EXPECT_EQ(rectangles_of(layout), rectangles_of(fresh))
+        << (options == absolute ? "absolute " : "relative ") << width;
+  }
+  EXPECT_EQ(rectangles_of(layout),
+            "column 0,0 30x25; column 3,3 24x19; a 3,3 10x5; row 3,3 24x10; b 5,5 20x6");
+}
+
+// A layout that does not measure starts from the natural widths that the last one found. Here each
+// solve spreads the guides by a step that the solve before widened, so the row grows every time.
+TEST(ASolveThatGrew, IsSolvedAgainByTheNextLayout) {
+  scripted_layout_t layout(
+      layout_of(R"(row(child_horizontal: align_fill, guide_balance: [@guide_label]) {
+      row() { a(size: [16, 1], labels: [4]); b(size: [9, 1], labels: [1]); } c(size: [29, 1], labels: [9]); })"));
+  layout.engine().evaluate();
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
+  layout.engine().relayout();
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 66x1; row 0,0 33x1; a 0,0 16x1; b 24,0 9x1; c 37,0 29x1");
+  layout.engine().relayout();
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 74x1; row 0,0 37x1; a 0,0 16x1; b 28,0 9x1; c 45,0 29x1");
+  layout.engine().evaluate();
+  EXPECT_EQ(rectangles_of(layout),
+            "row 0,0 58x1; row 0,0 29x1; a 0,0 16x1; b 20,0 9x1; c 29,0 29x1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layout, Rectangles, testing::ValuesIn(cases),
                          [](const auto& info) { return info.param.name; });
 
@@ -243,6 +291,7 @@ struct change_t {
   decltype(&lumo_t::evaluate) next;
   lumo_t::evaluate_options_t options = lumo_t::evaluate_absolute;
   int height = 0;
+  lumo_t::evaluate_options_t options_before = lumo_t::evaluate_absolute;
 
   friend void PrintTo(const change_t& c, std::ostream* out) { *out << c.name; }
 };
@@ -287,6 +336,9 @@ const change_t changes[] = {
      &lumo_t::relayout},
     {"PositionsBecomeRelative", "column(margin: 1) { row(margin: 20) { a(size: [5, 5]); } }",
      [](auto&) {}, &lumo_t::relayout, lumo_t::evaluate_relative},
+    {"PositionsBecomeAbsolute",
+     "column(margin: 1) { row(margin: 20) { a(size: [5, 5]); b(size: [5, 5]); } }", [](auto&) {},
+     &lumo_t::relayout, lumo_t::evaluate_absolute, 0, lumo_t::evaluate_relative},
     {"HeightIsGiven", "column() { a(size: [10, 5], vertical: align_fill); b(size: [10, 5]); }",
      [](auto&) {}, &lumo_t::relayout, lumo_t::evaluate_absolute, 40},
 };
@@ -304,9 +356,9 @@ TEST_P(LayoutAfterAChange, IsAsFresh) {
   // After layouts that measure, and after layouts that do not.
   for (const auto before : {&lumo_t::evaluate, &lumo_t::relayout}) {
     scripted_layout_t layout(layout_of(change.view));
-    layout.engine().evaluate(lumo_t::evaluate_absolute, width + 40, 0);
+    layout.engine().evaluate(change.options_before, width + 40, 0);
     for (const int other : {width + 40, width + 20, width}) {
-      (layout.engine().*before)(lumo_t::evaluate_absolute, other, 0);
+      (layout.engine().*before)(change.options_before, other, 0);
     }
     change.change(layout);
     ASSERT_NE(rectangles_of(layout), rectangles_of(fresh)) << "The change changes nothing.";

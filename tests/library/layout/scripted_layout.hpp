@@ -29,6 +29,7 @@ namespace test_support {
 //   size: [width, height]            labels: [x, ...]          baselines: [y, ...]
 //   border: [left, right]            overhang: [left, right]   area: n (makes it two-pass)
 //   hidden, reverse, virtual (creates no container), fill_end (horizontally): true
+//   children_nowhere: true (its children that inherit their alignment are aligned nowhere)
 class scripted_layout_t {
  public:
   struct widget_t : recording_placeable_t {
@@ -111,6 +112,10 @@ class scripted_layout_t {
       attributes.horizontal().alignment_m = align_fill_end;
     }
     apply_layout_parameters(attributes, parameters);
+    if (value_or(parameters, "children_nowhere"_name, false)) {
+      attributes.horizontal().child_alignment_m = attributes.vertical().child_alignment_m =
+          align_inherit;
+    }
     return attributes;
   }
 

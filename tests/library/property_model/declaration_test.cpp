@@ -109,23 +109,26 @@ TEST(SheetDeclaration, OnlyInputsMustLieAmongTheFirst1024Cells) {
   sheet.update();
   EXPECT_EQ(sheet.get("more"_name), 8);
 
-  // Testing a cell beyond the limit names the declaration that passed it.
-  const auto contributing = [](const std::string& sections) {
-    test_sheet_t full(sections);
-    try {
-      full.contributing();
-    } catch (const std::out_of_range& error) {
-      return format_script_error(error);
-    }
-    return std::string();
-  };
-  EXPECT_EQ(contributing(numbered(1022, "input: i#;") + "interface: last : 7;\n" +
-                         "logic: further <== last + 1;\noutput: more <== further;"),
-            "bitset test argument out of range\nFile: test.vesk\n"
-            "Line 00002: logic: further <== last + 1;\nchar 00019: logic: further <== ^^^\n");
-  EXPECT_EQ(contributing(numbered(1023, "input: i#;") + "\ninterface: last : 7;"),
-            "bitset test argument out of range\nFile: test.vesk\n"
-            "Line 00002: interface: last : 7;\nchar 00018: interface: last : ^^^\n");
+  // Cells of every kind take a place among the first 1,024; the cells after them are not limited.
+  for (const std::string& before : {numbered(1024, "constant: k# : #;"),
+                                    numbered(1023, "logic: l# <== #;") + "output: o <== 1;"}) {
+    test_sheet_t taken(before);
+    EXPECT_EQ(ErrorText<std::out_of_range>([&] { taken.declare("input: late;"); }),
+              "bitset set argument out of range");
+  }
+}
+
+TEST(SheetDeclaration, CellsBeyondTheFirst1024AreFreeOfTheLimit) {
+  test_sheet_t sheet("input: a : 2; interface: b : 3;" + numbered(1100, "logic: l# <== a + #;") +
+                     "output: sum <== l1099 + b; rule <== b > 0; invariant: positive <== rule;");
+  std::vector<dictionary_t> heard;
+  sheet.monitor_contributing("sum"_name, {}, record(heard));
+  sheet.edit("b"_name, 4);
+  EXPECT_EQ(sheet.contributing(), (dictionary_t{{"b"_name, 4}}));
+  EXPECT_EQ(sheet.contributing_to_cell("sum"_name), (dictionary_t{{"b"_name, 4}}));
+  EXPECT_EQ(sheet.contributing_to_cell("positive"_name), (dictionary_t{{"b"_name, 4}}));
+  EXPECT_EQ(heard.back(), (dictionary_t{{"b"_name, 4}}));
+  EXPECT_EQ(sheet.get("sum"_name), 1101 + 4);
 }
 
 TEST(SheetDeclaration, ATakenInterfaceNameIsReportedWhereItHasAnExpression) {

@@ -87,10 +87,20 @@ TEST(SheetEvaluation, CyclesAndOverlongChainsAreErrors) {
   };
   EXPECT_EQ(test_sheet_t(chain(1024)).get("out"_name), 1024);
 
-  for (const std::string& sections :
-       {chain(1025), std::string("output: a <== b; b <== a;"),
-        std::string("interface: a <== b; b <== a;"), std::string("output: a <== a;")}) {
-    EXPECT_EQ(ErrorText<stream_error_t>([&] { test_sheet_t sheet(sections); }), cycle_detected);
+  const std::string too_deep = "cells read one another more than 1024 deep, without a cycle.";
+  const std::string many_cells = "logic: " + numbered(1100, "unread# <== #;");
+  const std::pair<std::string, std::string> cases[] = {
+      {chain(1025), too_deep},
+      {chain(1100) + "output: other <== c1099;", too_deep},
+      {"output: a <== b; b <== a;", cycle_detected},
+      {"interface: a <== b; b <== a;", cycle_detected},
+      {"output: a <== a;", cycle_detected},
+      {many_cells + "output: a <== b; b <== a;", cycle_detected},
+      {"interface: a <== b; b <== a;" + many_cells, cycle_detected},
+  };
+  for (const auto& [sections, message] : cases) {
+    EXPECT_EQ(ErrorText<stream_error_t>([&] { test_sheet_t sheet(sections); }), message)
+        << sections.substr(sections.size() - 40);
   }
 }
 
@@ -175,6 +185,19 @@ TEST(SheetEvaluation, ReinitializesWhatDependsOnAChangedInputInOrder) {
   chain.reinitialize();
   chain.update();
   EXPECT_EQ(chain.values("c0, c17, c40"), (values_t{100, 117, 140}));
+}
+
+TEST(SheetEvaluation, ReinitializedCellsRankInTheOrderOfTheReport) {
+  // An update reports b before a, so a is initialized last, ranks highest and is kept.
+  for (const auto& [interfaces, kept] :
+       {std::pair("a : p; b : p * 10;", 2), {"b : p * 10; a : p;", 20}}) {
+    test_sheet_t sheet(std::string("input: p : 1; interface: ") + interfaces +
+                       "logic: relate { a <== b; b <== a; } output: r <== [a, b];");
+    sheet.set("p"_name, 2);
+    sheet.reinitialize();
+    sheet.update();
+    EXPECT_EQ(sheet.get("r"_name), (array_t{kept, kept})) << interfaces;
+  }
 }
 
 TEST(SheetEvaluation, AnUpdateOfNumbersAllocatesNothing) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace tamrel {
 namespace {
@@ -40,6 +42,24 @@ TEST(SheetMonitor, ReportsCellsInDictionaryOrder) {
   heard.clear();
   sheet.edit("x"_name, 1);
   EXPECT_EQ(heard, expected);
+}
+
+// Cells that each hold the one before twice are told of changes as any others are, and a NaN
+// among what they share keeps them unequal to themselves.
+TEST(SheetMonitor, ReportsCellsThatHoldAValueManyTimes) {
+  for (const std::string level : {"{a: l#, b: l#}", "[l#, 1, 2, 3, 4, 5, 6, l#]"}) {
+    test_sheet_t sheet("interface: x: 1; logic: l0 <== {v: x}; " +
+                       numbered(40, "l$ <== " + level + "; ") + "output: r <== l40;");
+    int heard = 0;
+    sheet.monitor_value("r"_name, [&](const any_regular_t&) { ++heard; });
+    sheet.edit("x"_name, 1);
+    EXPECT_EQ(heard, 1) << level;
+    sheet.edit("x"_name, 2);
+    EXPECT_EQ(heard, 2) << level;
+    sheet.edit("x"_name, NAN);
+    sheet.edit("x"_name, NAN);
+    EXPECT_EQ(heard, 4) << level;
+  }
 }
 
 TEST(SheetMonitor, RefusesCellsOfTheWrongKindAndEmptyObservers) {

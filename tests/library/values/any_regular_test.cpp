@@ -216,6 +216,58 @@ TEST(AnyRegular, ReplacingElementsChangesNoComparison) {
   EXPECT_FALSE(shares_storage(any_regular_t(1.0), any_regular_t(1.0)));
 }
 
+// Each level holds the one below twice, as a dictionary or as a long array.
+any_regular_t doubled(any_regular_t leaf, int levels, bool as_dictionary) {
+  for (int level = 0; level < levels; ++level) {
+    if (as_dictionary) {
+      leaf = dictionary_t{{"a"_name, leaf}, {"b"_name, leaf}};
+    } else {
+      leaf = array_t{leaf, 1, 2, 3, 4, 5, 6, leaf};
+    }
+  }
+  return leaf;
+}
+
+// A value that holds another through many paths is as cheap to compare as to keep.
+TEST(AnyRegular, AValueHeldManyTimesIsComparedOnce) {
+  for (const bool as_dictionary : {true, false}) {
+    const any_regular_t one = doubled(any_regular_t(host::counted()), 20, as_dictionary);
+    const any_regular_t other = doubled(any_regular_t(host::counted()), 20, as_dictionary);
+    const any_regular_t held_elsewhere[] = {one, other};  // as a sheet's cells are
+    host::counted::comparisons = 0;
+    EXPECT_TRUE(one == other);
+    // Once for each of the two copies in the lowest level, which are not shared.
+    EXPECT_EQ(host::counted::comparisons, 2) << as_dictionary;
+    EXPECT_FALSE(one == doubled(any_regular_t(host::counted()), 19, as_dictionary));
+  }
+}
+
+// Identity proves nothing: a NaN makes every value that holds it unequal to itself.
+TEST(AnyRegular, AValueHeldManyTimesKeepsItsNaNs) {
+  for (const bool as_dictionary : {true, false}) {
+    const any_regular_t with_nan = doubled(NAN, 40, as_dictionary);
+    const any_regular_t same = with_nan;
+    EXPECT_FALSE(with_nan == same);
+    EXPECT_FALSE(with_nan == doubled(NAN, 40, as_dictionary));
+    EXPECT_FALSE(doubled(with_nan, 1, as_dictionary) == doubled(with_nan, 1, as_dictionary));
+    const any_regular_t plain = doubled(0.0, 40, as_dictionary);
+    EXPECT_TRUE(plain == any_regular_t(plain));
+    EXPECT_TRUE(plain == doubled(0.0, 40, as_dictionary));
+  }
+}
+
+// Its nesting is found once, however many paths lead to it.
+TEST(AnyRegular, AValueHeldManyTimesIsCheckedForDepthOnce) {
+  for (const bool as_dictionary : {true, false}) {
+    EXPECT_NO_THROW(implementation::require_shallow(doubled(0.0, 60, as_dictionary)));
+    EXPECT_NO_THROW(
+        implementation::require_shallow(doubled(0.0, max_value_nesting, as_dictionary)));
+    EXPECT_THROW(
+        implementation::require_shallow(doubled(0.0, max_value_nesting + 1, as_dictionary)),
+        std::runtime_error);
+  }
+}
+
 // An edited array is as deep as what it holds now.
 TEST(AnyRegular, AnEditedArrayIsAsDeepAsItsElements) {
   any_regular_t deep = 0.0;

@@ -10,4 +10,13 @@ struct extent {
   friend bool operator==(const extent&, const extent&) = default;
 };
 
+// Equal to every other, and counts how often it is asked.
+struct counted {
+  friend bool operator==(const counted&, const counted&) {
+    ++comparisons;
+    return true;
+  }
+  static inline int comparisons = 0;
+};
+
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/library/expression/detail/builtin_functions.hpp>
 #include <qelvesklumo/library/expression/detail/find_operator.hpp>
+#include <qelvesklumo/library/expression/detail/token_lookahead.hpp>
 #include <qelvesklumo/library/expression/detail/value_operators.hpp>
 #include <qelvesklumo/library/expression/tokens.hpp>
 #include <qelvesklumo/library/values/detail/checks.hpp>
@@ -25,23 +26,6 @@ namespace {
 // This ends such a script in a moment, and is far beyond the needs of any other.
 constexpr int max_popped_code = 100'000;
 
-// The shortcuts know only the parser's own operator names, which their address gives away. Any
-// other spelling of an operator is left to a single step.
-operator_t operator_at(tokens_t tokens, std::size_t index) {
-  const name_t* name = index < tokens.size() ? tokens[index].get_if<name_t>() : nullptr;
-  return name ? find_operator_by_address(*name) : operator_t::none;
-}
-
-bool is_operator(const any_regular_t& token) {
-  return token.holds<name_t>() && *token.cast<name_t>().c_str() == '.';
-}
-
-// Whether `tokens` begin with a variable's name and `.variable`.
-bool is_variable(tokens_t tokens) {
-  const name_t* name = tokens[0].get_if<name_t>();
-  return name && *name->c_str() != '.' && operator_at(tokens, 1) == operator_t::variable;
-}
-
 // What is no index at all becomes one that no array reaches.
 std::size_t to_index(double key) {
   return key > -1 ? to_integer<std::size_t>(key) : std::numeric_limits<std::size_t>::max();
@@ -56,93 +40,7 @@ const any_regular_t& element_at(const array_t& array, std::size_t index) {
   throw std::logic_error(std::string("Function '") + name.c_str() + "' not defined.");
 }
 
-// The built-in function that `tokens` call if they begin with `.array`, a name and `.function`.
-array_function_t builtin_called(tokens_t tokens) {
-  const bool is_call = operator_at(tokens, 0) == operator_t::array &&
-                       operator_at(tokens, 2) == operator_t::function && tokens[1].holds<name_t>();
-  return is_call ? find_array_function(tokens[1].cast<name_t>()) : nullptr;
-}
-
-// Decides for each token what the evaluator's loop, arriving there, would do with it and with those
-// that follow it.
-class program_maker_t {
- public:
-  std::unique_ptr<program_t> make(const array_t& expression, int depth) {
-    budget_m -= static_cast<std::ptrdiff_t>(expression.size());
-    if (budget_m < 0 || depth > virtual_machine_t::max_nesting) return nullptr;
-
-    auto program = std::make_unique<program_t>();
-    program->tokens_m = expression;
-    const tokens_t tokens(std::as_const(program->tokens_m).begin(), program->tokens_m.end());
-    std::vector<const program_t*> code(tokens.size());
-    // The program of the array at `index`, made once however many instructions run it.
-    const auto code_at = [&](std::size_t index) {
-      if (!code[index]) {
-        auto nested = make(tokens[index].cast<array_t>(), depth + 1);
-        code[index] = nested.get();
-        if (nested) program->nested_m.push_back(std::move(nested));
-      }
-      return code[index];
-    };
-
-    program->instructions_m.reserve(tokens.size());
-    for (std::size_t i = 0; i != tokens.size(); ++i) {
-      const tokens_t rest = tokens.subspan(i);
-      instruction_t& instruction = program->instructions_m.emplace_back(
-          instruction_t{.kind = instruction_kind_t::push, .token = &rest[0]});
-      if (const double* literal = rest[0].get_if<double>()) {
-        // A count of arguments, which a built-in function's call takes at once.
-        const array_function_t builtin = builtin_called(rest.subspan(1));
-        if (const int count = to_integer<int>(*literal); builtin && count >= 0) {
-          instruction = {instruction_kind_t::call, operator_t::array};
-          instruction.builtin = builtin;
-          instruction.count = count;
-        } else {
-          instruction = {instruction_kind_t::literal, operator_at(rest, 1)};
-          instruction.number = *literal;
-        }
-      } else if (is_variable(rest)) {
-        instruction = {instruction_kind_t::variable, operator_at(rest, 2)};
-        instruction.name = rest[0].cast<name_t>();
-      } else if (is_operator(rest[0])) {
-        const array_function_t builtin = builtin_called(rest);
-        instruction = {builtin ? instruction_kind_t::call : instruction_kind_t::apply,
-                       find_operator(rest[0].cast<name_t>())};
-        instruction.builtin = builtin;
-      } else if (rest[0].holds<array_t>()) {
-        const operator_t next = operator_at(rest, 1);
-        if (operator_at(rest, 2) == operator_t::ifelse && rest[1].holds<array_t>()) {
-          instruction = {instruction_kind_t::branch, operator_t::ifelse, rest.size() == 3};
-          instruction.first = code_at(i);
-          instruction.second = code_at(i + 1);
-        } else if (next == operator_t::logical_and || next == operator_t::logical_or) {
-          instruction = {instruction_kind_t::logical, next};
-          instruction.first = code_at(i);
-        } else if (next == operator_t::bitwise_and || next == operator_t::bitwise_xor ||
-                   next == operator_t::bitwise_or) {
-          instruction = {instruction_kind_t::bitwise, next};
-          instruction.first = code_at(i);
-        }
-        if (instruction.kind != instruction_kind_t::push &&
-            (!instruction.first ||
-             (instruction.kind == instruction_kind_t::branch && !instruction.second))) {
-          return nullptr;
-        }
-      }
-    }
-    return program;
-  }
-
- private:
-  // Tokens in all, counting an array each time that it occurs.
-  std::ptrdiff_t budget_m = 100'000;
-};
-
 }  // namespace
-
-std::unique_ptr<const program_t> make_program(const array_t& expression) {
-  return program_maker_t().make(expression, 0);
-}
 
 evaluator_t::evaluator_t(const evaluator_t& other)
     : stack_m(other.stack_m), hooks_m(std::make_unique<machine_hooks_t>(*other.hooks_m)) {}
@@ -467,22 +365,25 @@ inline any_regular_t evaluator_t::look_up(name_t name) {
   return call_hook(hooks_m->variable_m, name);
 }
 
-array_t evaluator_t::pop_code() {
+// The array may be shared with the caller's expression, which evaluating it leaves as it was.
+any_regular_t evaluator_t::pop_code() {
   if (popped_code_m == max_popped_code) throw std::runtime_error("Expression too complex.");
   ++popped_code_m;
-  return stack_m.pop_as<array_t>();
+  return stack_m.pop_holding<array_t>();
 }
 
 void evaluator_t::ifelse_operator() {
-  const array_t else_branch = stack_m.pop_as<array_t>();
-  finish_ifelse(pop_code(), else_branch);
+  const any_regular_t else_branch = stack_m.pop_holding<array_t>();
+  finish_ifelse(pop_code().cast<array_t>(), else_branch.cast<array_t>());
 }
 
 inline void evaluator_t::finish_ifelse(const array_t& then_branch, const array_t& else_branch) {
   evaluate(stack_m.pop_as<bool>() ? then_branch : else_branch);
 }
 
-void evaluator_t::logical_operator(operator_t code) { finish_logical(code, pop_code()); }
+void evaluator_t::logical_operator(operator_t code) {
+  finish_logical(code, pop_code().cast<array_t>());
+}
 
 template <class Code>
 void evaluator_t::finish_logical(operator_t code, const Code& right) {
@@ -495,7 +396,7 @@ void evaluator_t::finish_logical(operator_t code, const Code& right) {
 
 void evaluator_t::bitwise_operator(operator_t code) {
   if (stack_m.top().holds<array_t>()) {
-    evaluate(pop_code());
+    evaluate(pop_code().cast<array_t>());
   } else if (!stack_m.top().holds<double>()) {
     throw std::logic_error("unknown type");
   }

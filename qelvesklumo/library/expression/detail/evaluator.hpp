@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/library/expression/detail/builtin_functions.hpp>
 #include <qelvesklumo/library/expression/detail/program.hpp>
+#include <qelvesklumo/library/expression/detail/token_lookahead.hpp>
 #include <qelvesklumo/library/expression/detail/value_stack.hpp>
 #include <qelvesklumo/library/expression/operators.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace tamrel::implementation {
-
-using tokens_t = std::span<const any_regular_t>;
 
 struct machine_hooks_t {
   variable_lookup_t variable_m;
@@ -80,8 +79,8 @@ class evaluator_t {
 
   any_regular_t look_up(name_t name);
 
-  // Removes an array that is about to be evaluated.
-  array_t pop_code();
+  // Removes an array that is about to be evaluated, and returns the value that holds it.
+  any_regular_t pop_code();
 
   template <class Hook, class... Arguments>
   any_regular_t call_hook(const Hook& hook, const Arguments&... arguments);

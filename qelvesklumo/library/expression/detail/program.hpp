@@ -47,8 +47,4 @@ struct program_t {
   std::vector<std::unique_ptr<program_t>> nested_m;
 };
 
-// Null for an array whose code, counted wherever it occurs, is too large or too deeply nested to
-// be worth the making: a script can build arrays that hold the same array many times over.
-std::unique_ptr<const program_t> make_program(const array_t& expression);
-
 }  // namespace tamrel::implementation

@@ -1,5 +1,7 @@
 #include <qelvesklumo/library/expression/detail/value_stack.hpp>
 
+#include <qelvesklumo/library/values/bad_cast.hpp>
+
 #include <memory>
 
 namespace tamrel::implementation {
@@ -10,6 +12,10 @@ value_stack_t& value_stack_t::operator=(const value_stack_t& other) {
     size_m = other.size_m;
   }
   return *this;
+}
+
+void value_stack_t::throw_bad_cast(const any_regular_t& value, type_info_t wanted) {
+  throw bad_cast(value.type_info(), wanted);
 }
 
 void value_stack_t::grow() { slots_m.resize(2 * slots_m.size() + 8); }

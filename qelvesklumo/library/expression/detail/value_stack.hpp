@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -53,10 +54,16 @@ class value_stack_t {
     return slots_m[size_m - 1];
   }
 
-  // Throws bad_cast, and changes nothing, unless the top value is a T.
+  // Throws bad_cast, and changes nothing, unless the top value is a T. The value on the stack may
+  // share what it holds with a value that the caller still has; writing through the result leaves
+  // that value alone.
   template <class T>
   T& top_as() {
-    return const_cast<T&>(top().cast<T>());
+    any_regular_t& value = top();
+    T* held = value.get_if<T>();
+    if (!held) [[unlikely]]
+      throw_bad_cast(value, type_info<T>());
+    return *held;
   }
 
   // `value` must not lie on the stack.
@@ -72,11 +79,23 @@ class value_stack_t {
     return std::move(value);
   }
 
+  // A long array or a dictionary would be copied to be taken apart: `pop_holding` keeps it shared.
   template <class T>
+    requires(!std::is_same_v<T, array_t> && !std::is_same_v<T, dictionary_t>)
   T pop_as() {
     T value = std::move(top_as<T>());
     pop();
     return value;
+  }
+
+  // The top value, as it is, once it is known to hold a T: throws bad_cast, and changes nothing,
+  // unless it does.
+  template <class T>
+  any_regular_t pop_holding() {
+    const any_regular_t& value = top();
+    if (!value.holds<T>()) [[unlikely]]
+      throw_bad_cast(value, type_info<T>());
+    return pop();
   }
 
   void drop(std::size_t count = 1) {
@@ -94,6 +113,7 @@ class value_stack_t {
   }
 
  private:
+  [[noreturn]] static void throw_bad_cast(const any_regular_t& value, type_info_t wanted);
   void grow();
   void clear() noexcept;
 

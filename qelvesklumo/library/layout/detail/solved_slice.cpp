@@ -98,4 +98,10 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   return tree_m;
 }
 
+void solved_slice_t::keep_natural_lengths() {
+  for (const box_t& box : tree_m.boxes_m) {
+    box.node_m->natural_length_m[tree_m.slice_m] = box.natural_length_m;
+  }
+}
+
 }  // namespace tamrel::implementation

@@ -50,6 +50,10 @@ class solved_slice_t {
   // To be called once the layout pass has finished the slice for `request`.
   void finished(const slice_request_t& request) { last_request_m = request; }
 
+  // To be called when a layout of the slice fails: the nodes keep the natural lengths that the
+  // solve raised, as after a layout that succeeds.
+  void keep_natural_lengths();
+
  private:
   // Whether the last solve is the one that this layout would make: with the same inputs, and from
   // the same natural lengths. Those are the measured ones after measuring, and otherwise the ones

@@ -33,4 +33,12 @@ struct alignas(64) view_proxy_t {
   view_proxy_t* next_sibling_m = nullptr;
 };
 
+// The natural lengths and the placed widths on the first line, the placed heights on the second.
+// Neither type has a virtual base, so offsetof is exact for it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(view_proxy_t, place_m) + sizeof(place_data_t::slice_t) <= 64);
+static_assert(offsetof(view_proxy_t, place_m) + sizeof(place_data_t) <= 128);
+#pragma GCC diagnostic pop
+
 }  // namespace tamrel::implementation

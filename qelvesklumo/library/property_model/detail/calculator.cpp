@@ -42,12 +42,22 @@ any_regular_t calculator_t::get(name_t name) {
 
   // Without a cycle, no chain of reads is longer than there are cells.
   const scoped_value_t depth(get_depth_m, get_depth_m + 1);
-  if (get_depth_m > std::min(cells_m.size(), max_sheet_nesting)) throw_cycle_detected();
+  if (get_depth_m > std::min(cells_m.size(), max_sheet_nesting)) throw_too_deep(*cell);
 
   if (cell == open_interface_m.cell_m) return get_own(*cell);
 
   if (!cell->evaluated_m) calculate(*cell);
   return take_value(*cell);
+}
+
+// A chain that reads a cell under calculation again is a cycle; any other has passed the bound.
+void calculator_t::throw_too_deep(const cell_t& cell) const {
+  bool cycle = get_depth_m > cells_m.size();
+  for (const calculation_t* c = calculating_m; c && !cycle; c = c->outer_m) {
+    cycle = c->cell_m == &cell && &cell != open_interface_m.cell_m;
+  }
+  if (cycle) throw_cycle_detected();
+  throw_chain_too_deep();
 }
 
 inline any_regular_t calculator_t::take_value(cell_t& cell) {
@@ -125,6 +135,8 @@ void calculator_t::calculate(cell_t& cell) {
   }
   cell_set_t inputs;
   const scoped_value_t collecting(collected_contributing_m, &inputs);
+  const calculation_t calculation{&cell, calculating_m};
+  const scoped_value_t calculating(calculating_m, &calculation);
   any_regular_t value =
       cell.interface_input_m ? calculate_interface(cell) : calculate_expression(cell.formula_m);
 

@@ -42,12 +42,19 @@ class calculator_t {
     bool term_used_m = false;
   };
 
+  // A calculation under way, and the one that it serves, on the stack of the calculations.
+  struct calculation_t {
+    const cell_t* cell_m;
+    const calculation_t* outer_m;
+  };
+
   cell_t* find(name_t name);
   any_regular_t get_initial(name_t name);
   any_regular_t get_own(const cell_t& cell);
   // The value of a cell that is up to date, which the reader's value now depends on.
   any_regular_t take_value(cell_t& cell);
   void calculate(cell_t& cell);
+  [[noreturn]] void throw_too_deep(const cell_t& cell) const;
   any_regular_t calculate_interface(const cell_t& cell);
   any_regular_t calculate_indexed(const formula_t& formula, std::size_t element);
   any_regular_t calculate_expression(const formula_t& formula);
@@ -59,6 +66,7 @@ class calculator_t {
   const formula_t* evaluating_m = nullptr;  // The innermost formula that the machine evaluates.
   open_interface_t open_interface_m;
   std::size_t get_depth_m = 0;
+  const calculation_t* calculating_m = nullptr;  // The innermost calculation under way.
   cell_set_t* collected_contributing_m =
       nullptr;  // Where the innermost calculation gathers what it reads.
   cell_set_t condition_contributing_m;

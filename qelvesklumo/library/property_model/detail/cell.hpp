@@ -117,4 +117,12 @@ struct alignas(64) cell_t {
   cell_set_t contributing_m;  // The input halves on which the value depends.
 };
 
+// The first line ends where the value observers begin, and the value ends the second.
+// Neither type has a virtual base, so offsetof is exact for it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(cell_t, value_observers_m) == 64);
+static_assert(offsetof(cell_t, value_m) + sizeof(any_regular_t) <= 128);
+#pragma GCC diagnostic pop
+
 }  // namespace tamrel::implementation

@@ -3,6 +3,7 @@
 #include <qelvesklumo/library/expression/located_error.hpp>
 
 #include <stdexcept>
+#include <string>
 
 namespace tamrel::implementation {
 
@@ -16,6 +17,11 @@ void throw_about_cell(const char* before, name_t name, const char* after) {
 
 void throw_cycle_detected() {
   throw std::logic_error("cycle detected, consider using a relate { } clause.");
+}
+
+void throw_chain_too_deep() {
+  throw std::logic_error("cells read one another more than " + std::to_string(max_sheet_nesting) +
+                         " deep, without a cycle.");
 }
 
 void throw_wrong_type(type_info_t held, type_info_t wanted, const line_position_t& position) {

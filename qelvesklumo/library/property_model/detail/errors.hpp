@@ -19,6 +19,8 @@ std::string about_cell(const char* before, name_t name, const char* after = "");
 // These throw std::logic_error.
 [[noreturn]] void throw_about_cell(const char* before, name_t name, const char* after = "");
 [[noreturn]] void throw_cycle_detected();
+// A chain of reads that passes `max_sheet_nesting` without a cycle.
+[[noreturn]] void throw_chain_too_deep();
 
 [[noreturn]] void throw_wrong_type(type_info_t held, type_info_t wanted,
                                    const line_position_t& position);

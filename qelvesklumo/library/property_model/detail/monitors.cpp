@@ -1,6 +1,5 @@
 #include <qelvesklumo/library/property_model/detail/monitors.hpp>
 
-#include <qelvesklumo/library/expression/located_error.hpp>
 #include <qelvesklumo/library/property_model/detail/errors.hpp>
 #include <qelvesklumo/library/values/detail/checks.hpp>
 
@@ -13,19 +12,6 @@ namespace {
 cell_t& monitored(cell_t* cell, name_t name) {
   if (!cell) throw_about_cell("Attempt to monitor nonexistent cell: ", name);
   return *cell;
-}
-
-// Only inputs need lie within the reach of a cell set, so any other cell may be beyond it. That is
-// an error of the declaration that passed the limit, which comes first of those beyond; the output
-// half of an interface without an expression of its own is placed at its initializer.
-bool contains(const cell_set_t& set, const cell_t& cell) {
-  if (cell.index_m >= cell_set_t::capacity) {
-    const cell_t& declared =
-        cell.formula_m.empty() && cell.interface_input_m ? *cell.interface_input_m : cell;
-    throw located_error_t(std::out_of_range("bitset test argument out of range"),
-                          declared.formula_m.position_m);
-  }
-  return set.contains(cell.index_m);
 }
 
 template <std::invocable Callback>
@@ -187,8 +173,11 @@ dictionary_t monitors_t::contributing_set(const dictionary_t& mark,
   dictionary_t result;
   dictionary_t unchanged_but_related;
   bool mark_is_incomplete = false;
+  // Only inputs stand in a cell set, and they all lie within its reach, as the cells after them
+  // need not.
   for (const cell_t& cell : cells_m) {
-    if (!contains(inputs, cell)) continue;
+    if (cell.index_m >= cell_set_t::capacity) break;
+    if (!inputs.contains(cell.index_m)) continue;
     const any_regular_t* marked = find_value(mark, cell.name_m);
     if (!marked) mark_is_incomplete = true;
     if (!marked || *marked != cell.value_m) {

@@ -17,11 +17,11 @@ void throw_unknown_operator() { throw std::logic_error("static_table key not fou
 
 void throw_empty_function() { throw boost::bad_function_call(); }
 
-// A long array's nesting is known once it was found, so that a value that is checked at every
-// update is walked once.
+// The nesting of a dictionary and of a long array is known once it was found, so that a value that
+// is checked at every update is walked once, and one that holds another many times walks it once.
 void require_shallow(const any_regular_t& value, int depth) {
   if (depth > max_value_nesting) throw_nested_too_deeply();
-  if (value.holds<array_t>() &&
+  if ((value.holds<array_t>() || value.holds<dictionary_t>()) &&
       depth + shared_block_t<array_t>::nesting_bound(value) <= max_value_nesting) {
     return;
   }

@@ -2,6 +2,7 @@
 #include <qelui/controls/UI_HotTextButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
 #include <qelui/controls/UI_StaticImage.h>
+#include <qelui/qt/TextShaping.h>
 #include <qelui/ui/Layout.h>
 #include <qelui/ui/Theme.h>
 #include <tests/platform/qelui/controls/SampleControls.h>
@@ -155,6 +156,42 @@ TEST_F(StaticText, AlignsAndShowsMarkupAsItIs) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(mControl->UI_GetPlatformView())
                 ->text(QAccessible::Name),
             "<b>H</b>");
+}
+
+TEST_F(StaticText, ATextTooLongForAnyFrameShowsAsItsStartAndEnd) {
+  qelcore::UTF16String filler;
+  for (int i = 0; i < 100'000; ++i)
+    filler += u"Wide words ";
+  const qelcore::UTF16String longText = u"Start " + filler + u"End";
+  // Long enough for any ellipsis in a frame of 300 pixels, and shaped whole.
+  const qelcore::UTF16String shortText = u"Start " + filler.substr(0, 330) + u"End";
+
+  // Measured as if all of it were shaped, which only its start is.
+  const std::uint64_t before = qt::GetShapedCharacterCount();
+  mControl->SetValue(longText);
+  const float width = mControl->UI_GetPreferredSize().x;
+  EXPECT_NEAR(width, 100'000 * mControl->GetFont().GetWidth(u"Wide words "), width / 100);
+  EXPECT_EQ(std::ceil(mControl->GetTextWidth()), width);
+  EXPECT_LT(qt::GetShapedCharacterCount() - before, 20'000u);
+
+  mControl->UI_SetLocalRectF({0, 0, 300, 20});
+  for (const auto truncation : {paint::TextTruncation::kNone, paint::TextTruncation::kEndEllipsis,
+                                paint::TextTruncation::kPathEllipsis}) {
+    SCOPED_TRACE(static_cast<int>(truncation));
+    mControl->SetTextTruncation(truncation);
+    mControl->SetValue(shortText);
+    const QImage shown = Screenshot(*mControl);
+    mControl->SetValue(longText);
+    EXPECT_EQ(Screenshot(*mControl), shown);
+  }
+
+  // As many lines as 10,000 pixels hold are wrapped, and the rest counted as lines as full.
+  mControl->SetIsMultiline(true);
+  ui::LayoutExtents extents;
+  mControl->DoMeasureVertical(extents, {.horizontal = {.length = 300}});
+  const float lines = extents.vertical.length / mControl->GetFont().GetLineHeight();
+  EXPECT_NEAR(lines, width / 300, width / 300 / 10);
+  EXPECT_LT(qt::GetShapedCharacterCount() - before, 300'000u);
 }
 
 TEST_F(StaticText, ItsMnemonicFocusesTheNextControl) {
