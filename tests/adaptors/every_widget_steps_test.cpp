@@ -90,7 +90,7 @@ const std::vector<StepCase>& StepCases() {
        .taken = [](const auto& with, const auto&) { return with.Shows("[7]"); },
        .check = WidgetCheck::kHover,
        .hovers = true},
-      {.steps = {CommonStep::kFocus},
+      {.steps = {CommonStep::kFocus, CommonStep::kWantsFocus},
        .name = "focus",
        .parameters = "wants_focus: false",
        .keys = {"wants_focus"},

@@ -5,6 +5,7 @@
 #include <qelui/controls/UI_PopupButton.h>
 #include <qelvesklumo/adaptors/choices/PopupParameters.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPicturePopupListboxAdapter.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -289,6 +290,8 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
                                          kNoParentPopupError);
   }
   const DeclaredRequest item(request, kItemDeclaration);
+  // A common parameter of another type fails it as it fails any widget.
+  CheckCommonParameters(request.params);
   popup->AddItem(Localized(kItemName(item.arguments)));
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,
