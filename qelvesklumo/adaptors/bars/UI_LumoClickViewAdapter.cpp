@@ -81,7 +81,7 @@ void UI_LumoClickViewAdapter::ChangeNotifier() {
 
 WidgetNode QEL_ButtonViewAdapterFactory(const WidgetRequest& request) {
   // It sets no cell of its own, but reads a common parameter of another type as any widget does.
-  CheckCommonParameters(request.params);
+  CheckCommonParameters(request);
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoClickViewAdapter>(declared);
   WidgetNode node = AddContainer(declared, adapter);

@@ -291,7 +291,7 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
   }
   const DeclaredRequest item(request, kItemDeclaration);
   // A common parameter of another type fails it as it fails any widget.
-  CheckCommonParameters(request.params);
+  CheckCommonParameters(request);
   popup->AddItem(Localized(kItemName(item.arguments)));
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,

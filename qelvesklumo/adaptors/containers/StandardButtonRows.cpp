@@ -91,7 +91,7 @@ WidgetNode BuildStandardButtonRow(const WidgetRequest& request, name_t container
                                   std::initializer_list<dictionary_t> buttons) {
   // The row hands none of the common parameters on, but one of another type fails it as it fails
   // any widget.
-  CheckCommonParameters(request.params);
+  CheckCommonParameters(request);
   const WidgetFactoryFunction create = UI_LumoManager::Instance()->GetDefaultWidgetFactory();
   const WidgetNode parent = create(container, arrangement, request.parent, request.token);
   for (const dictionary_t& button : buttons) {
