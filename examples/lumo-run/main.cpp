@@ -34,13 +34,16 @@ enum ExitStatus { kAccepted = 0, kCancelled = 1, kFailed = 2 };
 class ErrorLog : public qelcore::config::ErrorManager {
  public:
   void ReportError(std::string_view message) override {
-    std::string text = DescribeCurrentException(message);
+    const std::string text = NameFiles(DescribeCurrentException(message));
+    std::cerr << "lumo-run: " << text << (text.ends_with('\n') ? "" : "\n");
+  }
 
-    // handle_dialog is given streams, and so knows the scripts only by their roles.
+  // handle_dialog is given streams, and so knows the scripts only by their roles: the position in
+  // an error or a warning names the files instead.
+  std::string NameFiles(std::string text) const {
     boost::replace_all(text, "File: mdi_implementation_t::handle_dialog", "File: " + model);
     boost::replace_all(text, "File: layout description", "File: " + layout);
-
-    std::cerr << "lumo-run: " << text << (text.ends_with('\n') ? "" : "\n");
+    return text;
   }
 
   std::string model;
@@ -133,14 +136,18 @@ ExitStatus Run(const Options& options) {
   return wasShown && (!action || action == "cancel"_name) ? kCancelled : kAccepted;
 }
 
+// The log that names the files, for the assertion sink, which is a plain function.
+const ErrorLog* gErrors = nullptr;
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const auto errors = std::make_shared<ErrorLog>();
   qelcore::config::SetErrorManager(errors);
+  gErrors = errors.get();
   qelcore::debug::SetAssertSink([](const qelcore::debug::FailedAssertion& failure) {
-    std::cerr << "lumo-run: warning: "
-              << (failure.message.empty() ? failure.condition : failure.message) << '\n';
+    const std::string_view text = failure.message.empty() ? failure.condition : failure.message;
+    std::cerr << "lumo-run: warning: " << gErrors->NameFiles(std::string(text)) << '\n';
   });
 
   // The library's controls draw with its own skins, as in any host that loads it.

@@ -136,7 +136,11 @@ class EveryWidgetParameter : public testing::TestWithParam<std::string> {
     const std::string where =
         '`' + std::string(parameter.mName.view()) + "` as " + std::string(kind.name);
     Opening opened = Open(parameter, kind.expression);
-    switch (parameter.mOtherType) {
+    // A NaN or an infinity is a number, of the type taken: where it has no integer, it counts as
+    // absent whatever the parameter does with another type.
+    const OtherType rule =
+        kind.otherFor == OtherFor::kAnotherType ? parameter.mOtherType : OtherType::kAbsent;
+    switch (rule) {
       case OtherType::kAbsent:
         EXPECT_EQ(DifferenceFrom(baseline, parameter, "", opened), "")
             << where << " does not open as without it.";

@@ -1,6 +1,10 @@
+#include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_ClearButtonTextEdit.h>
 #include <qelui/controls/UI_ColorRamp.h>
+#include <qelui/controls/UI_DisclosureTriangleButton.h>
 #include <qelui/controls/UI_Divider.h>
+#include <qelui/controls/UI_FilePicker.h>
+#include <qelui/controls/UI_GlyphButton.h>
 #include <qelui/controls/UI_ImageIndicator.h>
 #include <qelui/controls/UI_NumberEdit.h>
 #include <qelui/controls/UI_OutlineBox.h>
@@ -10,10 +14,13 @@
 #include <qelui/controls/UI_Slider.h>
 #include <qelui/controls/UI_Swatch.h>
 #include <qelui/controls/UI_TabContainer.h>
+#include <qelui/controls/UI_TextButton.h>
 #include <qelvesklumo/controls/UI_BixStdEditNumber.h>
 #include <qelvesklumo/controls/UI_ColorManagedImage.h>
+#include <qelvesklumo/controls/UI_ControlLink.h>
 #include <qelvesklumo/controls/UI_DisplayText.h>
 #include <qelvesklumo/controls/UI_FlyoutSubView.h>
+#include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <qelvesklumo/controls/UI_RegexText.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
@@ -27,26 +34,41 @@ using qelui::ui::UI_NodeSharedPtr;
 
 constexpr std::string_view kModel = "interface: number: 2; text: 'ab';";
 
-// A widget's call without its closing parenthesis, the kind that the host is asked for, and a
-// control that fits.
+// A widget's call without its closing parenthesis, the kind that the host is asked for, a
+// control that fits, and the member that a report of a control of another class names.
 struct Offer {
   std::string widget;
   std::string_view kind;
   UI_NodeSharedPtr control;
+  std::string_view member = {};
 };
 
 std::vector<Offer> MakeOffers() {
   return {
-      {"radio_button(name: 'A', bind: @number, value: 2", "radio_button", new UI_RadioButton},
-      {"radio_button(image: 'menu'", "image_radio_button", new UI_ImageRadioButton},
-      {"radiogroup(width: 9", "radiogroup", new UI_RadioGroup(/*showBorder=*/true)},
-      {"buttongroup(width: 9", "buttongroup", new UI_ButtonGroup(9, 9, /*showBorder=*/true)},
-      {"popup(image: 'menu'", "picture_popup", new UI_PicturePopup},
+      {"radio_button(name: 'A', bind: @number, value: 2", "radio_button", new UI_RadioButton,
+       "mRadioButton"},
+      {"radio_button(image: 'menu'", "image_radio_button", new UI_ImageRadioButton, "tmp"},
+      {"radiogroup(width: 9", "radiogroup", new UI_RadioGroup(/*showBorder=*/true), "mRadioGroup"},
+      {"buttongroup(width: 9", "buttongroup", new UI_ButtonGroup(9, 9, /*showBorder=*/true),
+       "mButtonGroup"},
+      {"popup(image: 'menu'", "picture_popup", new UI_PicturePopup, "mPopup"},
+      {"popup(name: 'A'", "popup", new UI_Popup, "mPopup"},
+      {"checkbox(name: 'A', bind: @number", "checkbox", new UI_Checkbox, "mCheckbox"},
+      {"checkbox(image: 'menu'", "image_checkbox", new UI_ImageCheckbox, "tmp"},
+      {"toggle_button(name: 'A'", "text_button", new UI_TextButton, "mButton"},
+      {"reveal(name: 'A'", "reveal", new UI_DisclosureTriangleButton, "mDisclosureTri"},
+      {"link(bind: @number", "link", new UI_LinkButton, "mLinkButton"},
+      {"qel_lock_button(alt: 'A'", "qel_lock_button", new UI_LockButton, "mLockButton"},
+      {"controllink(bind: @number", "controllink", new controls::UI_ControlLink, "mControlLink"},
+      {"file_picker(bind: @text", "file_picker", new UI_FilePicker, "mFilePicker"},
+      {"mode_switcher(characters: 9", "mode_switcher", new controls::UI_ModeSwitcher(true),
+       "mSwitcher"},
       {"group(name: 'A'", "group", new UI_OutlineBox},
       {"separator(minLength: 9", "separator", new UI_Divider},
       {"tab_group(items: [{name: 'A', value: 2}], bind: @number", "tab_group",
        new UI_VerticalTabContainer},
-      {"flyout_subview(standalone: true", "flyout_subview", new controls::UI_FlyoutSubView},
+      {"flyout_subview(standalone: true", "flyout_subview", new controls::UI_FlyoutSubView,
+       "mSubView"},
       {"display_text(bind: @text", "display_text", new controls::UI_DisplayText(0)},
       {"display_number(bind: @number", "display_number", new controls::UI_DisplayText(0)},
       {"edit_text(bind: @text", "edit_text", new UI_TextEdit},
@@ -91,7 +113,9 @@ TEST(HostControls, OfAnotherClassAreReportedAndReplaced) {
   for (Offer& offer : MakeOffers()) {
     SCOPED_TRACE(offer.kind);
     offer.control = new qelui::ui::UI_SubView;
-    const ExpectedReports expected{"assertion failed: m", "assertion failed: edit"};
+    // Where a row names no member, any widget's member will do.
+    const std::string_view member = offer.member.empty() ? "assertion failed: m" : offer.member;
+    const ExpectedReports expected{member, "assertion failed: edit"};
     const TestView view = Open(offer);
     EXPECT_NE(&view.Control("widget"), offer.control.get());
     EXPECT_TRUE(view.IsVisible("widget"));

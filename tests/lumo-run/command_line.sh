@@ -52,6 +52,11 @@ printf 'layout l {\n  view dialog() { slidder(); }\n}\n' >"$scratch/bad.lumo"
 run --screenshot "$scratch/dialog.png" "${backup[0]}" "$scratch/bad.lumo"
 expect "2 *slidder is not a control name*File: $scratch/bad.lumo Line 00002: *^^^*"
 
+# A warning's position names the layout's file too.
+printf 'layout l {\n  view dialog() { flyout_menu(items: 3); }\n}\n' >"$scratch/warn.lumo"
+run --screenshot "$scratch/dialog.png" "${backup[0]}" "$scratch/warn.lumo"
+expect "0 *warning:*File: $scratch/warn.lumo Line 00002: *^^^*"
+
 run --input '{ pictures: yes }' "${backup[@]}"
 expect '2 *has no variables*'
 run --input '[1]' "${backup[@]}"

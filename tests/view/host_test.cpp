@@ -142,6 +142,17 @@ TEST(Host, ALayoutWithoutARootStaysRegistered) {
   EXPECT_EQ(ViewCount(), 0U);
 }
 
+// A host's widget at the top of a view that makes no root is reported in the words of the check.
+TEST(Host, AHostsWidgetWithoutARootAtTheTopIsReported) {
+  UI_Lumo host(nullptr);
+  Probe::Install(host);
+  const ExpectedReports expected{"qellumoRoot"};
+  EXPECT_EQ(Parse(host, "view probe() { }"), nullptr);
+  ASSERT_EQ(expected.Count(), 1);
+  EXPECT_EQ(expected.Reports().front(), "assertion failed: qellumoRoot != NULL");
+  host.ReleaseLumoResources();
+}
+
 TEST(Host, ANestedParsePutsTheOuterLookupsBack) {
   const auto lookups = [](UI_Lumo& host, const char* prefix) {
     host.SetCustomVariablesCallback([prefix](name_t name, tamrel::sheet_t* sheet) {

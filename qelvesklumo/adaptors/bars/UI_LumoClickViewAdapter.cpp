@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
 #include <qelvesklumo/view/widget/ButtonAction.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 
@@ -33,13 +34,16 @@ constexpr auto kAction = kStateAction.WithMeaning(
 constexpr ParameterInfo kParameters[] = {kValue, kMenuItem, kShowBorder, kShowHighlight,
                                          kBind,  kAction,   kBindOutput};
 
-// A panel around other widgets: none of the look of a text, and no label.
+// A panel around other widgets: none of the look of a text, no theme and no label.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = kControlSteps.Without(CommonStep::kFont).Without(CommonStep::kSizeVariation),
+    .mSteps = kControlSteps.Without(CommonStep::kFont)
+                  .Without(CommonStep::kSizeVariation)
+                  .Without(CommonStep::kTheme),
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kChildren,
     .mBinding = WidgetBinding::kAction,
+    .mControlMember = "mButton",
 };
 
 }  // namespace
@@ -76,6 +80,8 @@ void UI_LumoClickViewAdapter::ChangeNotifier() {
 }
 
 WidgetNode QEL_ButtonViewAdapterFactory(const WidgetRequest& request) {
+  // It sets no cell of its own, but reads a common parameter of another type as any widget does.
+  CheckCommonParameters(request);
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoClickViewAdapter>(declared);
   WidgetNode node = AddContainer(declared, adapter);

@@ -1,6 +1,7 @@
 #include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
 
 #include <qelvesklumo/view/widget/CellBinding.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
 #include <algorithm>
@@ -17,7 +18,16 @@ constexpr Parameter<int> kCount{
     "How many rows it joins. From 2 it has a guide for each, which lines up with the baselines of "
     "the rows beside it; more than 10,000 count as 10,000."};
 
-constexpr ParameterInfo kParameters[] = {OnOff::kLinkedValue, OnOff::kUnlinkedValue, kCount};
+// A cell name binds as "bind" does for any widget; given at all, of whatever kind, it lets a click
+// change the link.
+constexpr Parameter<any_regular_t> kBind{
+    shared::kBind.mName, kNoDefault,
+    "The cell that it shows and that a click sets. Given at all, of any kind, it lets a click "
+    "change "
+    "the link, and shows the bracket and its tooltip at all times.",
+    ParameterType::kAny};
+
+constexpr ParameterInfo kParameters[] = {OnOff::kLinkedValue, OnOff::kUnlinkedValue, kCount, kBind};
 
 // It stands beside the rows that it joins, as their part: it makes no label, takes no look of its
 // own, reads neither "wants_focus" nor "set_default_focus", and keeps its own place in the layout.
@@ -25,6 +35,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kScale},
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mControlLink",
 };
 
 }  // namespace
@@ -34,7 +45,7 @@ UI_LumoControlLinkAdapter::UI_LumoControlLinkAdapter(const DeclaredRequest& requ
                                 kUnlinkedValue(request.arguments)),
       mLinkCount(std::min(kCount(request.arguments), kMaxLinkCount)),
       mControlLink(AdoptOrCreate<controls::UI_ControlLink>(request)) {
-  const bool interactive = request.arguments.Contains("bind"_name);
+  const bool interactive = request.arguments.Contains(kBind.mName);
   mControlLink->UI_SetLocalRectF({0, 0, kLinkSize.x, kLinkSize.y});
   // The control starts linked, so even an empty cell must reach it.
   Forget();
@@ -73,6 +84,8 @@ const WidgetDeclaration& UI_LumoControlLinkAdapter::Declaration() { return kDecl
 
 // With "bind_view", it only shows that cell; else it binds as any widget.
 WidgetNode QEL_ControllinkAdapterFactory(const WidgetRequest& request) {
+  // Its "bind" is of any kind, but the other common parameters read as any widget's.
+  CheckCommonParameters(request);
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoControlLinkAdapter>(declared);
   WidgetNode node = AddLeaf(declared, adapter);

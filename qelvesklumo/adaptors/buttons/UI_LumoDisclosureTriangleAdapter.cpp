@@ -29,13 +29,15 @@ constexpr Parameter<name_t> kTextPlacement{"text_placement"_name, kNoDefault,
 
 constexpr ParameterInfo kParameters[] = {kValueOn, kTextPlacement};
 
-// Its text is its name, in the standard font: it makes no label, and takes none of the look.
+// Its text is its name, in the standard font: it makes no label, takes none of the look, and the
+// script cannot give it the focus first.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale,
-               CommonStep::kLayoutRules},
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kWantsFocus,
+               CommonStep::kScale, CommonStep::kLayoutRules},
     .mLabel = LabelKind::kNone,
     .mMeasure = MeasureRule::kOwn,
+    .mControlMember = "mDisclosureTri",
 };
 
 }  // namespace
@@ -56,8 +58,9 @@ UI_LumoDisclosureTriangleAdapter::UI_LumoDisclosureTriangleAdapter(const Declare
 
 void UI_LumoDisclosureTriangleAdapter::measure(tamrel::extents_t& extents) {
   const qelui::PointF32 size = UI_PictureTextButton::UI_GetRecommendedSize(
-      GetDrawSupplier(), mDisclosureTri->GetImageInButton(), mName, mDisclosureTri->GetFontSize(),
-      UI_PictureTextButton::GetDefaultSpacing(), {}, mDisclosureTri->GetButtonComponents());
+      GetDrawSupplier(), mDisclosureTri->GetImageInButton(), mName,
+      UI_ControlView::DefaultTextSize(), UI_PictureTextButton::GetDefaultSpacing(), {},
+      mDisclosureTri->GetButtonComponents());
   MeasureControl(extents, size,
                  mDisclosureTri->UI_GetCurrentTheme().GetFontSize(qelui::ui::kTextSizeDefault));
 }

@@ -25,16 +25,12 @@ using OnOff = UI_LumoOnOffButtonAdapter;
 
 constexpr ParameterInfo kParameters[] = {OnOff::kLinkedValue, OnOff::kUnlinkedValue};
 
-constexpr CheckWaiver kWaivers[] = {
-    kReadsNoFocusParameter,
-};
-
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules,
                CommonStep::kScale},
     .mMeasure = MeasureRule::kLocalRect,
-    .mWaivers = kWaivers,
+    .mControlMember = "mLinkButton",
 };
 
 }  // namespace

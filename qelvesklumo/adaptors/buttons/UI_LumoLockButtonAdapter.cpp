@@ -26,7 +26,6 @@ using qelui::controls::UI_LockButton;
 namespace {
 
 constexpr CheckWaiver kWaivers[] = {
-    kReadsNoFocusParameter,
     {WidgetCheck::kSilent, "No script can write the button state that its cell holds."},
 };
 
@@ -36,6 +35,7 @@ constexpr WidgetDeclaration kDeclaration{
                CommonStep::kScale},
     .mMeasure = MeasureRule::kLocalRect,
     .mWaivers = kWaivers,
+    .mControlMember = "mLockButton",
 };
 
 }  // namespace

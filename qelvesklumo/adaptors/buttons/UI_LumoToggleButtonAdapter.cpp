@@ -56,9 +56,13 @@ constexpr auto kValueOn =
 constexpr auto kValueOff = shared::kValueOff.WithMeaning("What the cell holds while it is out.");
 constexpr Parameter<bool> kToolboxStyle{"toolbox_style"_name, false,
                                         "With an `image`, an item of a tool box."};
-constexpr auto kOnText = shared::kOnText.WithMeaning("The text while in; the `name` by default.");
-constexpr auto kOffText = shared::kOffText.WithMeaning(
-    "The text while out; the `name` by default. Any value but `value_off` shows `on_text`.");
+constexpr auto kOnText =
+    shared::kOnText.WithMeaning("The text while in; the `name` by default.").Required();
+constexpr auto kOffText =
+    shared::kOffText
+        .WithMeaning(
+            "The text while out; the `name` by default. Any value but `value_off` shows `on_text`.")
+        .Required();
 constexpr auto kShowBorder =
     shared::kShowBorder.WithDefault(kNoDefault,
                                     "False hides the border of a text button; for a picture, true "
@@ -80,11 +84,11 @@ constexpr ParameterInfo kParameters[] = {
     shared::kInsetUndrawnSpace,
 };
 
+// It keeps the toolkit's font, size and theme, and is measured in the standard text size.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kFont,
-               CommonStep::kSizeVariation, CommonStep::kTheme, CommonStep::kLayoutRules,
-               CommonStep::kScale},
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus,
+               CommonStep::kLayoutRules, CommonStep::kScale},
     .mLabel = LabelKind::kPlain,
     .mMeasure = MeasureRule::kOwn,
     .mPlace = PlaceRule::kAsGiven,
@@ -164,7 +168,8 @@ void UI_LumoToggleButtonAdapter::UpdateText(const any_regular_t& value) {
 
 PointF32 UI_LumoToggleButtonAdapter::GetTextButtonSize(const UI_TextButton& button) const {
   const auto size = [&](const qelcore::UTF16String& text) {
-    return UI_TextButton::UI_GetRecommendedSize(GetDrawSupplier(), text, button.GetFontSize(), {},
+    return UI_TextButton::UI_GetRecommendedSize(GetDrawSupplier(), text,
+                                                UI_ControlView::DefaultTextSize(), {},
                                                 button.GetButtonComponents());
   };
   const PointF32 off = size(mOffText);

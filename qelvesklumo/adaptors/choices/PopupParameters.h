@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-// The parameters of a popup that only concern its control.
+// The parameters of a popup that only concern its control. Those of the icon menu fail the view
+// with a bad cast where they hold another type; the others count as absent.
 
 namespace qelvesklumo {
 
@@ -44,24 +45,35 @@ inline constexpr Parameter<bool> kCustomDraw{
     "With `false` the desktop's style draws the rows, and the `iconpopup_` keys have no effect."};
 inline constexpr PixelParameter<std::int16_t> kPopupMaxHeight{
     "popup_max_height"_name, kNoDefault, "A longer menu scrolls. At most 10,000 pixels."};
-inline constexpr PixelParameter<int> kSelectionColumnWidth{
-    "iconpopup_selection_column_width"_name, 20,
-    "The width of the column that marks the current item."};
-inline constexpr PixelParameter<int> kIconColumnWidth{
-    "iconpopup_icon_column_width"_name, kNoDefault,
-    "The width of the column of icons and swatches; by default as needed."};
-inline constexpr Parameter<bool> kVerticalSeparator{"iconpopup_include_vertical_separator"_name,
-                                                    false,
-                                                    "A line between those columns and the texts."};
-inline constexpr PixelParameter<int> kItemHeight{"iconpopup_item_height"_name, kNoDefault,
-                                                 "The height of a row; by default the popup's."};
-inline constexpr Parameter<int> kIconPopupFontSize{
-    "iconpopup_font_size"_name, kNoDefault, "The size of the texts; by default the popup's."};
-inline constexpr Parameter<qelcore::UTF16String> kSelectionIconName{
-    "iconpopup_selection_icon_name"_name, kNoDefault,
-    "An image resource that replaces the check mark in light themes."};
-inline constexpr Parameter<qelcore::UTF16String> kSelectionIconDarkName{
-    "iconpopup_selection_icon_dark_name"_name, kNoDefault, "The same, in dark themes."};
+inline constexpr auto kSelectionColumnWidth =
+    PixelParameter<int>{"iconpopup_selection_column_width"_name, 20,
+                        "The width of the column that marks the current item."}
+        .Required();
+inline constexpr auto kIconColumnWidth =
+    PixelParameter<int>{"iconpopup_icon_column_width"_name, kNoDefault,
+                        "The width of the column of icons and swatches; by default as needed."}
+        .Required();
+inline constexpr auto kVerticalSeparator =
+    Parameter<bool>{"iconpopup_include_vertical_separator"_name, false,
+                    "A line between those columns and the texts."}
+        .Required();
+inline constexpr auto kItemHeight =
+    PixelParameter<int>{"iconpopup_item_height"_name, kNoDefault,
+                        "The height of a row; by default the popup's."}
+        .Required();
+inline constexpr auto kIconPopupFontSize =
+    Parameter<int>{"iconpopup_font_size"_name, kNoDefault,
+                   "The size of the texts; by default the popup's."}
+        .Required();
+inline constexpr auto kSelectionIconName =
+    Parameter<qelcore::UTF16String>{
+        "iconpopup_selection_icon_name"_name, kNoDefault,
+        "An image resource that replaces the check mark in light themes."}
+        .Required();
+inline constexpr auto kSelectionIconDarkName =
+    Parameter<qelcore::UTF16String>{"iconpopup_selection_icon_dark_name"_name, kNoDefault,
+                                    "The same, in dark themes."}
+        .Required();
 
 // A popup that shows text, of the class and the type that "popup_type" and "searchable" ask for.
 qelui::controls::UI_PopupSharedPtr CreatePopup(const ParsedParameters& params);

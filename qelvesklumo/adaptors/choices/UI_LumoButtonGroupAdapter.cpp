@@ -21,7 +21,8 @@ constexpr ParameterInfo kParameters[] = {
     kChildHeight,
 };
 
-constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters);
+constexpr WidgetDeclaration kDeclaration =
+    UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters, "mButtonGroup");
 
 }  // namespace
 

@@ -13,9 +13,10 @@ class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
  public:
   static constexpr auto kShowBorder = shared::kShowBorder.WithDefault(
       false, "An outline. Add a `margin` to keep it off the buttons.");
-  // A group's declaration, with its own parameters: it holds its children, binds no cell and takes
-  // neither a label, nor the keyboard, nor a look.
-  static constexpr WidgetDeclaration GroupDeclaration(ParameterList parameters) {
+  // A group's declaration, with its own parameters and the member that keeps its control: it holds
+  // its children, binds no cell and takes neither a label, nor the keyboard, nor a look.
+  static constexpr WidgetDeclaration GroupDeclaration(ParameterList parameters,
+                                                      std::string_view member) {
     return {
         .mParameters = parameters,
         .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kScale,
@@ -23,6 +24,7 @@ class UI_LumoButtonGroupAdapter : public UI_LumoNodeAdapterBase {
         .mMeasure = MeasureRule::kLocalRect,
         .mItems = ItemSource::kChildren,
         .mBinding = WidgetBinding::kNone,
+        .mControlMember = member,
     };
   }
 

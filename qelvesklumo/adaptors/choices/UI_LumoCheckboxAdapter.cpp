@@ -37,7 +37,11 @@ constexpr ParameterInfo kParameters[] = {
         "Puts the picture on a button of 40 by 20 pixels. Without, it has 18 by 18."),
 };
 
-constexpr WidgetDeclaration kDeclaration = Indicator::IndicatorDeclaration(kParameters);
+constexpr WidgetDeclaration kDeclaration =
+    Indicator::IndicatorDeclaration(kParameters, "mCheckbox");
+// The picture variant, which the host's node factory is asked for under a name of its own, keeps
+// its button in a member of another name.
+constexpr WidgetDeclaration kImageDeclaration = Indicator::IndicatorDeclaration(kParameters, "tmp");
 
 }  // namespace
 
@@ -47,7 +51,8 @@ UI_LumoCheckboxAdapter::UI_LumoCheckboxAdapter(const DeclaredRequest& request)
       mValueOff(kValueOff(request.arguments)),
       mTriState(kTriState(request.arguments)) {
   if (mHasImage) {
-    mCheckbox = MakeImageButton<UI_ImageCheckbox>(request.As("image_checkbox"_name));
+    mCheckbox = MakeImageButton<UI_ImageCheckbox>(
+        DeclaredRequest(request.As("image_checkbox"_name), kImageDeclaration));
   } else {
     mCheckbox = AdoptOrCreate<UI_Checkbox>(request);
   }

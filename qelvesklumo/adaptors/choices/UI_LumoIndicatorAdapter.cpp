@@ -20,11 +20,14 @@ qelui::PointF32 UI_LumoIndicatorAdapter::GetImageButtonSize(const ParsedParamete
 
 void UI_LumoIndicatorAdapter::InstallButton(const DeclaredRequest& request,
                                             qelui::controls::UI_IndicatorButton& button,
-                                            qelui::PointF32 size) {
+                                            qelui::PointF32 size, NameShown name) {
   mButton = &button;
+  mNameShown = name;
   button.UI_SetLocalRectF({0, 0, size.x, size.y});
-  mName = button.UI_ProcessStringAndSetMnemonic(mName);
-  GetTies().ShowBeforeMeasuring([this] { mButton->SetText(mName); });
+  if (mNameShown == NameShown::kYes) {
+    mName = button.UI_ProcessStringAndSetMnemonic(mName);
+    GetTies().ShowBeforeMeasuring([this] { mButton->SetText(mName); });
+  }
 
   Listen(button, &UI_LumoIndicatorAdapter::ChangeNotifier);
   CreateDeclaredLabel(request, button);
@@ -51,7 +54,7 @@ void UI_LumoIndicatorAdapter::ShowName() {
 void UI_LumoIndicatorAdapter::SetDynamicName(const any_regular_t& value) {
   const qelcore::UTF16String before = mName;
   UI_LumoValueAdapter::SetDynamicName(value);
-  if (!mButton || mName == before) return;
+  if (!mButton || mName == before || mNameShown == NameShown::kNo) return;
 
   ShowName();
   const int needed = CeilToPixels(GetMeasuredSize().x);

@@ -5,6 +5,7 @@
 #include <qelui/controls/UI_PopupButton.h>
 #include <qelvesklumo/adaptors/choices/PopupParameters.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPicturePopupListboxAdapter.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -90,12 +91,14 @@ constexpr ParameterInfo kParameters[] = {
     kSelectionIconDarkName,
 };
 
+// Its label shows its "name", with the mnemonic; a "label" alone makes none.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kPopupSteps,
-    .mLabel = LabelKind::kName,
+    .mLabel = LabelKind::kControlName,
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mPopup",
 };
 
 // Whether the first item has a picture, which makes the popup a list of pictures.
@@ -199,9 +202,10 @@ void UI_LumoPopupAdapter::SetInitialSize(int width) {
   mPopup->SetPopupMinimumWidth(static_cast<float>(mFieldWidth));
 }
 
+// Without its own item, the custom text may show too, whichever texts the popup fits.
 PopupItemList UI_LumoPopupAdapter::GetTextsToFit() const {
-  if (mDynamicLayout) return {mPopup->GetShownItem()};
-  PopupItemList texts = mPopup->GetItems().GetRows();
+  PopupItemList texts =
+      mDynamicLayout ? PopupItemList{mPopup->GetShownItem()} : mPopup->GetItems().GetRows();
   if (!mIncludeCustomItem) texts.push_back({.text = Localized(mCustomItemName)});
   return texts;
 }
@@ -286,6 +290,8 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
                                          kNoParentPopupError);
   }
   const DeclaredRequest item(request, kItemDeclaration);
+  // A common parameter of another type fails it as it fails any widget.
+  CheckCommonParameters(request);
   popup->AddItem(Localized(kItemName(item.arguments)));
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,

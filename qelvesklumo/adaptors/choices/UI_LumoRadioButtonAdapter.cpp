@@ -32,7 +32,11 @@ constexpr ParameterInfo kParameters[] = {
     Indicator::kButtonStyle.WithMeaning("Puts the picture on a button, as for a `checkbox`."),
 };
 
-constexpr WidgetDeclaration kDeclaration = Indicator::IndicatorDeclaration(kParameters);
+constexpr WidgetDeclaration kDeclaration =
+    Indicator::IndicatorDeclaration(kParameters, "mRadioButton");
+// The picture variant, which the host's node factory is asked for under a name of its own, keeps
+// its button in a member of another name.
+constexpr WidgetDeclaration kImageDeclaration = Indicator::IndicatorDeclaration(kParameters, "tmp");
 
 }  // namespace
 
@@ -40,7 +44,8 @@ UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const DeclaredRequest& requ
     : UI_LumoIndicatorAdapter(request), mButtonValue(kValue(request.arguments)) {
   PointF32 size = GetSizeOr({});
   if (mHasImage) {
-    mRadioButton = MakeImageButton<UI_ImageRadioButton>(request.As("image_radio_button"_name));
+    mRadioButton = MakeImageButton<UI_ImageRadioButton>(
+        DeclaredRequest(request.As("image_radio_button"_name), kImageDeclaration));
     if (qelui::skins::IsRunningV7OrBeyond()) size = GetImageButtonSize(request.arguments);
   } else {
     mRadioButton = MakeTextButton(request);
@@ -48,7 +53,8 @@ UI_LumoRadioButtonAdapter::UI_LumoRadioButtonAdapter(const DeclaredRequest& requ
   mRadioButton->SetIsEmphasized(kIsEmphasized(request.arguments));
   mRadioButton->SetError(kIsError(request.arguments));
 
-  InstallButton(request, *mRadioButton, size);
+  // A picture takes the place of the text, and of its mnemonic.
+  InstallButton(request, *mRadioButton, size, mHasImage ? NameShown::kNo : NameShown::kYes);
   JoinGroup();
 }
 

@@ -18,7 +18,8 @@ constexpr ParameterInfo kParameters[] = {
     FrameSides::kBottomFrame.WithMeaning("Room inside the bottom edge of a `radiogroup`."),
 };
 
-constexpr WidgetDeclaration kDeclaration = UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters);
+constexpr WidgetDeclaration kDeclaration =
+    UI_LumoButtonGroupAdapter::GroupDeclaration(kParameters, "mRadioGroup");
 
 }  // namespace
 

@@ -50,8 +50,8 @@ std::optional<tamrel::poly_placeable_t> CreateWidgetInHeader(const WidgetRequest
   if (widget == "display_text"_name) {
     return tamrel::placeable(&CreateAdapter<UI_LumoDisplayTextAdapter>(request));
   }
-  qelcore::debug::DoSimpleAssert(
-      "false", "\"" + std::string(widget.view()) + "\" cannot be the header of a group.");
+  // Another kind, or none.
+  qelcore::debug::DoSimpleAssert("false");
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
@@ -88,6 +89,9 @@ dictionary_t AlignedTop() {
 WidgetNode BuildStandardButtonRow(const WidgetRequest& request, name_t container,
                                   const dictionary_t& arrangement,
                                   std::initializer_list<dictionary_t> buttons) {
+  // The row hands none of the common parameters on, but one of another type fails it as it fails
+  // any widget.
+  CheckCommonParameters(request);
   const WidgetFactoryFunction create = UI_LumoManager::Instance()->GetDefaultWidgetFactory();
   const WidgetNode parent = create(container, arrangement, request.parent, request.token);
   for (const dictionary_t& button : buttons) {

@@ -27,12 +27,10 @@ namespace {
 
 using qelui::controls::UI_Divider;
 
-// The shared orientation, which the line also takes as a string.
+// The shared orientation, a name: a string counts as absent.
 constexpr Parameter<name_t> kOrientation{
     shared::kOrientation.mName, "horizontal"_name,
-    "Or `@vertical`. The line fills its parent in that direction.", ParameterType::kText};
-constexpr Parameter<std::string> kOrientationText{
-    kOrientation.mName, kNoDefault, {}, ParameterType::kText};
+    "Or `@vertical`. The line fills its parent in that direction."};
 constexpr auto kMinLength = shared::kMinLength.WithDefault(2, "The least length.");
 constexpr auto kMinThickness = shared::kMinThickness.WithDefault(
     UI_Divider::GetDefaultSize(), "The room across the line, which runs along its middle.");
@@ -46,9 +44,7 @@ constexpr WidgetDeclaration kDeclaration = KeptIn(
                        MeasureRule::kLocalRect),
     "mDivider");
 
-bool IsVertical(const ParsedParameters& params) {
-  return kOrientation(params) == "vertical"_name || kOrientationText(params) == "vertical";
-}
+bool IsVertical(const ParsedParameters& params) { return kOrientation(params) == "vertical"_name; }
 
 }  // namespace
 

@@ -45,10 +45,14 @@ constexpr Parameter<bool> kStandalone{
 constexpr ParameterInfo kParameters[] = {kLumoSource, kStandalone};
 
 // A button that takes no keyboard focus of the script's, nor a label, and measures its own frame.
-constexpr WidgetDeclaration kDeclaration = DeclareUnboundLeaf(
-    kParameters,
-    {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules, CommonStep::kScale},
-    MeasureRule::kLocalRect);
+constexpr WidgetDeclaration kDeclaration = [] {
+  WidgetDeclaration declaration = DeclareUnboundLeaf(
+      kParameters,
+      {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kLayoutRules, CommonStep::kScale},
+      MeasureRule::kLocalRect);
+  declaration.mControlMember = "mSubView";
+  return declaration;
+}();
 
 }  // namespace
 

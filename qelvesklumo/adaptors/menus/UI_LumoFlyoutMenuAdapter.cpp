@@ -63,6 +63,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mItems = ItemSource::kItems,
     .mBinding = WidgetBinding::kNone,
     .mWaivers = kWaivers,
+    .mControlMember = "mFlyoutMenu",
 };
 
 }  // namespace

@@ -39,10 +39,12 @@ constexpr CheckWaiver kWaivers[] = {
     {WidgetCheck::kReleasable, "Its choices never reach the cell: the host reads the control."},
 };
 
-// It takes no tooltip, hover, scale, font, size or theme: the host that fills it sets those.
+// It takes no tooltip, hover, scale, font, size or theme: the host that fills it sets those. The
+// host may put nodes of its own into the list's node, which it lays out as asked, whatever the
+// policy.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kFocus, CommonStep::kLayoutRules},
+    .mSteps = {CommonStep::kFocus, CommonStep::kLayoutRulesAlways},
     .mLabel = LabelKind::kPlainName,
     .mMeasure = MeasureRule::kOwn,
     .mWaivers = kWaivers,

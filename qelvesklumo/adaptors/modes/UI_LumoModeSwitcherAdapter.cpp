@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -123,9 +124,16 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kTooltip, CommonStep::kFont},
     .mMeasure = MeasureRule::kOwn,
     .mItems = ItemSource::kItems,
+    .mControlMember = "mSwitcher",
 };
 
 constexpr name_t kIgnoredValue = "__ignore_this_value__"_name;
+
+// A width in pixels: none for a NaN or an infinity, and at most kMaxPixelLength.
+std::optional<float> ToPreferredWidth(double width) {
+  if (!std::isfinite(width)) return std::nullopt;
+  return static_cast<float>(std::min<double>(width, kMaxPixelLength));
+}
 
 }  // namespace
 
@@ -138,7 +146,8 @@ UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const DeclaredRequest& re
   if (const auto uppercase = kUseUppercase.Find(params); uppercase && uppercase->holds<bool>()) {
     mSwitcher->SetUseUppercase(uppercase->cast<bool>());
   }
-  if (kInsertHeader.IsIn(params)) {
+  // Given, the title replaces the control's own, also by an empty text where it is no string.
+  if (params.Contains(kInsertHeader.mName)) {
     mSwitcher->SetContextualInsertHeaderName(kInsertHeader.Find(params).value_or(u""));
   }
   // Measured in the font that the control was made with.
@@ -146,7 +155,9 @@ UI_LumoModeSwitcherAdapter::UI_LumoModeSwitcherAdapter(const DeclaredRequest& re
   mSwitcher->UI_SetLocalRectF(
       {0, 0, mBarWidth, std::max(std::floor(mSwitcher->GetPreferredHeight()), 14.0F)});
   if (const auto width = kUserPreferredWidth.Find(params); width && width->holds<double>()) {
-    mSwitcher->SetUserPreferredWidth(static_cast<float>(width->cast<double>()));
+    if (const auto pixels = ToPreferredWidth(width->cast<double>())) {
+      mSwitcher->SetUserPreferredWidth(*pixels);
+    }
   }
   BindLayoutCells(request);
   BindItems(request);
@@ -200,9 +211,9 @@ void UI_LumoModeSwitcherAdapter::BindLayoutCells(const DeclaredRequest& request)
   if (const name_t cell = cellOf(kUserPreferredWidth);
       tamrel::sheet_t* layout = FindLayoutInterfaceSheet(request.token, cell)) {
     GetTies().AttachView(*layout, cell, MakeView<double>([this](double width) {
-      const auto preferred = static_cast<float>(width);
-      if (preferred != mSwitcher->GetUserPreferredWidth()) {
-        mSwitcher->SetUserPreferredWidth(preferred);
+      const std::optional<float> preferred = ToPreferredWidth(width);
+      if (preferred && *preferred != mSwitcher->GetUserPreferredWidth()) {
+        mSwitcher->SetUserPreferredWidth(*preferred);
       }
     }));
     GetTies().AttachController(*layout, cell, MakeController(mUserPreferredWidthSetter));

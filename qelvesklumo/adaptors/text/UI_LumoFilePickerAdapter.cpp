@@ -35,12 +35,15 @@ constexpr Parameter<array_t> kFilters{
 
 constexpr ParameterInfo kParameters[] = {kCharacters, kPickName, kPickType, kPickTitle, kFilters};
 
-// Its label is a plain one, and it reads neither "theme_font_size" nor "font_size".
+// Its label is a plain one, it reads neither "theme_font_size" nor "font_size", and the script
+// cannot give it the focus first.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
-    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
+    .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kWantsFocus,
+               CommonStep::kScale},
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kPreferredSize,
+    .mControlMember = "mFilePicker",
 };
 
 FilePickMode ReadPickMode(const ParsedParameters& params) {

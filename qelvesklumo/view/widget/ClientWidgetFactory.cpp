@@ -19,7 +19,8 @@ struct KeyHandlerAnchor {
 void OfferRoot(UI_QELClientWidgetLumoAdapter& adapter, UI_LumoViewHolder& view) {
   if (view.GetQELLumoRoot()) return;
   UI_QELLumoRoot* qellumoRoot = adapter.GetQELLumoRoot();
-  QEL_ASSERT_MESSAGE(qellumoRoot, "The host's widget at the top of a view makes no root.");
+  // The host's widget at the top of the view makes no root.
+  if (!qellumoRoot) qelcore::debug::DoSimpleAssert("qellumoRoot != NULL");
   if (qellumoRoot) view.SetQELLumoRoot(*qellumoRoot);
 }
 

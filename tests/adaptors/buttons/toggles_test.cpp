@@ -136,14 +136,36 @@ TEST(ToggleButton, WithAnImageIsAPictureButtonOrAToolBoxItem) {
   EXPECT_TRUE(StaysPut(view, {"p", "b", "t"}));
 }
 
+// Its texts must be strings; a flag of another type counts as absent.
 TEST(ToggleButton, AParameterOfAnotherTypeIsAnError) {
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"on_text\" takes a string, not a number.",
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "bad_cast: double -> string_t",
                       ErrorOfOpening("", "toggle_button(on_text: 5);"));
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"off_text\" takes a string, not a name.",
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "bad_cast: name_t",
                       ErrorOfOpening("", "toggle_button(off_text: @off);"));
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"spring_loaded\" takes a boolean, not a string.",
-                      ErrorOfOpening("", "toggle_button(spring_loaded: 'yes');"));
+
+  TestView view("interface: v: false;",
+                "toggle_button(identifier: 't', bind: @v, name: 'T', spring_loaded: 'yes');");
+  view.Click("t");
+  EXPECT_EQ(view.Cell("v"), true);
+  EXPECT_EQ(view.Control<UI_TextButton>("t").GetValue(), kOn);
   EXPECT_EQ(ErrorOfOpening("", "toggle_button(spring_loaded: true, show_border: true);"), "");
+}
+
+// It keeps the toolkit's font, size and theme, whatever the script asks for.
+TEST(ToggleButton, KeepsTheToolkitsLook) {
+  TestView view("interface: t: false;",
+                "toggle_button(identifier: 'a', name: 'Hello', bind: @t);"
+                "toggle_button(identifier: 'b', name: 'Hello', bind: @t, font_size: 30);"
+                "toggle_button(identifier: 'c', name: 'Hello', bind: @t, component_size: 'mini',"
+                "              theme_font_size: 'large', theme_name: 'dark');");
+  auto& plain = view.Control<UI_TextButton>("a");
+  for (const auto identifier : {"b", "c"}) {
+    auto& styled = view.Control<UI_TextButton>(identifier);
+    EXPECT_EQ(styled.GetFontSize(), plain.GetFontSize()) << identifier;
+    EXPECT_EQ(styled.GetDesiredSizeVariation(), plain.GetDesiredSizeVariation()) << identifier;
+    EXPECT_TRUE(styled.GetThemeName().empty()) << identifier;
+    EXPECT_EQ(view.Frame(identifier).Size(), view.Frame("a").Size()) << identifier;
+  }
 }
 
 TEST(ToggleButton, TakesTheHostsNodeOfTheRightKindOnly) {
@@ -202,7 +224,7 @@ TEST(Reveal, UnboundClicksReachNoCellAndTheTextMayStandFirst) {
   EXPECT_EQ(view.Cell("more"), Value("@all"));
 }
 
-// Its text is its name in the standard font, and a placement that is no name fails the view there.
+// Its text is its name in the standard font, and a placement that is no name counts as absent.
 TEST(Reveal, KeepsTheStandardLookAndRefusesAPlacementThatIsNoName) {
   TestView view("",
                 "reveal(identifier: 'a', name: 'Details');"
@@ -215,9 +237,23 @@ TEST(Reveal, KeepsTheStandardLookAndRefusesAPlacementThatIsNoName) {
   EXPECT_EQ(styled.GetDesiredSizeVariation(), plain.GetDesiredSizeVariation());
   EXPECT_EQ(view.Frame("b").Size(), view.Frame("a").Size());
 
-  const std::string error = ErrorOfOpening("", "reveal(name: 'Details', text_placement: 'left');");
-  EXPECT_NE(error.find("\"text_placement\" takes a name"), error.npos) << error;
-  EXPECT_NE(error.find('^'), error.npos) << error;
+  const TestView string("", "reveal(identifier: 'r', name: 'Details', text_placement: 'left');");
+  EXPECT_FALSE(string.Control<UI_DisclosureTriangleButton>("r").IsTextBeforeTriangle());
+}
+
+// Only "wants_focus" reaches the triangle and the file picker: the script cannot give them the
+// focus first.
+TEST(Reveal, AndTheFilePickerTakeNoFocusFirst) {
+  for (const auto* widget : {"reveal(identifier: 'w', name: 'More', set_default_focus: true);",
+                             "file_picker(identifier: 'w', bind: @path, set_default_focus: true);",
+                             "reveal(identifier: 'w', name: 'More', wants_focus: false);"}) {
+    TestView view("interface: text: ''; path: '';",
+                  std::string("edit_text(identifier: 'first', bind: @text);") + widget);
+    EXPECT_TRUE(view.HasFocus("first")) << widget;
+    EXPECT_FALSE(view.HasFocus("w")) << widget;
+  }
+  TestView view("", "reveal(identifier: 'w', name: 'More', wants_focus: false);");
+  EXPECT_FALSE(view.Control("w").UI_WantsKeyboardFocus());
 }
 
 TEST(Link, LinksForItsOnValueOnly) {
@@ -339,7 +375,7 @@ TEST(ControlLink, AHugeCountIsBounded) {
 }
 
 // It is a part of the rows that it joins: it takes no theme of its own, never claims the focus,
-// and a count that is no number fails the view there.
+// and a count that is no number counts as absent.
 TEST(ControlLink, TakesNoLookNorFocusOfItsOwn) {
   TestView view("interface: linked: true; text: '';",
                 "edit_text(identifier: 'field', bind: @text);"
@@ -348,10 +384,12 @@ TEST(ControlLink, TakesNoLookNorFocusOfItsOwn) {
   EXPECT_TRUE(view.Control("c").GetThemeName().empty());
   EXPECT_FALSE(view.HasFocus("c"));
 
-  const std::string error =
-      ErrorOfOpening("interface: linked: true;", "controllink(bind: @linked, count: 'three');");
-  EXPECT_NE(error.find("\"count\" takes a number"), error.npos) << error;
-  EXPECT_NE(error.find('^'), error.npos) << error;
+  for (const auto* count : {"'three'", "0 / 0", "1 / 0"}) {
+    const TestView other(
+        "interface: linked: true;",
+        std::string("controllink(identifier: 'c', bind: @linked, count: ") + count + ");");
+    EXPECT_TRUE(other.Control<UI_ControlLink>("c").GetLinkPositions().empty()) << count;
+  }
 }
 
 TEST(ControlLink, ClicksSetTheCellOnlyWithBind) {

@@ -91,4 +91,22 @@ TEST(CheckboxAndRadioButton, ANewNameThatIsWiderButShorterStillFits) {
   }
 }
 
+// Check boxes, radio buttons and click views keep the desktop's theme; their font and size are
+// the script's where they take them.
+TEST(CheckboxAndRadioButton, TakeNoThemeOfTheScripts) {
+  TestView view("interface: on: false;",
+                "checkbox(identifier: 'c', name: 'C', bind: @on, theme_name: 'dark');"
+                "radio_button(identifier: 'r', name: 'R', bind: @on, value: true, "
+                "             theme_name: 'dark');"
+                "button_view(identifier: 'v', theme_name: 'dark') { static_text(name: 'V'); }");
+  for (const auto* identifier : {"c", "r", "v"}) {
+    EXPECT_TRUE(view.Control(identifier).GetThemeName().empty()) << identifier;
+  }
+  TestView sized("interface: on: false;",
+                 "checkbox(identifier: 'c', name: 'C', bind: @on, font_size: 20);"
+                 "checkbox(identifier: 'd', name: 'C', bind: @on);");
+  EXPECT_GT(sized.Control<qelui::controls::UI_Checkbox>("c").GetFontSize(),
+            sized.Control<qelui::controls::UI_Checkbox>("d").GetFontSize());
+}
+
 }  // namespace

@@ -48,17 +48,18 @@ TEST(Popup, ShowsAndSetsItsCell) {
   EXPECT_EQ(view.Cell("paper"), 1);
 }
 
-// The label comes from "label", or from "name" where "label" is empty, and leads to the popup.
-TEST(Popup, TakesItsLabelFromTheLabelOrElseTheName) {
+// The label shows the "name", and leads to the popup; a "label" alone makes none.
+TEST(Popup, TakesItsLabelFromTheName) {
   const std::pair<const char*, const char16_t*> cases[] = {
-      {"label: '&Size:'", u"Size:"},
       {"name: '&Size:'", u"Size:"},
-      {"name: 'Name:', label: '&Size:'", u"Size:"},
+      {"name: '&Name:', label: 'Size:'", u"Name:"},
+      {"label: '&Size:'", nullptr},
   };
   for (const auto& [parameters, shown] : cases) {
     TestView view("interface: v: 0;", std::string("popup(identifier: 'p', bind: @v, ") +
                                           parameters + ", items: [{name: 'A', value: 0}]);");
-    ASSERT_TRUE(view.HasControl("p_label")) << parameters;
+    ASSERT_EQ(view.HasControl("p_label"), shown != nullptr) << parameters;
+    if (!shown) continue;
     EXPECT_EQ(view.Control<qelui::controls::UI_StaticText>("p_label").GetValue(), shown)
         << parameters;
     view.Click("p_label");
@@ -228,17 +229,24 @@ TEST(Popup, RefusesBadParameters) {
       {Popup("items: [{name: @a}]"), "bad_cast"},
       {Popup("items: @n"), "bad_cast"},
       {Popup("items: @missing"), "nonexistent cell"},
-      {Popup("iconpopup_font_size: '12'"), "\"iconpopup_font_size\" takes a number, not a string."},
-      {Popup("iconpopup_selection_icon_name: @tick"),
-       "\"iconpopup_selection_icon_name\" takes a string, not a name."},
-      {Popup("items: 'a'"), "\"items\" takes an array, not a string."},
-      {Popup("searchable: 1"), "\"searchable\" takes a boolean, not a number."},
-      {Popup("popup_max_height: 0 / 0"), "popup_max_height"},
+      {Popup("iconpopup_font_size: '12'"), "bad_cast: string_t"},
+      {Popup("iconpopup_item_height: true"), "bad_cast: bool"},
+      {Popup("iconpopup_include_vertical_separator: 1"), "bad_cast: double"},
+      {Popup("iconpopup_selection_icon_name: @tick"), "bad_cast: name_t"},
   };
   for (const auto& [layout, error] : cases) {
     EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("interface: n: 1;", layout));
   }
   EXPECT_EQ(ErrorOfOpening("", Popup("disabled_items: @missing")), "");
+
+  // Any other parameter of another type counts as absent.
+  {
+    const TestView view("", Popup("items: 'a', searchable: 1, popup_max_height: 0 / 0"));
+    auto& popup = view.Control<UI_Popup>("p");
+    EXPECT_TRUE(RowsOf(popup).empty());
+    EXPECT_EQ(popup.GetMenuStyle().maximumHeight,
+              TestView("", Popup("alt: ''")).Control<UI_Popup>("p").GetMenuStyle().maximumHeight);
+  }
 
   const ExpectedReports expected{R"(measurementStrategyString == "")"};
   const TestView view("", Popup("measureStrategy: 'widest'"));
@@ -265,6 +273,12 @@ TEST(PopupSize, FitsItsTextsWithinTheLimitsAskedFor) {
   EXPECT_EQ(width("maxV7Width: 80", vantor), 80);
 
   EXPECT_EQ(width("dynamic_layout: true"), 60);
+  // Without its own item, the custom text may show, and is fitted whichever texts are.
+  const std::string custom =
+      ", include_custom_item: false, custom_item_name: 'A text too long for "
+      "sixty pixels', items: [{name: 'A'}]";
+  EXPECT_EQ(TestView("", Popup("dynamic_layout: true" + custom)).Frame("p").width,
+            TestView("", Popup("alt: ''" + custom)).Frame("p").width);
   EXPECT_LT(width("dynamic_layout: true", vantor), 60);
   EXPECT_EQ(width("dynamic_layout: true, popup_minimum_width_chars: 5"), fiveCharacters);
   EXPECT_EQ(width("dynamic_layout: true, measureStrategy: 'maxItem'"), full);
@@ -293,7 +307,7 @@ TEST(Popup, ConfiguresAControlOfTheHost) {
     EXPECT_EQ(&view.Control("p"), own);
     EXPECT_EQ(own->GetMenuStyle().maximumHeight, qelvesklumo::kMaxPixelLength);
   }
-  const ExpectedReports expected{"picture_popup"};
+  const ExpectedReports expected{"assertion failed: mPopup"};
   const TestView view("", Popup("image: 'menu'"), options);
   EXPECT_NO_THROW(view.Control<UI_PicturePopup>("p"));
 }

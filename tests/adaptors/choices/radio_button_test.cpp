@@ -84,6 +84,18 @@ TEST(RadioButton, APictureIgnoresStateAndHasAFixedSizeWithTheNewerSkins) {
   }
 }
 
+// A picture takes the place of the name, and so of its mnemonic.
+TEST(RadioButton, APictureHasNoTextNorMnemonic) {
+  TestView view("interface: colour: 0;", R"(
+      radio_button(identifier: "a", name: "&Red", image: "menu", bind: @colour, value: 1);
+      radio_button(identifier: "b", name: "&Blue", bind: @colour, value: 2);)");
+  EXPECT_TRUE(view.Control<qelui::controls::UI_RadioButton>("a").GetText().empty());
+  view.Press(Qt::Key_R, qelui::utility::kOptionKey);
+  EXPECT_EQ(view.Cell("colour"), 0);
+  view.Press(Qt::Key_B, qelui::utility::kOptionKey);
+  EXPECT_EQ(view.Cell("colour"), 2);
+}
+
 TEST(ButtonGroup, HoldsARowAndReservesRoomForEachChild) {
   const TestView view("", R"(
       buttongroup(identifier: "group", child_width: 60, child_height: 30, spacing: 4) {
@@ -94,15 +106,17 @@ TEST(ButtonGroup, HoldsARowAndReservesRoomForEachChild) {
   EXPECT_EQ(view.Frame("b").x, view.Frame("a").Right() + 4);
 }
 
+// A frame, a size or a border of another type counts as absent.
 TEST(ButtonGroup, BothGroupsRefuseParametersOfTheWrongType) {
-  for (const auto& [layout, error] : {
-           std::pair{"radiogroup(show_border: 'yes') {}",
-                     "\"show_border\" takes a boolean, not a string."},
-           std::pair{"radiogroup(leftFrame: 0 / 0) {}", "leftFrame"},
-           std::pair{"buttongroup(child_width: '60') {}",
-                     "\"child_width\" takes a number, not a string."},
+  for (const auto& [layout, plain] : {
+           std::pair{"radiogroup(identifier: 'g', show_border: 'yes', leftFrame: 0 / 0,"
+                     "           topFrame: '4') { radio_button(name: 'A'); }",
+                     "radiogroup(identifier: 'g') { radio_button(name: 'A'); }"},
+           std::pair{"buttongroup(identifier: 'g', child_width: '60', child_height: 1 / 0) {"
+                     "  checkbox(); }",
+                     "buttongroup(identifier: 'g') { checkbox(); }"},
        }) {
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorOfOpening("", layout));
+    EXPECT_EQ(TestView("", layout).Frame("g"), TestView("", plain).Frame("g")) << layout;
   }
 }
 

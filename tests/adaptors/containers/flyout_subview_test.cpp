@@ -266,9 +266,8 @@ TEST(FlyoutSubView, WithoutASubViewItIsOnlyAButton) {
     EXPECT_EQ(QApplication::activeWindow(), &view.Window());
     EXPECT_EQ(ViewCount(), 1U);
   };
-  EXPECT_NE(ErrorOfOpening("", "flyout_subview(identifier: 'more', lumo_source: 3);")
-                .find("\"lumo_source\" takes a string, not a number."),
-            std::string::npos);
+  // A source that is no string counts as absent.
+  expectNothingOpens("flyout_subview(identifier: 'more', lumo_source: 3);", {});
 
   const ExpectedReports expected{"content_view != NULL"};
   expectNothingOpens(kFlyout, Serving("column() { }"));

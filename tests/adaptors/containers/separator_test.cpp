@@ -27,7 +27,7 @@ TEST(Separator, FillsAcrossItsContainer) {
       {"column", "minThickness: 100000, minLength: -100000", {120, kMaxPixelLength}},
       {"column", "minThickness: 1 / 0, minLength: 0 / 0", {120, 2}},  // No length: as absent.
       {"row", "orientation: @vertical", {2, 50}},
-      {"row", "orientation: 'vertical', minLength: 70", {2, 70}},
+      {"row", "orientation: 'vertical', minLength: 70", {70, 2}},
   };
   for (const auto& [container, parameters, size] : cases) {
     std::optional<ExpectedReports> tooLarge;

@@ -75,5 +75,31 @@ TEST(StandardButtonRows, TextsAndCellsArriveUnchanged) {
   EXPECT_FALSE(view.IsEnabled("cancelButton"));
 }
 
+// OK has the focus first, unless a field before the row asks for it: the first to ask has it.
+TEST(StandardButtonRows, AFieldThatAsksForTheFocusBeforeTheRowHasIt) {
+  const std::string field = "edit_text(identifier: 'field', bind: @text, set_default_focus: true);";
+  const std::pair<std::string, const char*> cases[] = {
+      {field + "ok_cancel_row();", "field"},
+      {"ok_cancel_row();" + field, "okButton"},
+      {"edit_text(identifier: 'field', bind: @text); ok_row();", "okButton"},
+  };
+  for (const auto& [layout, focused] : cases) {
+    TestView view("interface: text: '';", layout);
+    EXPECT_TRUE(view.HasFocus(focused)) << layout;
+  }
+}
+
+// A text that is no string, a size that is no number and a cell that is no name count as absent.
+TEST(StandardButtonRows, AParameterOfAnotherTypeCountsAsAbsent) {
+  TestView view(kModel, R"(ok_cancel_row(bind_ok: "s", bind: @result, ok_name: 5,
+                                         cancel_name: @later, width: "wide");)");
+  EXPECT_EQ(TitleOf(view, "okButton"), u"OK");
+  EXPECT_EQ(TitleOf(view, "cancelButton"), u"Cancel");
+  EXPECT_EQ(view.Holder().GetFocusedNode(), &view.Control("okButton"));
+  view.Set("copies", 0);
+  EXPECT_FALSE(view.IsEnabled("okButton"));
+  EXPECT_FALSE(view.IsEnabled("cancelButton"));
+}
+
 }  // namespace
 }  // namespace test_support

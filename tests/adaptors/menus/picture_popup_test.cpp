@@ -306,6 +306,20 @@ TEST(PopupListBox, IsFilledAndReadByTheHost) {
   EXPECT_EQ(view.Cell("on"), true);
 }
 
+// The host's nodes in the list's node follow the list as their bindings say, whatever the policy.
+TEST(PopupListBox, LaysOutTheHostsNodesInIt) {
+  TestView view("", "popup_listbox(identifier: 'list', layoutChildren: true);");
+  auto& list = view.Control<qelui::controls::UI_PopupListBox>("list");
+  const boost::intrusive_ptr child = new qelui::ui::UI_SubView;
+  child->UI_SetLocalRectF({50, 0, 10, 10});
+  child->UI_SetLayoutBinding(qelui::ui::LayoutBinding(qelui::ui::kBindRight));
+  list.ChildPushBack(child);
+  qelui::RectF32 frame = list.UI_GetLocalRectF(/*inParent=*/true);
+  frame.width += 20;
+  list.UI_SetLocalRectF(frame);
+  EXPECT_EQ(child->UI_GetLocalRectF(/*inParent=*/true).x, 70);
+}
+
 // The list takes no tooltip from "alt", no "scale", and no font or size of the script's: the host
 // that fills it sets those.
 TEST(PopupListBox, TakesNeitherATooltipAScaleNorAFont) {

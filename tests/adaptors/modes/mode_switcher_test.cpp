@@ -1,6 +1,7 @@
 #include <qelui/controls/UI_Checkbox.h>
 #include <qelvesklumo/controls/UI_ModeSwitcher.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/Parameter.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Dialogs.h>
 #include <tests/support/ui/WhenModal.h>
@@ -8,9 +9,12 @@
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QMenu>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace qelvesklumo {
@@ -85,9 +89,10 @@ TEST(ModeSwitcherWidget, MeasuresTheCollapsedWidthOrTwiceTheCharacters) {
     EXPECT_GT(width("characters: 1000000000"), width("characters: 20"));
   }
   EXPECT_THROW(TestView(kModel, layout + "characters: -3); } }"), std::exception);
-  // As is one that is no number, before it would be cast to a count.
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"characters\" takes a number",
-                      ErrorOfOpening(kModel, layout + "characters: 0 / 0); } }"));
+  // One that is no number, or has no integer, counts as absent.
+  for (const auto* other : {"characters: 0 / 0", "characters: 1 / 0", "characters: '20'"}) {
+    EXPECT_EQ(width(other), width("alt: ''")) << other;
+  }
 }
 
 TEST(ModeSwitcherWidget, IsAsHighAsItsFontAndKeepsTheHeightThatItIsGiven) {
@@ -118,6 +123,20 @@ TEST(ModeSwitcherWidget, WritesItsCollapsedStateAndWidthsToTheLayoutSheet) {
   EXPECT_EQ(bar.GetUserPreferredWidth(), 260);
   view.Set("wide", 100.0);
   EXPECT_EQ(bar.GetUserPreferredWidth(), 100);
+  // A width without an end, or no number at all, leaves it as it was.
+  for (const double width : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    view.Set("wide", width);
+    EXPECT_EQ(bar.GetUserPreferredWidth(), 100);
+  }
+  view.Set("wide", 1e9);
+  EXPECT_EQ(bar.GetUserPreferredWidth(), qelvesklumo::kMaxPixelLength);
+  view.Set("wide", 100.0);
+  for (const auto* width : {"0 / 0", "1 / 0"}) {
+    TestView literal(kModel, Layout("shown: true;", std::string("bind: @mode, items: @modes, "
+                                                                "user_preferred_width: ") +
+                                                        width));
+    EXPECT_EQ(Bar(literal).GetUserPreferredWidth(), 200) << width;
+  }
 
   view.Set("folded", true);
   EXPECT_TRUE(bar.IsCollapsed());
@@ -219,6 +238,27 @@ TEST(ModeSwitcherWidget, HandsTheChosenActionsToTheHost) {
 
   view.Set("extra", tamrel::array_t{});
   EXPECT_TRUE(bar.GetContextualActions().empty());
+}
+
+// The title of the modes in a mode's menu, when given, replaces the bar's own: by an empty one, and
+// so by none, where it is no string.
+TEST(ModeSwitcherWidget, TitlesTheModesInAModesMenuAsAsked) {
+  const auto firstRow = [](std::string_view parameters) {
+    TestView view(kModel,
+                  Layout("shown: true;", "bind: @mode, items: @modes" + std::string(parameters)));
+    std::string first;
+    const WhenModal answer([&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu && !menu->actions().empty()) first = menu->actions().front()->text().toStdString();
+      ClickMenuEntry("   Columns");
+    });
+    Click(Bar(view),
+          {.at = Bar(view).GetItemRect(1).Center(), .button = qelui::ui::MouseButton::kSecondary});
+    return first;
+  };
+  EXPECT_EQ(firstRow(""), "Insert Item (provide localized string here)");
+  EXPECT_EQ(firstRow(", contextual_insert_header_name: 'Move before'"), "Move before");
+  EXPECT_EQ(firstRow(", contextual_insert_header_name: 3"), "   Grid");
 }
 
 TEST(ModeSwitcherWidget, SurvivesReleasingTheViewWhileAMenuIsOpen) {
