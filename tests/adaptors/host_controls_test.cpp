@@ -73,7 +73,8 @@ std::vector<Offer> MakeOffers() {
       {"display_number(bind: @number", "display_number", new controls::UI_DisplayText(0)},
       {"edit_text(bind: @text", "edit_text", new UI_TextEdit},
       {"edit_text(bind: @text, match: '(.*)'", "regex_text", new UI_RegexText},
-      {"edit_text(clear_control: true", "clearbutton_text_edit", new UI_ClearButtonTextEdit},
+      {"edit_text(clear_control: true", "clearbutton_text_edit", new UI_ClearButtonTextEdit,
+       "assertion failed: edit"},
       {"qel_edit_number(bind: @number", "qel_edit_number", new UI_NumberEdit},
       {"slider(bind: @number, max_value: 9", "slider", new UI_Slider},
       {"image(bind_view: @text", "image", new controls::UI_ColorManagedImage},
@@ -115,7 +116,7 @@ TEST(HostControls, OfAnotherClassAreReportedAndReplaced) {
     offer.control = new qelui::ui::UI_SubView;
     // Where a row names no member, any widget's member will do.
     const std::string_view member = offer.member.empty() ? "assertion failed: m" : offer.member;
-    const ExpectedReports expected{member, "assertion failed: edit"};
+    const ExpectedReports expected{member};
     const TestView view = Open(offer);
     EXPECT_NE(&view.Control("widget"), offer.control.get());
     EXPECT_TRUE(view.IsVisible("widget"));

@@ -5,6 +5,7 @@
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
+#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/view/widget/WidgetParsing.h>
 #include <qelvesklumo/library/layout/lumo_parser.hpp>
@@ -96,6 +97,8 @@ WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& widget) {
                                              kProfilingLevel);
 
   const DeclaredRequest request(widget, kDeclaration);
+  // It hands none of the common parameters on, but one of another type fails it as any widget.
+  CheckCommonParameters(widget);
   RequireRoomBelow(request.parent);
   const qelcore::UTF16String name = qelcore::string::UTF8to16(kIdentifier(request.arguments));
   const Inclusion inclusion(request.View(), name + ReadLayoutId(request.arguments));
