@@ -123,15 +123,19 @@ TEST_P(EveryWidget, TheDefaultFocusGoesWhereItIsClaimed) {
   EXPECT_TRUE(WaitUntil([&] { return HasFocusWithin(*view, "w"); }));
 }
 
+// A widget whose declaration leaves its control alone stays enabled.
 TEST_P(EveryWidget, IsDisabledWhileItsCellDoesNotMatter) {
-  if (!Holds(kDisables)) GTEST_SKIP() << "It sets no cell.";
+  const bool disables = Holds(kDisables);
+  if (!disables && FindDeclaration(GetParam()).mEnable != qelvesklumo::EnableRule::kNone) {
+    GTEST_SKIP() << "It sets no cell.";
+  }
   const auto view = Open("");
   const auto isEnabled = [&] {
     return GetSample().isEnabled ? GetSample().isEnabled(*view) : view->IsEnabled("w");
   };
   EXPECT_TRUE(isEnabled());
   view->Set("on", false);
-  EXPECT_FALSE(isEnabled());
+  EXPECT_EQ(isEnabled(), !disables);
   view->Set("on", true);
   EXPECT_TRUE(isEnabled());
 }

@@ -33,8 +33,6 @@ class UI_LumoAccordionViewAdapter final : public UI_LumoAccordionPartAdapter {
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
 
-  void enable(bool enabled);
-
  private:
   qelui::PointF32 GetRoundedPreferredSize() const;
   void SectionToggled();
@@ -56,8 +54,6 @@ class UI_LumoAccordionSectionAdapter final : public UI_LumoAccordionPartAdapter 
   // Takes the placed size as that of the content.
   void place(const tamrel::place_data_t& place);
 
-  void enable(bool enabled);
-
  private:
   qelui::controls::UI_AccordionSectionSharedPtr mAccordionSection;
   qelui::PointF32 mContentSize;
@@ -74,9 +70,8 @@ constexpr Parameter<bool> kOpen{"open"_name, false, "Starts open."};
 constexpr ParameterInfo kViewParameters[] = {kIsQuiet};
 constexpr ParameterInfo kSectionParameters[] = {kOpen};
 
-// Both keep the bound value and the enabled state to themselves.
+// Both keep the bound value to themselves, and the enabled state reaches no control.
 constexpr CheckWaiver kKeepsItsCell[] = {
-    {WidgetCheck::kDisables, "It stays enabled: the enabled state reaches no control."},
     {WidgetCheck::kReleasable, "It never sets its cell."},
 };
 
@@ -89,11 +84,16 @@ constexpr WidgetDeclaration kViewDeclaration = [] {
       DeclareContainer(kViewParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell);
   declaration.mMeasure = MeasureRule::kPreferredSize;
   declaration.mControlMember = "mAccordionView";
+  declaration.mEnable = EnableRule::kNone;
   return declaration;
 }();
-constexpr WidgetDeclaration kSectionDeclaration = KeptIn(
-    DeclareContainer(kSectionParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell),
-    "mAccordionSection");
+constexpr WidgetDeclaration kSectionDeclaration = [] {
+  WidgetDeclaration declaration = KeptIn(
+      DeclareContainer(kSectionParameters, kAccordionSteps, WidgetBinding::kFull, kKeepsItsCell),
+      "mAccordionSection");
+  declaration.mEnable = EnableRule::kNone;
+  return declaration;
+}();
 
 }  // namespace
 
@@ -132,8 +132,6 @@ void UI_LumoAccordionViewAdapter::ContentResized() {
   if (GetRoundedPreferredSize() != mMeasuredSize) ReEvaluateLumoView();
 }
 
-void UI_LumoAccordionViewAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionView); }
-
 UI_LumoAccordionSectionAdapter::UI_LumoAccordionSectionAdapter(const DeclaredRequest& request)
     : UI_LumoAccordionPartAdapter(request),
       mAccordionSection(AdoptOrCreate<UI_AccordionSection>(request, kOpen(request.arguments))) {
@@ -153,8 +151,6 @@ void UI_LumoAccordionSectionAdapter::place(const tamrel::place_data_t& place) {
   mContentSize = GetPlacedRect(place).Size();
   mAccordionSection->ContentSizeChanged();
 }
-
-void UI_LumoAccordionSectionAdapter::enable(bool /*enabled*/) { QEL_ASSERT(mAccordionSection); }
 
 template <>
 const WidgetDeclaration& DeclarationOf<UI_LumoAccordionViewAdapter>() {

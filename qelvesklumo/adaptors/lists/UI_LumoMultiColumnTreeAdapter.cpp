@@ -41,7 +41,6 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   // The tree shows no value of its own: the bound cell is only checked to hold a number.
   void display(const double& value);
   void monitor(tamrel::setter_t<double> setter) { mSetter = std::move(setter); }
-  void enable(bool /*enabled*/) {}
 
   const qelui::controls::UI_MultiColumnTree& GetTree() const { return *mMultiColumnTree; }
 
@@ -118,10 +117,6 @@ constexpr Parameter<array_t> kItems{
 constexpr ParameterInfo kParameters[] = {kWidth,      kHeight,      kShowBorder,
                                          kTrueString, kFalseString, kItems};
 
-constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kDisables, "Its enable does nothing: the control stays as it is."},
-};
-
 // No tooltip, hover, scale or look of the control: it takes "theme_font_size" for its rows, and
 // "set_default_focus" but not "wants_focus".
 constexpr WidgetDeclaration kDeclaration{
@@ -129,8 +124,8 @@ constexpr WidgetDeclaration kDeclaration{
     .mSteps = {CommonStep::kDefaultFocus, CommonStep::kLayoutRules},
     .mLabel = LabelKind::kPlainLabelOrName,
     .mMeasure = MeasureRule::kLocalRect,
+    .mEnable = EnableRule::kNone,
     .mItems = ItemSource::kItems,
-    .mWaivers = kWaivers,
     .mControlMember = "mMultiColumnTree",
 };
 

@@ -34,7 +34,6 @@ class UI_LumoBixStdEditNumberAdapter final : public UI_LumoNodeAdapterBase {
 
   void display(const any_regular_t& value);
   void monitor(tamrel::setter_t<> setter) { mCell.mSetter = std::move(setter); }
-  void enable(bool enabled) { mBixStdEditNumber->SetDisabled(!enabled); }
 
  private:
   void ConfigureTexts(const ParsedParameters& params);

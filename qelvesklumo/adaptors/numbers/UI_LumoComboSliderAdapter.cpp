@@ -214,8 +214,7 @@ int UI_LumoComboSliderAdapter::GetSuffixWidth() const {
   return mSuffixWidth != 0 ? mSuffixWidth : CeilToPixels(mSuffix->GetTextWidth());
 }
 
-void UI_LumoComboSliderAdapter::enable(bool enabled) {
-  UI_LumoSliderAdapter::enable(enabled);
+void UI_LumoComboSliderAdapter::EnableParts(bool enabled) {
   if (mSuffix) mSuffix->UI_SetDisabled(!enabled);
 }
 

@@ -18,9 +18,12 @@ class UI_LumoComboSliderAdapter final : public UI_LumoSliderAdapter {
   explicit UI_LumoComboSliderAdapter(const DeclaredRequest& request);
   static const WidgetDeclaration& Declaration();
 
-  void enable(bool enabled);
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
+
+ protected:
+  // The suffix dims with the field.
+  void EnableParts(bool enabled) override;
 
  private:
   UI_LumoComboSliderAdapter(const DeclaredRequest& request,

@@ -22,7 +22,10 @@ class UI_LumoNumericEditAdapter final : public UI_LumoValueAdapter<double> {
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
-  void enable(bool enabled);
+
+ protected:
+  // The popup of units dims with the field.
+  void EnableParts(bool enabled) override;
 
  private:
   void SetupSize(const ParsedParameters& params);
@@ -156,8 +159,7 @@ void UI_LumoNumericEditAdapter::place(const tamrel::place_data_t& place) {
   mNumberEdit->UI_SetLocalRectF(frame);
 }
 
-void UI_LumoNumericEditAdapter::enable(bool enabled) {
-  UI_LumoValueAdapter::enable(enabled);
+void UI_LumoNumericEditAdapter::EnableParts(bool enabled) {
   if (mUnitPopup) mUnitPopup->enable(enabled);
 }
 

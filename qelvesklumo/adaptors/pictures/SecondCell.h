@@ -70,15 +70,15 @@ class SecondCell {
 template <typename Control>
 class UI_LumoTwoCellDialAdapter : public UI_LumoValueAdapter<double> {
  public:
-  // Whether the widget's own cell matters.
-  void enable(bool enabled) {
+  void measure(tamrel::extents_t& extents) { SetLengths(extents, mSize); }
+
+ protected:
+  // Whether the widget's own cell matters: its declaration leaves the control to this.
+  void EnableParts(bool enabled) override {
     mOwnEnabled = enabled;
     UpdateEnabled();
   }
 
-  void measure(tamrel::extents_t& extents) { SetLengths(extents, mSize); }
-
- protected:
   // `secondShown` is what the control shows of the further cell before it is bound.
   UI_LumoTwoCellDialAdapter(const DeclaredRequest& request, std::optional<double> secondShown)
       : UI_LumoValueAdapter(request),

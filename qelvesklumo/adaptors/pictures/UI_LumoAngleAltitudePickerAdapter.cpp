@@ -51,6 +51,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kOwn,
+    .mEnable = EnableRule::kParts,
     .mControlMember = "mPicker",
 };
 

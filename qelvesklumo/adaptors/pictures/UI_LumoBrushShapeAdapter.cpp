@@ -44,6 +44,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = {CommonStep::kTooltip, CommonStep::kHover, CommonStep::kFocus, CommonStep::kScale},
     .mMeasure = MeasureRule::kOwn,
+    .mEnable = EnableRule::kParts,
     .mViewKey = kBindAngle.mName,
     .mControlMember = "mBrushShape",
 };

@@ -33,8 +33,6 @@ class UI_LumoCurvePlotAdapter : public UI_LumoNodeAdapterBase {
   // a point that is no array of two numbers or more (an empty y aside).
   void display(const dictionary_t& model);
   void monitor(tamrel::setter_t<dictionary_t> setter) { mSetter = std::move(setter); }
-  // The bound cell's state does not matter: "enable" names the cell that does.
-  void enable(bool) {}
 
   controls::UI_CurvePlot& GetCurvePlot() const { return *mCurvePlot; }
 
@@ -109,18 +107,14 @@ constexpr ParameterInfo kParameters[] = {
     kInputTracker, kCornerPoint,      kSelectedPointCount, kSelectedPointIndex,
 };
 
-constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kDisables,
-     "The bound cell's state changes nothing: the cell of \"enable\" does."},
-};
-
 // Its "alt" gives no tooltip, and it takes no "scale", focus parameter, font, size or theme: of the
 // common steps only the hover value and the layout's rules.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
-    .mWaivers = kWaivers,
+    // The bound cell's state does not matter: "enable" names the cell that does.
+    .mEnable = EnableRule::kNone,
     .mControlMember = "mCurvePlot",
 };
 

@@ -25,7 +25,6 @@ class UI_LumoHistogramAdapter : public UI_LumoNodeAdapterBase {
   void measure(tamrel::extents_t& extents);
   void display(const dictionary_t& histogram) { mHistogram->SetHistogram(histogram); }
   void monitor(tamrel::setter_t<dictionary_t> /*setter*/) {}
-  void enable(bool /*enabled*/) {}
 
   controls::UI_Histogram& GetHistogram() const { return *mHistogram; }
 
@@ -63,7 +62,6 @@ constexpr ParameterInfo kParameters[] = {kWidth, kHeight, kPreviewActive, kRever
                                          kSelectedRange};
 
 constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kDisables, "The bound cell only feeds the counts: its state changes nothing."},
     {WidgetCheck::kReleasable, "It never sets the bound cell, only that of the selected range."},
 };
 
@@ -73,6 +71,7 @@ constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = {CommonStep::kHover, CommonStep::kLayoutRules},
     .mMeasure = MeasureRule::kOwn,
+    .mEnable = EnableRule::kNone,
     .mWaivers = kWaivers,
     .mControlMember = "mHistogram",
 };

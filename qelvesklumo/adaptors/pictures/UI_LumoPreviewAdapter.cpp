@@ -31,17 +31,13 @@ constexpr auto kBindController = shared::kBindController.WithMeaning(
 constexpr ParameterInfo kParameters[] = {kWidth, kHeight, kColorManaged, kBindView,
                                          kBindController};
 
-constexpr CheckWaiver kWaivers[] = {
-    {WidgetCheck::kDisables, "The sheet never disables it: its enable does nothing."},
-};
-
 // It binds "bind_view" and "bind_controller", never "bind".
 // It reads no focus parameter, and keeps the toolkit's font, size and theme.
 constexpr WidgetDeclaration kDeclaration{
     .mParameters = kParameters,
     .mSteps = kDisplaySteps,
     .mMeasure = MeasureRule::kOwn,
-    .mWaivers = kWaivers,
+    .mEnable = EnableRule::kNone,
     .mControlMember = "mPreview",
 };
 

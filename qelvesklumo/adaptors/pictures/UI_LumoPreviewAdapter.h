@@ -22,7 +22,6 @@ class UI_LumoPreviewAdapter : public UI_LumoNodeAdapterBase {
   void place(const tamrel::place_data_t& place);
   void display(const any_regular_t& value);
   void monitor(tamrel::setter_t<any_regular_t> setter) { mSetter = std::move(setter); }
-  void enable(bool) {}
 
   controls::UI_Preview& GetPreview() const { return *mPreview; }
 

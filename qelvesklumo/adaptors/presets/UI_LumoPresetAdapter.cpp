@@ -228,11 +228,6 @@ void UI_LumoPresetAdapter::place(const tamrel::place_data_t& place) {
   mMainView->place(place);
 }
 
-void UI_LumoPresetAdapter::enable(bool enabled) {
-  QEL_ASSERT(mMainView);
-  if (mMainView) mMainView->UI_SetDisabled(!enabled);
-}
-
 // No controller: the widget sets its cells only by applying a preset.
 void UI_LumoPresetAdapter::Bind(const DeclaredRequest& request) {
   const ParsedParameters& params = request.arguments;

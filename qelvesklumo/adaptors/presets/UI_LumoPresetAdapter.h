@@ -74,7 +74,6 @@ class UI_LumoPresetAdapter : public UI_LumoNodeAdapterBase {
 
   void measure(tamrel::extents_t& extents);
   void place(const tamrel::place_data_t& place);
-  void enable(bool enabled);
 
   qelui::ui::UI_NodeSharedPtr GetControlAsNode() const override { return mMainView; }
 

@@ -58,6 +58,7 @@ UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase(const DeclaredRequest& request, b
 void UI_LumoNodeAdapterBase::FollowDeclaration(const WidgetDeclaration& declaration) {
   mSteps = declaration.mSteps;
   mPlaceRule = declaration.mPlace;
+  mEnableRule = declaration.mEnable;
 }
 
 UI_LumoNodeAdapterBase::~UI_LumoNodeAdapterBase() = default;
@@ -102,11 +103,15 @@ bool UI_LumoNodeAdapterBase::GetUseVantorPolicy() const { return mViewHolder.Get
 // Through the control's own SetDisabled, with which a control that is being edited in place ends
 // the edit.
 void UI_LumoNodeAdapterBase::enable(bool enabled) {
-  if (mInstalledControlView) {
-    mInstalledControlView->SetDisabled(!enabled);
-  } else if (mInstalled) {
-    mInstalled->UI_SetDisabled(!enabled);
+  if (mEnableRule == EnableRule::kNone) return;
+  if (mEnableRule == EnableRule::kControl) {
+    if (mInstalledControlView) {
+      mInstalledControlView->SetDisabled(!enabled);
+    } else if (mInstalled) {
+      mInstalled->UI_SetDisabled(!enabled);
+    }
   }
+  EnableParts(enabled);
 }
 
 qelui::ui::UI_NodeSharedPtr UI_LumoNodeAdapterBase::AskNodeFactory(const WidgetRequest& request) {

@@ -56,11 +56,15 @@ class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
   // What the widget asks of the layout where its parameters are silent.
   virtual tamrel::layout_attributes_t GetDefaultLayoutAttributes() const { return {}; }
 
-  // These act on the installed control.
+  // These act on the installed control. `enable` follows the declaration's enable rule.
   void place(const tamrel::place_data_t& place);
   void enable(bool enabled);
 
  protected:
+  // The widget's further parts, beside its control, while its bound cell matters or not: what its
+  // declaration's enable rule hands on. By default there are none.
+  virtual void EnableParts(bool /*enabled*/) {}
+
   // The node that the host's node factory gives for the widget, or null. One of another class is
   // reported and dropped.
   // `offered`, if given, tells whether the host gave a node at all, fit or not.
@@ -286,6 +290,7 @@ class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
   qelcore::UTF16String mTooltip;  // Not yet localized.
   CommonSteps mSteps = CommonSteps::All();
   PlaceRule mPlaceRule = PlaceRule::kFromZero;
+  EnableRule mEnableRule = EnableRule::kControl;
   qelui::ui::UI_SubViewSharedPtr mInstalled;
   // The installed control as a UI_ControlView, or null: found once, since the sheet enables and
   // disables it at every update.

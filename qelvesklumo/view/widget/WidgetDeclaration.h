@@ -110,6 +110,13 @@ enum class PlaceRule {
   kAsGiven,   // At the position given, also a negative one.
 };
 
+// What becomes of the widget while its bound cell does not matter.
+enum class EnableRule {
+  kControl,  // Its control is disabled, and then its further parts (the adapter's EnableParts).
+  kParts,    // The adapter's EnableParts alone decides, as for a control that two cells share.
+  kNone,     // Nothing: its control has a cell of its own for that, or stays as it is.
+};
+
 // Where the widget's entries come from.
 enum class ItemSource {
   kNone,
@@ -132,7 +139,8 @@ enum class WidgetCheck {
   kHover,         // "value_hover" sets the cell hover under the pointer (with the kHover step).
   kFocus,         // "wants_focus: false" keeps Tab away (kFocus). Its waiver waives both checks.
   kDefaultFocus,  // "set_default_focus" claims the focus (kFocus or kDefaultFocus).
-  kDisables,      // It is disabled while its cell does not matter (with a controller).
+  kDisables,      // It is disabled while its cell does not matter (with a controller and an enable
+                  // rule).
   kSilent,        // A value set by program is shown without a change message (with a view).
   kReleasable,    // Its own change message may release the whole view (with a controller).
 };
@@ -152,6 +160,7 @@ struct WidgetDeclaration {
   LabelKind mLabel = LabelKind::kNone;
   MeasureRule mMeasure = MeasureRule::kPreferredSize;
   PlaceRule mPlace = PlaceRule::kFromZero;
+  EnableRule mEnable = EnableRule::kControl;
   ItemSource mItems = ItemSource::kNone;
   WidgetBinding mBinding = WidgetBinding::kFull;
   // The key of the cell that a kViewOnly widget shows, or that a kFull one shows and sets (where
@@ -174,7 +183,8 @@ struct WidgetDeclaration {
         return mSteps.Has(CommonStep::kFocus) || mSteps.Has(CommonStep::kWantsFocus);
       case WidgetCheck::kDefaultFocus:
         return mSteps.Has(CommonStep::kFocus) || mSteps.Has(CommonStep::kDefaultFocus);
-      case WidgetCheck::kDisables: return mBinding == WidgetBinding::kFull;
+      case WidgetCheck::kDisables:
+        return mBinding == WidgetBinding::kFull && mEnable != EnableRule::kNone;
       case WidgetCheck::kReleasable:
         return mBinding == WidgetBinding::kFull || mBinding == WidgetBinding::kAction;
       case WidgetCheck::kSilent:
