@@ -10,8 +10,7 @@
 #include <qelvesklumo/library/values/bad_cast.hpp>
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace qelvesklumo {
@@ -47,35 +46,26 @@ constexpr auto kShowBorder = shared::kShowBorder.WithMeaning("A frame around the
 constexpr Parameter<name_t> kAngle{
     "angle"_name, kNoDefault,
     "The cell of the angle, in degrees, from the layout's sheet or the property model."};
+// A property of the tip: a constant of its type, or a cell of the property model. Any other value
+// fails the view with a bad cast.
+constexpr Parameter<any_regular_t> TipProperty(name_t name, std::string_view meaning) {
+  return Parameter<any_regular_t>{name, kNoDefault, meaning, ParameterType::kAny}.Required();
+}
+
 constexpr auto kRoundness =
-    Parameter<any_regular_t>{"roundness"_name, kNoDefault,
-                             "In percent; or a cell of the property model.", ParameterType::kAny}
-        .Required();
+    TipProperty("roundness"_name, "In percent; or a cell of the property model.");
 constexpr auto kDiameter =
-    Parameter<any_regular_t>{"diameter"_name, kNoDefault,
-                             "In pixels; or a cell of the property model.", ParameterType::kAny}
-        .Required();
+    TipProperty("diameter"_name, "In pixels; or a cell of the property model.");
 constexpr auto kDiameterVariation =
-    Parameter<any_regular_t>{
-        "diameter_variation"_name, kNoDefault,
-        "In percent: tips down to that much smaller; or a cell of the property model.",
-        ParameterType::kAny}
-        .Required();
-constexpr auto kAngleVariation =
-    Parameter<any_regular_t>{"angle_variation"_name, kNoDefault,
-                             "In percent of half a turn; or a cell of the property model.",
-                             ParameterType::kAny}
-        .Required();
+    TipProperty("diameter_variation"_name,
+                "In percent: tips down to that much smaller; or a cell of the property model.");
+constexpr auto kAngleVariation = TipProperty(
+    "angle_variation"_name, "In percent of half a turn; or a cell of the property model.");
 constexpr auto kRoundnessVariation =
-    Parameter<any_regular_t>{"roundness_variation"_name, kNoDefault,
-                             "In percent; or a cell of the property model.", ParameterType::kAny}
-        .Required();
-constexpr auto kShowVariation =
-    Parameter<any_regular_t>{
-        "show_variation"_name, kNoDefault,
-        "A boolean: a row of varied tips in place of one; or a cell of the property model.",
-        ParameterType::kAny}
-        .Required();
+    TipProperty("roundness_variation"_name, "In percent; or a cell of the property model.");
+constexpr auto kShowVariation = TipProperty(
+    "show_variation"_name,
+    "A boolean: a row of varied tips in place of one; or a cell of the property model.");
 
 constexpr ParameterInfo kParameters[] = {
     kWidth,
