@@ -208,22 +208,6 @@ TEST(Preview, ZoomsByPowersOfTwoWithinLimits) {
   EXPECT_FALSE(preview->GetDrawingArea().UI_DoMouseEvent(&preview->GetDrawingArea(), still));
 }
 
-// Each step's movement is truncated toward zero, fractions of a pixel included.
-TEST(Preview, TruncatesTheMovementOfEachStepOfAPan) {
-  HostWindow window({500, 400});
-  auto preview = window.Add(MakePreview(), RectF32{0, 0, 400, 300});
-  UI_PreviewPreview& area = preview->GetDrawingArea();
-  StateRecorder recorder(*preview);
-  Press(area, {.at = PointF32{50, 50}});
-  const std::pair<PointF32, PointI32> steps[] = {
-      {{50.6F, 50}, {0, 0}}, {{51.2F, 50}, {0, 0}}, {{48, 57.9F}, {-3, 7}}};
-  for (const auto& [at, delta] : steps) {
-    MoveTo(area, {.at = at});
-    EXPECT_EQ(recorder.Last().delta, delta) << at.x << ", " << at.y;
-  }
-  Release(area, {.at = PointF32{48, 57.9F}});
-}
-
 TEST(Preview, ReportsEachStepOfAPanAndThenItsEnd) {
   HostWindow window({500, 400});
   auto preview = window.Add(MakePreview(), RectF32{0, 0, 400, 300});
@@ -282,6 +266,16 @@ TEST(Preview, ReportsEachStepOfAPanAndThenItsEnd) {
     EXPECT_EQ(recorder.Finishes(), finishes + 1);
     EXPECT_EQ(preview->GetPreviewState().delta, (PointI32{0, 0}));
   }
+
+  // Each step's movement is truncated toward zero, fractions of a pixel included.
+  Press(area, {.at = PointF32{50, 50}});
+  const std::pair<PointF32, PointI32> steps[] = {
+      {{50.6F, 50}, {0, 0}}, {{51.2F, 50}, {0, 0}}, {{48, 57.9F}, {-3, 7}}};
+  for (const auto& [at, delta] : steps) {
+    MoveTo(area, {.at = at});
+    EXPECT_EQ(recorder.Last().delta, delta) << at.x << ", " << at.y;
+  }
+  Release(area, {.at = PointF32{48, 57.9F}});
 }
 
 TEST(PreviewArea, ShowsTilesWhosePixelsTheHostFreedAtOnce) {
