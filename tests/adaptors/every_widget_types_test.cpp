@@ -209,7 +209,8 @@ TEST_P(EveryWidgetParameter, OpensAValueOfAnotherTypeAsItsDeclarationSays) {
 // The same for the parameters that every widget shares, each with one kind of value, a
 // different one from parameter to parameter, so that the whole table still opens in seconds.
 TEST_P(EveryWidgetParameter, OpensACommonValueOfAnotherTypeAsItsDeclarationSays) {
-  const qelvesklumo::ParameterList own = FindDeclaration(GetParam()).mParameters;
+  const qelvesklumo::WidgetDeclaration& declaration = FindDeclaration(GetParam());
+  const qelvesklumo::ParameterList own = declaration.mParameters;
   const Sample& sample = GetSample();
   std::optional<Baseline> plain;
   std::size_t turn = 0;
@@ -225,7 +226,10 @@ TEST_P(EveryWidgetParameter, OpensACommonValueOfAnotherTypeAsItsDeclarationSays)
     const OtherKind& kind = *kinds[turn++ % kinds.size()];
     const bool sampleGivesIt = Layout(sample, "", parameter.mName.view()) != Layout(sample, "");
     std::optional<Baseline> withoutTheSamples;
-    ExpectAsDeclared(parameter, kind, sampleGivesIt ? withoutTheSamples : plain);
+    // A widget that reads none of the common parameters opens with any of them as without it.
+    ParameterInfo read = parameter;
+    if (!declaration.mReadsCommonParameters) read.mOtherType = OtherType::kAbsent;
+    ExpectAsDeclared(read, kind, sampleGivesIt ? withoutTheSamples : plain);
   }
 }
 

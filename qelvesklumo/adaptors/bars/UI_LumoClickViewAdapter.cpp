@@ -2,7 +2,6 @@
 
 #include <qelvesklumo/adaptors/buttons/ButtonChrome.h>
 #include <qelvesklumo/view/widget/ButtonAction.h>
-#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 
@@ -80,8 +79,6 @@ void UI_LumoClickViewAdapter::ChangeNotifier() {
 }
 
 WidgetNode QEL_ButtonViewAdapterFactory(const WidgetRequest& request) {
-  // It sets no cell of its own, but reads a common parameter of another type as any widget does.
-  CheckCommonParameters(request);
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoClickViewAdapter>(declared);
   WidgetNode node = AddContainer(declared, adapter);

@@ -1,7 +1,6 @@
 #include <qelvesklumo/adaptors/buttons/UI_LumoControlLinkAdapter.h>
 
 #include <qelvesklumo/view/widget/CellBinding.h>
-#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 
 #include <algorithm>
@@ -84,8 +83,6 @@ const WidgetDeclaration& UI_LumoControlLinkAdapter::Declaration() { return kDecl
 
 // With "bind_view", it only shows that cell; else it binds as any widget.
 WidgetNode QEL_ControllinkAdapterFactory(const WidgetRequest& request) {
-  // Its "bind" is of any kind, but the other common parameters read as any widget's.
-  CheckCommonParameters(request);
   const DeclaredRequest declared(request, kDeclaration);
   auto& adapter = CreateAdapter<UI_LumoControlLinkAdapter>(declared);
   WidgetNode node = AddLeaf(declared, adapter);

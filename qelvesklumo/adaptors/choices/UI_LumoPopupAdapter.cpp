@@ -5,7 +5,6 @@
 #include <qelui/controls/UI_PopupButton.h>
 #include <qelvesklumo/adaptors/choices/PopupParameters.h>
 #include <qelvesklumo/adaptors/menus/UI_LumoPicturePopupListboxAdapter.h>
-#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/FactorySteps.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
 #include <qelvesklumo/view/widget/Localization.h>
@@ -57,7 +56,8 @@ constexpr Parameter<bool> kDynamicLayout{
 
 // A popup_item's "name" is the common one: it declares none of its own.
 constexpr Parameter<qelcore::UTF16String> kItemName{"name"_name, kNoDefault, "The text."};
-constexpr WidgetDeclaration kItemDeclaration{.mSteps = {}, .mBinding = WidgetBinding::kNone};
+constexpr WidgetDeclaration kItemDeclaration{
+    .mSteps = {}, .mBinding = WidgetBinding::kNone, .mReadsCommonParameters = false};
 
 constexpr ParameterInfo kParameters[] = {
     kItems,
@@ -290,8 +290,6 @@ WidgetNode QEL_PopupItemAdapterFactory(const WidgetRequest& request) {
                                          kNoParentPopupError);
   }
   const DeclaredRequest item(request, kItemDeclaration);
-  // A common parameter of another type fails it as it fails any widget.
-  CheckCommonParameters(request);
   popup->AddItem(Localized(kItemName(item.arguments)));
   return {.mLayoutPosition = parent.mLayoutPosition,
           .mCreatesContainer = true,

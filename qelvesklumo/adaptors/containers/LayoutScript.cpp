@@ -5,7 +5,6 @@
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoSignalCallbackSuite.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
-#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 #include <qelvesklumo/view/widget/WidgetParsing.h>
 #include <qelvesklumo/library/layout/lumo_parser.hpp>
@@ -24,7 +23,12 @@ constexpr Parameter<int> kLayoutId{"layoutId"_name, kNoDefault, "Tells several u
 constexpr ParameterInfo kParameters[] = {kIdentifier, kLayoutId};
 
 // It makes no widget of its own: its layout's widgets take what they declare.
-constexpr WidgetDeclaration kDeclaration = DeclareContainer(kParameters, {});
+// It reads none of the common parameters: the included layout's widgets read their own.
+constexpr WidgetDeclaration kDeclaration = [] {
+  WidgetDeclaration declaration = DeclareContainer(kParameters, {});
+  declaration.mReadsCommonParameters = false;
+  return declaration;
+}();
 
 // Each of its other parameters is a variable of the included layout, of any type.
 std::optional<any_regular_t> FindVariable(const ParsedParameters& params, name_t name) {
@@ -97,8 +101,6 @@ WidgetNode QEL_LayoutScriptAdapterFactory(const WidgetRequest& widget) {
                                              kProfilingLevel);
 
   const DeclaredRequest request(widget, kDeclaration);
-  // It hands none of the common parameters on, but one of another type fails it as any widget.
-  CheckCommonParameters(widget);
   RequireRoomBelow(request.parent);
   const qelcore::UTF16String name = qelcore::string::UTF8to16(kIdentifier(request.arguments));
   const Inclusion inclusion(request.View(), name + ReadLayoutId(request.arguments));

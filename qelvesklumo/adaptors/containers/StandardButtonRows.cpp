@@ -4,7 +4,6 @@
 #include <qelvesklumo/adaptors/containers/ContainerDeclaration.h>
 #include <qelvesklumo/view/UI_LumoManager.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
-#include <qelvesklumo/view/widget/CommonParameters.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
@@ -30,10 +29,16 @@ constexpr ParameterInfo kOkCancelParameters[] = {kOkName, kCancelName, kBindOk, 
 constexpr ParameterInfo kOkParameters[] = {kBindOk, kBind};
 constexpr ParameterInfo kCancelParameters[] = {kCancelName, kBindCancel, kBind};
 
-// The rows make ordinary buttons, which take what buttons declare.
-constexpr WidgetDeclaration kOkCancelRow = DeclareUnboundLeaf(kOkCancelParameters, {});
-constexpr WidgetDeclaration kOkRow = DeclareUnboundLeaf(kOkParameters, {});
-constexpr WidgetDeclaration kCancelRow = DeclareUnboundLeaf(kCancelParameters, {});
+// The rows make ordinary buttons, which take what buttons declare; the row itself reads none of
+// the common parameters.
+constexpr WidgetDeclaration RowDeclaration(ParameterList parameters) {
+  WidgetDeclaration declaration = DeclareUnboundLeaf(parameters, {});
+  declaration.mReadsCommonParameters = false;
+  return declaration;
+}
+constexpr WidgetDeclaration kOkCancelRow = RowDeclaration(kOkCancelParameters);
+constexpr WidgetDeclaration kOkRow = RowDeclaration(kOkParameters);
+constexpr WidgetDeclaration kCancelRow = RowDeclaration(kCancelParameters);
 
 dictionary_t CommitButton(const ParsedParameters& row, const Parameter<name_t>& bindKey,
                           dictionary_t button) {
@@ -89,9 +94,6 @@ dictionary_t AlignedTop() {
 WidgetNode BuildStandardButtonRow(const WidgetRequest& request, name_t container,
                                   const dictionary_t& arrangement,
                                   std::initializer_list<dictionary_t> buttons) {
-  // The row hands none of the common parameters on, but one of another type fails it as it fails
-  // any widget.
-  CheckCommonParameters(request);
   const WidgetFactoryFunction create = UI_LumoManager::Instance()->GetDefaultWidgetFactory();
   const WidgetNode parent = create(container, arrangement, request.parent, request.token);
   for (const dictionary_t& button : buttons) {

@@ -4,8 +4,6 @@
 #include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/view/widget/Parameter.h>
 #include <qelvesklumo/view/widget/SharedParameters.h>
-#include <qelvesklumo/view/widget/WidgetRequest.h>
-#include <qelvesklumo/library/binding/touch_list.hpp>
 
 #include <algorithm>
 
@@ -191,12 +189,6 @@ CommonParameters::CommonParameters(const dictionary_t& params, bool useVantorPol
       mHasImage(image.mIsComplete),
       mFitImageSize(mHasImage ? kFitImageSize.Find(params).value_or(fitImageSize) : fitImageSize),
       mIsImageLabel(kIsImageLabel(params)) {}
-
-void CheckCommonParameters(const WidgetRequest& request) {
-  // A list of cells fails at its first element that is no name.
-  if (request.params.contains("touch"_name)) tamrel::read_touch_list(request.params);
-  const ParsedParameters common(request.params, GetCommonParameters());
-}
 
 ControlLook ReadControlLook(const dictionary_t& params) {
   ControlLook look{.mThemeFontSize = ReadThemeFontSize(params),

@@ -35,15 +35,9 @@ struct ControlLook {
 
 QELVESKLUMO_API ControlLook ReadControlLook(const dictionary_t& params);
 
-struct WidgetRequest;
-
-// Throws tamrel::bad_cast where a common parameter that fails every widget holds another type, as
-// the adapter base does: for a widget that makes no adapter, or whose adapter reads none of them.
-QELVESKLUMO_API void CheckCommonParameters(const WidgetRequest& request);
-
 // The parameters that mean the same for every widget, read once when the widget is made. A value of
-// the wrong type counts as absent. They are the script's: an adapter that needs another size or
-// tooltip keeps its own.
+// another type counts as absent, unless its declaration says otherwise. They are the script's: an
+// adapter that needs another size or tooltip keeps its own.
 struct QELVESKLUMO_API CommonParameters {
   CommonParameters(const dictionary_t& params, bool useVantorPolicy, bool fitImageSize);
 

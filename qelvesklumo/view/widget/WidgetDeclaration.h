@@ -167,6 +167,10 @@ struct WidgetDeclaration {
   // "bind_view" and "bind_controller" stand in for it).
   name_t mViewKey = "bind"_name;
   std::span<const CheckWaiver> mWaivers = {};
+  // Whether the adapter base reads the common parameters ("name", "label", "theme_name" and the
+  // rest). A widget that makes no adapter of its own, such as a row of standard buttons, an
+  // included layout or a popup's item, reads none of them: there, one of another type is nothing.
+  bool mReadsCommonParameters = true;
   // The member that keeps its control, which a report of a host's node of another class names.
   std::string_view mControlMember = "control";
 
