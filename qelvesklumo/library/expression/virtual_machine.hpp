@@ -35,12 +35,14 @@ class QELVESKLUMO_API compiled_expression_t {
   explicit compiled_expression_t(const array_t& expression);
 
   const array_t& tokens() const noexcept;
+  bool empty() const noexcept { return !program_m && tokens_m.empty(); }
 
  private:
   friend class virtual_machine_t;
 
   std::shared_ptr<const implementation::program_t> program_m;
   array_t tokens_m;  // Only where there is no program, which holds them otherwise.
+  // There is no program of no tokens.
 };
 
 // Evaluates postfix token arrays on a stack of values. A name that begins with "." is an operator;

@@ -92,24 +92,11 @@ any_regular_t evaluator_t::value_of(const array_t& expression) {
   return stack_m.pop();
 }
 
-any_regular_t evaluator_t::value_of(const program_t& program) {
-  const value_stack_t::frame_t frame(stack_m);
-  evaluate(program);
-  return stack_m.pop();
-}
-
 void evaluator_t::evaluate(const array_t& expression) {
   if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
   if (nesting_m == 0) popped_code_m = 0;
   const scoped_value_t nesting(nesting_m, nesting_m + 1);
   run(tokens_t(expression.begin(), expression.end()));
-}
-
-void evaluator_t::evaluate(const program_t& program) {
-  if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
-  if (nesting_m == 0) popped_code_m = 0;
-  const scoped_value_t nesting(nesting_m, nesting_m + 1);
-  run(program);
 }
 
 // Does what `run` does with the program's tokens, with each decision that depends on them alone

@@ -6,6 +6,8 @@
 #include <qelvesklumo/library/expression/detail/value_stack.hpp>
 #include <qelvesklumo/library/expression/operators.hpp>
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
+#include <qelvesklumo/library/values/detail/checks.hpp>
+#include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
 #include <cstddef>
 #include <map>
@@ -33,9 +35,19 @@ class evaluator_t {
 
   any_regular_t value_of(const array_t& expression);
   void evaluate(const array_t& expression);
-  // The same, for the program of an expression.
-  any_regular_t value_of(const program_t& program);
-  void evaluate(const program_t& program);
+  // The same, for the program of an expression. Inline, since a sheet evaluates one for each cell
+  // that it calculates.
+  any_regular_t value_of(const program_t& program) {
+    const value_stack_t::frame_t frame(stack_m);
+    evaluate(program);
+    return stack_m.pop();
+  }
+  void evaluate(const program_t& program) {
+    if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
+    if (nesting_m == 0) popped_code_m = 0;
+    const scoped_value_t nesting(nesting_m, nesting_m + 1);
+    run(program);
+  }
 
   value_stack_t& stack() { return stack_m; }
 
