@@ -12,32 +12,26 @@
 
 namespace tamrel::implementation {
 
-inline void calculator_t::collect(const cell_set_t& inputs) noexcept {
-  if (collected_contributing_m) *collected_contributing_m |= inputs;
+// Inlined, since every cell's calculation passes through here.
+[[gnu::always_inline]] inline any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
+  const scoped_value_t evaluating(evaluating_m, &formula);
+  try {
+    // An initializer, which runs once, is not compiled.
+    any_regular_t value = formula.compiled_m.empty()
+                              ? machine_m.value_of(formula.expression_m)
+                              : machine_m.value_of(formula.compiled_m);
+    // A host's function may have wrapped its argument once more.
+    if (value.holds<array_t>() || value.holds<dictionary_t>()) require_shallow(value);
+    return value;
+  } catch (const std::exception& error) {
+    throw stream_error_t(error, formula.position_m);
+  }
 }
 
-// The host's lookup passes a variable's name on as the formula holds it, so a variable of the
-// formula under evaluation is known by the address of its text.
-inline cell_t* calculator_t::find(name_t name) {
-  if (evaluating_m) {
-    for (const resolved_variable_t& variable : evaluating_m->variables_m) {
-      if (variable.name_m.c_str() == name.c_str()) return variable.cell_m;
-    }
-  }
-  return cells_m.find(name);
-}
-
-any_regular_t calculator_t::get(name_t name) {
-  if (initializing_m) [[unlikely]] {
-    return get_initial(name);
-  }
+any_regular_t calculator_t::get_deeper(name_t name) {
+  if (initializing_m) return get_initial(name);
 
   cell_t* cell = find(name);
-  // Most reads find a value that is up to date, and go no deeper.
-  if (cell && cell->evaluated_m && cell != open_interface_m.cell_m &&
-      get_depth_m < std::min(cells_m.size(), max_sheet_nesting)) {
-    return take_value(*cell);
-  }
   if (!cell) throw_about_cell("variable ", name, " not found.");
 
   // Without a cycle, no chain of reads is longer than there are cells.
@@ -58,12 +52,6 @@ void calculator_t::throw_too_deep(const cell_t& cell) const {
   }
   if (cycle) throw_cycle_detected();
   throw_chain_too_deep();
-}
-
-inline any_regular_t calculator_t::take_value(cell_t& cell) {
-  collect(cell.contributing_m);
-  if (!cell.is_source()) cell.contributing_m |= condition_contributing_m;
-  return cell.value_m;
 }
 
 any_regular_t calculator_t::get_initial(name_t name) {
@@ -159,21 +147,6 @@ any_regular_t calculator_t::calculate_indexed(const formula_t& formula, std::siz
                          formula.position_m);
   }
   return elements[element];
-}
-
-any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
-  const scoped_value_t evaluating(evaluating_m, &formula);
-  try {
-    // An initializer, which runs once, is not compiled.
-    any_regular_t value = formula.compiled_m.tokens().empty()
-                              ? machine_m.value_of(formula.expression_m)
-                              : machine_m.value_of(formula.compiled_m);
-    // A host's function may have wrapped its argument once more.
-    if (value.holds<array_t>() || value.holds<dictionary_t>()) require_shallow(value);
-    return value;
-  } catch (const std::exception& error) {
-    throw stream_error_t(error, formula.position_m);
-  }
 }
 
 }  // namespace tamrel::implementation

@@ -2,6 +2,9 @@
 
 #include <qelvesklumo/library/expression/virtual_machine.hpp>
 #include <qelvesklumo/library/property_model/detail/cell_store.hpp>
+#include <qelvesklumo/library/property_model/detail/errors.hpp>
+
+#include <algorithm>
 
 #include <cstddef>
 
@@ -15,7 +18,17 @@ class calculator_t {
   calculator_t(cell_store_t& cells, virtual_machine_t& machine)
       : cells_m(cells), machine_m(machine) {}
 
-  any_regular_t get(name_t name);
+  // Most reads find a value that is up to date, and go no deeper: those are answered here.
+  any_regular_t get(name_t name) {
+    if (!initializing_m) [[likely]] {
+      cell_t* cell = find(name);
+      if (cell && cell->evaluated_m && cell != open_interface_m.cell_m &&
+          get_depth_m < std::min(cells_m.size(), max_sheet_nesting)) {
+        return take_value(*cell);
+      }
+    }
+    return get_deeper(name);
+  }
 
   // Runs the initializer of `cell`, which need not be in the store yet, and takes its value.
   void initialize_one(cell_t& cell);
@@ -48,17 +61,37 @@ class calculator_t {
     const calculation_t* outer_m;
   };
 
-  cell_t* find(name_t name);
+  void collect(const cell_set_t& inputs) noexcept {
+    if (collected_contributing_m) *collected_contributing_m |= inputs;
+  }
+
+  // The host's lookup passes a variable's name on as the formula holds it, so a variable of the
+  // formula under evaluation is known by the address of its text.
+  cell_t* find(name_t name) const {
+    if (evaluating_m) {
+      for (const resolved_variable_t& variable : evaluating_m->variables_m) {
+        if (variable.name_m.c_str() == name.c_str()) return variable.cell_m;
+      }
+    }
+    return cells_m.find(name);
+  }
+
+  // The value of a cell that is up to date, which the reader's value now depends on.
+  any_regular_t take_value(cell_t& cell) {
+    collect(cell.contributing_m);
+    if (!cell.is_source()) cell.contributing_m |= condition_contributing_m;
+    return cell.value_m;
+  }
+
+  // A read that initializes, calculates or fails.
+  any_regular_t get_deeper(name_t name);
   any_regular_t get_initial(name_t name);
   any_regular_t get_own(const cell_t& cell);
-  // The value of a cell that is up to date, which the reader's value now depends on.
-  any_regular_t take_value(cell_t& cell);
   void calculate(cell_t& cell);
   [[noreturn]] void throw_too_deep(const cell_t& cell) const;
   any_regular_t calculate_interface(const cell_t& cell);
   any_regular_t calculate_indexed(const formula_t& formula, std::size_t element);
   any_regular_t calculate_expression(const formula_t& formula);
-  void collect(const cell_set_t& inputs) noexcept;
 
   cell_store_t& cells_m;
   virtual_machine_t& machine_m;

@@ -49,6 +49,7 @@ class cell_set_t {
   }
 
   cell_set_t& operator|=(const cell_set_t& other) noexcept {
+    if (other.used_m == 0) return *this;
     for (std::size_t i = 0, count = other.used_m; i != count; ++i) {
       words_m[i] = word(i) | other.words_m[i];
     }
@@ -56,14 +57,16 @@ class cell_set_t {
     return *this;
   }
 
-  friend cell_set_t operator&(cell_set_t a, const cell_set_t& b) noexcept {
-    for (std::size_t i = 0; i != a.used_m; ++i) {
-      a.words_m[i] &= b.word(i);
+  friend cell_set_t operator&(const cell_set_t& a, const cell_set_t& b) noexcept {
+    cell_set_t both;
+    both.used_m = std::min(a.used_m, b.used_m);
+    for (std::size_t i = 0; i != both.used_m; ++i) {
+      both.words_m[i] = a.words_m[i] & b.words_m[i];
     }
-    while (a.used_m != 0 && a.words_m[a.used_m - 1] == 0) {
-      --a.used_m;
+    while (both.used_m != 0 && both.words_m[both.used_m - 1] == 0) {
+      --both.used_m;
     }
-    return a;
+    return both;
   }
 
   friend bool operator==(const cell_set_t& a, const cell_set_t& b) noexcept {
@@ -79,10 +82,13 @@ class cell_set_t {
 
   std::uint64_t word(std::size_t i) const noexcept { return i < used_m ? words_m[i] : 0; }
 
+  // Most sets are empty or lie within one word, for which a call to copy memory costs more.
   void copy(const cell_set_t& other) noexcept {
     used_m = other.used_m;
-    for (std::size_t i = 0; i != used_m; ++i) {
-      words_m[i] = other.words_m[i];
+    if (used_m == 1) {
+      words_m[0] = other.words_m[0];
+    } else {
+      std::copy_n(other.words_m, used_m, words_m);
     }
   }
 
