@@ -28,6 +28,24 @@ namespace tamrel::implementation {
   }
 }
 
+// Inlined into both callers: each output is calculated here, and every other cell on its first read.
+[[gnu::always_inline]] inline void calculator_t::calculate(cell_t& cell) {
+  if (cell.pending_relations_m != 0) {
+    throw_about_cell("cell ", cell.name_m, " is attached to an unresolved relate clause.");
+  }
+  cell_set_t inputs;
+  const scoped_value_t collecting(collected_contributing_m, &inputs);
+  const calculation_t calculation{&cell, calculating_m};
+  const scoped_value_t calculating(calculating_m, &calculation);
+  any_regular_t value =
+      cell.interface_input_m ? calculate_interface(cell) : calculate_expression(cell.formula_m);
+
+  cell.changed_m = cell.changed_m || value != cell.value_m;
+  cell.value_m = std::move(value);
+  cell.contributing_m = inputs;
+  cell.evaluated_m = true;
+}
+
 any_regular_t calculator_t::get_deeper(name_t name) {
   if (initializing_m) return get_initial(name);
 
@@ -115,23 +133,6 @@ void calculator_t::calculate_output(cell_t& cell) {
   }
   cell_t* input = cell.interface_input_m;
   if (input && input->linked_m) input->value_m = cell.value_m;
-}
-
-void calculator_t::calculate(cell_t& cell) {
-  if (cell.pending_relations_m != 0) {
-    throw_about_cell("cell ", cell.name_m, " is attached to an unresolved relate clause.");
-  }
-  cell_set_t inputs;
-  const scoped_value_t collecting(collected_contributing_m, &inputs);
-  const calculation_t calculation{&cell, calculating_m};
-  const scoped_value_t calculating(calculating_m, &calculation);
-  any_regular_t value =
-      cell.interface_input_m ? calculate_interface(cell) : calculate_expression(cell.formula_m);
-
-  cell.changed_m = cell.changed_m || value != cell.value_m;
-  cell.value_m = std::move(value);
-  cell.contributing_m = inputs;
-  cell.evaluated_m = true;
 }
 
 any_regular_t calculator_t::calculate_interface(const cell_t& cell) {

@@ -127,6 +127,18 @@ connection_t monitors_t::monitor_invariant_dependent(name_t name,
   return call_and_connect(cell.dependency_observers().invariant_m, std::move(tell));
 }
 
+// Each piece of news is marked as delivered before its observers run, since they may update.
+// Inlined into the report of an update, which calls it for every output.
+[[gnu::always_inline]] inline void monitors_t::report(cell_t& cell) const {
+  const bool ok = !failed_m && !cell.contributing_m.intersects(newest_m.invalid_m);
+  if (std::exchange(cell.invariant_ok_m, ok) != ok && cell.dependency_observers_m) {
+    cell.dependency_observers_m->invariant_m.notify();
+  }
+  if (std::exchange(cell.changed_m, false)) cell.value_observers_m.notify();
+  // A value observer may have connected the first observer of either kind.
+  if (cell.dependency_observers_m) cell.dependency_observers_m->contributing_m.notify();
+}
+
 void monitors_t::report(const cell_store_t::cell_list_t& outputs, const input_roles_t& roles) {
   failed_m = false;
   newest_m = roles;
@@ -144,17 +156,6 @@ void monitors_t::report_failure(const cell_store_t::cell_list_t& outputs) {
       cell->dependency_observers_m->invariant_m.notify();
     }
   }
-}
-
-// Each piece of news is marked as delivered before its observers run, since they may update.
-void monitors_t::report(cell_t& cell) const {
-  const bool ok = !failed_m && !cell.contributing_m.intersects(newest_m.invalid_m);
-  if (std::exchange(cell.invariant_ok_m, ok) != ok && cell.dependency_observers_m) {
-    cell.dependency_observers_m->invariant_m.notify();
-  }
-  if (std::exchange(cell.changed_m, false)) cell.value_observers_m.notify();
-  // A value observer may have connected the first observer of either kind.
-  if (cell.dependency_observers_m) cell.dependency_observers_m->contributing_m.notify();
 }
 
 void monitors_t::disconnect_all() noexcept {
