@@ -41,7 +41,7 @@ namespace tamrel::implementation {
       cell.interface_input_m ? calculate_interface(cell) : calculate_expression(cell.formula_m);
 
   cell.changed_m = cell.changed_m || value != cell.value_m;
-  cell.value_m = std::move(value);
+  cell.value_m.swap(value);
   cell.contributing_m = inputs;
   cell.evaluated_m = true;
 }

@@ -50,6 +50,10 @@ class cell_set_t {
 
   cell_set_t& operator|=(const cell_set_t& other) noexcept {
     if (other.used_m == 0) return *this;
+    if (used_m == 0) {
+      copy(other);
+      return *this;
+    }
     for (std::size_t i = 0, count = other.used_m; i != count; ++i) {
       words_m[i] = word(i) | other.words_m[i];
     }
