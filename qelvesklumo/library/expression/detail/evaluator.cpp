@@ -173,7 +173,7 @@ void evaluator_t::run(const program_t& start) {
     if (!stack_m.empty() && try_arithmetic(instruction.code, stack_m.top(), number)) {
       ++at;
     } else {
-      stack_m.push(number);
+      stack_m.push_number(number);
     }
   }
 }
@@ -224,7 +224,7 @@ void evaluator_t::run(tokens_t tokens) {
     if (!stack_m.empty() && try_arithmetic(operator_at(tokens, 0), stack_m.top(), number)) {
       tokens = tokens.subspan(1);
     } else {
-      stack_m.push(number);
+      stack_m.push_number(number);
     }
   }
 }

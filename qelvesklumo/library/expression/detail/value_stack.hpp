@@ -72,6 +72,11 @@ class value_stack_t {
     std::construct_at(&slots_m[size_m++], std::move(value));
   }
   void push(const any_regular_t& value) { push(any_regular_t(value)); }
+  // A number is made in its slot, with no value to move from and destroy.
+  void push_number(double number) {
+    if (size_m == slots_m.size()) grow();
+    std::construct_at(&slots_m[size_m++], number);
+  }
 
   any_regular_t pop() {
     any_regular_t& value = top();
