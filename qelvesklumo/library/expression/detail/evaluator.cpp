@@ -10,6 +10,7 @@
 #include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <limits>
 #include <memory>
@@ -113,6 +114,18 @@ void evaluator_t::run(const program_t& start) {
     const instruction_t& instruction = *at;
     double number = 0;
     switch (instruction.kind) {
+      case instruction_kind_t::add_literal:
+        at += take_literal(instruction.number, std::plus());
+        continue;
+      case instruction_kind_t::subtract_literal:
+        at += take_literal(instruction.number, std::minus());
+        continue;
+      case instruction_kind_t::multiply_literal:
+        at += take_literal(instruction.number, std::multiplies());
+        continue;
+      case instruction_kind_t::divide_literal:
+        at += take_literal(instruction.number, std::divides());
+        continue;
       case instruction_kind_t::literal:
         number = instruction.number;
         ++at;
@@ -168,6 +181,7 @@ void evaluator_t::run(const program_t& start) {
         finish_bitwise(instruction.code);
         at += 2;
         continue;
+      default: __builtin_unreachable();  // The maker gives every instruction one of the kinds.
     }
     // A number, or a variable whose value is one, is not pushed when arithmetic follows.
     if (!stack_m.empty() && try_arithmetic(instruction.code, stack_m.top(), number)) {
@@ -176,6 +190,20 @@ void evaluator_t::run(const program_t& start) {
       stack_m.push_number(number);
     }
   }
+}
+
+// As the shared end of `run` does for a number whose operator is known to be `operation`: the top
+// value takes it, if that is a number, and the operator is passed over; otherwise it is pushed.
+template <class Operation>
+inline std::size_t evaluator_t::take_literal(double number, Operation operation) {
+  if (!stack_m.empty()) {
+    if (double* const left = stack_m.top().get_if<double>()) {
+      *left = operation(*left, number);
+      return 2;
+    }
+  }
+  stack_m.push_number(number);
+  return 1;
 }
 
 // Arithmetic, comparisons and equality of two numbers, which need nothing destroyed. Any other

@@ -62,6 +62,9 @@ class evaluator_t {
   // Runs the first of `tokens`, exactly as the language defines it, and returns the rest.
   tokens_t step(tokens_t tokens);
   void apply(operator_t code);
+  // The instructions that a number takes, when arithmetic follows it.
+  template <class Operation>
+  std::size_t take_literal(double number, Operation operation);
   bool apply_to_numbers(operator_t code);
 
   // Returns false, having done nothing, unless the host has overridden the operator.

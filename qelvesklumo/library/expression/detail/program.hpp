@@ -16,6 +16,12 @@ struct program_t;
 // follow it, which is all that the decision depends on.
 enum class instruction_kind_t : std::uint8_t {
   literal,   // A number, which the operator `code` may take at once.
+  // A number followed by the arithmetic that `code` names, which takes it at once where the top
+  // value is a number. These commonest operators have a kind each, so that one dispatch does it.
+  add_literal,
+  subtract_literal,
+  multiply_literal,
+  divide_literal,
   variable,  // A variable's name and `.variable`; `code` follows them.
   push,      // Any other value.
   call,      // `.array`, a name and `.function`, where the name is that of `builtin`; or, where

@@ -20,6 +20,17 @@ array_function_t builtin_called(tokens_t tokens) {
   return is_call ? find_array_function(tokens[1].cast<name_t>()) : nullptr;
 }
 
+// The kind of a number that `next` follows.
+instruction_kind_t literal_kind(operator_t next) {
+  switch (next) {
+    case operator_t::add: return instruction_kind_t::add_literal;
+    case operator_t::subtract: return instruction_kind_t::subtract_literal;
+    case operator_t::multiply: return instruction_kind_t::multiply_literal;
+    case operator_t::divide: return instruction_kind_t::divide_literal;
+    default: return instruction_kind_t::literal;
+  }
+}
+
 // Decides for each token what the evaluator's loop, arriving there, would do with it and with those
 // that follow it.
 class program_maker_t {
@@ -55,7 +66,7 @@ class program_maker_t {
           instruction.builtin = builtin;
           instruction.count = count;
         } else {
-          instruction = {instruction_kind_t::literal, operator_at(rest, 1)};
+          instruction = {literal_kind(operator_at(rest, 1)), operator_at(rest, 1)};
           instruction.number = *literal;
         }
       } else if (is_variable(rest)) {
