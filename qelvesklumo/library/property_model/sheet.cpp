@@ -97,9 +97,7 @@ void sheet_t::update() {
   try {
     impl->calculator_m.begin_update();
     roles.related_m = impl->relations_m.resolve(impl->calculator_m);
-    for (cell_t* cell : *outputs) {
-      impl->calculator_m.calculate_output(*cell);
-    }
+    impl->calculator_m.calculate_outputs(*outputs);
     roles.invalid_m = contributing_to_false_invariants(impl->cells_m);
   } catch (...) {
     impl->monitors_m.report_failure(*outputs);

@@ -126,13 +126,15 @@ bool calculator_t::test_condition(const formula_t& condition, cell_set_t& inputs
   return result_as<bool>(calculate_expression(condition), condition.position_m);
 }
 
-void calculator_t::calculate_output(cell_t& cell) {
-  if (!cell.evaluated_m) {
-    calculate(cell);
-    cell.contributing_m |= condition_contributing_m;
+void calculator_t::calculate_outputs(const cell_store_t::cell_list_t& outputs) {
+  for (cell_t* cell : outputs) {
+    if (!cell->evaluated_m) {
+      calculate(*cell);
+      cell->contributing_m |= condition_contributing_m;
+    }
+    cell_t* input = cell->interface_input_m;
+    if (input && input->linked_m) input->value_m = cell->value_m;
   }
-  cell_t* input = cell.interface_input_m;
-  if (input && input->linked_m) input->value_m = cell.value_m;
 }
 
 any_regular_t calculator_t::calculate_interface(const cell_t& cell) {

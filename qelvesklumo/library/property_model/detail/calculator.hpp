@@ -42,8 +42,8 @@ class calculator_t {
   // The inputs that decided which clauses apply. Every cell calculated from now on depends on them.
   void set_condition_inputs(const cell_set_t& inputs) { condition_contributing_m = inputs; }
 
-  // Brings an output up to date, and the input half that is linked to it.
-  void calculate_output(cell_t& cell);
+  // Brings each output up to date in turn, and the input half that is linked to it.
+  void calculate_outputs(const cell_store_t::cell_list_t& outputs);
 
   // The input halves that their own output halves have read since the update began.
   const cell_set_t& self_read_inputs() const noexcept { return self_read_inputs_m; }
@@ -79,7 +79,9 @@ class calculator_t {
   // The value of a cell that is up to date, which the reader's value now depends on.
   any_regular_t take_value(cell_t& cell) {
     collect(cell.contributing_m);
-    if (!cell.is_source()) cell.contributing_m |= condition_contributing_m;
+    if (!condition_contributing_m.empty() && !cell.is_source()) {
+      cell.contributing_m |= condition_contributing_m;
+    }
     return cell.value_m;
   }
 
