@@ -10,8 +10,8 @@
 #include <qelvesklumo/library/values/to_integer.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>

@@ -15,7 +15,7 @@ struct program_t;
 // What the evaluator does when it comes to a token, decided once from that token and those that
 // follow it, which is all that the decision depends on.
 enum class instruction_kind_t : std::uint8_t {
-  literal,   // A number, which the operator `code` may take at once.
+  literal,  // A number, which the operator `code` may take at once.
   // A number followed by the arithmetic that `code` names, which takes it at once where the top
   // value is a number. These commonest operators have a kind each, so that one dispatch does it.
   add_literal,

@@ -13,13 +13,13 @@
 namespace tamrel::implementation {
 
 // Inlined, since every cell's calculation passes through here.
-[[gnu::always_inline]] inline any_regular_t calculator_t::calculate_expression(const formula_t& formula) {
+[[gnu::always_inline]] inline any_regular_t calculator_t::calculate_expression(
+    const formula_t& formula) {
   const scoped_value_t evaluating(evaluating_m, &formula);
   try {
     // An initializer, which runs once, is not compiled.
-    any_regular_t value = formula.compiled_m.empty()
-                              ? machine_m.value_of(formula.expression_m)
-                              : machine_m.value_of(formula.compiled_m);
+    any_regular_t value = formula.compiled_m.empty() ? machine_m.value_of(formula.expression_m)
+                                                     : machine_m.value_of(formula.compiled_m);
     // A host's function may have wrapped its argument once more.
     if (value.holds<array_t>() || value.holds<dictionary_t>()) require_shallow(value);
     return value;
@@ -28,7 +28,7 @@ namespace tamrel::implementation {
   }
 }
 
-// Inlined into both callers: each output is calculated here, and every other cell on its first read.
+// Inlined into both callers, the walk over the outputs and a read of a cell not yet up to date.
 [[gnu::always_inline]] inline void calculator_t::calculate(cell_t& cell) {
   if (cell.pending_relations_m != 0) {
     throw_about_cell("cell ", cell.name_m, " is attached to an unresolved relate clause.");

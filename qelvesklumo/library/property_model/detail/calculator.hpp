@@ -5,7 +5,6 @@
 #include <qelvesklumo/library/property_model/detail/errors.hpp>
 
 #include <algorithm>
-
 #include <cstddef>
 
 namespace tamrel::implementation {
