@@ -81,8 +81,9 @@ float UI_ListBox::TextWidthOf(const ItemData& row) const {
   return TextWidthOf(row, QFontMetricsF(GetFont().GetQFont()));
 }
 
+// A row object without content is a row of text like any other.
 float UI_ListBox::RowLength(const ItemData& row) const {
-  if (const UI_ListBoxItem* item = ContentOf(row)) {
+  if (const UI_ListBoxItem* item = ContentOf(row); item && item->mContent) {
     return mHorizontal ? item->mContent->UI_GetLocalRectF(false).width : item->mHeight;
   }
   if (mHorizontal) return TextWidthOf(row) + GetTextRoom() - 2 * Scroller().frameWidth();
