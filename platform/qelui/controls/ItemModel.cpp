@@ -125,8 +125,13 @@ class ItemModel::Tree final : public QAbstractItemModel {
     const auto count = static_cast<int>(items.size());
     beginInsertRows(IndexOf(path), row, row + count - 1);
     std::vector<NodePtr> nodes = NodeBlock::Make(parent, items);
-    parent.children.insert(parent.children.begin() + row, std::make_move_iterator(nodes.begin()),
-                           std::make_move_iterator(nodes.end()));
+    if (parent.children.empty()) {
+      parent.children = std::move(nodes);  // The first rows need no second vector.
+    } else {
+      parent.children.insert(parent.children.begin() + row,
+                             std::make_move_iterator(nodes.begin()),
+                             std::make_move_iterator(nodes.end()));
+    }
     endInsertRows();
   }
 

@@ -206,6 +206,8 @@ class QELVESKLUMO_API UI_ListBox : public UI_ControlView, public UI_TextControlB
   SelectionCallback mCallback;
   // Where each row starts along the list, and where the last ends; valid unless mArrangeNeeded.
   mutable std::vector<float> mStarts;
+  // The row height of rows placed evenly in mStarts, or -1 where they were not.
+  mutable float mEvenRowHeight = -1;
   mutable bool mArrangeNeeded = false;
   std::size_t mAnchor = 0;
   std::size_t mCursor = 0;

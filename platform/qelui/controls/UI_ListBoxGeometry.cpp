@@ -152,7 +152,10 @@ void UI_ListBox::Arrange() const {
   }
   mArrangeNeeded = false;
 
-  mStarts.resize(count + 1);
+  if (mStarts.size() != count + 1) {
+    mStarts.resize(count + 1);
+    mEvenRowHeight = -1;
+  }
   const float end =
       mContentRows == 0 && !mHorizontal ? PlaceEvenRows(count) : PlaceRows(count, across);
   mStarts.back() = end;
@@ -165,10 +168,14 @@ void UI_ListBox::Arrange() const {
   area.update();
 }
 
-// Rows of text down the list are all the list's row height: their starts need no row itself. They
-// are summed row by row all the same, as PlaceRows sums them, to the same values.
+// Rows of text down the list are all the list's row height: their starts need no row itself, and
+// depend on nothing but their number and that height, so that they are summed again only when one
+// of these changes. They are summed row by row all the same, as PlaceRows sums them, to the same
+// values.
 float UI_ListBox::PlaceEvenRows(std::size_t count) const {
   const float rowHeight = GetRowHeight();
+  if (mEvenRowHeight == rowHeight) return mStarts.back();
+  mEvenRowHeight = rowHeight;
   float start = 0;
   for (std::size_t index = 0; index < count; ++index) {
     mStarts[index] = start;
@@ -178,6 +185,7 @@ float UI_ListBox::PlaceEvenRows(std::size_t count) const {
 }
 
 float UI_ListBox::PlaceRows(std::size_t count, float across) const {
+  mEvenRowHeight = -1;
   float start = 0;
   // The font is asked once, not for each row.
   const float rowHeight = GetRowHeight();
