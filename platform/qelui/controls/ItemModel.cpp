@@ -13,7 +13,7 @@ namespace qelui::controls {
 namespace {
 
 struct Node;
-struct NodeBlock;
+class NodeBlock;
 
 // Gives up a row as deleting it would, except that its memory goes with its block's last row.
 struct ReleaseNode {
@@ -128,8 +128,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
     if (parent.children.empty()) {
       parent.children = std::move(nodes);  // The first rows need no second vector.
     } else {
-      parent.children.insert(parent.children.begin() + row,
-                             std::make_move_iterator(nodes.begin()),
+      parent.children.insert(parent.children.begin() + row, std::make_move_iterator(nodes.begin()),
                              std::make_move_iterator(nodes.end()));
     }
     endInsertRows();

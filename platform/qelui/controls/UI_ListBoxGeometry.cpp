@@ -100,9 +100,9 @@ RectF32 UI_ListBox::GetMaxSize() const {
     const float extent =
         item && item->mContent
             ? (mHorizontal ? item->mHeight : item->mContent->UI_GetLocalRectF(false).width)
-            : (mHorizontal ? GetRowHeight()
-                           : TextWidthOf(row, metrics) + GetTextRoom() -
-                                 2 * Scroller().frameWidth());
+            : (mHorizontal
+                   ? GetRowHeight()
+                   : TextWidthOf(row, metrics) + GetTextRoom() - 2 * Scroller().frameWidth());
     across = std::max(across, extent);
   }
   // With room for the frame, so that a list of this size shows every row.
