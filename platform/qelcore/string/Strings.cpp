@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
+#include <cstring>
 
 namespace qelcore::string {
 namespace {
@@ -19,12 +19,31 @@ UTF16String FromICU(const icu::UnicodeString& text) {
 }
 
 // Identifiers and most names are ASCII, which converts unit by unit.
-template <typename Text>
-bool IsAscii(const Text& text) {
-  return std::all_of(text.begin(), text.end(), [](auto unit) {
-    return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<decltype(unit)>>(unit)) <
-           0x80;
-  });
+bool IsAscii(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
+}
+
+// The same for bytes, read eight at a time, since most texts are short and all ASCII. A text of
+// eight bytes or more ends with the eight that end it, which may overlap those before.
+bool IsAscii(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const auto wordAt = [&text](std::size_t index) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + index, sizeof word);
+    return word;
+  };
+  std::uint64_t bits = 0;
+  if (text.size() < sizeof bits) {
+    for (const char byte : text) {
+      bits |= static_cast<unsigned char>(byte);
+    }
+  } else {
+    for (std::size_t index = 0; index + sizeof bits < text.size(); index += sizeof bits) {
+      bits |= wordAt(index);
+    }
+    bits |= wordAt(text.size() - sizeof bits);
+  }
+  return (bits & kHighBits) == 0;
 }
 
 }  // namespace
@@ -47,11 +66,10 @@ UTF8String UTF16to8(std::u16string_view text) {
   return result;
 }
 
+// Built from the bytes as a range: one allocation, and each unit written once.
 UTF16String AsciiToUTF16(std::string_view text) {
-  UTF16String result(text.size(), u'\0');
-  std::transform(text.begin(), text.end(), result.begin(),
-                 [](unsigned char byte) { return char16_t{byte}; });
-  return result;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  return {bytes, bytes + text.size()};
 }
 
 std::u16string_view TrimBlanks(std::u16string_view text) {

@@ -6,16 +6,77 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace qelui::controls {
 namespace {
 
-struct Node {
-  ItemData data;
-  Node* parent = nullptr;
-  std::vector<std::unique_ptr<Node>> children;
+struct Node;
+class NodeBlock;
+
+// Gives up a row as deleting it would, except that its memory goes with its block's last row.
+struct ReleaseNode {
+  void operator()(Node* node) const;
 };
+using NodePtr = std::unique_ptr<Node, ReleaseNode>;
+
+struct Node {
+  ItemData* data = nullptr;  // In its block; the root's is its own, and empty.
+  Node* parent = nullptr;
+  std::vector<NodePtr> children;
+  NodeBlock* block = nullptr;
+};
+
+// The rows of one insertion. They keep the entries in the vector that they came in, and their nodes
+// are made in one allocation, rather than each moved into one of its own. A row keeps its place in
+// the block while it lives, so that references to it and Qt's indexes stay valid as rows come and
+// go around it.
+class NodeBlock {
+ public:
+  NodeBlock(const NodeBlock&) = delete;
+  NodeBlock& operator=(const NodeBlock&) = delete;
+
+  // Answers the new rows below `parent`, in order; they own the block.
+  static std::vector<NodePtr> Make(Node& parent, std::vector<ItemData>& items) {
+    if (items.empty()) return {};
+    std::vector<NodePtr> rows;
+    rows.reserve(items.size());
+    auto* block = new NodeBlock(std::move(items));
+    for (ItemData& item : block->mItems) {
+      rows.emplace_back(std::construct_at(&block->mNodes[rows.size()],
+                                          Node{.data = &item, .parent = &parent, .block = block}));
+    }
+    block->mLive = rows.size();
+    return rows;
+  }
+
+  // Answers whether that was the last row, and the block is to go.
+  bool Release() { return --mLive == 0; }
+
+  ~NodeBlock() { std::allocator<Node>().deallocate(mNodes, mItems.size()); }
+
+ private:
+  explicit NodeBlock(std::vector<ItemData> items)
+      : mItems(std::move(items)), mNodes(std::allocator<Node>().allocate(mItems.size())) {}
+
+  std::vector<ItemData> mItems;
+  Node* mNodes;
+  std::size_t mLive = 0;
+};
+
+void ReleaseNode::operator()(Node* node) const {
+  NodeBlock* block = node->block;
+  ItemData& data = *node->data;
+  std::destroy_at(node);  // Its children first, as a node's destructor would.
+  if (block->Release()) {
+    delete block;
+  } else {
+    // What the row shows goes now all the same, leaving an empty entry in its place.
+    std::destroy_at(&data);
+    std::construct_at(&data);
+  }
+}
 
 int Count(const Node& node) { return static_cast<int>(node.children.size()); }
 
@@ -28,7 +89,8 @@ bool ItemChange::Touches(int row) const {
 // A model index points at the parent of its row, whose children do not move while it lives.
 class ItemModel::Tree final : public QAbstractItemModel {
  public:
-  Node root;
+  ItemData rootData;
+  Node root{.data = &rootData};
 
   Node* Find(const ItemPath& path) {
     Node* node = &root;
@@ -62,12 +124,13 @@ class ItemModel::Tree final : public QAbstractItemModel {
   void InsertRows(const ItemPath& path, Node& parent, int row, std::vector<ItemData>& items) {
     const auto count = static_cast<int>(items.size());
     beginInsertRows(IndexOf(path), row, row + count - 1);
-    std::vector<std::unique_ptr<Node>> nodes;
-    for (ItemData& item : items) {
-      nodes.push_back(std::make_unique<Node>(Node{.data = std::move(item), .parent = &parent}));
+    std::vector<NodePtr> nodes = NodeBlock::Make(parent, items);
+    if (parent.children.empty()) {
+      parent.children = std::move(nodes);  // The first rows need no second vector.
+    } else {
+      parent.children.insert(parent.children.begin() + row, std::make_move_iterator(nodes.begin()),
+                             std::make_move_iterator(nodes.end()));
     }
-    parent.children.insert(parent.children.begin() + row, std::make_move_iterator(nodes.begin()),
-                           std::make_move_iterator(nodes.end()));
     endInsertRows();
   }
 
@@ -81,15 +144,12 @@ class ItemModel::Tree final : public QAbstractItemModel {
   void ResetRows(std::vector<ItemData>& items) {
     beginResetModel();
     root.children.clear();
-    for (ItemData& item : items) {
-      root.children.push_back(
-          std::make_unique<Node>(Node{.data = std::move(item), .parent = &root}));
-    }
+    root.children = NodeBlock::Make(root, items);
     endResetModel();
   }
 
   void ChangeRow(const ItemPath& path, Node& node, ItemData& item) {
-    node.data = std::move(item);
+    *node.data = std::move(item);
     const QModelIndex index = IndexOf(path);
     Q_EMIT dataChanged(index, index);
   }
@@ -105,7 +165,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
     const auto* parent = static_cast<const Node*>(index.internalPointer());
     if (parent == &root) return {};
     const auto& siblings = parent->parent->children;
-    const auto found = std::ranges::find(siblings, parent, &std::unique_ptr<Node>::get);
+    const auto found = std::ranges::find(siblings, parent, &NodePtr::get);
     return createIndex(static_cast<int>(found - siblings.begin()), 0, parent->parent);
   }
 
@@ -119,7 +179,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override {
     const Node* node = index.isValid() ? NodeAt(index) : nullptr;
     if (!node) return {};
-    const ItemData& item = node->data;
+    const ItemData& item = *node->data;
     switch (role) {
       case Qt::DisplayRole:
       case Qt::AccessibleTextRole: return qt::ToQt(item.text);
@@ -131,7 +191,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     const Node* node = index.isValid() ? NodeAt(index) : nullptr;
-    if (!node || !node->data.IsChoosable()) return Qt::NoItemFlags;
+    if (!node || !node->data->IsChoosable()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   }
 };
@@ -145,18 +205,20 @@ int ItemModel::GetRowCount(const ItemPath& parent) const {
   return node ? Count(*node) : 0;
 }
 
+bool ItemModel::HasRow(int row) const { return row >= 0 && row < Count(mTree->root); }
+
 const ItemData& ItemModel::GetItem(int row) const {
   if (!HasRow(row)) throw std::out_of_range("No item has that row.");
-  return mTree->root.children[row]->data;
+  return *mTree->root.children[row]->data;
 }
 
-const ItemData& ItemModel::GetItem(const ItemPath& path) const { return mTree->Get(path).data; }
+const ItemData& ItemModel::GetItem(const ItemPath& path) const { return *mTree->Get(path).data; }
 
 std::vector<ItemData> ItemModel::GetRows(const ItemPath& parent) const {
   std::vector<ItemData> rows;
   if (const Node* node = mTree->Find(parent)) {
     for (const auto& child : node->children) {
-      rows.push_back(child->data);
+      rows.push_back(*child->data);
     }
   }
   return rows;
@@ -197,7 +259,7 @@ void ItemModel::Reset(std::vector<ItemData> items) {
 
 void ItemModel::Set(const ItemPath& path, ItemData item) {
   Node* node = path.empty() ? nullptr : mTree->Find(path);
-  if (!node || node->data == item) return;
+  if (!node || *node->data == item) return;
   mTree->ChangeRow(path, *node, item);
   ItemPath parent = path;
   const int row = parent.back();
@@ -230,7 +292,7 @@ QAbstractItemModel& ItemModel::GetQtModel() const { return *mTree; }
 ItemData ItemModel::ItemAt(const QModelIndex& index) {
   const auto* tree = dynamic_cast<const Tree*>(index.model());
   const Node* node = tree && index.isValid() ? tree->NodeAt(index) : nullptr;
-  return node ? node->data : ItemData{};
+  return node ? *node->data : ItemData{};
 }
 
 }  // namespace qelui::controls

@@ -92,7 +92,7 @@ class QELVESKLUMO_API ItemModel {
   ~ItemModel();
 
   int GetRowCount(const ItemPath& parent = {}) const;
-  bool HasRow(int row) const { return row >= 0 && row < GetRowCount(); }
+  bool HasRow(int row) const;
   // The reference lasts until the row is removed or the model reset.
   const ItemData& GetItem(int row) const;
   const ItemData& GetItem(const ItemPath& path) const;

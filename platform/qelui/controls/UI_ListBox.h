@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+class QFontMetricsF;
 class QRect;
 class QScrollArea;
 
@@ -139,6 +140,8 @@ class QELVESKLUMO_API UI_ListBox : public UI_ControlView, public UI_TextControlB
   RectF32 GetMaxSize() const;
   // The width of a text row's text, in the list's font.
   float GetTextWidth(std::size_t index) const;
+  // The greatest GetTextWidth of all rows, measured in one walk.
+  float GetWidestTextWidth() const;
   // What a text row takes across beside its text: its insets, its check box and the list's frame.
   float GetTextRoom() const;
   // What the list's frame takes, across and along alike: both of its sides.
@@ -179,8 +182,12 @@ class QELVESKLUMO_API UI_ListBox : public UI_ControlView, public UI_TextControlB
   // Recomputes the rows' places after a change, and places the content of the rows.
   void Arrange() const;
   void ArrangeLater();
+  // Fill mStarts for the rows, and answer where the last ends.
+  float PlaceEvenRows(std::size_t count) const;
+  float PlaceRows(std::size_t count, float across) const;
   float RowLength(const ItemData& row) const;
   float TextWidthOf(const ItemData& row) const;
+  static float TextWidthOf(const ItemData& row, const QFontMetricsF& metrics);
   float ViewportWidth() const;
   float Scale() const;
   void Paint(QWidget& area, const QRect& exposed) const;
@@ -199,6 +206,8 @@ class QELVESKLUMO_API UI_ListBox : public UI_ControlView, public UI_TextControlB
   SelectionCallback mCallback;
   // Where each row starts along the list, and where the last ends; valid unless mArrangeNeeded.
   mutable std::vector<float> mStarts;
+  // The row height of rows placed evenly in mStarts, or -1 where they were not.
+  mutable float mEvenRowHeight = -1;
   mutable bool mArrangeNeeded = false;
   std::size_t mAnchor = 0;
   std::size_t mCursor = 0;

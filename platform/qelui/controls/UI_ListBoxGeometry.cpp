@@ -59,16 +59,31 @@ float UI_ListBox::GetRowsLength() const {
   return (mStarts.empty() ? 0 : mStarts.back()) + GetFrameRoom();
 }
 
-// A list may have a great many rows, which are measured only where asked: by their advance alone,
-// which spares them the shapes that the font keeps of the texts that it draws.
-float UI_ListBox::TextWidthOf(const ItemData& row) const {
+float UI_ListBox::GetWidestTextWidth() const {
   const QFontMetricsF metrics(GetFont().GetQFont());
-  return static_cast<float>(metrics.horizontalAdvance(
-      QString::fromUtf16(row.text.data(), static_cast<qsizetype>(row.text.size()))));
+  float widest = 0;
+  for (int index = 0; index < mRows.GetRowCount(); ++index) {
+    widest = std::max(widest, TextWidthOf(mRows.GetItem(index), metrics));
+  }
+  return widest;
 }
 
+// A list may have a great many rows, which are measured only where asked: by their advance alone,
+// which spares them the shapes that the font keeps of the texts that it draws. The text is lent to
+// Qt as it stands, not copied.
+float UI_ListBox::TextWidthOf(const ItemData& row, const QFontMetricsF& metrics) {
+  const QString text = QString::fromRawData(reinterpret_cast<const QChar*>(row.text.data()),
+                                            static_cast<qsizetype>(row.text.size()));
+  return static_cast<float>(metrics.horizontalAdvance(text));
+}
+
+float UI_ListBox::TextWidthOf(const ItemData& row) const {
+  return TextWidthOf(row, QFontMetricsF(GetFont().GetQFont()));
+}
+
+// A row object without content is a row of text like any other.
 float UI_ListBox::RowLength(const ItemData& row) const {
-  if (const UI_ListBoxItem* item = ContentOf(row)) {
+  if (const UI_ListBoxItem* item = ContentOf(row); item && item->mContent) {
     return mHorizontal ? item->mContent->UI_GetLocalRectF(false).width : item->mHeight;
   }
   if (mHorizontal) return TextWidthOf(row) + GetTextRoom() - 2 * Scroller().frameWidth();
@@ -77,6 +92,7 @@ float UI_ListBox::RowLength(const ItemData& row) const {
 
 RectF32 UI_ListBox::GetMaxSize() const {
   Arrange();
+  const QFontMetricsF metrics(GetFont().GetQFont());
   float across = 0;
   for (std::size_t index = 0; index < GetItemCount(); ++index) {
     const ItemData& row = Row(index);
@@ -84,8 +100,9 @@ RectF32 UI_ListBox::GetMaxSize() const {
     const float extent =
         item && item->mContent
             ? (mHorizontal ? item->mHeight : item->mContent->UI_GetLocalRectF(false).width)
-            : (mHorizontal ? GetRowHeight()
-                           : TextWidthOf(row) + GetTextRoom() - 2 * Scroller().frameWidth());
+            : (mHorizontal
+                   ? GetRowHeight()
+                   : TextWidthOf(row, metrics) + GetTextRoom() - 2 * Scroller().frameWidth());
     across = std::max(across, extent);
   }
   // With room for the frame, so that a list of this size shows every row.
@@ -122,8 +139,6 @@ void UI_ListBox::ArrangeLater() {
 void UI_ListBox::Arrange() const {
   if (!mArrangeNeeded) return;
   mArrangeNeeded = false;
-  auto& self = const_cast<UI_ListBox&>(*this);
-  const float scale = Scale();
   const float across = ViewportWidth();
 
   // Rows with content take the list's width first, which may change their lengths.
@@ -137,7 +152,40 @@ void UI_ListBox::Arrange() const {
   }
   mArrangeNeeded = false;
 
-  mStarts.resize(count + 1);
+  if (mStarts.size() != count + 1) {
+    mStarts.resize(count + 1);
+    mEvenRowHeight = -1;
+  }
+  const float end =
+      mContentRows == 0 && !mHorizontal ? PlaceEvenRows(count) : PlaceRows(count, across);
+  mStarts.back() = end;
+
+  QWidget& area = *const_cast<UI_ListBox&>(*this).Scroller().widget();
+  const float scale = Scale();
+  const int along = static_cast<int>(std::ceil(end * scale));
+  const int wide = static_cast<int>(std::floor(across * scale));
+  area.resize(mHorizontal ? QSize(along, wide) : QSize(wide, along));
+  area.update();
+}
+
+// Rows of text down the list are all the list's row height: their starts need no row itself, and
+// depend on nothing but their number and that height, so that they are summed again only when one
+// of these changes. They are summed row by row all the same, as PlaceRows sums them, to the same
+// values.
+float UI_ListBox::PlaceEvenRows(std::size_t count) const {
+  const float rowHeight = GetRowHeight();
+  if (mEvenRowHeight == rowHeight) return mStarts.back();
+  mEvenRowHeight = rowHeight;
+  float start = 0;
+  for (std::size_t index = 0; index < count; ++index) {
+    mStarts[index] = start;
+    start += rowHeight;
+  }
+  return start;
+}
+
+float UI_ListBox::PlaceRows(std::size_t count, float across) const {
+  mEvenRowHeight = -1;
   float start = 0;
   // The font is asked once, not for each row.
   const float rowHeight = GetRowHeight();
@@ -154,13 +202,7 @@ void UI_ListBox::Arrange() const {
     }
     start += length;
   }
-  mStarts.back() = start;
-
-  QWidget& area = *self.Scroller().widget();
-  const int along = static_cast<int>(std::ceil(start * scale));
-  const int wide = static_cast<int>(std::floor(across * scale));
-  area.resize(mHorizontal ? QSize(along, wide) : QSize(wide, along));
-  area.update();
+  return start;
 }
 
 RectF32 UI_ListBox::GetItemRect(std::size_t index) const {

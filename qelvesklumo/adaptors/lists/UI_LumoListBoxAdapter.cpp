@@ -103,26 +103,31 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   // The rows' texts are measured only where the width comes from them: a list of many rows at a
   // given size measures none but those that it draws.
   const bool measured = !mGivenWidth;
-  // The list keeps what its rows show; the entries keep their values.
-  const auto showRows = [this] { mListBox->AppendItems(mItems.TakeRows()); };
+  // Each row is read once: its text, moved to the list, and its value, which stays here.
+  mValues.clear();
+  mValues.reserve(items.size());
+  std::vector<ItemData> rows;
+  rows.reserve(items.size());
+  std::size_t longest = 0;
+  const auto keep = [&](ItemEntry&& entry) {
+    longest = std::max(longest, entry.row.text.size());
+    mValues.push_back(std::move(entry.value));
+    rows.push_back(std::move(entry.row));
+  };
   // An item that throws keeps the rows before it.
   try {
-    mItems.Assign(items, kListItemRules);
+    ReadItems(items, kListItemRules, keep);
   } catch (...) {
-    showRows();
+    mListBox->AppendItems(std::move(rows));
     throw;
   }
-  showRows();
+  mListBox->AppendItems(std::move(rows));
 
-  float widest = 0;
-  std::size_t longest = 0;
-  const std::vector<ItemEntry>& entries = mItems.GetEntries();
-  for (std::size_t row = 0; row != entries.size(); ++row) {
-    QEL_ASSERT_MESSAGE(entries.front().value.type_info() == entries[row].value.type_info(),
+  for (const any_regular_t& value : mValues) {
+    QEL_ASSERT_MESSAGE(mValues.front().type_info() == value.type_info(),
                        "Types of all item values must be same");
-    longest = std::max(longest, mListBox->GetItemText(row).size());
-    if (measured) widest = std::max(widest, mListBox->GetTextWidth(row));
   }
+  const float widest = measured ? mListBox->GetWidestTextWidth() : 0;
 
   // Beside the text, a row has its insets, and the list its frame.
   const float frame = mListBox->GetFrameRoom();
@@ -141,8 +146,8 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
     height = static_cast<float>(*mGivenHeight);
   } else {
     height = mListBox->GetRowsLength();
-    if (mLines != 0 && !mItems.IsEmpty()) {
-      height = height / static_cast<float>(mItems.GetCount()) * static_cast<float>(mLines);
+    if (mLines != 0 && !mValues.empty()) {
+      height = height / static_cast<float>(mValues.size()) * static_cast<float>(mLines);
     }
   }
 
@@ -155,9 +160,8 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
 
 bool UI_LumoListBoxAdapter::Select(const any_regular_t& value) {
   bool found = false;
-  const std::vector<ItemEntry>& entries = mItems.GetEntries();
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    if (entries[index].value != value) continue;
+  for (std::size_t index = 0; index < mValues.size(); ++index) {
+    if (mValues[index] != value) continue;
     found = true;
     mListBox->SelectItem(index, true, true);
   }
@@ -175,13 +179,13 @@ void UI_LumoListBoxAdapter::ChangeNotifier() {
   const UI_ListBox::Selection& itemSet = mListBox->GetSelectedItems();
   QEL_ASSERT(itemSet.size() == 1);
   if (itemSet.empty()) return;
-  const ItemEntry* entry = mItems.GetEntry(static_cast<int>(*(itemSet.begin())));
-  if (!entry) {
+  const std::size_t row = *itemSet.begin();
+  if (row >= mValues.size()) {
     qelcore::debug::DoSimpleAssert("*(itemSet.begin()) < mItemsList.size()");
     return;
   }
   // A copy: the update may replace the items.
-  SendIfChanged(any_regular_t(entry->value));
+  SendIfChanged(any_regular_t(mValues[row]));
 }
 
 void UI_LumoListBoxAdapter::measure(tamrel::extents_t& extents) {

@@ -8,6 +8,7 @@
 #include <qelvesklumo/view/widget/WidgetDeclaration.h>
 
 #include <optional>
+#include <vector>
 
 namespace qelvesklumo {
 
@@ -58,7 +59,8 @@ class UI_LumoListBoxAdapter : public UI_LumoValueAdapter<any_regular_t> {
   bool Select(const any_regular_t& value);
   void ChangeNotifier();
 
-  ItemList mItems;  // What each row shows and its value, in row order.
+  // Each row's value, in row order; the list keeps what the rows show.
+  std::vector<any_regular_t> mValues;
   // What the script asks of the size: "width" and "height" as given, else counts of characters
   // and of rows, where not 0.
   std::optional<double> mGivenWidth;

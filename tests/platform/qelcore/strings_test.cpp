@@ -27,6 +27,18 @@ TEST(Strings, ConvertAllOfUnicodeAndReplaceWhatIsIllFormed) {
   EXPECT_EQ(UTF8to16(ascii), UTF16String(u"a\0\x7F", 3));
 }
 
+// Texts are checked for ASCII several bytes at a time: a letter beyond it is found wherever it is.
+TEST(Strings, FindALetterBeyondAsciiAnywhereInALongerText) {
+  const UTF8String plain = "Seventeen letters";
+  for (std::size_t at = 0; at <= plain.size(); ++at) {
+    UTF8String text = plain;
+    text.insert(at, "é");
+    UTF16String wide = UTF8to16(plain);
+    wide.insert(at, u"é");
+    EXPECT_EQ(UTF8to16(text), wide) << at;
+  }
+}
+
 TEST(Guid, IsThirtySixLowerCaseHexadecimalCharactersInFiveGroups) {
   const UTF16String first = utility::Guid::CreateUnique().AsString();
   ASSERT_EQ(first.size(), 36U);

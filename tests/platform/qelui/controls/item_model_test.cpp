@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QPersistentModelIndex>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qelui::controls {
 namespace {
@@ -101,6 +103,45 @@ TEST_F(ItemModelTest, QtSeesTextSwatchIconAndWhatCanBeChosen) {
   EXPECT_EQ(qt.index(2, 0).flags(), Qt::NoItemFlags);
   EXPECT_EQ(qt.index(3, 0).flags(), Qt::NoItemFlags);
   EXPECT_EQ(ItemModel::ItemAt(QModelIndex()), ItemData());
+}
+
+// Rows inserted together are kept together: taking some of them away must still let go of what
+// they hold at once, and leave the others, their references and Qt's indexes of them, as they were.
+TEST_F(ItemModelTest, RowsInsertedTogetherComeAndGoOneByOne) {
+  struct Counted : ItemContent {
+    explicit Counted(int& gone) : gone(gone) {}
+    ~Counted() override { ++gone; }
+    int& gone;
+  };
+  int gone = 0;
+  std::vector<ItemData> rows = Named({u"Ash", u"Beech", u"Cedar", u"Fir"});
+  for (ItemData& row : rows) {
+    row.content = new Counted(gone);
+  }
+  mModel.Insert({}, kNoItem, std::move(rows));
+  mModel.Insert({1}, 0, Named({u"Copper beech"}));
+  const ItemData& cedar = mModel.GetItem(2);
+  QAbstractItemModel& qt = mModel.GetQtModel();
+  const QPersistentModelIndex copper(qt.index(0, 0, qt.index(1, 0)));
+
+  mModel.Remove({}, 0, 1);
+  EXPECT_EQ(gone, 1);
+  mModel.Insert({}, 1, Named({u"Elm", u"Hazel"}));
+  mModel.Remove({}, 4, 1);
+  EXPECT_EQ(gone, 2);
+  EXPECT_EQ(&mModel.GetItem(3), &cedar);
+  EXPECT_EQ(cedar.text, u"Cedar");
+  EXPECT_EQ(copper.data().toString(), "Copper beech");
+  EXPECT_EQ(copper.parent().data().toString(), "Beech");
+
+  std::vector<std::u16string> texts;
+  for (int row = 0; row < mModel.GetRowCount(); ++row) {
+    texts.push_back(mModel.GetItem(row).text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"Beech", u"Elm", u"Hazel", u"Cedar"}));
+  mModel.Reset();
+  EXPECT_EQ(gone, 4);
+  EXPECT_FALSE(copper.isValid());
 }
 
 // A listener's own change is reported inside the delivery, and later listeners see both.

@@ -173,6 +173,16 @@ TEST_F(ListBox, RowsWithContentFollowTheirHeight) {
   EXPECT_EQ(first->GetContent()->UI_GetParentContainer(), nullptr);
 }
 
+// Across a horizontal list, a row object without content takes the room of its text, as a row of
+// text alone does.
+TEST_F(ListBox, AHorizontalRowObjectWithoutContentIsARowOfText) {
+  const auto list = mWindow.Add(MakeRef<UI_ListBox>(true), {10, 100, 200, 40});
+  list->AppendItem(u"Venus");
+  list->AppendItem(new UI_ListBoxItem(u"Venus"));
+  EXPECT_EQ(list->GetItemRect(1).width, list->GetItemRect(0).width);
+  EXPECT_EQ(list->GetItemRect(1).x - list->GetItemRect(0).x, list->GetItemRect(0).width);
+}
+
 TEST_F(ListBox, AClickBelowTheRowsDeselectsWhereAllowed) {
   mList->RemoveItem(4);
   mList->RemoveItem(3);
