@@ -208,26 +208,43 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(ItemEntry&& entry, const Widge
   const std::size_t place = siblings.size();
   siblings.push_back(id);
   // May move the rows, the parent's among them.
-  mRows.push_back({.id = id, .parent = parent, .place = place});
-  mRows.back().texts[kLabelText] = std::move(entry.row.text);
+  RowData& data = mRows.emplace_back();
+  data.id = id;
+  data.parent = parent;
+  data.place = place;
+  data.texts[kLabelText] = std::move(entry.row.text);
 
-  const dictionary_t& item = entry.GetItem();
-  const auto follow = [&](name_t key, auto monitor) {
-    if (const any_regular_t* cell = tamrel::find_value(item, key)) {
-      FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
-                 [this, id, monitor](const any_regular_t& value) { (this->*monitor)(id, value); });
+  // The cells that the row names, found in one pass over its keys and followed in this order.
+  const any_regular_t* valueCell = nullptr;
+  const any_regular_t* unitCell = nullptr;
+  const any_regular_t* precisionCell = nullptr;
+  const any_regular_t* hideCell = nullptr;
+  for (const auto& [key, value] : entry.GetItem()) {
+    if (key == "value"_name) {
+      valueCell = &value;
+    } else if (key == "unit"_name) {
+      unitCell = &value;
+    } else if (key == "precision"_name) {
+      precisionCell = &value;
+    } else if (key == "hide"_name) {
+      hideCell = &value;
     }
+  }
+  const auto follow = [&](const any_regular_t* cell, auto monitor) {
+    if (!cell) return;
+    FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+               [this, id, monitor](const any_regular_t& value) { (this->*monitor)(id, value); });
   };
-  follow("value"_name, &UI_LumoMultiColumnTreeAdapter::MonitorValue);
-  follow("unit"_name, &UI_LumoMultiColumnTreeAdapter::MonitorUnit);
-  if (const any_regular_t* cell = tamrel::find_value(item, "precision"_name)) {
-    FollowCell<double>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+  follow(valueCell, &UI_LumoMultiColumnTreeAdapter::MonitorValue);
+  follow(unitCell, &UI_LumoMultiColumnTreeAdapter::MonitorUnit);
+  if (precisionCell) {
+    FollowCell<double>(GetTies(), request, CellSheet::kPropertyModel, precisionCell->cast<name_t>(),
                        [this, id](double digits) {
                          MonitorPrecision(id, tamrel::to_integer<std::int32_t>(digits));
                        });
   }
-  if (const any_regular_t* cell = tamrel::find_value(item, "hide"_name)) {
-    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+  if (hideCell) {
+    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, hideCell->cast<name_t>(),
                      [this, id](bool hide) { MonitorVisibility(id, hide); });
   }
 }
