@@ -287,16 +287,17 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
 }
 
 void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::UTF16String& out) {
-  out.clear();
   std::size_t length = 0;
   for (const qelcore::UTF16String& text : data.texts) {
     if (!text.empty()) length += text.size() + 1;
   }
-  out.reserve(length);
+  // Sized once and written in place: a tree joins the texts of every row it shows.
+  out.resize(length);
+  char16_t* at = out.data();
   for (const qelcore::UTF16String& text : data.texts) {
     if (text.empty()) continue;
-    out += text;
-    out += u' ';
+    at = std::copy(text.begin(), text.end(), at);
+    *at++ = u' ';
   }
 }
 
