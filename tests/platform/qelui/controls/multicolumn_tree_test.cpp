@@ -68,7 +68,8 @@ const bool kMultiColumnTreeContract = JoinControlContract<UI_MultiColumnTree>({
     .size = PointF32{200, 120},
 });
 
-std::vector<std::u16string> Texts(const ItemModel& items, const ItemPath& parent = {}) {
+std::vector<std::u16string> Texts(const UI_MultiColumnTree::Items& items,
+                                  const ItemPath& parent = {}) {
   std::vector<std::u16string> texts;
   for (const ItemData& item : items.GetRows(parent))
     texts.push_back(item.text);
