@@ -30,6 +30,8 @@ class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
   bool IsInTree() const { return mInTree; }
   // 0 for a top row.
   int GetDepth() const;
+  // The text that the view shows, as the owner last gave it; empty until the view takes the row.
+  const qelcore::UTF16String& GetText() const { return mText; }
   // What the owner keeps here to know the row by; -1 at first.
   std::int64_t GetTag() const { return mTag; }
   void SetTag(std::int64_t tag) { mTag = tag; }

@@ -67,7 +67,7 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   bool WidenNameColumnForRow(RowIndex index);
   void ForgetRowTree(RowIndex index);
   static void JoinRowTexts(const RowData& data, qelcore::UTF16String& out);
-  // Of a row that the control shows.
+  // Of a row that the control shows, once the control has its text.
   float GetNeededWidth(const RowData& data);
   const TreeRow& FindTreeRow(RowIndex index) const;
   // The top rows for -1.
@@ -88,7 +88,6 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   qelui::paint::FontP mCellFont;
   float mCellTextSize;
   qelui::controls::UI_MultiColumnTree::CellTextWidths mCellTextWidths;
-  qelcore::UTF16String mMeasuredText;
   boost::intrusive_ptr<qelui::controls::UI_MultiColumnTree> mMultiColumnTree;
   std::vector<RowData> mRows;
   std::vector<RowIndex> mTopRows;
@@ -302,8 +301,8 @@ void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::U
 }
 
 float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const RowData& data) {
-  JoinRowTexts(data, mMeasuredText);
-  return mCellTextWidths(mMeasuredText) + UI_MultiColumnTree::GetCellTextLeftInset() +
+  // The row's texts as the tree has them joined: the tree takes them before they are measured.
+  return mCellTextWidths(data.treeRow->GetText()) + UI_MultiColumnTree::GetCellTextLeftInset() +
          mMultiColumnTree->GetRowHierarchyIndent(data.treeRow);
 }
 
@@ -338,8 +337,8 @@ void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
 
 void UI_LumoMultiColumnTreeAdapter::RowTextChanged(RowIndex index) {
   if (!mRowsCreated) return;
-  WidenNameColumnForRow(index);
   mMultiColumnTree->RefreshRowText(FindTreeRow(index));
+  WidenNameColumnForRow(index);
 }
 
 void UI_LumoMultiColumnTreeAdapter::MonitorValue(RowIndex index, const any_regular_t& value) {
