@@ -79,18 +79,18 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
   // added up in the same order as operator() does; unknown for any other text, or for one with a
   // letter or pair not yet measured.
   qreal KnownAsciiWidth(std::u16string_view text) const {
-    qreal width = 0;
-    char16_t previous = 0;
-    for (const char16_t letter : text) {
-      if (letter < kFirstPairedLetter || letter >= 0x7F || (letter == u'f' && previous == u'f')) {
-        return kUnknown;
-      }
+    const auto printable = [](char16_t letter) {
+      return letter >= kFirstPairedLetter && letter < 0x7F;
+    };
+    if (text.empty()) return 0;
+    char16_t previous = text.front();
+    if (!printable(previous)) return kUnknown;
+    qreal width = advances[previous - kFirstPairedLetter];
+    for (const char16_t letter : text.substr(1)) {
+      if (!printable(letter) || (letter == u'f' && previous == u'f')) return kUnknown;
       width += advances[letter - kFirstPairedLetter];
-      if (previous != 0) {
-        width +=
-            tablePairs[static_cast<std::size_t>(previous - kFirstPairedLetter) * kTableLetters +
-                       letter];
-      }
+      width += tablePairs[static_cast<std::size_t>(previous - kFirstPairedLetter) * kTableLetters +
+                          letter];
       previous = letter;
     }
     return width;
