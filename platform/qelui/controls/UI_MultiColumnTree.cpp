@@ -323,14 +323,14 @@ void UI_MultiColumnTree::InsertWaitingChildren(UI_MultiColumnTreeRow& parent) co
   const QModelIndex index = IndexOf(parent);
   const auto& children = parent.mChildren;
   for (auto first = children.begin(); first != children.end();) {
-    if ((*first)->mInView) {
+    // The rows of one run that the view has yet to take, asked for their texts as they are found.
+    auto end = first;
+    for (; end != children.end() && !(*end)->mInView; ++end) {
+      (*end)->mText = RequestDataForCell(*end, 0);
+    }
+    if (end == first) {
       ++first;
       continue;
-    }
-    const auto end =
-        std::find_if(first, children.end(), [](const auto& row) { return row->mInView; });
-    for (auto row = first; row != end; ++row) {
-      (*row)->mText = RequestDataForCell(*row, 0);
     }
     const auto place = static_cast<int>(first - children.begin());
     mModel->beginInsertRows(index, place, place + static_cast<int>(end - first) - 1);

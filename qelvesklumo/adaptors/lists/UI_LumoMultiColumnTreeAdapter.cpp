@@ -68,7 +68,7 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   void ForgetRowTree(RowIndex index);
   static void JoinRowTexts(const RowData& data, qelcore::UTF16String& out);
   // Of a row that the control shows, once the control has its text.
-  float GetNeededWidth(const RowData& data);
+  float GetNeededWidth(const TreeRow& row);
   const TreeRow& FindTreeRow(RowIndex index) const;
   // The top rows for -1.
   const std::vector<RowIndex>& ChildrenOf(RowIndex index) const;
@@ -300,25 +300,29 @@ void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::U
   }
 }
 
-float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const RowData& data) {
+float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const TreeRow& row) {
   // The row's texts as the tree has them joined: the tree takes them before they are measured.
-  return mCellTextWidths(data.treeRow->GetText()) + UI_MultiColumnTree::GetCellTextLeftInset() +
-         mMultiColumnTree->GetRowHierarchyIndent(data.treeRow);
+  return mCellTextWidths(row->GetText()) + UI_MultiColumnTree::GetCellTextLeftInset() +
+         mMultiColumnTree->GetRowHierarchyIndent(row);
 }
 
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
-  for (const RowData& data : mRows) {
-    if (!data.treeRow) continue;
-    const float needed = GetNeededWidth(data);
-    if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
-  }
+  // Through the tree's own rows, which are those shown; the widest decides, whatever the order.
+  const auto widen = [this](const std::vector<TreeRow>& rows, const auto& below) -> void {
+    for (const TreeRow& row : rows) {
+      const float needed = GetNeededWidth(row);
+      if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
+      below(row->GetChildren(), below);
+    }
+  };
+  widen(mMultiColumnTree->GetTopRows(), widen);
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
 }
 
 bool UI_LumoMultiColumnTreeAdapter::WidenNameColumnForRow(RowIndex index) {
   const RowData& data = mRows[static_cast<std::size_t>(index)];
   if (!data.treeRow) return false;
-  const float needed = GetNeededWidth(data);
+  const float needed = GetNeededWidth(data.treeRow);
   if (needed <= static_cast<float>(mNameColumnWidth)) return false;
   mNameColumnWidth = WholePixels(needed);
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
