@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qelvesklumo {
@@ -46,16 +47,32 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
 
  private:
   struct RowData {
+    RowIndex id = 0;
+    RowIndex parent = -1;  // -1 for a top row.
+    std::int32_t precision = 2;
     bool visible = true;
-    RowIndex id;
-    RowIndex parent = -1;   // -1 for a top row.
     std::size_t place = 0;  // Among the rows of its parent.
     std::vector<RowIndex> children;
-    // The label, the value text and the unit text.
-    std::array<qelcore::UTF16String, 3> texts;
-    std::int32_t precision = 2;
+    qelcore::UTF16String label;
+    // The value text and the unit text, apart from the label as most rows show neither: a tree
+    // keeps a great many rows.
+    std::unique_ptr<std::array<qelcore::UTF16String, 2>> cellTexts;
     // While the control shows the row; its tag is then `id`.
     qelui::controls::UI_MultiColumnTreeRowSharedPtr treeRow;
+
+    qelcore::UTF16String& CellText(std::size_t which) {
+      if (!cellTexts) cellTexts = std::make_unique<std::array<qelcore::UTF16String, 2>>();
+      return (*cellTexts)[which];
+    }
+    // The label, the value text and the unit text, in this order.
+    template <typename Take>
+    void ForEachText(Take take) const {
+      take(label);
+      if (!cellTexts) return;
+      for (const qelcore::UTF16String& text : *cellTexts) {
+        take(text);
+      }
+    }
   };
   using TreeRow = qelui::controls::UI_MultiColumnTreeRowSharedPtr;
 
@@ -132,9 +149,8 @@ constexpr WidgetDeclaration kDeclaration{
 constexpr ItemRules kRowRules{
     .nameRequired = false, .nameTyped = true, .children = "children"_name};
 
-constexpr std::size_t kLabelText = 0;
-constexpr std::size_t kValueText = 1;
-constexpr std::size_t kUnitText = 2;
+constexpr std::size_t kValueText = 0;
+constexpr std::size_t kUnitText = 1;
 constexpr std::int32_t kMostDecimals = 8;
 
 // Rounded up: a column cut short by a fraction of a pixel would end its widest text in an ellipsis.
@@ -211,7 +227,7 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(ItemEntry&& entry, const Widge
   data.id = id;
   data.parent = parent;
   data.place = place;
-  data.texts[kLabelText] = std::move(entry.row.text);
+  data.label = std::move(entry.row.text);
 
   // The cells that the row names, found in one pass over its keys and followed in this order.
   const any_regular_t* valueCell = nullptr;
@@ -287,17 +303,17 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
 
 void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::UTF16String& out) {
   std::size_t length = 0;
-  for (const qelcore::UTF16String& text : data.texts) {
+  data.ForEachText([&](const qelcore::UTF16String& text) {
     if (!text.empty()) length += text.size() + 1;
-  }
+  });
   // Sized once and written in place: a tree joins the texts of every row it shows.
   out.resize(length);
   char16_t* at = out.data();
-  for (const qelcore::UTF16String& text : data.texts) {
-    if (text.empty()) continue;
+  data.ForEachText([&](const qelcore::UTF16String& text) {
+    if (text.empty()) return;
     at = std::copy(text.begin(), text.end(), at);
     *at++ = u' ';
-  }
+  });
 }
 
 float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const TreeRow& row) {
@@ -347,7 +363,7 @@ void UI_LumoMultiColumnTreeAdapter::RowTextChanged(RowIndex index) {
 
 void UI_LumoMultiColumnTreeAdapter::MonitorValue(RowIndex index, const any_regular_t& value) {
   RowData& data = mRows[static_cast<std::size_t>(index)];
-  qelcore::UTF16String& text = data.texts[kValueText];
+  qelcore::UTF16String& text = data.CellText(kValueText);
   if (const bool* on = value.get_if<bool>()) {
     text = *on ? mOnText : mOffText;
   } else if (const double* number = value.get_if<double>()) {
@@ -360,7 +376,7 @@ void UI_LumoMultiColumnTreeAdapter::MonitorValue(RowIndex index, const any_regul
 
 void UI_LumoMultiColumnTreeAdapter::MonitorUnit(RowIndex index, const any_regular_t& value) {
   if (!value.get_if<string_t>()) return;
-  mRows[static_cast<std::size_t>(index)].texts[kUnitText] = LocalizedString(value);
+  mRows[static_cast<std::size_t>(index)].CellText(kUnitText) = LocalizedString(value);
   RowTextChanged(index);
 }
 
