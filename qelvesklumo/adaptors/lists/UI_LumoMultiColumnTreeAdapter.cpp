@@ -182,7 +182,9 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredReque
   }
   mMultiColumnTree->SetShowBorder(kShowBorder(request.arguments));
 
-  if (const auto items = kItems.Find(request.arguments)) {
+  // Read where the script's arguments keep them, not copied: a tree may have a great many rows.
+  if (const array_t* items =
+          tamrel::get_if<array_t>(request.arguments.GetDictionary(), kItems.mName)) {
     mRows.reserve(items->size());
     ReadItems(*items, kRowRules, [&](ItemEntry&& row) { CreateRowData(std::move(row), request); });
     mMultiColumnTree->SetRequestDataForCellOfRowCallback(
