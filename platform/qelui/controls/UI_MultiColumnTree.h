@@ -58,8 +58,8 @@ class UI_MultiColumnTree : public UI_ControlView {
  public:
   using DrawCellCallback = std::function<void(paint::Painter*, UI_MultiColumnTreeRowSharedPtr,
                                               std::uint32_t column, RectF32 cellRect)>;
-  using CellDataCallback =
-      std::function<qelcore::UTF16String(UI_MultiColumnTreeRowSharedPtr, std::uint32_t column)>;
+  using CellDataCallback = std::function<qelcore::UTF16String(const UI_MultiColumnTreeRowSharedPtr&,
+                                                              std::uint32_t column)>;
 
   // `rowHeight` 0 takes the default. Every row has one cell, in column 0.
   explicit UI_MultiColumnTree(float rowHeight = 0);

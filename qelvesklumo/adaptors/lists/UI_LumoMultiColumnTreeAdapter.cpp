@@ -281,17 +281,19 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
     const RowData& data = mRows[static_cast<std::size_t>(index)];
     if (!data.visible) return;
     if (!FindTreeRow(index)) {
+      // The rows are passed as they are kept here, as a copy of each would count a use of it.
+      static const TreeRow kNoRow;
       const RowIndex parent = data.parent;
-      const TreeRow parentRow = parent >= 0 ? FindTreeRow(parent) : nullptr;
+      const TreeRow& parentRow = parent >= 0 ? FindTreeRow(parent) : kNoRow;
       if (parent >= 0 && !parentRow) return;
 
       // After the nearest earlier sibling that is shown.
       const std::vector<RowIndex>& siblings = ChildrenOf(parent);
-      TreeRow after;
-      for (std::size_t place = data.place; place != 0 && !after; --place) {
-        after = FindTreeRow(siblings[place - 1]);
+      const TreeRow* after = &kNoRow;
+      for (std::size_t place = data.place; place != 0 && !*after; --place) {
+        after = &FindTreeRow(siblings[place - 1]);
       }
-      TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, after);
+      TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, *after);
       QEL_ASSERT(row.get());
       if (!row) return;
       row->SetTag(index);
