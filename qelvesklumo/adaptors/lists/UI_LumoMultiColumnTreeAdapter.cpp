@@ -182,9 +182,8 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredReque
   }
   mMultiColumnTree->SetShowBorder(kShowBorder(request.arguments));
 
-  // Read where the script's arguments keep them, not copied: a tree may have a great many rows.
-  if (const array_t* items =
-          tamrel::get_if<array_t>(request.arguments.GetDictionary(), kItems.mName)) {
+  // Read where the script's arguments hold them, not copied: a tree may have a great many rows.
+  if (const array_t* items = kItems.FindHeld(request.arguments)) {
     mRows.reserve(items->size());
     ReadItems(*items, kRowRules, [&](ItemEntry&& row) { CreateRowData(std::move(row), request); });
     mMultiColumnTree->SetRequestDataForCellOfRowCallback(
