@@ -6,6 +6,7 @@
 #include <qelui/qt/Peer.h>
 
 #include <QAbstractItemDelegate>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace qelui::controls {
 namespace {
@@ -27,13 +29,6 @@ ItemPath PathOfIndex(QModelIndex index) {
     path.push_back(index.row());
   std::reverse(path.begin(), path.end());
   return path;
-}
-
-QModelIndex IndexOfPath(const QAbstractItemModel& model, const ItemPath& path) {
-  QModelIndex index;
-  for (const int row : path)
-    index = model.index(row, 0, index);
-  return index;
 }
 
 }  // namespace
@@ -52,9 +47,8 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
       : QAbstractItemDelegate(parent), mTree(tree) {}
 
   QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override {
-    const ItemPath path = PathOfIndex(index);
-    const float indent =
-        static_cast<float>(path.size() - 1) * static_cast<float>(mTree.View().indentation());
+    const float indent = static_cast<float>(PathOfIndex(index).size() - 1) *
+                         static_cast<float>(mTree.View().indentation());
     return {static_cast<int>(std::ceil(mTree.GetColumnWidth(0) - indent)),
             static_cast<int>(mTree.GetDefaultRowHeight())};
   }
@@ -63,7 +57,7 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
              const QModelIndex& index) const override {
     QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
-    const UI_MultiColumnTreeRow* row = mTree.ViewRowAt(PathOfIndex(index));
+    const UI_MultiColumnTreeRow* row = mTree.RowOf(index);
     if (!row || !mTree.mDrawCell || option.rect.isEmpty()) return;
 
     // The owner draws on a surface of its own, as the view's painter is busy.
@@ -84,9 +78,61 @@ class UI_MultiColumnTree::CellDelegate final : public QAbstractItemDelegate {
   const UI_MultiColumnTree& mTree;
 };
 
+// The rows that the view has taken, with their texts, to Qt's view: the text is Qt::DisplayRole,
+// and a row without one can be neither chosen nor enabled. An index points at the parent of its
+// row, whose children do not move while it lives.
+class UI_MultiColumnTree::RowModel final : public QAbstractItemModel {
+ public:
+  explicit RowModel(const UI_MultiColumnTree& tree) : mTree(tree) {}
+
+  using QAbstractItemModel::beginInsertRows;
+  using QAbstractItemModel::beginRemoveRows;
+  using QAbstractItemModel::endInsertRows;
+  using QAbstractItemModel::endRemoveRows;
+
+  QModelIndex Index(const UI_MultiColumnTreeRow& row) const {
+    if (!row.mParent) return {};
+    return createIndex(ViewPlaceOf(row), 0, row.mParent);
+  }
+
+  QModelIndex index(int row, int column, const QModelIndex& parent) const override {
+    const UI_MultiColumnTreeRow* under = mTree.RowOf(parent);
+    if (!under || column != 0 || row < 0 || row >= ViewChildCount(*under)) return {};
+    return createIndex(row, column, under);
+  }
+
+  QModelIndex parent(const QModelIndex& index) const override {
+    if (!index.isValid()) return {};
+    return Index(*static_cast<const UI_MultiColumnTreeRow*>(index.internalPointer()));
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    const UI_MultiColumnTreeRow* row = parent.column() > 0 ? nullptr : mTree.RowOf(parent);
+    return row ? ViewChildCount(*row) : 0;
+  }
+
+  int columnCount(const QModelIndex& /*parent*/) const override { return 1; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const UI_MultiColumnTreeRow* row = index.isValid() ? mTree.RowOf(index) : nullptr;
+    if (!row || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
+    return qt::ToQt(row->mText);
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    const UI_MultiColumnTreeRow* row = index.isValid() ? mTree.RowOf(index) : nullptr;
+    if (!row || row->mText.empty()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  }
+
+ private:
+  const UI_MultiColumnTree& mTree;
+};
+
 UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
     : UI_ControlView(qt::MakePeer<QTreeView>),
       mRoot(new UI_MultiColumnTreeRow),
+      mModel(std::make_unique<RowModel>(*this)),
       mSelf(std::make_shared<const UI_MultiColumnTree*>(this)),
       mRowHeight(rowHeight > 0
                      ? rowHeight
@@ -99,7 +145,7 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
   SetWantsKeyboardFocus(true);
   QTreeView& view = View();
   view.setFont(paint::FontP(ui::GetFontName(), {}, GetCellTextFontSize()).GetQFont());
-  view.setModel(&mItems.GetQtModel());
+  view.setModel(mModel.get());
   view.setItemDelegate(new CellDelegate(*this, &view));
   view.setHeaderHidden(true);
   view.setUniformRowHeights(true);
@@ -117,15 +163,19 @@ UI_MultiColumnTree::UI_MultiColumnTree(float rowHeight)
         qelcore::config::ExecuteTopLevelFunction([this] { SendValueChangedMessage(); });
       });
   // New branches open, unless the owner said otherwise.
-  QObject::connect(&mItems.GetQtModel(), &QAbstractItemModel::rowsInserted, &view,
+  QObject::connect(mModel.get(), &QAbstractItemModel::rowsInserted, &view,
                    [this](const QModelIndex& parent, int /*first*/, int /*last*/) {
                      if (!parent.isValid() || View().isExpanded(parent)) return;
-                     const UI_MultiColumnTreeRow* row = ViewRowAt(PathOfIndex(parent));
+                     const UI_MultiColumnTreeRow* row = RowOf(parent);
                      if (row && row->mExpanded) View().expand(parent);
                    });
 }
 
-UI_MultiColumnTree::~UI_MultiColumnTree() { Detach(*mRoot); }
+UI_MultiColumnTree::~UI_MultiColumnTree() {
+  // The view lets go of the rows before they go.
+  mModel.reset();
+  Detach(*mRoot);
+}
 
 float UI_MultiColumnTree::GetCellTextFontSize() { return DefaultTextSize(); }
 
@@ -160,23 +210,53 @@ ItemPath UI_MultiColumnTree::PathOf(const UI_MultiColumnTreeRow& row) const {
 
 const UI_MultiColumnTreeRow* UI_MultiColumnTree::ViewRowAt(const ItemPath& path) const {
   const UI_MultiColumnTreeRow* row = mRoot.get();
-  for (const int index : path) {
-    if (index < 0) return nullptr;
-    const auto& children = row->mChildren;
-    if (!row->mHasWaitingChildren) {
-      if (static_cast<std::size_t>(index) >= children.size()) return nullptr;
-      row = children[static_cast<std::size_t>(index)].get();
-      continue;
-    }
-    // Past those that the view has yet to take.
-    int left = index;
-    const auto found = std::find_if(children.begin(), children.end(), [&](const auto& child) {
-      return child->mInView && left-- == 0;
-    });
-    if (found == children.end()) return nullptr;
-    row = found->get();
+  for (const int place : path) {
+    row = ViewChildAt(*row, place);
+    if (!row) return nullptr;
   }
   return row;
+}
+
+const UI_MultiColumnTreeRow* UI_MultiColumnTree::ViewChildAt(const UI_MultiColumnTreeRow& parent,
+                                                             int place) {
+  const auto& children = parent.mChildren;
+  if (place < 0) return nullptr;
+  if (!parent.mHasWaitingChildren) {
+    return static_cast<std::size_t>(place) < children.size()
+               ? children[static_cast<std::size_t>(place)].get()
+               : nullptr;
+  }
+  // Past those that the view has yet to take.
+  const auto found = std::find_if(children.begin(), children.end(), [&](const auto& child) {
+    return child->mInView && place-- == 0;
+  });
+  return found == children.end() ? nullptr : found->get();
+}
+
+int UI_MultiColumnTree::ViewChildCount(const UI_MultiColumnTreeRow& parent) {
+  const auto& children = parent.mChildren;
+  if (!parent.mHasWaitingChildren) return static_cast<int>(children.size());
+  return static_cast<int>(std::count_if(children.begin(), children.end(),
+                                        [](const auto& row) { return row->mInView; }));
+}
+
+int UI_MultiColumnTree::ViewPlaceOf(const UI_MultiColumnTreeRow& row) {
+  const UI_MultiColumnTreeRow& parent = *row.mParent;
+  const auto& siblings = parent.mChildren;
+  const auto place = PlaceFromTheEnd(siblings, &row);
+  if (!parent.mHasWaitingChildren) return static_cast<int>(place);
+  return static_cast<int>(std::count_if(siblings.begin(), siblings.begin() + place,
+                                        [](const auto& sibling) { return sibling->mInView; }));
+}
+
+QModelIndex UI_MultiColumnTree::IndexOf(const UI_MultiColumnTreeRow& row) const {
+  return mModel->Index(row);
+}
+
+const UI_MultiColumnTreeRow* UI_MultiColumnTree::RowOf(const QModelIndex& index) const {
+  if (!index.isValid()) return mRoot.get();
+  return ViewChildAt(*static_cast<const UI_MultiColumnTreeRow*>(index.internalPointer()),
+                     index.row());
 }
 
 const UI_MultiColumnTreeRow* UI_MultiColumnTree::RowAt(const ItemPath& path) const {
@@ -186,10 +266,6 @@ const UI_MultiColumnTreeRow* UI_MultiColumnTree::RowAt(const ItemPath& path) con
     row = row->mChildren[static_cast<std::size_t>(index)].get();
   }
   return row;
-}
-
-ItemData UI_MultiColumnTree::DataOf(const UI_MultiColumnTreeRowSharedPtr& row) const {
-  return {.text = RequestDataForCell(row, 0)};
 }
 
 UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::CreateAndInsertRow(
@@ -243,31 +319,57 @@ void UI_MultiColumnTree::LayoutAfterInsertRow() const {
   }
 }
 
-void UI_MultiColumnTree::InsertWaitingChildren(const UI_MultiColumnTreeRow& parent) const {
-  const ItemPath path = parent.mParent ? PathOf(parent) : ItemPath();
+void UI_MultiColumnTree::InsertWaitingChildren(UI_MultiColumnTreeRow& parent) const {
+  const QModelIndex index = IndexOf(parent);
   const auto& children = parent.mChildren;
-  for (std::size_t first = 0; first != children.size();) {
-    if (children[first]->mInView) {
+  for (auto first = children.begin(); first != children.end();) {
+    // The rows of one run that the view has yet to take, asked for their texts as they are found.
+    auto end = first;
+    for (; end != children.end() && !(*end)->mInView; ++end) {
+      (*end)->mText = RequestDataForCell(*end, 0);
+    }
+    if (end == first) {
       ++first;
       continue;
     }
-    std::size_t end = first;
-    while (end != children.size() && !children[end]->mInView)
-      ++end;
-    std::vector<ItemData> items;
-    items.reserve(end - first);
-    for (end = first; end != children.size() && !children[end]->mInView; ++end) {
-      items.push_back(DataOf(children[end]));
-      children[end]->mInView = true;
+    const auto place = static_cast<int>(first - children.begin());
+    mModel->beginInsertRows(index, place, place + static_cast<int>(end - first) - 1);
+    for (auto row = first; row != end; ++row) {
+      (*row)->mInView = true;
     }
-    mItems.Insert(path, static_cast<int>(first), std::move(items));
+    // So that the view finds the rows by their places at once, as it takes them.
+    if (std::all_of(end, children.end(), [](const auto& row) { return row->mInView; })) {
+      parent.mHasWaitingChildren = false;
+    }
+    mModel->endInsertRows();
     first = end;
   }
 }
 
-const ItemModel& UI_MultiColumnTree::GetItems() const {
+UI_MultiColumnTree::Items UI_MultiColumnTree::GetItems() const {
   LayoutAfterInsertRow();
-  return mItems;
+  return Items(*this);
+}
+
+int UI_MultiColumnTree::Items::GetRowCount(const ItemPath& parent) const {
+  const UI_MultiColumnTreeRow* row = mTree.ViewRowAt(parent);
+  return row ? ViewChildCount(*row) : 0;
+}
+
+ItemData UI_MultiColumnTree::Items::GetItem(const ItemPath& path) const {
+  const UI_MultiColumnTreeRow* row = path.empty() ? nullptr : mTree.ViewRowAt(path);
+  if (!row) throw std::out_of_range("No item has that path.");
+  return {.text = row->mText};
+}
+
+std::vector<ItemData> UI_MultiColumnTree::Items::GetRows(const ItemPath& parent) const {
+  std::vector<ItemData> rows;
+  if (const UI_MultiColumnTreeRow* row = mTree.ViewRowAt(parent)) {
+    for (int place = 0; const UI_MultiColumnTreeRow* child = ViewChildAt(*row, place); ++place) {
+      rows.push_back({.text = child->mText});
+    }
+  }
+  return rows;
 }
 
 void UI_MultiColumnTree::Detach(UI_MultiColumnTreeRow& row) {
@@ -284,27 +386,27 @@ void UI_MultiColumnTree::RemoveChildRows(const UI_MultiColumnTreeRowSharedPtr& r
   if (!row || !row->mInTree || row->mChildren.empty()) return;
   const SilentScope silent;
   const int count = static_cast<int>(row->mChildren.size());
-  mItems.Remove(PathOf(*row), 0, count);
+  mModel->beginRemoveRows(IndexOf(*row), 0, count - 1);
   for (const UI_MultiColumnTreeRowSharedPtr& child : row->mChildren) {
     Detach(*child);
     child->mParent = nullptr;
   }
   row->mChildren.clear();
+  mModel->endRemoveRows();
 }
 
 void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowSharedPtr& row) {
   LayoutAfterInsertRow();
   if (!row || !row->mInTree || !row->mParent) return;
   const SilentScope silent;
-  ItemPath path = PathOf(*row);
-  const int index = path.back();
-  path.pop_back();
-  mItems.Remove(path, index, 1);
+  UI_MultiColumnTreeRow& parent = *row->mParent;
+  const int place = ViewPlaceOf(*row);
+  mModel->beginRemoveRows(IndexOf(parent), place, place);
   // `row` may be the very element that is erased, such as GetTopRows().front().
-  auto& siblings = row->mParent->mChildren;
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it keeps the row alive.
   const UI_MultiColumnTreeRowSharedPtr removed = row;
-  siblings.erase(siblings.begin() + index);
+  parent.mChildren.erase(parent.mChildren.begin() + place);
+  mModel->endRemoveRows();
   Detach(*removed);
   removed->mParent = nullptr;
 }
@@ -346,29 +448,31 @@ qelcore::UTF16String UI_MultiColumnTree::RequestDataForCell(
   return mCellData && row ? (*mCellData)(row, column) : qelcore::UTF16String();
 }
 
+void UI_MultiColumnTree::RefreshText(UI_MultiColumnTreeRow& row, int place) const {
+  qelcore::UTF16String text = RequestDataForCell(&row, 0);
+  if (text == row.mText) return;
+  row.mText = std::move(text);
+  const QModelIndex index = mModel->index(place, 0, IndexOf(*row.mParent));
+  mModel->dataChanged(index, index);
+}
+
 void UI_MultiColumnTree::RefreshRowText(const UI_MultiColumnTreeRowSharedPtr& row) {
   // A row that the view has yet to take is asked for its text then.
   if (!row || !row->mInTree || !row->mInView) return;
   LayoutAfterInsertRow();
-  ItemData data = DataOf(row);
-  const ItemPath path = PathOf(*row);
-  if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
+  RefreshText(*row, ViewPlaceOf(*row));
 }
 
 void UI_MultiColumnTree::RefreshRowTexts() {
   LayoutAfterInsertRow();
-  // The paths are built on the way down, as finding each row's anew costs a search per level.
-  ItemPath path;
+  // The places are counted on the way down, as finding each row's anew costs a search.
   const std::function<void(const UI_MultiColumnTreeRow&)> refresh =
       [&](const UI_MultiColumnTreeRow& parent) {
-        path.push_back(0);
+        int place = 0;
         for (const UI_MultiColumnTreeRowSharedPtr& row : parent.mChildren) {
-          ItemData data = DataOf(row);
-          if (!(mItems.GetItem(path) == data)) mItems.Set(path, std::move(data));
+          RefreshText(*row, place++);
           refresh(*row);
-          ++path.back();
         }
-        path.pop_back();
       };
   refresh(*mRoot);
   View().viewport()->update();
@@ -391,7 +495,7 @@ void UI_MultiColumnTree::DrawCellString(paint::Painter* painter, const RectF32& 
 }
 
 UI_MultiColumnTreeRowSharedPtr UI_MultiColumnTree::GetCurrentRow() const {
-  const UI_MultiColumnTreeRow* row = ViewRowAt(PathOfIndex(View().currentIndex()));
+  const UI_MultiColumnTreeRow* row = RowOf(View().currentIndex());
   return row == mRoot.get() ? nullptr : const_cast<UI_MultiColumnTreeRow*>(row);
 }
 
@@ -399,12 +503,12 @@ void UI_MultiColumnTree::SetExpanded(const UI_MultiColumnTreeRowSharedPtr& row, 
   if (!row || !row->mInTree) return;
   LayoutAfterInsertRow();
   row->mExpanded = expanded;
-  View().setExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)), expanded);
+  View().setExpanded(IndexOf(*row), expanded);
 }
 
 bool UI_MultiColumnTree::IsExpanded(const UI_MultiColumnTreeRowSharedPtr& row) const {
   LayoutAfterInsertRow();
-  return row && row->mInTree && View().isExpanded(IndexOfPath(mItems.GetQtModel(), PathOf(*row)));
+  return row && row->mInTree && View().isExpanded(IndexOf(*row));
 }
 
 }  // namespace qelui::controls

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QModelIndex;
 class QTreeView;
 
 namespace qelui::controls {
@@ -29,6 +30,8 @@ class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
   bool IsInTree() const { return mInTree; }
   // 0 for a top row.
   int GetDepth() const;
+  // The text that the view shows, as the owner last gave it; empty until the view takes the row.
+  const qelcore::UTF16String& GetText() const { return mText; }
   // What the owner keeps here to know the row by; -1 at first.
   std::int64_t GetTag() const { return mTag; }
   void SetTag(std::int64_t tag) { mTag = tag; }
@@ -38,9 +41,11 @@ class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
 
   UI_MultiColumnTreeRow* mParent = nullptr;
   std::vector<UI_MultiColumnTreeRowSharedPtr> mChildren;
+  // What the view shows of the row, once it has taken it.
+  qelcore::UTF16String mText;
   std::int64_t mTag = -1;
   bool mInTree = true;
-  bool mInView = false;  // Taken by the view's model.
+  bool mInView = false;  // Taken by the view.
   bool mHasWaitingChildren = false;
   bool mExpanded = true;
 };
@@ -53,8 +58,8 @@ class UI_MultiColumnTree : public UI_ControlView {
  public:
   using DrawCellCallback = std::function<void(paint::Painter*, UI_MultiColumnTreeRowSharedPtr,
                                               std::uint32_t column, RectF32 cellRect)>;
-  using CellDataCallback =
-      std::function<qelcore::UTF16String(UI_MultiColumnTreeRowSharedPtr, std::uint32_t column)>;
+  using CellDataCallback = std::function<qelcore::UTF16String(const UI_MultiColumnTreeRowSharedPtr&,
+                                                              std::uint32_t column)>;
 
   // `rowHeight` 0 takes the default. Every row has one cell, in column 0.
   explicit UI_MultiColumnTree(float rowHeight = 0);
@@ -128,8 +133,22 @@ class UI_MultiColumnTree : public UI_ControlView {
                       std::u16string_view fontName, std::u16string_view style,
                       paint::TextAlignment alignment, paint::TextTruncation truncation) const;
 
-  // The rows as Qt's view has them, with their texts; for the view and for tests.
-  const ItemModel& GetItems() const;
+  // The rows as Qt's view has them, with their texts, read as those of an item model; for tests.
+  class Items {
+   public:
+    // 0 for a path of no row.
+    int GetRowCount(const ItemPath& parent = {}) const;
+    // Throws std::out_of_range for a path of no row.
+    ItemData GetItem(const ItemPath& path) const;
+    // Those below `parent`, without their children; none for a path of no row.
+    std::vector<ItemData> GetRows(const ItemPath& parent = {}) const;
+
+   private:
+    friend class UI_MultiColumnTree;
+    explicit Items(const UI_MultiColumnTree& tree) : mTree(tree) {}
+    const UI_MultiColumnTree& mTree;
+  };
+  Items GetItems() const;
   // The current row, or null.
   UI_MultiColumnTreeRowSharedPtr GetCurrentRow() const;
   void SetExpanded(const UI_MultiColumnTreeRowSharedPtr& row, bool expanded);
@@ -137,18 +156,27 @@ class UI_MultiColumnTree : public UI_ControlView {
 
  private:
   class CellDelegate;
+  class RowModel;
 
   QTreeView& View() const;
   ItemPath PathOf(const UI_MultiColumnTreeRow& row) const;
   const UI_MultiColumnTreeRow* RowAt(const ItemPath& path) const;
-  // The row at `path` of the view's model, which lacks the rows that it has yet to take.
+  // The rows as the view has them, which lacks those that it has yet to take: the row at `path`,
+  // the child at `place` of `parent`, their number, and the place of `row` among its siblings.
   const UI_MultiColumnTreeRow* ViewRowAt(const ItemPath& path) const;
-  ItemData DataOf(const UI_MultiColumnTreeRowSharedPtr& row) const;
+  static const UI_MultiColumnTreeRow* ViewChildAt(const UI_MultiColumnTreeRow& parent, int place);
+  static int ViewChildCount(const UI_MultiColumnTreeRow& parent);
+  static int ViewPlaceOf(const UI_MultiColumnTreeRow& row);
+  // The view's index of a row that it has; the row of an index, or null.
+  QModelIndex IndexOf(const UI_MultiColumnTreeRow& row) const;
+  const UI_MultiColumnTreeRow* RowOf(const QModelIndex& index) const;
+  // Takes the row's text anew, and has the view redraw it if it changed.
+  void RefreshText(UI_MultiColumnTreeRow& row, int place) const;
   static void Detach(UI_MultiColumnTreeRow& row);
-  void InsertWaitingChildren(const UI_MultiColumnTreeRow& parent) const;
+  void InsertWaitingChildren(UI_MultiColumnTreeRow& parent) const;
 
   UI_MultiColumnTreeRowSharedPtr mRoot;
-  mutable ItemModel mItems;
+  std::unique_ptr<RowModel> mModel;
   // The rows whose children include some that the view has yet to take, in the order of insertion.
   mutable std::vector<UI_MultiColumnTreeRowSharedPtr> mWaitingParents;
   std::shared_ptr<const UI_MultiColumnTree*> mSelf;  // For a call that the event loop makes later.

@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -46,7 +48,10 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
     tablePairs.fill(kUnknown);
   }
 
-  static constexpr qreal kUnknown = -1e9;
+  // Quiet, so that a sum over letters that includes one not yet measured is itself unknown.
+  static constexpr qreal kUnknown = std::numeric_limits<qreal>::quiet_NaN();
+
+  static bool IsKnown(qreal value) { return !std::isnan(value); }
 
   qreal Whole(std::u16string_view text) const {
     return metrics.horizontalAdvance(
@@ -55,7 +60,7 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
 
   qreal Advance(char16_t letter) {
     const qreal advance = advances[letter - kFirstPairedLetter];
-    return advance != kUnknown ? advance : MeasureAdvance(letter);
+    return IsKnown(advance) ? advance : MeasureAdvance(letter);
   }
 
   [[gnu::noinline]] qreal MeasureAdvance(char16_t letter) {
@@ -67,7 +72,28 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
     if (first >= kTableLetters || second >= kTableLetters) return MappedPair(first, second);
     qreal& adjustment =
         tablePairs[static_cast<std::size_t>(first - kFirstPairedLetter) * kTableLetters + second];
-    return adjustment != kUnknown ? adjustment : (adjustment = MeasurePair(first, second));
+    return IsKnown(adjustment) ? adjustment : (adjustment = MeasurePair(first, second));
+  }
+
+  // The width of a text of printable ASCII alone from the letters and pairs measured so far,
+  // added up in the same order as operator() does; unknown for any other text, or for one with a
+  // letter or pair not yet measured.
+  qreal KnownAsciiWidth(std::u16string_view text) const {
+    const auto printable = [](char16_t letter) {
+      return letter >= kFirstPairedLetter && letter < 0x7F;
+    };
+    if (text.empty()) return 0;
+    char16_t previous = text.front();
+    if (!printable(previous)) return kUnknown;
+    qreal width = advances[previous - kFirstPairedLetter];
+    for (const char16_t letter : text.substr(1)) {
+      if (!printable(letter) || (letter == u'f' && previous == u'f')) return kUnknown;
+      width += advances[letter - kFirstPairedLetter];
+      width += tablePairs[static_cast<std::size_t>(previous - kFirstPairedLetter) * kTableLetters +
+                          letter];
+      previous = letter;
+    }
+    return width;
   }
 
   [[gnu::noinline]] qreal MappedPair(char16_t first, char16_t second) {
@@ -96,6 +122,10 @@ UI_MultiColumnTree::CellTextWidths::~CellTextWidths() = default;
 
 float UI_MultiColumnTree::CellTextWidths::operator()(std::u16string_view text) {
   Cache& cache = *mCache;
+  // Most texts of a tree are made of letters that its earlier rows have measured already.
+  if (const qreal known = cache.KnownAsciiWidth(text); Cache::IsKnown(known)) {
+    return static_cast<float>(known);
+  }
   qreal width = 0;
   char16_t previous = 0;
   for (const char16_t letter : text) {

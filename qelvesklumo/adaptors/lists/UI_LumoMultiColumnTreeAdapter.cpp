@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qelvesklumo {
@@ -46,16 +47,32 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
 
  private:
   struct RowData {
+    RowIndex id = 0;
+    RowIndex parent = -1;  // -1 for a top row.
+    std::int32_t precision = 2;
     bool visible = true;
-    RowIndex id;
-    RowIndex parent = -1;   // -1 for a top row.
     std::size_t place = 0;  // Among the rows of its parent.
     std::vector<RowIndex> children;
-    // The label, the value text and the unit text.
-    std::array<qelcore::UTF16String, 3> texts;
-    std::int32_t precision = 2;
+    qelcore::UTF16String label;
+    // The value text and the unit text, apart from the label as most rows show neither: a tree
+    // keeps a great many rows.
+    std::unique_ptr<std::array<qelcore::UTF16String, 2>> cellTexts;
     // While the control shows the row; its tag is then `id`.
     qelui::controls::UI_MultiColumnTreeRowSharedPtr treeRow;
+
+    qelcore::UTF16String& CellText(std::size_t which) {
+      if (!cellTexts) cellTexts = std::make_unique<std::array<qelcore::UTF16String, 2>>();
+      return (*cellTexts)[which];
+    }
+    // The label, the value text and the unit text, in this order.
+    template <typename Take>
+    void ForEachText(Take take) const {
+      take(label);
+      if (!cellTexts) return;
+      for (const qelcore::UTF16String& text : *cellTexts) {
+        take(text);
+      }
+    }
   };
   using TreeRow = qelui::controls::UI_MultiColumnTreeRowSharedPtr;
 
@@ -67,8 +84,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   bool WidenNameColumnForRow(RowIndex index);
   void ForgetRowTree(RowIndex index);
   static void JoinRowTexts(const RowData& data, qelcore::UTF16String& out);
-  // Of a row that the control shows.
-  float GetNeededWidth(const RowData& data);
+  // Of a row that the control shows, once the control has its text.
+  float GetNeededWidth(const TreeRow& row);
   const TreeRow& FindTreeRow(RowIndex index) const;
   // The top rows for -1.
   const std::vector<RowIndex>& ChildrenOf(RowIndex index) const;
@@ -88,7 +105,6 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   qelui::paint::FontP mCellFont;
   float mCellTextSize;
   qelui::controls::UI_MultiColumnTree::CellTextWidths mCellTextWidths;
-  qelcore::UTF16String mMeasuredText;
   boost::intrusive_ptr<qelui::controls::UI_MultiColumnTree> mMultiColumnTree;
   std::vector<RowData> mRows;
   std::vector<RowIndex> mTopRows;
@@ -133,9 +149,8 @@ constexpr WidgetDeclaration kDeclaration{
 constexpr ItemRules kRowRules{
     .nameRequired = false, .nameTyped = true, .children = "children"_name};
 
-constexpr std::size_t kLabelText = 0;
-constexpr std::size_t kValueText = 1;
-constexpr std::size_t kUnitText = 2;
+constexpr std::size_t kValueText = 0;
+constexpr std::size_t kUnitText = 1;
 constexpr std::int32_t kMostDecimals = 8;
 
 // Rounded up: a column cut short by a fraction of a pixel would end its widest text in an ellipsis.
@@ -167,7 +182,8 @@ UI_LumoMultiColumnTreeAdapter::UI_LumoMultiColumnTreeAdapter(const DeclaredReque
   }
   mMultiColumnTree->SetShowBorder(kShowBorder(request.arguments));
 
-  if (const auto items = kItems.Find(request.arguments)) {
+  // Read where the script's arguments hold them, not copied: a tree may have a great many rows.
+  if (const array_t* items = kItems.FindHeld(request.arguments)) {
     mRows.reserve(items->size());
     ReadItems(*items, kRowRules, [&](ItemEntry&& row) { CreateRowData(std::move(row), request); });
     mMultiColumnTree->SetRequestDataForCellOfRowCallback(
@@ -208,26 +224,43 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(ItemEntry&& entry, const Widge
   const std::size_t place = siblings.size();
   siblings.push_back(id);
   // May move the rows, the parent's among them.
-  mRows.push_back({.id = id, .parent = parent, .place = place});
-  mRows.back().texts[kLabelText] = std::move(entry.row.text);
+  RowData& data = mRows.emplace_back();
+  data.id = id;
+  data.parent = parent;
+  data.place = place;
+  data.label = std::move(entry.row.text);
 
-  const dictionary_t& item = entry.GetItem();
-  const auto follow = [&](name_t key, auto monitor) {
-    if (const any_regular_t* cell = tamrel::find_value(item, key)) {
-      FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
-                 [this, id, monitor](const any_regular_t& value) { (this->*monitor)(id, value); });
+  // The cells that the row names, found in one pass over its keys and followed in this order.
+  const any_regular_t* valueCell = nullptr;
+  const any_regular_t* unitCell = nullptr;
+  const any_regular_t* precisionCell = nullptr;
+  const any_regular_t* hideCell = nullptr;
+  for (const auto& [key, value] : entry.GetItem()) {
+    if (key == "value"_name) {
+      valueCell = &value;
+    } else if (key == "unit"_name) {
+      unitCell = &value;
+    } else if (key == "precision"_name) {
+      precisionCell = &value;
+    } else if (key == "hide"_name) {
+      hideCell = &value;
     }
+  }
+  const auto follow = [&](const any_regular_t* cell, auto monitor) {
+    if (!cell) return;
+    FollowCell(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+               [this, id, monitor](const any_regular_t& value) { (this->*monitor)(id, value); });
   };
-  follow("value"_name, &UI_LumoMultiColumnTreeAdapter::MonitorValue);
-  follow("unit"_name, &UI_LumoMultiColumnTreeAdapter::MonitorUnit);
-  if (const any_regular_t* cell = tamrel::find_value(item, "precision"_name)) {
-    FollowCell<double>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+  follow(valueCell, &UI_LumoMultiColumnTreeAdapter::MonitorValue);
+  follow(unitCell, &UI_LumoMultiColumnTreeAdapter::MonitorUnit);
+  if (precisionCell) {
+    FollowCell<double>(GetTies(), request, CellSheet::kPropertyModel, precisionCell->cast<name_t>(),
                        [this, id](double digits) {
                          MonitorPrecision(id, tamrel::to_integer<std::int32_t>(digits));
                        });
   }
-  if (const any_regular_t* cell = tamrel::find_value(item, "hide"_name)) {
-    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, cell->cast<name_t>(),
+  if (hideCell) {
+    FollowCell<bool>(GetTies(), request, CellSheet::kPropertyModel, hideCell->cast<name_t>(),
                      [this, id](bool hide) { MonitorVisibility(id, hide); });
   }
 }
@@ -247,17 +280,19 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
     const RowData& data = mRows[static_cast<std::size_t>(index)];
     if (!data.visible) return;
     if (!FindTreeRow(index)) {
+      // The rows are passed as they are kept here, as a copy of each would count a use of it.
+      static const TreeRow kNoRow;
       const RowIndex parent = data.parent;
-      const TreeRow parentRow = parent >= 0 ? FindTreeRow(parent) : nullptr;
+      const TreeRow& parentRow = parent >= 0 ? FindTreeRow(parent) : kNoRow;
       if (parent >= 0 && !parentRow) return;
 
       // After the nearest earlier sibling that is shown.
       const std::vector<RowIndex>& siblings = ChildrenOf(parent);
-      TreeRow after;
-      for (std::size_t place = data.place; place != 0 && !after; --place) {
-        after = FindTreeRow(siblings[place - 1]);
+      const TreeRow* after = &kNoRow;
+      for (std::size_t place = data.place; place != 0 && !*after; --place) {
+        after = &FindTreeRow(siblings[place - 1]);
       }
-      TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, after);
+      TreeRow row = mMultiColumnTree->CreateAndInsertRow(parentRow, *after);
       QEL_ASSERT(row.get());
       if (!row) return;
       row->SetTag(index);
@@ -270,38 +305,43 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
 }
 
 void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::UTF16String& out) {
-  out.clear();
   std::size_t length = 0;
-  for (const qelcore::UTF16String& text : data.texts) {
+  data.ForEachText([&](const qelcore::UTF16String& text) {
     if (!text.empty()) length += text.size() + 1;
-  }
-  out.reserve(length);
-  for (const qelcore::UTF16String& text : data.texts) {
-    if (text.empty()) continue;
-    out += text;
-    out += u' ';
-  }
+  });
+  // Sized once and written in place: a tree joins the texts of every row it shows.
+  out.resize(length);
+  char16_t* at = out.data();
+  data.ForEachText([&](const qelcore::UTF16String& text) {
+    if (text.empty()) return;
+    at = std::copy(text.begin(), text.end(), at);
+    *at++ = u' ';
+  });
 }
 
-float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const RowData& data) {
-  JoinRowTexts(data, mMeasuredText);
-  return mCellTextWidths(mMeasuredText) + UI_MultiColumnTree::GetCellTextLeftInset() +
-         mMultiColumnTree->GetRowHierarchyIndent(data.treeRow);
+float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const TreeRow& row) {
+  // The row's texts as the tree has them joined: the tree takes them before they are measured.
+  return mCellTextWidths(row->GetText()) + UI_MultiColumnTree::GetCellTextLeftInset() +
+         mMultiColumnTree->GetRowHierarchyIndent(row);
 }
 
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
-  for (const RowData& data : mRows) {
-    if (!data.treeRow) continue;
-    const float needed = GetNeededWidth(data);
-    if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
-  }
+  // Through the tree's own rows, which are those shown; the widest decides, whatever the order.
+  const auto widen = [this](const std::vector<TreeRow>& rows, const auto& below) -> void {
+    for (const TreeRow& row : rows) {
+      const float needed = GetNeededWidth(row);
+      if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
+      below(row->GetChildren(), below);
+    }
+  };
+  widen(mMultiColumnTree->GetTopRows(), widen);
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
 }
 
 bool UI_LumoMultiColumnTreeAdapter::WidenNameColumnForRow(RowIndex index) {
   const RowData& data = mRows[static_cast<std::size_t>(index)];
   if (!data.treeRow) return false;
-  const float needed = GetNeededWidth(data);
+  const float needed = GetNeededWidth(data.treeRow);
   if (needed <= static_cast<float>(mNameColumnWidth)) return false;
   mNameColumnWidth = WholePixels(needed);
   mMultiColumnTree->SetColumnWidth(0, static_cast<float>(mNameColumnWidth));
@@ -320,13 +360,13 @@ void UI_LumoMultiColumnTreeAdapter::ForgetRowTree(RowIndex index) {
 
 void UI_LumoMultiColumnTreeAdapter::RowTextChanged(RowIndex index) {
   if (!mRowsCreated) return;
-  WidenNameColumnForRow(index);
   mMultiColumnTree->RefreshRowText(FindTreeRow(index));
+  WidenNameColumnForRow(index);
 }
 
 void UI_LumoMultiColumnTreeAdapter::MonitorValue(RowIndex index, const any_regular_t& value) {
   RowData& data = mRows[static_cast<std::size_t>(index)];
-  qelcore::UTF16String& text = data.texts[kValueText];
+  qelcore::UTF16String& text = data.CellText(kValueText);
   if (const bool* on = value.get_if<bool>()) {
     text = *on ? mOnText : mOffText;
   } else if (const double* number = value.get_if<double>()) {
@@ -339,7 +379,7 @@ void UI_LumoMultiColumnTreeAdapter::MonitorValue(RowIndex index, const any_regul
 
 void UI_LumoMultiColumnTreeAdapter::MonitorUnit(RowIndex index, const any_regular_t& value) {
   if (!value.get_if<string_t>()) return;
-  mRows[static_cast<std::size_t>(index)].texts[kUnitText] = LocalizedString(value);
+  mRows[static_cast<std::size_t>(index)].CellText(kUnitText) = LocalizedString(value);
   RowTextChanged(index);
 }
 

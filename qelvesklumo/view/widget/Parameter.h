@@ -216,6 +216,15 @@ struct Parameter : ParameterInfo {
     return std::nullopt;
   }
 
+  // The script's value where the arguments hold it, as Find reads it, but not copied: for a value
+  // as large as a widget's items. Null where Find has none.
+  const T* FindHeld(const ParsedParameters& params) const
+    requires(!std::is_same_v<T, bool> && !std::is_arithmetic_v<T> &&
+             !std::is_same_v<T, qelcore::UTF16String> && !std::is_same_v<T, any_regular_t>)
+  {
+    return tamrel::get_if<T>(params.GetDictionary(), mName);
+  }
+
   // The script's value, or else `fallback`: for an adapter that shares the parameter with
   // widgets of other defaults.
   T operator()(const dictionary_t& params, T fallback) const {

@@ -7,6 +7,7 @@
 #include <tests/support/ui/UserActions.h>
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModel>
 #include <QTreeView>
 
 #include <map>
@@ -27,6 +28,10 @@ class NamedRows {
           const auto found = mNames.find(row.get());
           return found == mNames.end() ? std::u16string() : found->second;
         }));
+  }
+
+  void Rename(const UI_MultiColumnTreeRowSharedPtr& row, std::u16string name) {
+    mNames[row.get()] = std::move(name);
   }
 
   UI_MultiColumnTreeRowSharedPtr Add(std::u16string name,
@@ -68,7 +73,8 @@ const bool kMultiColumnTreeContract = JoinControlContract<UI_MultiColumnTree>({
     .size = PointF32{200, 120},
 });
 
-std::vector<std::u16string> Texts(const ItemModel& items, const ItemPath& parent = {}) {
+std::vector<std::u16string> Texts(const UI_MultiColumnTree::Items& items,
+                                  const ItemPath& parent = {}) {
   std::vector<std::u16string> texts;
   for (const ItemData& item : items.GetRows(parent))
     texts.push_back(item.text);
@@ -148,6 +154,48 @@ TEST(MultiColumnTree, InsertsAfterTheGivenSiblingAndRemovesWholeBranches) {
   tree->RemoveRow(tree->GetTopRows().front());
   EXPECT_EQ(Texts(tree->GetItems()), (Texts16{u"b", u"c"}));
   EXPECT_TRUE(tree->GetTopRows().front()->IsInTree());
+}
+
+// What the view reads of each row: its text, and whether it can be chosen, which a row without
+// text cannot; a row inserted between others is found in its place, and a new text is redrawn.
+TEST(MultiColumnTree, TheViewReadsEachRowsTextAndChoosesOnlyRowsWithOne) {
+  auto tree = MakeRef<UI_MultiColumnTree>();
+  NamedRows rows(*tree);
+  const auto sky = rows.Add(u"Sky");
+  const auto ground = rows.Add(u"Ground", nullptr, sky);
+  rows.Add(u"", nullptr, sky);
+  rows.Add(u"Clouds", sky);
+  const QAbstractItemModel& model =
+      *static_cast<const QTreeView&>(*tree->UI_GetPlatformView()).model();
+  const auto textAt = [&](int row, const QModelIndex& parent = {}) {
+    return model.data(model.index(row, 0, parent)).toString().toStdU16String();
+  };
+  EXPECT_EQ(textAt(0), u"Sky");
+  EXPECT_EQ(textAt(1), u"");
+  EXPECT_EQ(textAt(2), u"Ground");
+  EXPECT_EQ(textAt(0, model.index(0, 0)), u"Clouds");
+  EXPECT_EQ(model.parent(model.index(0, 0, model.index(2, 0))), QModelIndex());
+  EXPECT_EQ(model.index(0, 0, model.index(0, 0)).parent(), model.index(0, 0));
+  EXPECT_EQ(model.flags(model.index(0, 0)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  EXPECT_EQ(model.flags(model.index(1, 0)), Qt::NoItemFlags);
+  EXPECT_FALSE(model.index(3, 0).isValid());
+
+  int redrawn = -1;
+  const QMetaObject::Connection redraws =
+      QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                       [&](const QModelIndex& first, const QModelIndex& last) {
+                         EXPECT_EQ(first, last);
+                         redrawn = first.row();
+                       });
+  rows.Add(u"Earth", nullptr, sky);
+  EXPECT_EQ(textAt(1), u"Earth");
+  EXPECT_EQ(textAt(3), u"Ground");
+  EXPECT_EQ(redrawn, -1) << "no row's text changed";
+  rows.Rename(ground, u"Soil");
+  tree->RefreshRowText(ground);
+  EXPECT_EQ(textAt(3), u"Soil");
+  EXPECT_EQ(redrawn, 3);
+  QObject::disconnect(redraws);
 }
 
 TEST(MultiColumnTree, ArrowsHomeEndAndTypeAheadMoveTheCurrentRow) {
