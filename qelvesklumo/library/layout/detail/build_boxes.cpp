@@ -1,3 +1,4 @@
+#include <qelvesklumo/library/layout/detail/guides.hpp>
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
 #include <algorithm>
@@ -169,6 +170,9 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
 bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   tree.nodes_hold_guides_m = false;
   bool counted_as_before = true;
+  // A leaf's guides are listed as its measurements are read, in the lists that it had. Should some
+  // count differ, prepare_guides() lays the lists out anew and lists them all again.
+  std::ranges::fill(tree.guide_store_m, 0);
   // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them.
   const std::span<box_t> boxes = tree.boxes_m;
   const auto load_all = [&](auto slice, auto is_just_measured) {
@@ -177,7 +181,12 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured) {
         __builtin_prefetch(
             &boxes[i + prefetch_distance].node_m->attributes_m.extents_m.slice_m[slice]);
       }
-      counted_as_before &= load_measurements<slice, is_just_measured>(boxes[i], *boxes[i].node_m);
+      box_t& box = boxes[i];
+      const bool counted = load_measurements<slice, is_just_measured>(box, *box.node_m);
+      if (counted && box.lists_measured_guides_m != 0) {
+        list_measured_guides(box, box.node_m->attributes_m.extents_m.slice_m[slice]);
+      }
+      counted_as_before &= counted;
     }
   };
   for_slice(tree.slice_m, [&](auto slice) {

@@ -25,8 +25,8 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
 // measurements give changes, for the rest comes from attributes, which never change. Nodes that
 // were `just_measured`, and not laid out since, have the frames that measure_pass() left. Returns
-// whether every leaf has as many guides as before, so that relist_guides() can stand for
-// prepare_guides().
+// whether every leaf has as many guides as before. If so, the guide lists are also as
+// prepare_guides() would leave them, which need not run; they are where they were, and as long.
 bool refresh_boxes(box_tree_t& tree, bool just_measured);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
@@ -37,10 +37,6 @@ void reload_boxes(box_tree_t& tree);
 // its children's shared guides. The later passes rely on that. Returns whether every list is where
 // it was, and as long: whether the boxes' guides are counted as before.
 bool prepare_guides(box_tree_t& tree);
-
-// As prepare_guides(), for a tree whose lists it prepared before and whose leaves have as many
-// guides as they had then: the lists stay where they are, as long, and only their entries change.
-void relist_guides(box_tree_t& tree);
 
 // Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
 // `max_rounds` finds them so. Returns whether any natural length grew.

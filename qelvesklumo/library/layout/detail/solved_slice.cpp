@@ -71,11 +71,7 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
     build_boxes(forest, slice, tree_m);
     keeps_old_positions_m = keeps_old_positions(tree_m);
   }
-  if (counted_as_before) {
-    relist_guides(tree_m);
-  } else {
-    nodes_hold_guides &= prepare_guides(tree_m);
-  }
+  if (!counted_as_before) nodes_hold_guides &= prepare_guides(tree_m);
   built_traversals_m = request.inputs_m.traversals_m;
   const bool grew = solve(tree_m, forest.size());
   solved_inputs_m = request.inputs_m;
