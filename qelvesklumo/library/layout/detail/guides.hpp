@@ -86,9 +86,12 @@ inline void mirror_guides(std::span<int> guides, distance_t length) {
 }
 
 // Writes a leaf's measured guides into its lists, of which only that of the edge that it is
-// anchored at has room.
+// anchored at has room. There are mostly one or two, for which a loop is quicker than a call.
 inline void list_measured_guides(const box_t& leaf, const extents_t::slice_t& measured) {
-  std::copy(measured.guide_set_m.begin(), measured.guide_set_m.end(), leaf.guide_lists_m);
+  int* list = leaf.guide_lists_m;
+  for (const int guide : measured.guide_set_m) {
+    *list++ = guide;
+  }
   if (leaf.guide_count_m[trailing] != 0) mirror_guides(leaf.guides(trailing), measured.length_m);
 }
 

@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/library/layout/detail/box.hpp>
 #include <qelvesklumo/library/layout/detail/forest.hpp>
+#include <qelvesklumo/library/layout/detail/solve_record.hpp>
 #include <qelvesklumo/library/layout/lumo.hpp>
 
 // The passes of a layout, in the order in which they run. Those from build_boxes() on run for the
@@ -39,15 +40,20 @@ void reload_boxes(box_tree_t& tree);
 bool prepare_guides(box_tree_t& tree);
 
 // Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
-// `max_rounds` finds them so. Returns whether any natural length grew.
-bool solve(box_tree_t& tree, std::size_t max_rounds);
+// `max_rounds` finds them so. Returns whether any natural length grew. `record` holds what the last
+// solve of the same tree went through, if it is valid, and is left holding this one's.
+bool solve(box_tree_t& tree, solve_record_t& record, std::size_t max_rounds);
 
 // Bottom up: pushes each container's guides out to its children's, and finds the length it needs.
 // Returns whether any natural length grew.
 bool measure_containers(box_tree_t& tree);
+// The same for one container, whose children are measured. Returns whether its length grew.
+bool measure_container(container_t& parent);
 
 // Top down: moves the children's guides onto their container's. Returns whether any moved.
 bool align_guides(box_tree_t& tree);
+// The same for the children of one container, whose own guides are aligned.
+bool align_children(const container_t& parent);
 
 // Gives every child its length and its position within its parent, from the lengths of the roots.
 void layout(box_tree_t& tree);

@@ -71,9 +71,13 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
     build_boxes(forest, slice, tree_m);
     keeps_old_positions_m = keeps_old_positions(tree_m);
   }
-  if (!counted_as_before) nodes_hold_guides &= prepare_guides(tree_m);
+  if (!counted_as_before) {
+    nodes_hold_guides &= prepare_guides(tree_m);
+    // The boxes or their lists are not those that the last solve went through.
+    solve_record_m.invalidate();
+  }
   built_traversals_m = request.inputs_m.traversals_m;
-  const bool grew = solve(tree_m, forest.size());
+  const bool grew = solve(tree_m, solve_record_m, forest.size());
   solved_inputs_m = request.inputs_m;
   // Heights always start from the measurements.
   started_from_measurement_m = request.measured_m || slice == vertical_slice;
