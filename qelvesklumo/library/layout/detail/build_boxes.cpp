@@ -75,9 +75,9 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
 
   box.node_m = &node;
-  box.alignment_m = parent && request.alignment_m == align_inherit
+  box.set_alignment(parent && request.alignment_m == align_inherit
                         ? parent->node_m->attributes_m.slice_m[slice].child_alignment_m
-                        : request.alignment_m;
+                        : request.alignment_m);
   box.is_leaf_m = attributes.placement_m == place_none;
   box.restores_guides_m = node.is_twopass_m || !box.is_anchored_at(leading);
   box.indent_m = attributes.indent_m;

@@ -37,7 +37,7 @@ bool prepare_guides(box_tree_t& tree) {
     if (has_children && !box.is_leaf_m) count_gathered_guides(*next_parent);
     if (has_children) ++next_parent;
     for (const side_t side : {leading, trailing}) {
-      box.shared_guide_count_m[side] = box.shares_guides(side) ? box.guide_count_m[side] : 0;
+      box.set_shared_guide_count(side, box.shares_guides(side) ? box.guide_count_m[side] : 0);
     }
     total += count_all_guides(box);
   }

@@ -126,7 +126,7 @@ class recorded_solve_t {
       record_m.stage_count_m = 0;
       find_places();
       record_m.fresh_natural_lengths_m.resize(boxes.size());
-      record_m.fresh_insets_m.resize(2 * parents.size());
+      record_m.fresh_insets_m.resize(parents.size());
       record_m.fresh_guides_m.resize(tree_m.guide_store_m.size());
     }
 
@@ -137,11 +137,9 @@ class recorded_solve_t {
     }
     if (valid) mark_guides_that_differ();
     for (std::size_t i = 0; i != parents.size(); ++i) {
-      for (const side_t side : {leading, trailing}) {
-        distance_t& inset = record_m.fresh_insets_m[2 * i + side];
-        if (valid && inset != parents[i].inset_m[side]) marks_m[index_of(parents[i].box())] = 1;
-        inset = parents[i].inset_m[side];
-      }
+      per_side_t<distance_t>& insets = record_m.fresh_insets_m[i];
+      if (valid && insets != parents[i].inset_m) marks_m[record_m.containers_m[i].box_m] = 1;
+      insets = parents[i].inset_m;
     }
     std::ranges::copy(tree_m.guide_store_m, record_m.fresh_guides_m.begin());
   }

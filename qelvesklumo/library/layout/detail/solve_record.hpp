@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qelvesklumo/library/layout/detail/box.hpp>
 #include <qelvesklumo/library/layout/detail/distance.hpp>
 
 #include <cstddef>
@@ -34,7 +35,7 @@ struct solve_record_t {
   // insets.
   std::vector<int> fresh_guides_m;
   std::vector<int> fresh_natural_lengths_m;
-  std::vector<distance_t> fresh_insets_m;
+  std::vector<per_side_t<distance_t>> fresh_insets_m;
   // Measuring first, then aligning, alternately. Those beyond the count are kept for their storage.
   std::vector<stage_t> stages_m;
   std::size_t stage_count_m = 0;
