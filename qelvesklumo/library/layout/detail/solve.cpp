@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <span>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 
 namespace tamrel::implementation {
 namespace {
@@ -12,6 +13,21 @@ namespace {
 bool has_balanced_container(const box_tree_t& tree) {
   return std::any_of(tree.parents_m.begin(), tree.parents_m.end(),
                      [](const container_t& parent) { return parent.is_balanced_m; });
+}
+
+// Calls `call` with each index at which `numbers` and `kept`, which are as long, differ. Mostly few
+// do, and blocks of them are compared whole.
+template <class Call>
+void for_each_difference(const std::vector<int>& numbers, const std::vector<int>& kept,
+                         Call call) {
+  constexpr std::size_t block = 64;
+  for (std::size_t start = 0; start < numbers.size(); start += block) {
+    const std::size_t end = std::min(start + block, numbers.size());
+    if (std::memcmp(&numbers[start], &kept[start], (end - start) * sizeof(int)) == 0) continue;
+    for (std::size_t i = start; i != end; ++i) {
+      if (numbers[i] != kept[i]) call(i);
+    }
+  }
 }
 
 // Lists are mostly of a guide or two, for which a loop is quicker than a call.
@@ -88,8 +104,11 @@ class recorded_solve_t {
       const solve_record_t::container_place_t& place = record_m.containers_m[i];
       const std::span<int> guides = stored(place.children_guides_m, place.children_guide_count_m);
       if (follows && marks_m[place.box_m] == 0) {
-        copy_guides(recorded(*kept, guides), guides);
-        moved |= kept->changed_m[i] != 0;
+        // Children that did not move are as the stage before left them.
+        if (kept->changed_m[i] != 0) {
+          copy_guides(recorded(*kept, guides), guides);
+          moved = true;
+        }
         continue;
       }
 
@@ -130,12 +149,18 @@ class recorded_solve_t {
       record_m.fresh_guides_m.resize(tree_m.guide_store_m.size());
     }
 
+    std::vector<int>& naturals = record_m.natural_lengths_m;
+    naturals.resize(boxes.size());
     for (std::size_t i = 0; i != boxes.size(); ++i) {
-      int& natural = record_m.fresh_natural_lengths_m[i];
-      if (valid && natural != boxes[i].natural_length_m) mark(i);
-      natural = boxes[i].natural_length_m;
+      naturals[i] = boxes[i].natural_length_m;
     }
-    if (valid) mark_guides_that_differ();
+    if (valid) {
+      for_each_difference(naturals, record_m.fresh_natural_lengths_m,
+                          [this](std::size_t box) { mark(box); });
+      for_each_difference(tree_m.guide_store_m, record_m.fresh_guides_m,
+                          [this](std::size_t guide) { mark(box_listing(guide)); });
+    }
+    std::swap(naturals, record_m.fresh_natural_lengths_m);
     for (std::size_t i = 0; i != parents.size(); ++i) {
       per_side_t<distance_t>& insets = record_m.fresh_insets_m[i];
       if (valid && insets != parents[i].inset_m) marks_m[record_m.containers_m[i].box_m] = 1;
@@ -144,24 +169,14 @@ class recorded_solve_t {
     std::ranges::copy(tree_m.guide_store_m, record_m.fresh_guides_m.begin());
   }
 
-  // Mostly few guides differ, and the stores are compared in blocks.
-  void mark_guides_that_differ() {
-    const std::vector<int>& guides = tree_m.guide_store_m;
-    const std::vector<int>& fresh = record_m.fresh_guides_m;
-    auto [at, recorded] = std::mismatch(guides.begin(), guides.end(), fresh.begin());
-    while (at != guides.end()) {
-      // The box whose lists hold it: the last to begin there or before, as those without guides
-      // begin where the next one does.
-      const int* const position = &*at;
-      const auto box = std::upper_bound(
-          tree_m.boxes_m.begin(), tree_m.boxes_m.end(), position,
-          [](const int* guide, const box_t& each) { return guide < each.guide_lists_m; });
-      const std::span<int> list = list_of(*std::prev(box));
-      mark(index_of(*std::prev(box)));
-      const auto next = guides.begin() + static_cast<std::ptrdiff_t>(offset_of(list) + list.size());
-      std::tie(at, recorded) =
-          std::mismatch(next, guides.end(), fresh.begin() + (next - guides.begin()));
-    }
+  // The box whose lists hold the guide at `offset` in the store: the last to begin there or
+  // before, as those without guides begin where the next one does.
+  std::size_t box_listing(std::size_t offset) const {
+    const int* const guide = tree_m.guide_store_m.data() + offset;
+    const auto after = std::upper_bound(
+        tree_m.boxes_m.begin(), tree_m.boxes_m.end(), guide,
+        [](const int* each_guide, const box_t& box) { return each_guide < box.guide_lists_m; });
+    return index_of(*std::prev(after));
   }
 
   // The record's places of the containers and their boxes, which hold until the record is invalid.

@@ -55,6 +55,7 @@ struct solve_record_t {
   // Working storage of a solve: of each box, whether it or one of its children has differed from
   // the recorded solve's at some stage, or its insets do.
   std::vector<std::uint8_t> marks_m;
+  std::vector<int> natural_lengths_m;  // The boxes', to compare with the fresh ones.
 };
 
 }  // namespace tamrel::implementation
