@@ -163,8 +163,11 @@ class recorded_solve_t {
     std::swap(naturals, record_m.fresh_natural_lengths_m);
     for (std::size_t i = 0; i != parents.size(); ++i) {
       per_side_t<distance_t>& insets = record_m.fresh_insets_m[i];
-      if (valid && insets != parents[i].inset_m) marks_m[record_m.containers_m[i].box_m] = 1;
-      insets = parents[i].inset_m;
+      const per_side_t<distance_t>& now = parents[i].inset_m;
+      if (valid && (insets[leading] != now[leading] || insets[trailing] != now[trailing])) {
+        marks_m[record_m.containers_m[i].box_m] = 1;
+      }
+      insets = now;
     }
     std::ranges::copy(tree_m.guide_store_m, record_m.fresh_guides_m.begin());
   }
