@@ -41,10 +41,10 @@ bool load_measurements(box_t& box, const view_proxy_t& node) {
   }
   if (box.lists_measured_guides_m == 0) return true;
 
+  // The side that it is anchored at; the other's list stays empty.
+  std::uint32_t& listed = box.guide_count_m[box.lists_measured_guides(leading) ? leading : trailing];
   const auto count = static_cast<std::uint32_t>(measured.guide_set_m.size());
-  const per_side_t<std::uint32_t> counts{box.lists_measured_guides(leading) ? count : 0,
-                                         box.lists_measured_guides(trailing) ? count : 0};
-  return std::exchange(box.guide_count_m, counts) == counts;
+  return std::exchange(listed, count) == count;
 }
 
 // A container's insets are its margins and the border that its node measures.
