@@ -343,6 +343,15 @@ const change_t changes[] = {
      "row() { c(size: [30, 1], labels: [8]); } }",
      [](auto& layout) { layout["row"].extents_m.horizontal().border_m = {9, 1}; },
      &lumo_t::evaluate},
+    // A leaf whose children are hidden is as long as it measures again, not as they made it.
+    {"LeafLosesItsChildrenAndAnotherGrows",
+     "column() { frame(size: [10, 1]) { a(size: [50, 1]); } b(size: [20, 1]); }",
+     [](auto& layout) {
+       layout.set_visible(layout["a"], false);
+       layout.engine().relayout();
+       layout["b"].extents_m.width() = 30;
+     },
+     &lumo_t::evaluate},
     {"LeafIsHidden", fill_row,
      [](auto& layout) { layout.engine().set_visible(layout["b"].position_m, false); },
      &lumo_t::relayout},

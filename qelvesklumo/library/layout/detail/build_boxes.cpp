@@ -131,10 +131,24 @@ void hand_out_spacing(const container_t& parent) {
   }
 }
 
+// A child aligned nowhere keeps the position that it had, which the coordinates of its parent may
+// then move again: its layout depends on the one before.
+bool is_aligned_nowhere(const box_t& child) {
+  return !child.is_anchored_at(leading) && !child.is_anchored_at(trailing) && !child.floats();
+}
+
 }  // namespace
+
+bool keeps_old_positions(const box_tree_t& tree) {
+  return std::ranges::any_of(tree.parents_m, [](const container_t& parent) {
+    return std::ranges::any_of(parent.children_m, is_aligned_nowhere);
+  });
+}
 
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) {
   const node_range_t nodes = forest.level_order();
+  tree.loaded_in_m = forest.layout_count();
+  tree.loaded_measurements_m = false;
   tree.slice_m = slice;
   tree.nodes_hold_guides_m = false;
   tree.has_virtual_parent_m = false;
@@ -165,14 +179,24 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     }
     if (!parent.creates_container_m) tree.has_virtual_parent_m = true;
   }
+  tree.keeps_old_positions_m = keeps_old_positions(tree);
 }
 
-bool refresh_boxes(box_tree_t& tree, bool just_measured) {
+bool refresh_boxes(box_tree_t& tree, bool just_measured, std::uint64_t layout) {
   tree.nodes_hold_guides_m = false;
   bool counted_as_before = true;
-  // A leaf's guides are listed as its measurements are read, in the lists that it had. Should some
-  // count differ, prepare_guides() lays the lists out anew and lists them all again.
-  std::ranges::fill(tree.guide_store_m, 0);
+  // A leaf's guides are listed as its measurements are read, in the lists that it had, over the
+  // lists as they were last prepared. Should some count differ, prepare_guides() lays the lists out
+  // anew and lists them all again.
+  std::ranges::copy(tree.fresh_guide_store_m, tree.guide_store_m.begin());
+  // Right after measuring, a box that is neither a root nor a parent needs nothing of its node
+  // unless that measures otherwise than when the box last read its measurements alone: the layout
+  // pass gives it its length and position, unless a child is aligned nowhere, and no pass changes
+  // the rest. (A box read otherwise may hold the natural length that its node had as a parent.)
+  const std::uint64_t loaded_in = std::exchange(tree.loaded_in_m, layout);
+  const bool loaded_measurements = std::exchange(tree.loaded_measurements_m, just_measured);
+  const bool keeps_leaves = just_measured && loaded_measurements && !tree.keeps_old_positions_m;
+  const std::size_t first_kept = keeps_leaves ? tree.root_count() : tree.boxes_m.size();
   // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them.
   const std::span<box_t> boxes = tree.boxes_m;
   const auto load_all = [&](auto slice, auto is_just_measured) {
@@ -182,7 +206,12 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured) {
             &boxes[i + prefetch_distance].node_m->attributes_m.extents_m.slice_m[slice]);
       }
       box_t& box = boxes[i];
-      const bool counted = load_measurements<slice, is_just_measured>(box, *box.node_m);
+      const view_proxy_t& node = *box.node_m;
+      if (i >= first_kept && node.visible_child_count_m == 0 &&
+          node.measured_in_m[slice] <= loaded_in) {
+        continue;
+      }
+      const bool counted = load_measurements<slice, is_just_measured>(box, node);
       if (counted && box.lists_measured_guides_m != 0) {
         list_measured_guides(box, box.node_m->attributes_m.extents_m.slice_m[slice]);
       }
@@ -198,6 +227,9 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   });
   for (container_t& container : tree.parents_m) {
     load_insets(container, tree.slice_m);
+  }
+  if (counted_as_before) {
+    std::ranges::copy(tree.guide_store_m, tree.fresh_guide_store_m.begin());
   }
   return counted_as_before;
 }

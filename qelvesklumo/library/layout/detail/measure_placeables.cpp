@@ -52,7 +52,7 @@ void reset(place_data_t::slice_t& slice, bool is_twopass) {
 }  // namespace
 
 // The placeable measures into `scratch`, so that a measurement that has not changed is not copied.
-per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch, std::uint64_t layout) {
   reset(scratch.horizontal());
   reset(scratch.vertical());
   node.placeable_m->measure(scratch);
@@ -60,6 +60,9 @@ per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
   extents_t& extents = node.attributes_m.extents_m;
   const per_slice_t<bool> changed{take(extents.horizontal(), scratch.horizontal()),
                                   take(extents.vertical(), scratch.vertical())};
+  for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
+    if (changed[slice]) node.measured_in_m[slice] = layout;
+  }
   for (place_data_t::slice_t& slice : node.place_m.slice_m) {
     reset(slice, node.is_twopass_m);
   }
@@ -70,12 +73,13 @@ per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
   return changed;
 }
 
-bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch, std::uint64_t layout) {
   extents_t& extents = node.attributes_m.extents_m;
   scratch = extents;
   poly_cast<placeable_twopass>(*node.placeable_m).measure_vertical(scratch, node.place_m);
   if (scratch.vertical() == extents.vertical()) return false;
   extents.vertical() = scratch.vertical();
+  node.measured_in_m[vertical_slice] = layout;
   return true;
 }
 

@@ -12,23 +12,29 @@
 namespace tamrel::implementation {
 
 // Has the node's placeable measure it, and forgets what is known of its size and place. Returns for
-// each slice whether the measurement differs from the one before. `scratch` is working storage. If
-// the placeable throws, the node keeps all that it had.
-per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch);
+// each slice whether the measurement differs from the one before; one that does is marked as
+// changed in `layout`. `scratch` is working storage. If the placeable throws, the node keeps all
+// that it had.
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch, std::uint64_t layout);
 
 // Has a two-pass placeable measure its height for the width it got. `scratch` is working storage.
-// Returns whether the measurement differs from the one before.
-bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
+// Returns whether the measurement differs from the one before, and marks it as changed in `layout`
+// if so.
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch, std::uint64_t layout);
 
 // Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
+
+// Whether a child in the tree is aligned nowhere, and so keeps the position that it had.
+bool keeps_old_positions(const box_tree_t& tree);
 
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
 // measurements give changes, for the rest comes from attributes, which never change. Nodes that
 // were `just_measured`, and not laid out since, have the frames that measure_pass() left. Returns
 // whether every leaf has as many guides as before. If so, the guide lists are also as
 // prepare_guides() would leave them, which need not run; they are where they were, and as long.
-bool refresh_boxes(box_tree_t& tree, bool just_measured);
+// `layout` is the one in progress, in the forest's count.
+bool refresh_boxes(box_tree_t& tree, bool just_measured, std::uint64_t layout);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
 // pass starts from: lengths, positions and overhangs.

@@ -55,6 +55,7 @@ bool prepare_guides(box_tree_t& tree) {
       list_measured_guides(box, box.node_m->attributes_m.extents_m.slice_m[tree.slice_m]);
     }
   }
+  tree.fresh_guide_store_m.assign(tree.guide_store_m.begin(), tree.guide_store_m.end());
   return kept;
 }
 

@@ -40,7 +40,7 @@ class solved_slice_t {
   // one would, so that the nodes already hold this layout's results. One whose solve grew the
   // natural lengths has moved where the next one starts from.
   bool repeats(const slice_request_t& request) const {
-    return !request.measured_m && last_request_m == request && !keeps_old_positions_m &&
+    return !request.measured_m && last_request_m == request && !tree_m.keeps_old_positions_m &&
            ended_where_it_started_m;
   }
 
@@ -74,7 +74,6 @@ class solved_slice_t {
   std::optional<std::uint64_t> built_traversals_m;  // Those that the tree's boxes were built from.
   bool started_from_measurement_m = false;
   bool ended_where_it_started_m = false;  // Whether it found the natural lengths it started from.
-  bool keeps_old_positions_m = false;     // Whether a box stays where the last layout put it.
   std::optional<slice_request_t> last_request_m;
 };
 

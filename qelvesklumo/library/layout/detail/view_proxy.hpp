@@ -5,6 +5,7 @@
 #include <qelvesklumo/library/layout/placeable_fwd.hpp>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tamrel::implementation {
 
@@ -22,6 +23,9 @@ struct alignas(64) view_proxy_t {
   // Kept by forest_t.
   std::size_t visible_child_count_m = 0;
   bool visible_m = true;
+
+  // The layout, as forest_t counts them, in which each slice's measurement last changed.
+  per_slice_t<std::uint64_t> measured_in_m{};
 
   bool is_twopass_m = false;
   layout_attributes_t attributes_m;
