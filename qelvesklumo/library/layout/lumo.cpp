@@ -56,15 +56,12 @@ class lumo_t::implementation_t {
 
   void run(const request_t& request) {
     forest_m.update_traversals();
-    forest_m.count_layout();
 
     if (request.measures_m && !measure_all()) return;
     run_slice(request, horizontal_slice);
 
     const auto second_pass = [this](view_proxy_t& node) {
-      if (measure_vertical_pass(node, scratch_m, forest_m.layout_count())) {
-        ++measurements_m[vertical_slice];
-      }
+      if (measure_vertical_pass(node, scratch_m)) ++measurements_m[vertical_slice];
     };
     if (!visit(forest_m.twopass_postorder(), second_pass)) return;
     run_slice(request, vertical_slice);
@@ -78,7 +75,7 @@ class lumo_t::implementation_t {
     // A count moves once however many of the slice's measurements changed.
     per_slice_t<bool> changed{};
     const auto measure = [this, &changed](view_proxy_t& node) {
-      const per_slice_t<bool> node_changed = measure_pass(node, scratch_m, forest_m.layout_count());
+      const per_slice_t<bool> node_changed = measure_pass(node, scratch_m);
       changed[horizontal_slice] |= node_changed[horizontal_slice];
       changed[vertical_slice] |= node_changed[vertical_slice];
     };

@@ -137,9 +137,7 @@ struct box_tree_t {
   std::vector<int> guide_store_m;      // What each box's guide lists are a part of.
   // The store as its lists were last prepared or refreshed, before a solve moved any guide.
   std::vector<int> fresh_guide_store_m;
-  // The layout whose measurements the boxes were last built or refreshed from, and whether they
-  // were then read from the measurements alone, as right after measuring.
-  std::uint64_t loaded_in_m = 0;
+  // Whether the boxes were last read from the measurements alone, as right after measuring.
   bool loaded_measurements_m = false;
   bool keeps_old_positions_m = false;  // Whether a child is aligned nowhere.
   bool has_virtual_parent_m = false;   // Whether a box with children creates no container.

@@ -75,6 +75,7 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
 
   box.node_m = &node;
+  node.remeasured_m[slice] = false;
   box.set_alignment(parent && request.alignment_m == align_inherit
                         ? parent->node_m->attributes_m.slice_m[slice].child_alignment_m
                         : request.alignment_m);
@@ -147,7 +148,6 @@ bool keeps_old_positions(const box_tree_t& tree) {
 
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) {
   const node_range_t nodes = forest.level_order();
-  tree.loaded_in_m = forest.layout_count();
   tree.loaded_measurements_m = false;
   tree.slice_m = slice;
   tree.nodes_hold_guides_m = false;
@@ -182,7 +182,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   tree.keeps_old_positions_m = keeps_old_positions(tree);
 }
 
-bool refresh_boxes(box_tree_t& tree, bool just_measured, std::uint64_t layout) {
+bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   tree.nodes_hold_guides_m = false;
   bool counted_as_before = true;
   // A leaf's guides are listed as its measurements are read, in the lists that it had, over the
@@ -193,7 +193,6 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured, std::uint64_t layout) {
   // unless that measures otherwise than when the box last read its measurements alone: the layout
   // pass gives it its length and position, unless a child is aligned nowhere, and no pass changes
   // the rest. (A box read otherwise may hold the natural length that its node had as a parent.)
-  const std::uint64_t loaded_in = std::exchange(tree.loaded_in_m, layout);
   const bool loaded_measurements = std::exchange(tree.loaded_measurements_m, just_measured);
   const bool keeps_leaves = just_measured && loaded_measurements && !tree.keeps_old_positions_m;
   const std::size_t first_kept = keeps_leaves ? tree.root_count() : tree.boxes_m.size();
@@ -206,11 +205,11 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured, std::uint64_t layout) {
             &boxes[i + prefetch_distance].node_m->attributes_m.extents_m.slice_m[slice]);
       }
       box_t& box = boxes[i];
-      const view_proxy_t& node = *box.node_m;
-      if (i >= first_kept && node.visible_child_count_m == 0 &&
-          node.measured_in_m[slice] <= loaded_in) {
+      view_proxy_t& node = *box.node_m;
+      if (i >= first_kept && node.visible_child_count_m == 0 && !node.remeasured_m[slice]) {
         continue;
       }
+      node.remeasured_m[slice] = false;
       const bool counted = load_measurements<slice, is_just_measured>(box, node);
       if (counted && box.lists_measured_guides_m != 0) {
         list_measured_guides(box, box.node_m->attributes_m.extents_m.slice_m[slice]);

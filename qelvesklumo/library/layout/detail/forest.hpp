@@ -35,10 +35,6 @@ class forest_t {
   // Changes whenever update_traversals() lists the nodes anew.
   std::uint64_t generation() const { return generation_m; }
 
-  // Counts the layouts run on the forest, from 1.
-  std::uint64_t layout_count() const { return layout_count_m; }
-  void count_layout() { ++layout_count_m; }
-
   // Even if it is hidden. Null in an empty forest.
   view_proxy_t* first_root() const { return first_root_m; }
 
@@ -64,7 +60,6 @@ class forest_t {
 
   bool traversals_are_stale_m = false;
   std::uint64_t generation_m = 0;
-  std::uint64_t layout_count_m = 0;
   view_proxy_t* first_root_m = nullptr;
   std::vector<view_proxy_t*> preorder_m;
   std::vector<view_proxy_t*> postorder_m;

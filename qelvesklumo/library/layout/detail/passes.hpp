@@ -12,15 +12,14 @@
 namespace tamrel::implementation {
 
 // Has the node's placeable measure it, and forgets what is known of its size and place. Returns for
-// each slice whether the measurement differs from the one before; one that does is marked as
-// changed in `layout`. `scratch` is working storage. If the placeable throws, the node keeps all
-// that it had.
-per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch, std::uint64_t layout);
+// each slice whether the measurement differs from the one before, and marks the node remeasured in
+// each that does. `scratch` is working storage. If the placeable throws, the node keeps all that
+// it had.
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch);
 
 // Has a two-pass placeable measure its height for the width it got. `scratch` is working storage.
-// Returns whether the measurement differs from the one before, and marks it as changed in `layout`
-// if so.
-bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch, std::uint64_t layout);
+// Returns whether the measurement differs from the one before, and marks the node remeasured if so.
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
 
 // Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
@@ -33,8 +32,7 @@ bool keeps_old_positions(const box_tree_t& tree);
 // were `just_measured`, and not laid out since, have the frames that measure_pass() left. Returns
 // whether every leaf has as many guides as before. If so, the guide lists are also as
 // prepare_guides() would leave them, which need not run; they are where they were, and as long.
-// `layout` is the one in progress, in the forest's count.
-bool refresh_boxes(box_tree_t& tree, bool just_measured, std::uint64_t layout);
+bool refresh_boxes(box_tree_t& tree, bool just_measured);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
 // pass starts from: lengths, positions and overhangs.

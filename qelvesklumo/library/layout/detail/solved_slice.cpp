@@ -54,7 +54,7 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   built_traversals_m.reset();  // Until the boxes and their lists are whole again.
   if (is_built) {
     nodes_hold_guides = tree_m.nodes_hold_guides_m;
-    counted_as_before = refresh_boxes(tree_m, request.measured_m, forest.layout_count());
+    counted_as_before = refresh_boxes(tree_m, request.measured_m);
   } else {
     build_boxes(forest, slice, tree_m);
   }

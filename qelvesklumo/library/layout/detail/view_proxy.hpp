@@ -5,7 +5,6 @@
 #include <qelvesklumo/library/layout/placeable_fwd.hpp>
 
 #include <cstddef>
-#include <cstdint>
 
 namespace tamrel::implementation {
 
@@ -24,10 +23,9 @@ struct alignas(64) view_proxy_t {
   std::size_t visible_child_count_m = 0;
   bool visible_m = true;
 
-  // The layout, as forest_t counts them, in which each slice's measurement last changed.
-  per_slice_t<std::uint64_t> measured_in_m{};
-
   bool is_twopass_m = false;
+  // Whether each slice's measurement changed since the solver's boxes last read it.
+  per_slice_t<bool> remeasured_m{};
   layout_attributes_t attributes_m;
 
   // Kept by forest_t.
