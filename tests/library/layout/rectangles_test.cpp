@@ -330,8 +330,7 @@ const change_t changes[] = {
     {"LeadingGuideDrawsBack",
      "column() { row() { a(size: [30, 1], labels: [20]); b(size: [10, 1]); } "
      "row() { c(size: [30, 1], labels: [5]); d(size: [10, 1]); } row() { e(size: [9, 1]); } }",
-     [](auto& layout) { layout["a"].extents_m.horizontal().guide_set_m = {3}; },
-     &lumo_t::evaluate},
+     [](auto& layout) { layout["a"].extents_m.horizontal().guide_set_m = {3}; }, &lumo_t::evaluate},
     {"GuideInABalancedRowMoves",
      "column() { row(guide_balance: [@guide_label]) { a(size: [20, 1], labels: [4]); "
      "b(size: [20, 1], labels: [6]); c(size: [20, 1], labels: [2]); } "
@@ -341,7 +340,9 @@ const change_t changes[] = {
     {"BorderOfARowWidens",
      "column() { row(border: [2, 3]) { a(size: [30, 1], labels: [5]); } "
      "row() { c(size: [30, 1], labels: [8]); } }",
-     [](auto& layout) { layout["row"].extents_m.horizontal().border_m = {9, 1}; },
+     [](auto& layout) {
+       layout["row"].extents_m.horizontal().border_m = {9, 1};
+     },
      &lumo_t::evaluate},
     // A leaf whose children are hidden is as long as it measures again, not as they made it.
     {"LeafLosesItsChildrenAndAnotherGrows",

@@ -42,7 +42,8 @@ bool load_measurements(box_t& box, const view_proxy_t& node) {
   if (box.lists_measured_guides_m == 0) return true;
 
   // The side that it is anchored at; the other's list stays empty.
-  std::uint32_t& listed = box.guide_count_m[box.lists_measured_guides(leading) ? leading : trailing];
+  std::uint32_t& listed =
+      box.guide_count_m[box.lists_measured_guides(leading) ? leading : trailing];
   const auto count = static_cast<std::uint32_t>(measured.guide_set_m.size());
   return std::exchange(listed, count) == count;
 }
@@ -138,13 +139,13 @@ bool is_aligned_nowhere(const box_t& child) {
   return !child.is_anchored_at(leading) && !child.is_anchored_at(trailing) && !child.floats();
 }
 
-}  // namespace
-
 bool keeps_old_positions(const box_tree_t& tree) {
   return std::ranges::any_of(tree.parents_m, [](const container_t& parent) {
     return std::ranges::any_of(parent.children_m, is_aligned_nowhere);
   });
 }
+
+}  // namespace
 
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) {
   const node_range_t nodes = forest.level_order();

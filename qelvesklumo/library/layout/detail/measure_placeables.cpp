@@ -32,7 +32,8 @@ bool same_guides(const guide_set_t& kept, const guide_set_t& measured) {
 }
 
 // Mostly nothing changes.
-[[gnu::always_inline]] inline bool take(extents_t::slice_t& kept, const extents_t::slice_t& measured) {
+[[gnu::always_inline]] inline bool take(extents_t::slice_t& kept,
+                                        const extents_t::slice_t& measured) {
   if (std::memcmp(&kept, &measured, numbers_size) == 0 &&
       same_guides(kept.guide_set_m, measured.guide_set_m)) {
     return false;

@@ -24,9 +24,6 @@ bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
 // Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 
-// Whether a child in the tree is aligned nowhere, and so keeps the position that it had.
-bool keeps_old_positions(const box_tree_t& tree);
-
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
 // measurements give changes, for the rest comes from attributes, which never change. Nodes that
 // were `just_measured`, and not laid out since, have the frames that measure_pass() left. Returns

@@ -1,9 +1,9 @@
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
 #include <algorithm>
-#include <span>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -18,8 +18,7 @@ bool has_balanced_container(const box_tree_t& tree) {
 // Calls `call` with each index at which `numbers` and `kept`, which are as long, differ. Mostly few
 // do, and blocks of them are compared whole.
 template <class Call>
-void for_each_difference(const std::vector<int>& numbers, const std::vector<int>& kept,
-                         Call call) {
+void for_each_difference(const std::vector<int>& numbers, const std::vector<int>& kept, Call call) {
   constexpr std::size_t block = 64;
   for (std::size_t start = 0; start < numbers.size(); start += block) {
     const std::size_t end = std::min(start + block, numbers.size());

@@ -16,10 +16,10 @@ namespace tamrel::implementation {
 // would find again. It holds a few copies of the tree's numbers at most.
 struct solve_record_t {
   struct stage_t {
-    std::vector<int> guides_m;                  // The guide store once the stage is over.
-    std::vector<int> natural_lengths_m;         // Of the containers, once they are measured.
-    std::vector<int> content_lengths_m;         // Likewise.
-    std::vector<std::uint8_t> changed_m;        // Of each container: whether it grew, or moved.
+    std::vector<int> guides_m;            // The guide store once the stage is over.
+    std::vector<int> natural_lengths_m;   // Of the containers, once they are measured.
+    std::vector<int> content_lengths_m;   // Likewise.
+    std::vector<std::uint8_t> changed_m;  // Of each container: whether it grew, or moved.
   };
 
   // Stages beyond these are worked out in full, and not kept.

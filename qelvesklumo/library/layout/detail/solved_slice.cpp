@@ -6,9 +6,6 @@
 #include <utility>
 
 namespace tamrel::implementation {
-namespace {
-
-}  // namespace
 
 // As reload_boxes(), but without reading the nodes, for a finished tree of heights: its boxes are
 // where the last layout stored them; its children get their lengths from the layout pass, and only

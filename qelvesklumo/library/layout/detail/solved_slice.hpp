@@ -67,7 +67,7 @@ class solved_slice_t {
   void restart_heights();
 
   box_tree_t tree_m;
-  solve_record_t solve_record_m;  // Of the last solve of `tree_m`.
+  solve_record_t solve_record_m;          // Of the last solve of `tree_m`.
   std::vector<int> solved_guides_m;       // The guide store as solve() left it.
   std::vector<int> fresh_root_lengths_m;  // Of heights, as measured.
   std::optional<solve_inputs_t> solved_inputs_m;
