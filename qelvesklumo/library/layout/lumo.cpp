@@ -72,20 +72,25 @@ class lumo_t::implementation_t {
   // Returns false, at once, if a placeable destroys the engine. A placeable that throws leaves
   // measurements that count as changed.
   bool measure_all() {
-    const auto measure = [this](view_proxy_t& node) {
-      const per_slice_t<bool> changed = measure_pass(node, scratch_m);
-      for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
-        measurements_m[slice] += changed[slice];
-      }
+    // A count moves once however many of the slice's measurements changed.
+    per_slice_t<bool> changed{};
+    const auto measure = [this, &changed](view_proxy_t& node) {
+      const per_slice_t<bool> node_changed = measure_pass(node, scratch_m);
+      changed[horizontal_slice] |= node_changed[horizontal_slice];
+      changed[vertical_slice] |= node_changed[vertical_slice];
     };
     try {
-      return visit(forest_m.postorder(), measure);
+      if (!visit(forest_m.postorder(), measure)) return false;
     } catch (...) {
       for (std::uint64_t& count : measurements_m) {
         ++count;
       }
       throw;
     }
+    for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
+      measurements_m[slice] += changed[slice];
+    }
+    return true;
   }
 
   void run_slice(const request_t& request, slice_index_t slice) {

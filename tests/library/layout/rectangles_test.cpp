@@ -326,6 +326,33 @@ const change_t changes[] = {
        layout["b"].extents_m.width() = 20;
      },
      &lumo_t::evaluate},
+    // Every row follows the guide that the first row set, and follows it back.
+    {"LeadingGuideDrawsBack",
+     "column() { row() { a(size: [30, 1], labels: [20]); b(size: [10, 1]); } "
+     "row() { c(size: [30, 1], labels: [5]); d(size: [10, 1]); } row() { e(size: [9, 1]); } }",
+     [](auto& layout) { layout["a"].extents_m.horizontal().guide_set_m = {3}; }, &lumo_t::evaluate},
+    {"GuideInABalancedRowMoves",
+     "column() { row(guide_balance: [@guide_label]) { a(size: [20, 1], labels: [4]); "
+     "b(size: [20, 1], labels: [6]); c(size: [20, 1], labels: [2]); } "
+     "row() { d(size: [30, 1], labels: [25]); } }",
+     [](auto& layout) { layout["b"].extents_m.horizontal().guide_set_m = {15}; },
+     &lumo_t::evaluate},
+    {"BorderOfARowWidens",
+     "column() { row(border: [2, 3]) { a(size: [30, 1], labels: [5]); } "
+     "row() { c(size: [30, 1], labels: [8]); } }",
+     [](auto& layout) {
+       layout["row"].extents_m.horizontal().border_m = {9, 1};
+     },
+     &lumo_t::evaluate},
+    // A leaf whose children are hidden is as long as it measures again, not as they made it.
+    {"LeafLosesItsChildrenAndAnotherGrows",
+     "column() { frame(size: [10, 1]) { a(size: [50, 1]); } b(size: [20, 1]); }",
+     [](auto& layout) {
+       layout.set_visible(layout["a"], false);
+       layout.engine().relayout();
+       layout["b"].extents_m.width() = 30;
+     },
+     &lumo_t::evaluate},
     {"LeafIsHidden", fill_row,
      [](auto& layout) { layout.engine().set_visible(layout["b"].position_m, false); },
      &lumo_t::relayout},

@@ -54,10 +54,14 @@ bool align_parallel(const container_t& parent) {
 
 }  // namespace
 
+bool align_children(const container_t& parent) {
+  return parent.is_sequential_m ? align_sequential(parent) : align_parallel(parent);
+}
+
 bool align_guides(box_tree_t& tree) {
   bool moved = false;
   for (const container_t& parent : tree.parents_m) {
-    moved |= parent.is_sequential_m ? align_sequential(parent) : align_parallel(parent);
+    moved |= align_children(parent);
   }
   return moved;
 }

@@ -24,11 +24,19 @@ struct alignas(64) box_t {
   bool fills() const { return alignment_m == align_fill || alignment_m == align_fill_end; }
   bool floats() const { return alignment_m == align_center || alignment_m == align_proportional; }
   // Whether it has a share of what a sequence has beyond its needs, or lacks.
-  bool takes_share() const { return fills() || floats(); }
+  bool takes_share() const { return takes_share_m; }
 
-  bool is_anchored_at(side_t side) const {
-    return side == leading ? alignment_m == align_left || alignment_m == align_fill
-                           : alignment_m == align_right || alignment_m == align_fill_end;
+  bool is_anchored_at(side_t side) const { return (anchored_m >> side & 1U) != 0; }
+
+  // Sets the alignment and the flags that follow from it, which the layout pass tests for every
+  // child.
+  void set_alignment(layout_alignment_t alignment) {
+    alignment_m = alignment;
+    takes_share_m = fills() || floats();
+    const bool at_leading = alignment == align_left || alignment == align_fill;
+    const bool at_trailing = alignment == align_right || alignment == align_fill_end;
+    anchored_m = static_cast<std::uint8_t>((at_leading ? 1U << leading : 0U) |
+                                           (at_trailing ? 1U << trailing : 0U));
   }
 
   distance_t indent(side_t side) const { return is_anchored_at(side) ? indent_m : 0; }
@@ -44,7 +52,15 @@ struct alignas(64) box_t {
   std::size_t shared_guide_count(side_t side) const { return shared_guide_count_m[side]; }
 
   // Whether it is a leaf that moves to put its first guide from `side` on its parent's.
-  bool is_guided_from(side_t side) const { return is_leaf_m && shared_guide_count_m[side] != 0; }
+  bool is_guided_from(side_t side) const { return (guided_from_m >> side & 1U) != 0; }
+
+  // Sets how many guides align with the parent's from `side`, and what follows from that.
+  void set_shared_guide_count(side_t side, std::uint32_t count) {
+    shared_guide_count_m[side] = count;
+    const auto bit = static_cast<std::uint8_t>(1U << side);
+    guided_from_m = static_cast<std::uint8_t>(is_leaf_m && count != 0 ? guided_from_m | bit
+                                                                      : guided_from_m & ~bit);
+  }
 
   // Whether its guides from `side` may align with its parent's.
   bool shares_guides(side_t side) const { return (shares_guides_m >> side & 1U) != 0; }
@@ -73,6 +89,10 @@ struct alignas(64) box_t {
   bool restores_guides_m : 1 = false;
   std::uint8_t shares_guides_m : 2 = 0;          // A bit for each side.
   std::uint8_t lists_measured_guides_m : 2 = 0;  // A bit for each side.
+  // Of the alignment and the shared guide counts, kept by the setters above.
+  bool takes_share_m : 1 = false;
+  std::uint8_t anchored_m : 2 = 0;     // A bit for each side.
+  std::uint8_t guided_from_m : 2 = 0;  // A bit for each side.
 };
 
 static_assert(sizeof(box_t) == 64);
@@ -115,6 +135,11 @@ struct box_tree_t {
   std::vector<box_t> boxes_m;          // Level by level, so a box comes before its children.
   std::vector<container_t> parents_m;  // The boxes with children, in the same order.
   std::vector<int> guide_store_m;      // What each box's guide lists are a part of.
+  // The store as its lists were last prepared or refreshed, before a solve moved any guide.
+  std::vector<int> fresh_guide_store_m;
+  // Whether the boxes were last read from the measurements alone, as right after measuring.
+  bool loaded_measurements_m = false;
+  bool keeps_old_positions_m = false;  // Whether a child is aligned nowhere.
   bool has_virtual_parent_m = false;   // Whether a box with children creates no container.
   // Whether the nodes hold the guides that this solve gives, but for boxes that restore theirs.
   bool nodes_hold_guides_m = false;

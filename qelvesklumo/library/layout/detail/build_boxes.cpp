@@ -1,3 +1,4 @@
+#include <qelvesklumo/library/layout/detail/guides.hpp>
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
 #include <algorithm>
@@ -40,10 +41,11 @@ bool load_measurements(box_t& box, const view_proxy_t& node) {
   }
   if (box.lists_measured_guides_m == 0) return true;
 
+  // The side that it is anchored at; the other's list stays empty.
+  std::uint32_t& listed =
+      box.guide_count_m[box.lists_measured_guides(leading) ? leading : trailing];
   const auto count = static_cast<std::uint32_t>(measured.guide_set_m.size());
-  const per_side_t<std::uint32_t> counts{box.lists_measured_guides(leading) ? count : 0,
-                                         box.lists_measured_guides(trailing) ? count : 0};
-  return std::exchange(box.guide_count_m, counts) == counts;
+  return std::exchange(listed, count) == count;
 }
 
 // A container's insets are its margins and the border that its node measures.
@@ -74,9 +76,10 @@ void load(box_t& box, view_proxy_t& node, const box_t* parent, slice_index_t sli
   const layout_attributes_t::slice_t& request = attributes.slice_m[slice];
 
   box.node_m = &node;
-  box.alignment_m = parent && request.alignment_m == align_inherit
+  node.remeasured_m[slice] = false;
+  box.set_alignment(parent && request.alignment_m == align_inherit
                         ? parent->node_m->attributes_m.slice_m[slice].child_alignment_m
-                        : request.alignment_m;
+                        : request.alignment_m);
   box.is_leaf_m = attributes.placement_m == place_none;
   box.restores_guides_m = node.is_twopass_m || !box.is_anchored_at(leading);
   box.indent_m = attributes.indent_m;
@@ -130,10 +133,23 @@ void hand_out_spacing(const container_t& parent) {
   }
 }
 
+// A child aligned nowhere keeps the position that it had, which the coordinates of its parent may
+// then move again: its layout depends on the one before.
+bool is_aligned_nowhere(const box_t& child) {
+  return !child.is_anchored_at(leading) && !child.is_anchored_at(trailing) && !child.floats();
+}
+
+bool keeps_old_positions(const box_tree_t& tree) {
+  return std::ranges::any_of(tree.parents_m, [](const container_t& parent) {
+    return std::ranges::any_of(parent.children_m, is_aligned_nowhere);
+  });
+}
+
 }  // namespace
 
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) {
   const node_range_t nodes = forest.level_order();
+  tree.loaded_measurements_m = false;
   tree.slice_m = slice;
   tree.nodes_hold_guides_m = false;
   tree.has_virtual_parent_m = false;
@@ -164,11 +180,23 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     }
     if (!parent.creates_container_m) tree.has_virtual_parent_m = true;
   }
+  tree.keeps_old_positions_m = keeps_old_positions(tree);
 }
 
 bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   tree.nodes_hold_guides_m = false;
   bool counted_as_before = true;
+  // A leaf's guides are listed as its measurements are read, in the lists that it had, over the
+  // lists as they were last prepared. Should some count differ, prepare_guides() lays the lists out
+  // anew and lists them all again.
+  std::ranges::copy(tree.fresh_guide_store_m, tree.guide_store_m.begin());
+  // Right after measuring, a box that is neither a root nor a parent needs nothing of its node
+  // unless that measures otherwise than when the box last read its measurements alone: the layout
+  // pass gives it its length and position, unless a child is aligned nowhere, and no pass changes
+  // the rest. (A box read otherwise may hold the natural length that its node had as a parent.)
+  const bool loaded_measurements = std::exchange(tree.loaded_measurements_m, just_measured);
+  const bool keeps_leaves = just_measured && loaded_measurements && !tree.keeps_old_positions_m;
+  const std::size_t first_kept = keeps_leaves ? tree.root_count() : tree.boxes_m.size();
   // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them.
   const std::span<box_t> boxes = tree.boxes_m;
   const auto load_all = [&](auto slice, auto is_just_measured) {
@@ -177,7 +205,17 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured) {
         __builtin_prefetch(
             &boxes[i + prefetch_distance].node_m->attributes_m.extents_m.slice_m[slice]);
       }
-      counted_as_before &= load_measurements<slice, is_just_measured>(boxes[i], *boxes[i].node_m);
+      box_t& box = boxes[i];
+      view_proxy_t& node = *box.node_m;
+      if (i >= first_kept && node.visible_child_count_m == 0 && !node.remeasured_m[slice]) {
+        continue;
+      }
+      node.remeasured_m[slice] = false;
+      const bool counted = load_measurements<slice, is_just_measured>(box, node);
+      if (counted && box.lists_measured_guides_m != 0) {
+        list_measured_guides(box, box.node_m->attributes_m.extents_m.slice_m[slice]);
+      }
+      counted_as_before &= counted;
     }
   };
   for_slice(tree.slice_m, [&](auto slice) {
@@ -189,6 +227,9 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   });
   for (container_t& container : tree.parents_m) {
     load_insets(container, tree.slice_m);
+  }
+  if (counted_as_before) {
+    std::ranges::copy(tree.guide_store_m, tree.fresh_guide_store_m.begin());
   }
   return counted_as_before;
 }

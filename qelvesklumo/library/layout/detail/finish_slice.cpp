@@ -94,7 +94,8 @@ void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
     for (const container_t& parent : tree.parents_m) {
       const std::span<box_t> children = parent.children_m;
       if (parent.kept_children_m) {
-        store_all({run, end}, slice, guides_are_stored);
+        // Kept parents mostly follow one another, with nothing to store between their children.
+        if (run != end) store_all({run, end}, slice, guides_are_stored);
         run = end = children.data() + children.size();
       } else {
         end = children.data() + children.size();

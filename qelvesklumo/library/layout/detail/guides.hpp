@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelvesklumo/library/layout/detail/box.hpp>
+#include <qelvesklumo/library/layout/extents.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -82,6 +83,16 @@ inline void mirror_guides(std::span<int> guides, distance_t length) {
   for (int& guide : guides) {
     guide = saturate(length - guide);
   }
+}
+
+// Writes a leaf's measured guides into its lists, of which only that of the edge that it is
+// anchored at has room. There are mostly one or two, for which a loop is quicker than a call.
+inline void list_measured_guides(const box_t& leaf, const extents_t::slice_t& measured) {
+  int* list = leaf.guide_lists_m;
+  for (const int guide : measured.guide_set_m) {
+    *list++ = guide;
+  }
+  if (leaf.guide_count_m[trailing] != 0) mirror_guides(leaf.guides(trailing), measured.length_m);
 }
 
 }  // namespace tamrel::implementation

@@ -49,25 +49,25 @@ void layout_parallel(const container_t& parent) {
 // in the order in which they ask. Those that ask last get what the division leaves over, one each.
 class extra_length_t {
  public:
-  explicit extra_length_t(const container_t& parent) : sharers_m(parent.sharers_m) {
-    if (sharers_m == 0) return;
+  explicit extra_length_t(const container_t& parent) {
+    const distance_t sharers = parent.sharers_m;
+    if (sharers == 0) return;
     const distance_t extra = distance_t{parent.box().length_m} - parent.content_length_m;
-    share_m = extra / sharers_m;
-    const distance_t left_over = extra % sharers_m;
-    left_over_count_m = left_over < 0 ? -left_over : left_over;
-    step_m = left_over > 0 ? 1 : -1;
+    share_m = extra / sharers;
+    const distance_t left_over = extra % sharers;
+    plain_shares_m = sharers - (left_over < 0 ? -left_over : left_over);
+    last_share_m = share_m + (left_over > 0 ? 1 : -1);
   }
 
   distance_t take_share(const box_t& child) {
     if (!child.takes_share()) return 0;
-    return sharers_m-- <= left_over_count_m ? share_m + step_m : share_m;
+    return plain_shares_m-- > 0 ? share_m : last_share_m;
   }
 
  private:
-  distance_t sharers_m;  // Those yet to ask.
   distance_t share_m = 0;
-  distance_t left_over_count_m = 0;  // How many get one more, or one less.
-  distance_t step_m = 0;
+  distance_t plain_shares_m = 0;  // How many of those yet to ask get `share_m`,
+  distance_t last_share_m = 0;    // before the rest get one more, or one less.
 };
 
 // How far into its `share` a child goes whose slot begins at `start`: the same fraction of the way

@@ -77,7 +77,8 @@ distance_t measure_parallel(const container_t& parent) {
   return length;
 }
 
-// Returns whether the container's natural length grew.
+}  // namespace
+
 bool measure_container(container_t& parent) {
   const distance_t length =
       parent.is_sequential_m ? measure_sequential(parent) : measure_parallel(parent);
@@ -87,8 +88,6 @@ bool measure_container(container_t& parent) {
   raise_to(box.natural_length_m, length);
   return box.natural_length_m != natural;
 }
-
-}  // namespace
 
 bool measure_containers(box_tree_t& tree) {
   bool grew = false;

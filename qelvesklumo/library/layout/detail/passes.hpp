@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/library/layout/detail/box.hpp>
 #include <qelvesklumo/library/layout/detail/forest.hpp>
+#include <qelvesklumo/library/layout/detail/solve_record.hpp>
 #include <qelvesklumo/library/layout/lumo.hpp>
 
 // The passes of a layout, in the order in which they run. Those from build_boxes() on run for the
@@ -11,12 +12,13 @@
 namespace tamrel::implementation {
 
 // Has the node's placeable measure it, and forgets what is known of its size and place. Returns for
-// each slice whether the measurement differs from the one before. `scratch` is working storage. If
-// the placeable throws, the node keeps all that it had.
+// each slice whether the measurement differs from the one before, and marks the node remeasured in
+// each that does. `scratch` is working storage. If the placeable throws, the node keeps all that
+// it had.
 per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch);
 
 // Has a two-pass placeable measure its height for the width it got. `scratch` is working storage.
-// Returns whether the measurement differs from the one before.
+// Returns whether the measurement differs from the one before, and marks the node remeasured if so.
 bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
 
 // Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
@@ -25,8 +27,8 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
 // measurements give changes, for the rest comes from attributes, which never change. Nodes that
 // were `just_measured`, and not laid out since, have the frames that measure_pass() left. Returns
-// whether every leaf has as many guides as before, so that relist_guides() can stand for
-// prepare_guides().
+// whether every leaf has as many guides as before. If so, the guide lists are also as
+// prepare_guides() would leave them, which need not run; they are where they were, and as long.
 bool refresh_boxes(box_tree_t& tree, bool just_measured);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
@@ -38,20 +40,21 @@ void reload_boxes(box_tree_t& tree);
 // it was, and as long: whether the boxes' guides are counted as before.
 bool prepare_guides(box_tree_t& tree);
 
-// As prepare_guides(), for a tree whose lists it prepared before and whose leaves have as many
-// guides as they had then: the lists stay where they are, as long, and only their entries change.
-void relist_guides(box_tree_t& tree);
-
 // Alternates the next two until the guides stand still. Throws std::logic_error if no round up to
-// `max_rounds` finds them so. Returns whether any natural length grew.
-bool solve(box_tree_t& tree, std::size_t max_rounds);
+// `max_rounds` finds them so. Returns whether any natural length grew. `record` holds what the last
+// solve of the same tree went through, if it is valid, and is left holding this one's.
+bool solve(box_tree_t& tree, solve_record_t& record, std::size_t max_rounds);
 
 // Bottom up: pushes each container's guides out to its children's, and finds the length it needs.
 // Returns whether any natural length grew.
 bool measure_containers(box_tree_t& tree);
+// The same for one container, whose children are measured. Returns whether its length grew.
+bool measure_container(container_t& parent);
 
 // Top down: moves the children's guides onto their container's. Returns whether any moved.
 bool align_guides(box_tree_t& tree);
+// The same for the children of one container, whose own guides are aligned.
+bool align_children(const container_t& parent);
 
 // Gives every child its length and its position within its parent, from the lengths of the roots.
 void layout(box_tree_t& tree);

@@ -25,13 +25,6 @@ std::size_t count_all_guides(const box_t& box) {
   return std::size_t{box.guide_count_m[leading]} + box.guide_count_m[trailing];
 }
 
-// Only one of a leaf's two lists has room.
-void list_measured_guides(const box_t& leaf, slice_index_t slice) {
-  const extents_t::slice_t& measured = leaf.node_m->attributes_m.extents_m.slice_m[slice];
-  std::copy(measured.guide_set_m.begin(), measured.guide_set_m.end(), leaf.guide_lists_m);
-  mirror_guides(leaf.guides(trailing), measured.length_m);
-}
-
 }  // namespace
 
 bool prepare_guides(box_tree_t& tree) {
@@ -44,7 +37,7 @@ bool prepare_guides(box_tree_t& tree) {
     if (has_children && !box.is_leaf_m) count_gathered_guides(*next_parent);
     if (has_children) ++next_parent;
     for (const side_t side : {leading, trailing}) {
-      box.shared_guide_count_m[side] = box.shares_guides(side) ? box.guide_count_m[side] : 0;
+      box.set_shared_guide_count(side, box.shares_guides(side) ? box.guide_count_m[side] : 0);
     }
     total += count_all_guides(box);
   }
@@ -58,16 +51,12 @@ bool prepare_guides(box_tree_t& tree) {
     kept &= box.guide_lists_m == unused;
     box.guide_lists_m = unused;
     unused += count_all_guides(box);
-    if (box.is_leaf_m && count_all_guides(box) != 0) list_measured_guides(box, tree.slice_m);
+    if (box.is_leaf_m && count_all_guides(box) != 0) {
+      list_measured_guides(box, box.node_m->attributes_m.extents_m.slice_m[tree.slice_m]);
+    }
   }
+  tree.fresh_guide_store_m.assign(tree.guide_store_m.begin(), tree.guide_store_m.end());
   return kept;
-}
-
-void relist_guides(box_tree_t& tree) {
-  std::ranges::fill(tree.guide_store_m, 0);
-  for (const box_t& box : tree.boxes_m) {
-    if (box.is_leaf_m && count_all_guides(box) != 0) list_measured_guides(box, tree.slice_m);
-  }
 }
 
 }  // namespace tamrel::implementation

@@ -6,21 +6,6 @@
 #include <utility>
 
 namespace tamrel::implementation {
-namespace {
-
-// A child aligned nowhere keeps the position that it had, which the coordinates of its parent may
-// then move again: its layout depends on the one before.
-bool is_aligned_nowhere(const box_t& child) {
-  return !child.is_anchored_at(leading) && !child.is_anchored_at(trailing) && !child.floats();
-}
-
-bool keeps_old_positions(const box_tree_t& tree) {
-  return std::ranges::any_of(tree.parents_m, [](const container_t& parent) {
-    return std::ranges::any_of(parent.children_m, is_aligned_nowhere);
-  });
-}
-
-}  // namespace
 
 // As reload_boxes(), but without reading the nodes, for a finished tree of heights: its boxes are
 // where the last layout stored them; its children get their lengths from the layout pass, and only
@@ -43,7 +28,7 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
     // starts unless measuring reset them; one of heights starts from the measurements again. The
     // layout pass places every box of heights anew, but for the roots, which stay where they are,
     // and those aligned nowhere, which alone keep the positions that measuring reset.
-    const bool keeps_positions = !request.measured_m || !keeps_old_positions_m;
+    const bool keeps_positions = !request.measured_m || !tree_m.keeps_old_positions_m;
     bool boxes_hold_children = held_children && was_finished;
     if (was_finished && slice == vertical_slice && keeps_positions) {
       restart_heights();
@@ -69,15 +54,14 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
     counted_as_before = refresh_boxes(tree_m, request.measured_m);
   } else {
     build_boxes(forest, slice, tree_m);
-    keeps_old_positions_m = keeps_old_positions(tree_m);
   }
-  if (counted_as_before) {
-    relist_guides(tree_m);
-  } else {
+  if (!counted_as_before) {
     nodes_hold_guides &= prepare_guides(tree_m);
+    // The boxes or their lists are not those that the last solve went through.
+    solve_record_m.invalidate();
   }
   built_traversals_m = request.inputs_m.traversals_m;
-  const bool grew = solve(tree_m, forest.size());
+  const bool grew = solve(tree_m, solve_record_m, forest.size());
   solved_inputs_m = request.inputs_m;
   // Heights always start from the measurements.
   started_from_measurement_m = request.measured_m || slice == vertical_slice;

@@ -2,6 +2,7 @@
 
 #include <qelvesklumo/library/layout/detail/box.hpp>
 #include <qelvesklumo/library/layout/detail/forest.hpp>
+#include <qelvesklumo/library/layout/detail/solve_record.hpp>
 #include <qelvesklumo/library/layout/lumo.hpp>
 
 #include <cstdint>
@@ -39,7 +40,7 @@ class solved_slice_t {
   // one would, so that the nodes already hold this layout's results. One whose solve grew the
   // natural lengths has moved where the next one starts from.
   bool repeats(const slice_request_t& request) const {
-    return !request.measured_m && last_request_m == request && !keeps_old_positions_m &&
+    return !request.measured_m && last_request_m == request && !tree_m.keeps_old_positions_m &&
            ended_where_it_started_m;
   }
 
@@ -66,13 +67,13 @@ class solved_slice_t {
   void restart_heights();
 
   box_tree_t tree_m;
+  solve_record_t solve_record_m;          // Of the last solve of `tree_m`.
   std::vector<int> solved_guides_m;       // The guide store as solve() left it.
   std::vector<int> fresh_root_lengths_m;  // Of heights, as measured.
   std::optional<solve_inputs_t> solved_inputs_m;
   std::optional<std::uint64_t> built_traversals_m;  // Those that the tree's boxes were built from.
   bool started_from_measurement_m = false;
   bool ended_where_it_started_m = false;  // Whether it found the natural lengths it started from.
-  bool keeps_old_positions_m = false;     // Whether a box stays where the last layout put it.
   std::optional<slice_request_t> last_request_m;
 };
 

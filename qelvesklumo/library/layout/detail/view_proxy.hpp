@@ -24,6 +24,8 @@ struct alignas(64) view_proxy_t {
   bool visible_m = true;
 
   bool is_twopass_m = false;
+  // Whether each slice's measurement changed since the solver's boxes last read it.
+  per_slice_t<bool> remeasured_m{};
   layout_attributes_t attributes_m;
 
   // Kept by forest_t.
