@@ -78,7 +78,7 @@ void UI_LumoViewHolder::InsertControl(const qelcore::UTF16String& inIdentifier,
   mControlMap.try_emplace(inIdentifier, std::move(node));
 }
 
-UI_NodeSharedPtr UI_LumoViewHolder::GetControl(const qelcore::UTF16String& identifier) const {
+UI_NodeSharedPtr UI_LumoViewHolder::GetControl(std::u16string_view identifier) const {
   const auto entry = mControlMap.find(identifier);
   return entry == mControlMap.end() ? nullptr : entry->second;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -70,7 +71,7 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
 
   // An identifier that is taken already is reported and keeps its node.
   void InsertControl(const qelcore::UTF16String& identifier, qelui::ui::UI_NodeSharedPtr node);
-  qelui::ui::UI_NodeSharedPtr GetControl(const qelcore::UTF16String& identifier) const;
+  qelui::ui::UI_NodeSharedPtr GetControl(std::u16string_view identifier) const;
 
   // The nearest container at or above `parent`, or null.
   boost::intrusive_ptr<qelui::ui::UI_Container> GetParentContainer(const WidgetNode& parent) const;
@@ -188,7 +189,16 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   // Declared first, to go after the other references to the controls: that is much faster.
   std::vector<std::unique_ptr<UI_QELLumoRoot>> mOwnedRoots;
   UI_QELLumoRoot* mQELLumoRoot = nullptr;
-  std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
+  // Looked up by the identifiers that nodes refer to, without copying them.
+  struct IdentifierHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view identifier) const {
+      return std::hash<std::u16string_view>{}(identifier);
+    }
+  };
+  std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr, IdentifierHash,
+                     std::equal_to<>>
+      mControlMap;
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
   tamrel::line_position_t mWidgetPosition;
   std::optional<tamrel::line_position_t> mViewPosition;

@@ -45,7 +45,7 @@ Adapter& CreateAdapter(const DeclaredRequest& request, Arguments&&... arguments)
 
 // Adds `placeable`, which must last as long as the view, to the layout under the request's parent.
 // The widget's own layout parameters override `attributes`. The children's controls go into the
-// control called `identifier`.
+// control called `identifier`, which, like `placeable`, must last as long as the view.
 WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,
                                 const qelcore::UTF16String& identifier);
