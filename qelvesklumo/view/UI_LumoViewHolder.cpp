@@ -145,6 +145,12 @@ bool UI_LumoViewHolder::HoldDisplay(std::weak_ptr<const void> tie, tamrel::poly_
   return true;
 }
 
+bool UI_LumoViewHolder::HoldDisplay(std::weak_ptr<const void> tie, std::function<void()> show) {
+  if (!mHoldsDisplays) return false;
+  mHeldDisplays.push_back({std::move(tie), std::move(show), {}, mWidgetPosition});
+  return true;
+}
+
 // A value is shown as its widget's factory would have shown it, and so an error in showing it is
 // placed where the parser places the factory's.
 void UI_LumoViewHolder::ShowHeldDisplays() {
@@ -153,7 +159,11 @@ void UI_LumoViewHolder::ShowHeldDisplays() {
     if (mReleased) return;
     if (held.mTie.expired()) continue;
     try {
-      held.mView.display(held.mValue);
+      if (auto* view = std::get_if<tamrel::poly_view_t>(&held.mShow)) {
+        view->display(held.mValue);
+      } else {
+        std::get<std::function<void()>>(held.mShow)();
+      }
     } catch (const std::exception& error) {
       throw tamrel::stream_error_t(error, held.mWidgetPosition);
     }

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace qelui::utility {
@@ -135,6 +136,8 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   // measured, and then the caller shows the value itself.
   bool HoldDisplay(std::weak_ptr<const void> tie, tamrel::poly_view_t view,
                    const any_regular_t& value);
+  // The same for a text that the adapter shows itself, such as a label's.
+  bool HoldDisplay(std::weak_ptr<const void> tie, std::function<void()> show);
 
   // Whoever lays the view out through the engine itself must hold a lock on the view.
   tamrel::lumo_t& GetLumoEngine() { return mLumoEngine; }
@@ -165,7 +168,8 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
 
   struct HeldDisplay {
     std::weak_ptr<const void> mTie;
-    tamrel::poly_view_t mView;
+    // A cell's view and its value, or what shows the adapter's own text.
+    std::variant<tamrel::poly_view_t, std::function<void()>> mShow;
     any_regular_t mValue;
     tamrel::line_position_t mWidgetPosition;
   };
