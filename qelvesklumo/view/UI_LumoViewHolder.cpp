@@ -75,7 +75,7 @@ void UI_LumoViewHolder::InsertControl(const qelcore::UTF16String& inIdentifier,
   QEL_ASSERT_MESSAGE(
       mControlMap.find(inIdentifier) == mControlMap.end(),
       "The identifier \"" + qelcore::string::UTF16to8(inIdentifier) + "\" is taken.");
-  mControlMap.try_emplace(inIdentifier, std::move(node));
+  mControlMap.try_emplace(std::pmr::u16string(inIdentifier, &mControlMemory), std::move(node));
 }
 
 UI_NodeSharedPtr UI_LumoViewHolder::GetControl(std::u16string_view identifier) const {

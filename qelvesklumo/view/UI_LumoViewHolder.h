@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -200,9 +201,16 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
       return std::hash<std::u16string_view>{}(identifier);
     }
   };
-  std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr, IdentifierHash,
-                     std::equal_to<>>
-      mControlMap;
+  struct IdentifierEqual {
+    using is_transparent = void;
+    bool operator()(std::u16string_view a, std::u16string_view b) const { return a == b; }
+  };
+  // The table only grows, as the view's controls are made, and goes with the view: its entries and
+  // their identifiers are taken from blocks of its own rather than one by one from the heap.
+  std::pmr::monotonic_buffer_resource mControlMemory;
+  std::pmr::unordered_map<std::pmr::u16string, qelui::ui::UI_NodeSharedPtr, IdentifierHash,
+                          IdentifierEqual>
+      mControlMap{&mControlMemory};
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
   tamrel::line_position_t mWidgetPosition;
   std::optional<tamrel::line_position_t> mViewPosition;
