@@ -66,7 +66,15 @@ void UI_LumoViewHolder::MarkReleased() {
   if (mQELLumoRoot) mQELLumoRoot->ViewReleased();
 }
 
-void UI_LumoViewHolder::AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter) {
+void UI_LumoViewHolder::AdapterDeleter::operator()(UI_LumoNodeAdapterBase* adapter) const {
+  if (mInBlocks) {
+    adapter->~UI_LumoNodeAdapterBase();
+  } else {
+    delete adapter;
+  }
+}
+
+void UI_LumoViewHolder::AdoptAdapter(AdapterPointer adapter) {
   mNodeAdapters.emplace_back(std::move(adapter))->FinishConstruction();
 }
 

@@ -67,8 +67,16 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   template <typename Adapter>
   Adapter& InsertAdapter(std::unique_ptr<Adapter> adapter) {
     Adapter& inserted = *adapter;
-    AdoptAdapter(std::move(adapter));
+    AdoptAdapter(AdapterPointer(adapter.release()));
     return inserted;
+  }
+  // The same for an adapter that the view makes itself, in blocks of its own that go with it.
+  template <typename Adapter, typename... Arguments>
+  Adapter& MakeAdapter(Arguments&&... arguments) {
+    void* place = mAdapterMemory.allocate(sizeof(Adapter), alignof(Adapter));
+    Adapter& made = *::new (place) Adapter(std::forward<Arguments>(arguments)...);
+    AdoptAdapter(AdapterPointer(&made, AdapterDeleter{.mInBlocks = true}));
+    return made;
   }
 
   // An identifier that is taken already is reported and keeps its node.
@@ -180,7 +188,13 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   // The first step of a view's end: from here on nothing outside calls into it.
   void MarkReleased();
   void ReleaseNodeAdapters();
-  void AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter);
+  // Destroys an adapter, and frees it unless it lives in the view's blocks.
+  struct QELVESKLUMO_API AdapterDeleter {
+    void operator()(UI_LumoNodeAdapterBase* adapter) const;
+    bool mInBlocks = false;
+  };
+  using AdapterPointer = std::unique_ptr<UI_LumoNodeAdapterBase, AdapterDeleter>;
+  void AdoptAdapter(AdapterPointer adapter);
 
   qelcore::UTF16String mIdentifier;
   ParserParams mParams;
@@ -216,7 +230,9 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   std::optional<tamrel::line_position_t> mViewPosition;
   InitialFocus mFocus;
   qelui::ui::UI_NodeSharedPtr mRootNode;
-  std::vector<std::unique_ptr<UI_LumoNodeAdapterBase>> mNodeAdapters;
+  // A view makes a few hundred adapters, of some hundred bytes each.
+  std::pmr::monotonic_buffer_resource mAdapterMemory{4096};
+  std::vector<AdapterPointer> mNodeAdapters;
   std::unique_ptr<tamrel::assemblage_t> mAssemblage;
 
   name_t mLayoutTheme;
