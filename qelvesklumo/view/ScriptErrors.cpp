@@ -22,7 +22,12 @@ std::string CopyRemainingText(std::istream& stream) {
       start != std::streampos(-1) && buffer.pubseekpos(start, std::ios::in) == start;
   if (!canRewind) return {};
 
+  // As long as the rest at once where the buffer can tell, rather than grown chunk by chunk and
+  // copied again at each growth.
   std::string text;
+  const std::streampos end = buffer.pubseekoff(0, std::ios::end, std::ios::in);
+  if (buffer.pubseekpos(start, std::ios::in) != start) return {};
+  if (end != std::streampos(-1) && end > start) text.reserve(static_cast<std::size_t>(end - start));
   char chunk[4096];
   for (std::streamsize read; (read = buffer.sgetn(chunk, sizeof chunk)) > 0;) {
     text.append(chunk, static_cast<std::size_t>(read));

@@ -66,7 +66,15 @@ void UI_LumoViewHolder::MarkReleased() {
   if (mQELLumoRoot) mQELLumoRoot->ViewReleased();
 }
 
-void UI_LumoViewHolder::AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter) {
+void UI_LumoViewHolder::AdapterDeleter::operator()(UI_LumoNodeAdapterBase* adapter) const {
+  if (mInBlocks) {
+    adapter->~UI_LumoNodeAdapterBase();
+  } else {
+    delete adapter;
+  }
+}
+
+void UI_LumoViewHolder::AdoptAdapter(AdapterPointer adapter) {
   mNodeAdapters.emplace_back(std::move(adapter))->FinishConstruction();
 }
 
@@ -75,10 +83,10 @@ void UI_LumoViewHolder::InsertControl(const qelcore::UTF16String& inIdentifier,
   QEL_ASSERT_MESSAGE(
       mControlMap.find(inIdentifier) == mControlMap.end(),
       "The identifier \"" + qelcore::string::UTF16to8(inIdentifier) + "\" is taken.");
-  mControlMap.try_emplace(inIdentifier, std::move(node));
+  mControlMap.try_emplace(std::pmr::u16string(inIdentifier, &mControlMemory), std::move(node));
 }
 
-UI_NodeSharedPtr UI_LumoViewHolder::GetControl(const qelcore::UTF16String& identifier) const {
+UI_NodeSharedPtr UI_LumoViewHolder::GetControl(std::u16string_view identifier) const {
   const auto entry = mControlMap.find(identifier);
   return entry == mControlMap.end() ? nullptr : entry->second;
 }
@@ -145,6 +153,12 @@ bool UI_LumoViewHolder::HoldDisplay(std::weak_ptr<const void> tie, tamrel::poly_
   return true;
 }
 
+bool UI_LumoViewHolder::HoldDisplay(std::weak_ptr<const void> tie, std::function<void()> show) {
+  if (!mHoldsDisplays) return false;
+  mHeldDisplays.push_back({std::move(tie), std::move(show), {}, mWidgetPosition});
+  return true;
+}
+
 // A value is shown as its widget's factory would have shown it, and so an error in showing it is
 // placed where the parser places the factory's.
 void UI_LumoViewHolder::ShowHeldDisplays() {
@@ -153,7 +167,11 @@ void UI_LumoViewHolder::ShowHeldDisplays() {
     if (mReleased) return;
     if (held.mTie.expired()) continue;
     try {
-      held.mView.display(held.mValue);
+      if (auto* view = std::get_if<tamrel::poly_view_t>(&held.mShow)) {
+        view->display(held.mValue);
+      } else {
+        std::get<std::function<void()>>(held.mShow)();
+      }
     } catch (const std::exception& error) {
       throw tamrel::stream_error_t(error, held.mWidgetPosition);
     }

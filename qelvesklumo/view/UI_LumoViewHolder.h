@@ -14,9 +14,12 @@
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace qelui::utility {
@@ -64,13 +67,21 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   template <typename Adapter>
   Adapter& InsertAdapter(std::unique_ptr<Adapter> adapter) {
     Adapter& inserted = *adapter;
-    AdoptAdapter(std::move(adapter));
+    AdoptAdapter(AdapterPointer(adapter.release()));
     return inserted;
+  }
+  // The same for an adapter that the view makes itself, in blocks of its own that go with it.
+  template <typename Adapter, typename... Arguments>
+  Adapter& MakeAdapter(Arguments&&... arguments) {
+    void* place = mAdapterMemory.allocate(sizeof(Adapter), alignof(Adapter));
+    Adapter& made = *::new (place) Adapter(std::forward<Arguments>(arguments)...);
+    AdoptAdapter(AdapterPointer(&made, AdapterDeleter{.mInBlocks = true}));
+    return made;
   }
 
   // An identifier that is taken already is reported and keeps its node.
   void InsertControl(const qelcore::UTF16String& identifier, qelui::ui::UI_NodeSharedPtr node);
-  qelui::ui::UI_NodeSharedPtr GetControl(const qelcore::UTF16String& identifier) const;
+  qelui::ui::UI_NodeSharedPtr GetControl(std::u16string_view identifier) const;
 
   // The nearest container at or above `parent`, or null.
   boost::intrusive_ptr<qelui::ui::UI_Container> GetParentContainer(const WidgetNode& parent) const;
@@ -134,6 +145,8 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   // measured, and then the caller shows the value itself.
   bool HoldDisplay(std::weak_ptr<const void> tie, tamrel::poly_view_t view,
                    const any_regular_t& value);
+  // The same for a text that the adapter shows itself, such as a label's.
+  bool HoldDisplay(std::weak_ptr<const void> tie, std::function<void()> show);
 
   // Whoever lays the view out through the engine itself must hold a lock on the view.
   tamrel::lumo_t& GetLumoEngine() { return mLumoEngine; }
@@ -164,7 +177,8 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
 
   struct HeldDisplay {
     std::weak_ptr<const void> mTie;
-    tamrel::poly_view_t mView;
+    // A cell's view and its value, or what shows the adapter's own text.
+    std::variant<tamrel::poly_view_t, std::function<void()>> mShow;
     any_regular_t mValue;
     tamrel::line_position_t mWidgetPosition;
   };
@@ -174,7 +188,13 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   // The first step of a view's end: from here on nothing outside calls into it.
   void MarkReleased();
   void ReleaseNodeAdapters();
-  void AdoptAdapter(std::unique_ptr<UI_LumoNodeAdapterBase> adapter);
+  // Destroys an adapter, and frees it unless it lives in the view's blocks.
+  struct QELVESKLUMO_API AdapterDeleter {
+    void operator()(UI_LumoNodeAdapterBase* adapter) const;
+    bool mInBlocks = false;
+  };
+  using AdapterPointer = std::unique_ptr<UI_LumoNodeAdapterBase, AdapterDeleter>;
+  void AdoptAdapter(AdapterPointer adapter);
 
   qelcore::UTF16String mIdentifier;
   ParserParams mParams;
@@ -188,13 +208,31 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   // Declared first, to go after the other references to the controls: that is much faster.
   std::vector<std::unique_ptr<UI_QELLumoRoot>> mOwnedRoots;
   UI_QELLumoRoot* mQELLumoRoot = nullptr;
-  std::unordered_map<qelcore::UTF16String, qelui::ui::UI_NodeSharedPtr> mControlMap;
+  // Looked up by the identifiers that nodes refer to, without copying them.
+  struct IdentifierHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view identifier) const {
+      return std::hash<std::u16string_view>{}(identifier);
+    }
+  };
+  struct IdentifierEqual {
+    using is_transparent = void;
+    bool operator()(std::u16string_view a, std::u16string_view b) const { return a == b; }
+  };
+  // The table only grows, as the view's controls are made, and goes with the view: its entries and
+  // their identifiers are taken from blocks of its own rather than one by one from the heap.
+  std::pmr::monotonic_buffer_resource mControlMemory;
+  std::pmr::unordered_map<std::pmr::u16string, qelui::ui::UI_NodeSharedPtr, IdentifierHash,
+                          IdentifierEqual>
+      mControlMap{&mControlMemory};
   std::vector<qelcore::UTF16String> mChildrenLayoutIdentifiers{1};
   tamrel::line_position_t mWidgetPosition;
   std::optional<tamrel::line_position_t> mViewPosition;
   InitialFocus mFocus;
   qelui::ui::UI_NodeSharedPtr mRootNode;
-  std::vector<std::unique_ptr<UI_LumoNodeAdapterBase>> mNodeAdapters;
+  // A view makes a few hundred adapters, of some hundred bytes each.
+  std::pmr::monotonic_buffer_resource mAdapterMemory{4096};
+  std::vector<AdapterPointer> mNodeAdapters;
   std::unique_ptr<tamrel::assemblage_t> mAssemblage;
 
   name_t mLayoutTheme;

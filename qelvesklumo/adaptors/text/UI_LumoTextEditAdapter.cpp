@@ -11,6 +11,7 @@
 #include <qelvesklumo/view/widget/UI_LumoValueAdapter.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -58,6 +59,16 @@ using qelcore::string::UTF8to16;
 
 constexpr int kMostCharacters = 100;
 constexpr int kClearButtonWidth = 20;
+
+// So many wide letters, the text by which a field is made wide enough for `count` characters.
+std::u16string_view MeasuringText(int count) {
+  static constexpr auto kLetters = [] {
+    std::array<char16_t, kMostCharacters> letters{};
+    letters.fill(u'O');
+    return letters;
+  }();
+  return {kLetters.data(), static_cast<std::size_t>(count)};
+}
 
 constexpr auto kBindFinal = shared::kBindFinal;
 constexpr auto kCharacters = shared::kCharacters.WithDefault(
@@ -195,7 +206,7 @@ void UI_LumoTextEditAdapter::SetupSize(const ParsedParameters& params) {
     // Each further line as high as the font's ascent and descent, unrounded, so that the
     // fractions of several lines add up before the height is rounded up.
     const float lineHeight = font.GetAscent() + font.GetDescent();
-    size.x = std::max(size.x, font.GetWidth(qelcore::UTF16String(count, u'O')));
+    size.x = std::max(size.x, font.GetWidth(MeasuringText(count)));
     size.y = std::max(size.y, least.y + static_cast<float>(furtherLines) * lineHeight);
     mTextEdit->SetMeasureCharacters(count);
   }

@@ -18,6 +18,13 @@ assemblage_t::action_t& assemblage_t::push(action_t&& action) {
   return rest_m->emplace_back(std::move(action));
 }
 
+std::pmr::memory_resource& assemblage_t::blocks() {
+  // A view keeps some hundreds of objects here, of a hundred bytes or so.
+  constexpr std::size_t first_block = 4096;
+  if (!blocks_m) blocks_m = std::make_unique<std::pmr::monotonic_buffer_resource>(first_block);
+  return *blocks_m;
+}
+
 void assemblage_t::drop_newest() noexcept {
   if (overflowed()) {
     rest_m->pop_back();

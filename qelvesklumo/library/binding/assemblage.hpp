@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <optional>
 #include <type_traits>
@@ -33,7 +34,8 @@ class QELVESKLUMO_API assemblage_t {
     push(action_t(std::move(action)));
   }
 
-  // Makes a T that lives until its turn among the clean-ups. A small one lives in its clean-up.
+  // Makes a T that lives until its turn among the clean-ups. A small one lives in its clean-up; a
+  // larger one in blocks that the assemblage shares among them and frees after the last clean-up.
   template <class T, class... Args>
   T& emplace(Args&&... args) {
     struct kept_t {
@@ -45,10 +47,14 @@ class QELVESKLUMO_API assemblage_t {
           .template target<kept_t>()
           .object;
     } else {
-      auto object = std::make_unique<T>(std::forward<Args>(args)...);
-      T& made = *object;
-      cleanup([object = std::move(object)] {});
-      return made;
+      T* made = ::new (blocks().allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+      try {
+        cleanup([made]() noexcept { made->~T(); });
+      } catch (...) {
+        made->~T();
+        throw;
+      }
+      return *made;
     }
   }
 
@@ -127,11 +133,14 @@ class QELVESKLUMO_API assemblage_t {
   };
 
   action_t& push(action_t&& action);
+  std::pmr::memory_resource& blocks();
   bool empty() const noexcept { return first_m.empty(); }
   bool overflowed() const noexcept { return rest_m && !rest_m->empty(); }
   action_t& newest() noexcept { return overflowed() ? rest_m->back() : first_m.back(); }
   void drop_newest() noexcept;
 
+  // Made for the first object that does not fit in its clean-up: most assemblages have none.
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> blocks_m;
   // Most assemblages hold the few ties of one control, which stay inline. Neither part moves what
   // it holds as it grows or shrinks at the end, so each object stays where it was made.
   boost::container::static_vector<action_t, 4> first_m;

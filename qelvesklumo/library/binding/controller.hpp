@@ -38,8 +38,14 @@ struct poly_controller_instance : poly_state<T, poly_controller_interface> {
     }
   }
 
+  // A target that sends its values as any_regular_t itself (`monitor_any`) takes the setter as it
+  // is, so that no second function wraps the first.
   void monitor(setter_t<> setter) override {
-    this->target().monitor(wrap_setter(std::move(setter)));
+    if constexpr (requires(poly_target_t<T>& target) { target.monitor_any(std::move(setter)); }) {
+      this->target().monitor_any(std::move(setter));
+    } else {
+      this->target().monitor(wrap_setter(std::move(setter)));
+    }
   }
   void enable(bool enabled) override { this->target().enable(enabled); }
 };

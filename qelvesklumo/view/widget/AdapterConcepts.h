@@ -36,12 +36,19 @@ concept CellDisplay = requires {
   static_cast<void (Adapter::*)(const typename Adapter::model_type&)>(&Adapter::display);
 };
 
-// monitor(setter_t<model_type>) and enable(bool): sets a cell, and follows whether it matters.
+// monitor(setter_t<model_type>), or monitor_any(setter_t<>) for one that sends any_regular_t, and
+// enable(bool): sets a cell, and follows whether it matters.
 template <typename Adapter>
-concept CellControl = requires {
-  typename Adapter::model_type;
-  static_cast<void (Adapter::*)(tamrel::setter_t<typename Adapter::model_type>)>(&Adapter::monitor);
-  static_cast<void (Adapter::*)(bool)>(&Adapter::enable);
-};
+concept CellControl =
+    requires {
+      typename Adapter::model_type;
+      static_cast<void (Adapter::*)(bool)>(&Adapter::enable);
+    } &&
+    (
+        requires {
+          static_cast<void (Adapter::*)(tamrel::setter_t<typename Adapter::model_type>)>(
+              &Adapter::monitor);
+        } ||
+        requires { static_cast<void (Adapter::*)(tamrel::setter_t<>)>(&Adapter::monitor_any); });
 
 }  // namespace qelvesklumo

@@ -1,7 +1,6 @@
 #include <qelvesklumo/view/widget/AdapterTies.h>
 
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
-#include <qelvesklumo/view/widget/FunctionAdaptors.h>
 #include <qelvesklumo/library/binding/cell_attachment.hpp>
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
@@ -42,7 +41,7 @@ void AdapterTies::AttachValueView(tamrel::sheet_t& sheet, name_t cell, tamrel::p
 void AdapterTies::ShowBeforeMeasuring(std::function<void()> show) {
   const auto holder = mView.Lock();
   if (!holder) return;
-  if (!holder->HoldDisplay(Tie(), MakeView([show](const any_regular_t&) { show(); }), {})) show();
+  if (!holder->HoldDisplay(Tie(), show)) show();
 }
 
 void AdapterTies::AttachController(tamrel::sheet_t& sheet, name_t cell,

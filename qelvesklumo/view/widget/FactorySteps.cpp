@@ -19,7 +19,8 @@ WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_place
                                              isContainer, placeable, request.parent.mReverse),
       .mReverse = value_or(request.params, "reverse"_name, false),
       .mCreatesContainer = attributes.creates_container_m,
-      .mIdentifier = attributes.creates_container_m ? identifier : qelcore::UTF16String(),
+      .mIdentifier =
+          attributes.creates_container_m ? std::u16string_view(identifier) : std::u16string_view(),
       .mParent = request.parent.SharedCopy(),
   };
 }

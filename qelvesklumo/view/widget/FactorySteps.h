@@ -29,23 +29,20 @@ template <typename Adapter, typename... Arguments>
 Adapter& CreateAdapter(const WidgetRequest& request, Arguments&&... arguments) {
   if constexpr (DeclaredAdapter<Adapter>) {
     const DeclaredRequest declared(request, DeclarationOf<Adapter>());
-    return request.View().InsertAdapter(
-        std::make_unique<Adapter>(declared, std::forward<Arguments>(arguments)...));
+    return request.View().MakeAdapter<Adapter>(declared, std::forward<Arguments>(arguments)...);
   } else {
-    return request.View().InsertAdapter(
-        std::make_unique<Adapter>(request, std::forward<Arguments>(arguments)...));
+    return request.View().MakeAdapter<Adapter>(request, std::forward<Arguments>(arguments)...);
   }
 }
 template <typename Adapter, typename... Arguments>
   requires DeclaredAdapter<Adapter>
 Adapter& CreateAdapter(const DeclaredRequest& request, Arguments&&... arguments) {
-  return request.View().InsertAdapter(
-      std::make_unique<Adapter>(request, std::forward<Arguments>(arguments)...));
+  return request.View().MakeAdapter<Adapter>(request, std::forward<Arguments>(arguments)...);
 }
 
 // Adds `placeable`, which must last as long as the view, to the layout under the request's parent.
 // The widget's own layout parameters override `attributes`. The children's controls go into the
-// control called `identifier`.
+// control called `identifier`, which, like `placeable`, must last as long as the view.
 WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,
                                 const qelcore::UTF16String& identifier);

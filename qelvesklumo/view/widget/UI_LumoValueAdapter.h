@@ -2,6 +2,8 @@
 
 #include <qelvesklumo/view/widget/UI_LumoNodeAdapterBase.h>
 
+#include <boost/function/function_base.hpp>
+
 #include <optional>
 #include <utility>
 
@@ -24,7 +26,12 @@ class UI_LumoValueAdapter : public UI_LumoNodeAdapterBase {
     Show(value);
   }
 
-  void monitor(tamrel::setter_t<T> setter) { mSetter = std::move(setter); }
+  // The cell's setter, to which Send hands each value as an any_regular_t. An empty one fails
+  // when it is called, as a setter that sets no cell does.
+  void monitor_any(tamrel::setter_t<> setter) {
+    if (!setter) setter = [](const any_regular_t&) { throw boost::bad_function_call(); };
+    mSetter = std::move(setter);
+  }
 
  protected:
   using UI_LumoNodeAdapterBase::UI_LumoNodeAdapterBase;
@@ -36,7 +43,7 @@ class UI_LumoValueAdapter : public UI_LumoNodeAdapterBase {
   // this returns, and what it throws passes through.
   void Send(T value) {
     mLastValue.emplace(value);
-    if (mSetter) mSetter(std::move(value));
+    if (mSetter) mSetter(any_regular_t(std::move(value)));
   }
 
   // Send, unless `value` is the last one. Answers whether it was sent.
@@ -49,7 +56,7 @@ class UI_LumoValueAdapter : public UI_LumoNodeAdapterBase {
   // Reports an edit and keeps the value last shown: the sheet's answer shows what the cell holds,
   // and ShowLast puts back what it held before where the sheet does not answer.
   void SendKeepingShown(T value) {
-    if (mSetter) mSetter(std::move(value));
+    if (mSetter) mSetter(any_regular_t(std::move(value)));
   }
 
   // Takes `value`, which the control shows already, as the one agreed on, without sending it.
@@ -76,7 +83,7 @@ class UI_LumoValueAdapter : public UI_LumoNodeAdapterBase {
   }
 
   std::optional<T> mLastValue = InitialValue();
-  tamrel::setter_t<T> mSetter;
+  tamrel::setter_t<> mSetter;
 };
 
 }  // namespace qelvesklumo

@@ -5,6 +5,7 @@
 #include <qelvesklumo/library/layout/lumo.hpp>
 
 #include <memory>
+#include <string_view>
 
 namespace qelui::ui {
 class UI_Container;
@@ -24,7 +25,10 @@ struct WidgetNode {
   // The control registered under `mIdentifier` holds the children's controls. If not, they go to
   // the nearest ancestor for which this is set.
   bool mCreatesContainer = false;
-  qelcore::UTF16String mIdentifier;
+  // The identifier of the adapter that made the node. The view keeps its adapters, and so their
+  // identifiers, for as long as it lasts; most widgets have no children, and their nodes are
+  // dropped at once, so this refers to the adapter's text rather than copying it.
+  std::u16string_view mIdentifier;
 
   std::shared_ptr<const WidgetNode> mParent;
 
