@@ -146,9 +146,18 @@ void layout_sequential(const container_t& parent) {
   layout_leading_run(parent, extra);
 }
 
-}  // namespace
+// While the children are at hand. No later pass moves them in a tree that stores places so.
+void store_places(const container_t& parent, slice_index_t slice) {
+  for (const box_t& child : parent.children_m) {
+    place_data_t::slice_t& placed = child.node_m->place_m.slice_m[slice];
+    placed.length_m = child.length_m;
+    placed.position_m = child.position_m;
+  }
+}
 
-void layout(box_tree_t& tree) {
+// Each form of the pass has the whole of it inline, as the one pass had before there were two.
+template <bool stores_places>
+[[gnu::flatten]] void layout_all(box_tree_t& tree) {
   const bool holds_children = tree.holds_laid_out_children_m;
   for (container_t& parent : tree.parents_m) {
     const int length = parent.box().length_m;
@@ -161,6 +170,17 @@ void layout(box_tree_t& tree) {
     } else {
       layout_parallel(parent);
     }
+    if constexpr (stores_places) store_places(parent, tree.slice_m);
+  }
+}
+
+}  // namespace
+
+void layout(box_tree_t& tree) {
+  if (tree.stores_places_as_laid_out()) {
+    layout_all<true>(tree);
+  } else {
+    layout_all<false>(tree);
   }
 }
 

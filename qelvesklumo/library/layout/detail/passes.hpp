@@ -57,6 +57,8 @@ bool align_guides(box_tree_t& tree);
 bool align_children(const container_t& parent);
 
 // Gives every child its length and its position within its parent, from the lengths of the roots.
+// In a tree that stores places as it lays them out, it writes those of the children into their
+// nodes too.
 void layout(box_tree_t& tree);
 
 // Grows each container's overhang to cover what its children draw beyond its edges. A container
