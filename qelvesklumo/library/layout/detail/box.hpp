@@ -132,8 +132,9 @@ struct box_tree_t {
   }
 
   // Whether the nodes hold all that this layout stores but the places of the children that it lays
-  // out again, and the overhangs of their parents: then the layout pass writes those places into
-  // the nodes as it goes, rather than the results being stored in a sweep of their own.
+  // out again, and the overhangs of their parents: then the layout pass and the covering of
+  // overhangs write those into the nodes as they go, rather than the results being stored in a
+  // sweep of their own.
   bool stores_places_as_laid_out() const {
     return nodes_hold_laid_out_children_m && nodes_hold_guides_m;
   }

@@ -79,19 +79,14 @@ void store_all(std::span<const box_t> boxes, slice_index_t slice, bool guides_ar
   }
 }
 
-// For a tree that stores places as it lays them out: the nodes hold the rest but for the roots, the
-// overhangs of the containers laid out again and the guides of the boxes that restore theirs. A
-// box that restores its guides in a parent that was kept comes out as its node holds it.
+// For a tree that stores places and overhangs as it lays them out and covers them: the nodes hold
+// the rest but for the roots and the guides of the boxes that restore theirs. A box that restores
+// its guides in a parent that was kept comes out as its node holds it.
 void store_rest(const box_tree_t& tree) {
   const slice_index_t slice = tree.slice_m;
   const std::span<const box_t> boxes = tree.boxes_m;
   const std::size_t root_count = tree.root_count();
   store_all(boxes.first(root_count), slice, true);
-  for (const container_t& parent : tree.parents_m) {
-    const box_t& box = parent.box();
-    if (parent.kept_children_m || &box < boxes.data() + root_count) continue;
-    box.node_m->place_m.slice_m[slice].overhang_m = box.overhang_m;
-  }
   // The roots' are stored with them. Mirroring a box's guides again would undo it.
   for (const std::uint32_t index : tree.guide_restorers_m) {
     if (index < root_count) continue;

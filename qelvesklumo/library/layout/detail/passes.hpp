@@ -62,7 +62,8 @@ bool align_children(const container_t& parent);
 void layout(box_tree_t& tree);
 
 // Grows each container's overhang to cover what its children draw beyond its edges. A container
-// whose children layout() kept keeps what it covered.
+// whose children layout() kept keeps what it covered. In a tree that stores places as it lays them
+// out, it writes each overhang that it covers into the container's node too.
 void collect_overhang(box_tree_t& tree);
 
 // Writes the results back to the nodes, in the form that placeables receive.
