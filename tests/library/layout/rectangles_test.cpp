@@ -296,6 +296,56 @@ struct change_t {
   friend void PrintTo(const change_t& c, std::ostream* out) { *out << c.name; }
 };
 
+// Every number that a placeable gets, guides and overhangs included.
+std::string places_of(scripted_layout_t& layout) {
+  std::ostringstream out;
+  for (const scripted_layout_t::widget_t& widget : layout.widgets()) {
+    out << widget.name_m;
+    for (const place_data_t::slice_t& slice : widget.placed_m.slice_m) {
+      out << ' ' << slice.position_m << '+' << slice.length_m << " overhang "
+          << slice.overhang_m.first << ',' << slice.overhang_m.second << " guides";
+      for (const int guide : slice.guide_set_m) {
+        out << ' ' << guide;
+      }
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+// A window that the user makes smaller step by step is laid out again each time without being
+// measured: what each widget gets is what a fresh engine gives it at that size. (As it shrinks, an
+// overhang only grows, as it does from one frame to the next.)
+TEST(Resizing, ShrinkingWithoutMeasuringComesOutAsFresh) {
+  const char* const views[] = {
+      // Overhang that its row covers more of as the row gets narrower, and guides measured from a
+      // trailing edge that moves.
+      "column(child_horizontal: align_fill) { "
+      "row(child_horizontal: align_left) { a(size: [30, 5], overhang: [0, 15]); } "
+      "row() { b(size: [20, 5], labels: [4], fill_end: true); } "
+      "row(child_vertical: align_bottom) { c(size: [10, 3], baselines: [2]); d(size: [10, 8]); } }",
+      // Guides aligned across rows, and a centred leaf whose guides stay as measured.
+      "column(child_horizontal: align_fill, child_vertical: align_fill) { "
+      "row(child_horizontal: align_fill) { e(size: [20, 5], labels: [6]); f(size: [10, 5]); } "
+      "row(child_horizontal: align_fill) { g(size: [30, 5], labels: [12]); "
+      "h(size: [10, 5], labels: [3], horizontal: align_center); } }",
+  };
+  for (const char* const view : views) {
+    scripted_layout_t layout(layout_of(view));
+    const auto [width, height] = layout.engine().evaluate(lumo_t::evaluate_relative, 0, 0);
+    layout.engine().evaluate(lumo_t::evaluate_relative, width + 40, height + 30);
+    for (int step = 4; step != 0; --step) {
+      const int new_width = width + step * 7 - 20;
+      const int new_height = height + step * 5;
+      layout.engine().relayout(lumo_t::evaluate_relative, new_width, new_height);
+      scripted_layout_t fresh(layout_of(view));
+      fresh.engine().evaluate(lumo_t::evaluate_relative, new_width, new_height);
+      EXPECT_EQ(places_of(layout), places_of(fresh))
+          << view << " at " << new_width << 'x' << new_height;
+    }
+  }
+}
+
 constexpr const char* fill_row =
     "row(child_horizontal: align_fill) { a(size: [10, 1]); b(size: [10, 1]); }";
 constexpr const char* wrapping_text =

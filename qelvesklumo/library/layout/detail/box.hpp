@@ -131,6 +131,14 @@ struct box_tree_t {
                : static_cast<std::size_t>(parents_m.front().children_m.data() - boxes_m.data());
   }
 
+  // Whether the nodes hold all that this layout stores but the places of the children that it lays
+  // out again, and the overhangs of their parents: then the layout pass and the covering of
+  // overhangs write those into the nodes as they go, rather than the results being stored in a
+  // sweep of their own.
+  bool stores_places_as_laid_out() const {
+    return nodes_hold_laid_out_children_m && nodes_hold_guides_m;
+  }
+
   slice_index_t slice_m = horizontal_slice;
   std::vector<box_t> boxes_m;          // Level by level, so a box comes before its children.
   std::vector<container_t> parents_m;  // The boxes with children, in the same order.
@@ -149,6 +157,8 @@ struct box_tree_t {
   bool holds_laid_out_children_m = false;
   // Whether their nodes hold them too, so that they need not be stored again either.
   bool nodes_hold_laid_out_children_m = false;
+  // The boxes whose guides are stored at each layout, by their place in `boxes_m`.
+  std::vector<std::uint32_t> guide_restorers_m;
   // Whether each container whose children are laid out again starts from its `fresh_overhang_m`,
   // rather than from the overhang that its box holds.
   bool restarts_overhang_m = false;

@@ -181,6 +181,12 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     if (!parent.creates_container_m) tree.has_virtual_parent_m = true;
   }
   tree.keeps_old_positions_m = keeps_old_positions(tree);
+  tree.guide_restorers_m.clear();
+  for (std::size_t i = 0; i != tree.boxes_m.size(); ++i) {
+    if (tree.boxes_m[i].restores_guides_m) {
+      tree.guide_restorers_m.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
 }
 
 bool refresh_boxes(box_tree_t& tree, bool just_measured) {

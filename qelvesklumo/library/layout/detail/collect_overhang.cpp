@@ -30,9 +30,9 @@ void collect_overhang_parallel(const container_t& container) {
   raise_to(parent.overhang_m.second, after - parent.length_m);
 }
 
-}  // namespace
-
-void collect_overhang(box_tree_t& tree) {
+// Each form of the pass has the whole of it inline.
+template <bool stores_overhang>
+[[gnu::flatten]] void collect_all(box_tree_t& tree) {
   for (const container_t& parent : reversed(tree.parents_m)) {
     // Its children and length are as the last layout left them, and so is what they reach.
     if (parent.kept_children_m) continue;
@@ -43,6 +43,20 @@ void collect_overhang(box_tree_t& tree) {
     } else {
       collect_overhang_parallel(parent);
     }
+    if constexpr (stores_overhang) {
+      const box_t& box = parent.box();
+      box.node_m->place_m.slice_m[tree.slice_m].overhang_m = box.overhang_m;
+    }
+  }
+}
+
+}  // namespace
+
+void collect_overhang(box_tree_t& tree) {
+  if (tree.stores_places_as_laid_out()) {
+    collect_all<true>(tree);
+  } else {
+    collect_all<false>(tree);
   }
 }
 

@@ -3,13 +3,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace tamrel::implementation {
 namespace {
 
+// The storing of one box is inline in each sweep that stores.
+
 // A node that is anchored at neither edge keeps its guides as measured.
-std::span<const int> final_guides(const box_t& box, slice_index_t slice) {
+[[gnu::always_inline]] inline std::span<const int> final_guides(const box_t& box,
+                                                                slice_index_t slice) {
   if (box.is_anchored_at(leading)) return box.guides(leading);
   if (!box.is_anchored_at(trailing)) {
     const guide_set_t& measured = box.node_m->attributes_m.extents_m.slice_m[slice].guide_set_m;
@@ -19,7 +23,8 @@ std::span<const int> final_guides(const box_t& box, slice_index_t slice) {
   return box.guides(trailing);
 }
 
-void store_guides(const box_t& box, place_data_t::slice_t& placed, slice_index_t slice) {
+[[gnu::always_inline]] inline void store_guides(const box_t& box, place_data_t::slice_t& placed,
+                                                slice_index_t slice) {
   // Mostly the list is as it was, and is left alone. Lists are mostly of one guide or none, for
   // which a loop is quicker than a block copy.
   const std::span<const int> guides = final_guides(box, slice);
@@ -32,7 +37,8 @@ void store_guides(const box_t& box, place_data_t::slice_t& placed, slice_index_t
 
 // Reads the box before it writes the node, whose numbers the compiler could not otherwise tell
 // apart from the box's.
-void store(const box_t& box, slice_index_t slice, bool guides_are_stored) {
+[[gnu::always_inline]] inline void store(const box_t& box, slice_index_t slice,
+                                         bool guides_are_stored) {
   const int natural = box.natural_length_m;
   const int length = box.length_m;
   const int position = box.position_m;
@@ -73,6 +79,22 @@ void store_all(std::span<const box_t> boxes, slice_index_t slice, bool guides_ar
   }
 }
 
+// For a tree that stores places and overhangs as it lays them out and covers them: the nodes hold
+// the rest but for the roots and the guides of the boxes that restore theirs. A box that restores
+// its guides in a parent that was kept comes out as its node holds it.
+void store_rest(const box_tree_t& tree) {
+  const slice_index_t slice = tree.slice_m;
+  const std::span<const box_t> boxes = tree.boxes_m;
+  const std::size_t root_count = tree.root_count();
+  store_all(boxes.first(root_count), slice, true);
+  // The roots' are stored with them. Mirroring a box's guides again would undo it.
+  for (const std::uint32_t index : tree.guide_restorers_m) {
+    if (index < root_count) continue;
+    const box_t& box = boxes[index];
+    store_guides(box, box.node_m->place_m.slice_m[slice], slice);
+  }
+}
+
 }  // namespace
 
 void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
@@ -83,7 +105,9 @@ void finish_slice(box_tree_t& tree, lumo_t::evaluate_options_t options) {
   const slice_index_t slice = tree.slice_m;
   const bool guides_are_stored = tree.nodes_hold_guides_m;
   const std::span<const box_t> boxes = tree.boxes_m;
-  if (!tree.nodes_hold_laid_out_children_m) {
+  if (tree.stores_places_as_laid_out()) {
+    store_rest(tree);
+  } else if (!tree.nodes_hold_laid_out_children_m) {
     store_all(boxes, slice, guides_are_stored);
   } else {
     // The children that layout() kept are in their nodes already. Those of the parents in turn are

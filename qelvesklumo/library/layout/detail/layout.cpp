@@ -8,10 +8,28 @@
 namespace tamrel::implementation {
 namespace {
 
-[[gnu::always_inline]] inline void put(box_t& child, distance_t position, distance_t length) {
-  child.position_m = saturate(position);
-  child.length_m = saturate(length);
-}
+// Where the pass puts a child: in its box,
+struct put_in_box_t {
+  [[gnu::always_inline]] void operator()(box_t& child, distance_t position,
+                                         distance_t length) const {
+    child.position_m = saturate(position);
+    child.length_m = saturate(length);
+  }
+};
+
+// and, in a tree that stores places as it lays them out, in its node too. No later pass moves the
+// child there.
+struct put_in_node_too_t {
+  [[gnu::always_inline]] void operator()(box_t& child, distance_t position,
+                                         distance_t length) const {
+    put_in_box_t()(child, position, length);
+    place_data_t::slice_t& placed = child.node_m->place_m.slice_m[slice_m];
+    placed.length_m = child.length_m;
+    placed.position_m = child.position_m;
+  }
+
+  slice_index_t slice_m;
+};
 
 // How far a child that is anchored at `side` is from its parent's edge there: as far as its first
 // guide needs, or its indent.
@@ -21,7 +39,8 @@ distance_t anchored_offset(const box_t& child, side_t side, const int* parent_gu
                                     : inset + child.indent_m;
 }
 
-void layout_parallel(const container_t& parent) {
+template <class Put>
+void layout_parallel(const container_t& parent, Put put) {
   const distance_t length = parent.box().length_m;
   const per_side_t<distance_t> inset = parent.inset_m;
   const distance_t first = inset[leading];
@@ -86,7 +105,8 @@ distance_t proportional_shift(const container_t& parent, const box_t& child, dis
 }
 
 // Packs the children at the end that are anchored there.
-void layout_trailing_run(const container_t& parent, extra_length_t& extra) {
+template <class Put>
+void layout_trailing_run(const container_t& parent, extra_length_t& extra, Put put) {
   const std::span<box_t> run = parent.children_m.last(parent.trailing_run_m);
   const distance_t length = parent.box().length_m;
   const int* guide = parent.guides(trailing).data();
@@ -103,8 +123,9 @@ void layout_trailing_run(const container_t& parent, extra_length_t& extra) {
 
 // A child of a sequence that is not aligned to its leading edge. Those aligned to the trailing edge
 // are packed at the end, so one here is out of order.
-void lay_out_unanchored(const container_t& parent, box_t& child, distance_t start,
-                        distance_t share) {
+template <class Put>
+void lay_out_unanchored(const container_t& parent, box_t& child, distance_t start, distance_t share,
+                        Put put) {
   const distance_t natural = child.natural_length_m;
   switch (child.alignment_m) {
     case align_center: put(child, start + share / 2, natural); break;
@@ -117,7 +138,8 @@ void lay_out_unanchored(const container_t& parent, box_t& child, distance_t star
   }
 }
 
-void layout_leading_run(const container_t& parent, extra_length_t& extra) {
+template <class Put>
+void layout_leading_run(const container_t& parent, extra_length_t& extra, Put put) {
   const std::span<box_t> run =
       parent.children_m.first(parent.children_m.size() - parent.trailing_run_m);
   const int* guide = parent.guides(leading).data();
@@ -134,21 +156,22 @@ void layout_leading_run(const container_t& parent, extra_length_t& extra) {
     if (child.is_anchored_at(leading)) [[likely]] {
       put(child, start, natural + share);
     } else {
-      lay_out_unanchored(parent, child, start, share);
+      lay_out_unanchored(parent, child, start, share, put);
     }
     end = start + natural + share;
   }
 }
 
-void layout_sequential(const container_t& parent) {
+template <class Put>
+void layout_sequential(const container_t& parent, Put put) {
   extra_length_t extra(parent);
-  layout_trailing_run(parent, extra);
-  layout_leading_run(parent, extra);
+  layout_trailing_run(parent, extra, put);
+  layout_leading_run(parent, extra, put);
 }
 
-}  // namespace
-
-void layout(box_tree_t& tree) {
+// Each form of the pass has the whole of it inline, as the one pass had before there were two.
+template <class Put>
+[[gnu::flatten]] void layout_all(box_tree_t& tree, Put put) {
   const bool holds_children = tree.holds_laid_out_children_m;
   for (container_t& parent : tree.parents_m) {
     const int length = parent.box().length_m;
@@ -157,10 +180,20 @@ void layout(box_tree_t& tree) {
     if (parent.kept_children_m) continue;
     parent.laid_out_length_m = length;
     if (parent.is_sequential_m) {
-      layout_sequential(parent);
+      layout_sequential(parent, put);
     } else {
-      layout_parallel(parent);
+      layout_parallel(parent, put);
     }
+  }
+}
+
+}  // namespace
+
+void layout(box_tree_t& tree) {
+  if (tree.stores_places_as_laid_out()) {
+    layout_all(tree, put_in_node_too_t{tree.slice_m});
+  } else {
+    layout_all(tree, put_in_box_t());
   }
 }
 
