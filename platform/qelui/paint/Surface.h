@@ -66,6 +66,11 @@ class QELVESKLUMO_API SurfaceInterface {
  private:
   struct Impl;
 
+  // Made by the first operation, so that a surface on which only a Qt widget paints allocates
+  // nothing.
+  Impl& Get();
+
+  QPaintDevice& mDevice;
   std::unique_ptr<Impl> mImpl;
 };
 
