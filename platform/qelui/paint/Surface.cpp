@@ -13,6 +13,8 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -124,10 +126,13 @@ struct SurfaceInterface::Impl {
 
 SurfaceInterface::SurfaceInterface(QPaintDevice& device) : mDevice(device) {}
 
-SurfaceInterface::~SurfaceInterface() = default;
+SurfaceInterface::~SurfaceInterface() {
+  if (mImpl) std::destroy_at(mImpl);
+}
 
 SurfaceInterface::Impl& SurfaceInterface::Get() {
-  if (!mImpl) mImpl.reset(new Impl{mDevice});
+  static_assert(sizeof(Impl) <= sizeof(mImplSpace) && alignof(Impl) <= alignof(SurfaceInterface));
+  if (!mImpl) mImpl = ::new (static_cast<void*>(mImplSpace)) Impl{mDevice};
   return *mImpl;
 }
 
