@@ -46,7 +46,8 @@ class RememberedWidths {
   // `text` is not among the remembered ones.
   void Remember(std::u16string_view text, float width) {
     if (mEntries.size() == kMostWidths) Clear();
-    if (2 * (mEntries.size() + 1) > mIndex.size()) Reindex(std::max<std::size_t>(64, 2 * mIndex.size()));
+    if (2 * (mEntries.size() + 1) > mIndex.size())
+      Reindex(std::max<std::size_t>(64, 2 * mIndex.size()));
     const Entry entry{std::hash<std::u16string_view>()(text),
                       static_cast<std::uint32_t>(mTexts.size()),
                       static_cast<std::uint32_t>(text.size()), width};
@@ -71,7 +72,8 @@ class RememberedWidths {
 
   void Place(std::size_t hash, std::uint32_t entry) {
     std::size_t at = hash & Mask();
-    while (mIndex[at] != kEmpty) at = (at + 1) & Mask();
+    while (mIndex[at] != kEmpty)
+      at = (at + 1) & Mask();
     mIndex[at] = entry;
   }
 

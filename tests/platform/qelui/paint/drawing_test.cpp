@@ -155,7 +155,8 @@ TEST(Font, RemembersTheWidthOfEachTextThroughAFullCache) {
                     std::u16string(static_cast<std::size_t>(index / 26 % 7), u'W'));
   }
   std::vector<float> measured;
-  for (const auto& text : texts) measured.push_back(font.GetWidth(text));
+  for (const auto& text : texts)
+    measured.push_back(font.GetWidth(text));
   for (std::size_t index = texts.size(); index-- != 0;) {
     EXPECT_EQ(font.GetWidth(texts[index]), measured[index]) << index;
   }
