@@ -109,7 +109,7 @@ float UI_StaticText::GetTextBaselineExplicit(const paint::SupplierInterface*, co
 PointF32 UI_StaticText::UI_GetPreferredSize(const paint::SupplierInterface*) const {
   const auto font = GetFont();
   const ShownLines shown = GetLines(font, std::numeric_limits<float>::infinity());
-  float width = GetMeasuredWidth(shown.lines);
+  float width = GetMeasuredWidth({shown.lines.data(), shown.lines.size()});
   if (GetMeasureCharacters() == 0 && shown.scale != 1) {
     float widest = 0;
     for (const std::u16string_view line : shown.lines)
@@ -193,12 +193,13 @@ float UI_StaticText::GetTextWidth() const {
 UI_StaticText::ShownLines UI_StaticText::GetLines(const paint::FontP& font, float width) const {
   for (std::size_t length = kShapedWhole;; length *= 2) {
     const std::u16string_view shown = StartOf(mText, length);
-    std::vector<std::u16string_view> lines = {shown};
+    ShownLines::Lines lines = {shown};
     if (mMultiline && (shown.find(u'\n') != shown.npos || font.GetWidth(shown) > width)) {
-      lines = font.Wrap(shown, width);
+      const std::vector<std::u16string_view> wrapped = font.Wrap(shown, width);
+      lines.assign(wrapped.begin(), wrapped.end());
     }
     if (shown.size() == mText.size()) return {std::move(lines)};
-    if (FillMostShownLength(lines, font, width)) {
+    if (FillMostShownLength({lines.data(), lines.size()}, font, width)) {
       return {std::move(lines), ShareOfWhole(shown.size(), mText.size())};
     }
   }
@@ -209,7 +210,7 @@ void UI_StaticText::DrawLines(paint::SurfaceInterface& surface, const RectF32& r
   const auto font = GetFont();
   const int mnemonic = mShownMnemonic != kNoMnemonic ? mShownMnemonic : GetMnemonicLocation();
   float baseline = GetTextBaselineExplicit(nullptr, rect, GetFontSize());
-  std::vector<std::u16string_view> lines = GetLines(font, rect.width).lines;
+  ShownLines::Lines lines = GetLines(font, rect.width).lines;
   // An ellipsis in the middle shows the end of a text that is too long to be shaped whole, too.
   std::u16string startAndEnd;
   if (!mMultiline && mTruncation == paint::TextTruncation::kPathEllipsis &&

@@ -6,6 +6,8 @@
 #include <qelui/controls/UI_TextControlBase.h>
 #include <qelui/paint/Surface.h>
 
+#include <boost/container/small_vector.hpp>
+
 namespace qelui::controls {
 
 // Plain text that the user cannot edit. It starts at the top of the frame, so its baseline does not
@@ -65,8 +67,10 @@ class QELVESKLUMO_API UI_StaticText : public UI_ControlView,
 
  private:
   // The lines of as much of the text as can be shown, and how many times as long the whole is.
+  // Most texts are one line, which needs no allocation.
   struct ShownLines {
-    std::vector<std::u16string_view> lines;
+    using Lines = boost::container::small_vector<std::u16string_view, 1>;
+    Lines lines;
     float scale = 1;
   };
   ShownLines GetLines(const paint::FontP& font, float width) const;

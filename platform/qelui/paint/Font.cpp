@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <vector>
 
 namespace qelui::paint {
 namespace {
@@ -26,8 +28,71 @@ constexpr std::size_t kMostFonts = 256;
 constexpr std::size_t kMostWidths = 4096;
 constexpr std::size_t kLongestRememberedText = 128;
 
-struct TextHash : std::hash<std::u16string_view> {
-  using is_transparent = void;
+// The widths of the short texts that one font has measured. The texts lie end to end in one
+// string and the entries in one table, found through an open-addressed index; a full cache is
+// emptied but keeps its storage, so that remembering a width costs no allocation once it is warm.
+class RememberedWidths {
+ public:
+  std::optional<float> Find(std::u16string_view text) const {
+    if (mIndex.empty()) return std::nullopt;
+    const std::size_t hash = std::hash<std::u16string_view>()(text);
+    for (std::size_t at = hash & Mask(); mIndex[at] != kEmpty; at = (at + 1) & Mask()) {
+      const Entry& entry = mEntries[mIndex[at]];
+      if (entry.hash == hash && TextOf(entry) == text) return entry.width;
+    }
+    return std::nullopt;
+  }
+
+  // `text` is not among the remembered ones.
+  void Remember(std::u16string_view text, float width) {
+    if (mEntries.size() == kMostWidths) Clear();
+    if (2 * (mEntries.size() + 1) > mIndex.size())
+      Reindex(std::max<std::size_t>(64, 2 * mIndex.size()));
+    const Entry entry{std::hash<std::u16string_view>()(text),
+                      static_cast<std::uint32_t>(mTexts.size()),
+                      static_cast<std::uint32_t>(text.size()), width};
+    mTexts.append(text);
+    Place(entry.hash, static_cast<std::uint32_t>(mEntries.size()));
+    mEntries.push_back(entry);
+  }
+
+ private:
+  struct Entry {
+    std::size_t hash;
+    std::uint32_t start;
+    std::uint32_t length;
+    float width;
+  };
+  static constexpr std::uint32_t kEmpty = UINT32_MAX;
+
+  std::size_t Mask() const { return mIndex.size() - 1; }
+  std::u16string_view TextOf(const Entry& entry) const {
+    return std::u16string_view(mTexts).substr(entry.start, entry.length);
+  }
+
+  void Place(std::size_t hash, std::uint32_t entry) {
+    std::size_t at = hash & Mask();
+    while (mIndex[at] != kEmpty)
+      at = (at + 1) & Mask();
+    mIndex[at] = entry;
+  }
+
+  void Reindex(std::size_t size) {
+    mIndex.assign(size, kEmpty);
+    for (std::size_t entry = 0; entry != mEntries.size(); ++entry) {
+      Place(mEntries[entry].hash, static_cast<std::uint32_t>(entry));
+    }
+  }
+
+  void Clear() {
+    mEntries.clear();
+    mTexts.clear();
+    std::fill(mIndex.begin(), mIndex.end(), kEmpty);
+  }
+
+  std::vector<std::uint32_t> mIndex;  // A power of two in size, at most half full.
+  std::vector<Entry> mEntries;
+  std::u16string mTexts;
 };
 
 QFont MakeFont(std::u16string_view name, bool bold, bool italic, int size) {
@@ -53,7 +118,7 @@ struct FontP::Record {
   QFontMetricsF metrics;  // Measures no text, which is shaped elsewhere.
   float ascent = static_cast<float>(metrics.ascent());
   float descent = static_cast<float>(metrics.descent());
-  std::unordered_map<std::u16string, float, TextHash, std::equal_to<>> widths;
+  RememberedWidths widths;
 };
 
 FontP::FontP(std::u16string_view name, std::u16string_view style, float size) {
@@ -102,13 +167,10 @@ float FontP::GetLineBaseline() const { return std::round(GetAscent()); }
 float FontP::GetWidth(std::u16string_view text) const {
   // Short texts are measured often, and are spared the look-up of their shape.
   auto& widths = mRecord->widths;
-  if (const auto found = widths.find(text); found != widths.end()) return found->second;
+  if (const auto found = widths.Find(text)) return *found;
 
   const float width = qt::ShapeLine(text, mRecord->font).width;
-  if (text.size() <= kLongestRememberedText) {
-    if (widths.size() == kMostWidths) widths.clear();
-    widths.emplace(text, width);
-  }
+  if (text.size() <= kLongestRememberedText) widths.Remember(text, width);
   return width;
 }
 

@@ -6,14 +6,17 @@
 #include <qelui/qt/Conversions.h>
 #include <qelui/qt/TextShaping.h>
 
+#include <boost/container/small_vector.hpp>
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
+#include <memory>
+#include <new>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace qelui::paint {
 namespace {
@@ -116,30 +119,43 @@ struct SurfaceInterface::Impl {
   QPaintDevice& device;
   std::optional<QPainter> painter;
   State state;
-  std::vector<State> saved;
+  // Drawings seldom save more than a state or two.
+  boost::container::small_vector<State, 2> saved;
   bool applied = false;
 };
 
-SurfaceInterface::SurfaceInterface(QPaintDevice& device) : mImpl(new Impl{device}) {}
+SurfaceInterface::SurfaceInterface(QPaintDevice& device) : mDevice(device) {}
 
-SurfaceInterface::~SurfaceInterface() = default;
+SurfaceInterface::~SurfaceInterface() {
+  if (mImpl) std::destroy_at(mImpl);
+}
 
-void SurfaceInterface::SaveState() { mImpl->saved.push_back(mImpl->state); }
+SurfaceInterface::Impl& SurfaceInterface::Get() {
+  static_assert(sizeof(Impl) <= sizeof(mImplSpace) && alignof(Impl) <= alignof(SurfaceInterface));
+  if (!mImpl) mImpl = ::new (static_cast<void*>(mImplSpace)) Impl{mDevice};
+  return *mImpl;
+}
+
+void SurfaceInterface::SaveState() {
+  Impl& impl = Get();
+  impl.saved.push_back(impl.state);
+}
 
 void SurfaceInterface::RestoreState() {
-  if (mImpl->saved.empty()) return;
+  if (!mImpl || mImpl->saved.empty()) return;
   mImpl->Change() = mImpl->saved.back();
   mImpl->saved.pop_back();
 }
 
 void SurfaceInterface::Transform(const ScaleMatrixT<float>& matrix) {
-  mImpl->Change()
+  Get()
+      .Change()
       .transform.translate(matrix.offset.x, matrix.offset.y)
       .scale(matrix.scale.x, matrix.scale.y);
 }
 
 void SurfaceInterface::ClipTo(const PathP& path) {
-  auto& state = mImpl->Change();
+  auto& state = Get().Change();
   const QPainterPath clip = state.transform.map(ToQtPath(path));
   state.clip = state.clip ? state.clip->intersected(clip) : clip;
 }
@@ -229,8 +245,10 @@ void SurfaceInterface::DrawString(const ColorRGBA& color, const FontP& font,
   }
 }
 
-QPainter& SurfaceInterface::GetQPainter() { return mImpl->Open(); }
+QPainter& SurfaceInterface::GetQPainter() { return Get().Open(); }
 
-void SurfaceInterface::Suspend() { mImpl->painter.reset(); }
+void SurfaceInterface::Suspend() {
+  if (mImpl) mImpl->painter.reset();
+}
 
 }  // namespace qelui::paint

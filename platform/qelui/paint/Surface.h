@@ -4,7 +4,7 @@
 #include <qelui/paint/Color.h>
 #include <qelui/paint/Geometry.h>
 
-#include <memory>
+#include <cstddef>
 #include <string_view>
 
 class QPaintDevice;
@@ -30,6 +30,8 @@ enum class TextTruncation { kNone = 0, kEnd = 1, kEndEllipsis = 2, kPathEllipsis
 class QELVESKLUMO_API SurfaceInterface {
  public:
   explicit SurfaceInterface(QPaintDevice& device);
+  SurfaceInterface(const SurfaceInterface&) = delete;
+  SurfaceInterface& operator=(const SurfaceInterface&) = delete;
   ~SurfaceInterface();
 
   // The state is the clip and the transformation. Prefer SurfaceStateScope to calling these two.
@@ -66,7 +68,13 @@ class QELVESKLUMO_API SurfaceInterface {
  private:
   struct Impl;
 
-  std::unique_ptr<Impl> mImpl;
+  // Made in place by the first operation, so that a surface on which only a Qt widget paints does
+  // no work, and a drawing allocates nothing for its state.
+  Impl& Get();
+
+  QPaintDevice& mDevice;
+  Impl* mImpl = nullptr;  // In mImplSpace, once made.
+  alignas(16) std::byte mImplSpace[384];
 };
 
 // Restores, when it ends, the state that a surface had when it began.

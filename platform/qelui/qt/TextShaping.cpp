@@ -61,7 +61,9 @@ ShapedLine ShapeText(const Key& key) {
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
-  return ShapedLine{layout.glyphRuns(), static_cast<float>(line.horizontalAdvance()),
+  // The runs of the one line as it gives them: the layout's own list would gather the runs of each
+  // font through a hash, only to draw the same glyphs at the same places.
+  return ShapedLine{line.glyphRuns(), static_cast<float>(line.horizontalAdvance()),
                     static_cast<float>(line.ascent())};
 }
 

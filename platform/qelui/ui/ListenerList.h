@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace qelui::ui {
@@ -20,12 +21,25 @@ class QELVESKLUMO_API ListenerListBase {
   ~ListenerListBase();
 
  protected:
-  Connection Add(std::shared_ptr<const void> listener);
+  Connection Add(std::shared_ptr<detail::ListenerSlot> slot);
   void ForEach(const std::function<void(const void* listener)>& call) const;
+
+  // A listener and its slot, made in one block.
+  template <typename Function>
+  class SlotOf final : public detail::ListenerSlot {
+   public:
+    explicit SlotOf(Function listener) : mListener(std::move(listener)) {}
+
+   private:
+    const void* Listener() const noexcept override { return &*mListener; }
+    void DestroyListener() noexcept override { mListener.reset(); }
+
+    std::optional<Function> mListener;
+  };
 
  private:
   // Most lists have one listener at most.
-  boost::container::small_vector<std::shared_ptr<Connection::Slot>, 1> mSlots;
+  boost::container::small_vector<std::shared_ptr<detail::ListenerSlot>, 1> mSlots;
 };
 
 template <typename... Args>
@@ -36,7 +50,7 @@ class ListenerList : private ListenerListBase {
   // An empty function is not added.
   Connection Add(Listener listener) {
     if (!listener) return {};
-    return ListenerListBase::Add(std::make_shared<const Listener>(std::move(listener)));
+    return ListenerListBase::Add(std::make_shared<SlotOf<Listener>>(std::move(listener)));
   }
 
   // Calls the listeners in the order in which they were added. One that is added meanwhile waits

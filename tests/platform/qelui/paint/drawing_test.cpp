@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace qelui::paint {
 namespace {
@@ -140,6 +142,26 @@ TEST(Font, TakesAnySizeAndOutlivesTheCache) {
   }
   EXPECT_EQ(first.GetWidth(u"text"), width);
   EXPECT_GT(FontP(ui::GetFontName(), u"Bold Italic", 12).GetWidth(u"text"), width);
+}
+
+// Texts that share their starts, and more of them than a font remembers, so that the cache is
+// emptied and filled again on the way.
+TEST(Font, RemembersTheWidthOfEachTextThroughAFullCache) {
+  const FontP font = DefaultFont(13);
+  std::vector<std::u16string> texts = {u"", std::u16string(128, u'w'), std::u16string(129, u'w')};
+  for (int index = 0; index != 5000; ++index) {
+    texts.push_back(std::u16string(static_cast<std::size_t>(index % 40), u'i') +
+                    std::u16string(1, static_cast<char16_t>(u'A' + index % 26)) + u"m" +
+                    std::u16string(static_cast<std::size_t>(index / 26 % 7), u'W'));
+  }
+  std::vector<float> measured;
+  for (const auto& text : texts)
+    measured.push_back(font.GetWidth(text));
+  for (std::size_t index = texts.size(); index-- != 0;) {
+    EXPECT_EQ(font.GetWidth(texts[index]), measured[index]) << index;
+  }
+  EXPECT_EQ(measured[0], 0);
+  EXPECT_LT(font.GetWidth(u"iAm"), font.GetWidth(u"iiAm"));
 }
 
 }  // namespace

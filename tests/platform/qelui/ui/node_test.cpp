@@ -63,6 +63,23 @@ TEST(ListenerList, ScopedConnectionFreesItsListener) {
   EXPECT_EQ(held.use_count(), 1);
 }
 
+// The listener runs on after disconnecting itself, and is freed on its return although its handle
+// is still held.
+TEST(ListenerList, FreesAListenerThatDisconnectsItselfOnItsReturn) {
+  ListenerList<int> list;
+  const auto held = std::make_shared<int>(0);
+  Connection self;
+  self = list.Add([held, &self](int step) {
+    self.Disconnect();
+    *held += step;
+  });
+  list.Notify(2);
+  list.Notify(3);
+  EXPECT_EQ(*held, 2);
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_FALSE(self.IsConnected());
+}
+
 TEST(Node, KeepsItsFrameExactlyAndHearsOfANewSizeAtOnce) {
   const auto parent = MakeRef<UI_SubView>();
   const auto probe = AddProbe(*parent, {});
