@@ -99,7 +99,11 @@ bool UI_ControlView::ShouldDrawFocus() const {
 }
 
 qelcore::UTF16String UI_ControlView::UI_ProcessStringAndSetMnemonic(std::u16string_view text) {
-  qt::MarkedText marked = qt::ParseMnemonic(text);
+  return UI_ProcessStringAndSetMnemonic(qelcore::UTF16String(text));
+}
+
+qelcore::UTF16String UI_ControlView::UI_ProcessStringAndSetMnemonic(qelcore::UTF16String&& text) {
+  qt::MarkedText marked = qt::ParseMnemonic(std::move(text));
   const int previous = std::exchange(mMnemonicLocation, marked.mnemonic);
   if (marked.mnemonic != kNoMnemonic) {
     const QChar character(marked.text[static_cast<std::size_t>(marked.mnemonic)]);

@@ -58,6 +58,11 @@ class QELVESKLUMO_API UI_ControlView : public ui::UI_SubView {
   // to screen readers, unless the control shows it itself (ShowsItsName); a button's peer, which
   // does, must not keep the shortcut that Qt derives from that text.
   qelcore::UTF16String UI_ProcessStringAndSetMnemonic(std::u16string_view text);
+  // The same, reusing `text`'s characters for the text to show.
+  qelcore::UTF16String UI_ProcessStringAndSetMnemonic(qelcore::UTF16String&& text);
+  qelcore::UTF16String UI_ProcessStringAndSetMnemonic(const char16_t* text) {
+    return UI_ProcessStringAndSetMnemonic(std::u16string_view(text));
+  }
   // The mnemonic's index in the text to show, or kNoMnemonic.
   int GetMnemonicLocation() const { return mMnemonicLocation; }
 

@@ -25,7 +25,7 @@ void UI_LumoIndicatorAdapter::InstallButton(const DeclaredRequest& request,
   mNameShown = name;
   button.UI_SetLocalRectF({0, 0, size.x, size.y});
   if (mNameShown == NameShown::kYes) {
-    mName = button.UI_ProcessStringAndSetMnemonic(mName);
+    mName = button.UI_ProcessStringAndSetMnemonic(std::move(mName));
     GetTies().ShowBeforeMeasuring([this] { mButton->SetText(mName); });
   }
 
@@ -47,7 +47,7 @@ void UI_LumoIndicatorAdapter::measure(tamrel::extents_t& extents) {
 }
 
 void UI_LumoIndicatorAdapter::ShowName() {
-  mName = mButton->UI_ProcessStringAndSetMnemonic(mName);
+  mName = mButton->UI_ProcessStringAndSetMnemonic(std::move(mName));
   mButton->SetText(mName);
 }
 

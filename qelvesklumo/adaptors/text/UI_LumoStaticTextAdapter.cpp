@@ -97,7 +97,7 @@ UI_LumoStaticTextAdapter::UI_LumoStaticTextAdapter(const DeclaredRequest& reques
       mStaticText(AdoptOrCreate<UI_StaticText>(request)) {
   const ParsedParameters& params = request.arguments;
 
-  mName = mStaticText->UI_ProcessStringAndSetMnemonic(mName);
+  mName = mStaticText->UI_ProcessStringAndSetMnemonic(std::move(mName));
   if (mName.empty() && GetUseVantorPolicy()) mName = u" ";
   GetTies().ShowBeforeMeasuring([this] { mStaticText->SetValue(mName); });
   mStaticText->SetAlignment(ReadAlignment(params));

@@ -27,6 +27,10 @@ any_regular_t virtual_machine_t::value_of(const array_t& expression) {
 
 void virtual_machine_t::evaluate(const array_t& expression) { evaluator_m->evaluate(expression); }
 
+dictionary_t virtual_machine_t::dictionary_of(const array_t& expression) {
+  return evaluator_m->dictionary_of(expression);
+}
+
 compiled_expression_t::compiled_expression_t(const array_t& expression)
     : program_m(expression.empty() ? nullptr : implementation::make_program(expression)) {
   if (!program_m) tokens_m = expression;

@@ -72,6 +72,10 @@ class QELVESKLUMO_API virtual_machine_t {
   // After a failure the stack keeps whatever had been pushed.
   void evaluate(const array_t& expression);
 
+  // The value of `expression`, as value_of gives it, which must be a dictionary: throws bad_cast
+  // if it is not.
+  dictionary_t dictionary_of(const array_t& expression);
+
   // As value_of(expression.tokens()) and evaluate(expression.tokens()).
   any_regular_t value_of(const compiled_expression_t& expression);
   void evaluate(const compiled_expression_t& expression);

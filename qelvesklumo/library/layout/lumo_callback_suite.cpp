@@ -12,12 +12,6 @@ namespace {
 
 using cell_type_t = lumo_callback_suite_t::cell_type_t;
 
-dictionary_t evaluate_view_parameters(virtual_machine_t& machine, const array_t& expression) {
-  any_regular_t value = machine.value_of(expression);
-  if (dictionary_t* parameters = value.get_if<dictionary_t>()) return std::move(*parameters);
-  throw bad_cast(value.type_info(), type_info<dictionary_t>());
-}
-
 void add_layout_cell(sheet_t& sheet, cell_type_t type, name_t name, const line_position_t& position,
                      const array_t& expression) {
   switch (type) {
@@ -34,7 +28,7 @@ lumo_callback_suite_t make_layout_callback_suite(const create_view_proc_t& creat
   const auto add_view = [create_view, &machine](const boost::any& parent, const line_position_t&,
                                                 name_t widget_name, const array_t& parameters,
                                                 const string_t&, const string_t&) {
-    return create_view(parent, widget_name, evaluate_view_parameters(machine, parameters));
+    return create_view(parent, widget_name, machine.dictionary_of(parameters));
   };
   const auto add_cell = [&layout_sheet](cell_type_t type, name_t name,
                                         const line_position_t& position, const array_t& expression,

@@ -355,5 +355,56 @@ TEST_F(VirtualMachine, NumericExpressionsAllocateNothing) {
   EXPECT_EQ(compiled_result, 4);
 }
 
+// A view's parameters are read as a dictionary: the same one, in the same order and with the same
+// errors as taking it out of the expression's value, and with a block fewer.
+TEST_F(VirtualMachine, ReadsADictionaryAsItsValue) {
+  const auto entries = [](const dictionary_t& dictionary) {
+    return std::vector<dictionary_t::value_type>(dictionary.begin(), dictionary.end());
+  };
+  const auto from_value = [&](const array_t& tokens) {
+    any_regular_t value = machine.value_of(tokens);
+    if (dictionary_t* dictionary = value.get_if<dictionary_t>()) return std::move(*dictionary);
+    throw bad_cast(value.type_info(), type_info<dictionary_t>());
+  };
+  const auto failures = [&](const array_t& tokens) {
+    return std::pair(ErrorText<std::exception>([&] { machine.dictionary_of(tokens); }),
+                     ErrorText<std::exception>([&] { from_value(tokens); }));
+  };
+
+  for (const std::string text : {"{}", "{a: 1}", "{b: 2, a: 1, c: [3, {d: 4}]}",
+                                 "{e: 1, f: 2, g: 3, h: 4, i: 5, e: 6, j: 7, k: 8, l: 9}",
+                                 "true ? {a: 1} : {b: 2}", "{a: 1 + 2}.a == 3 ? {x: 'y'} : {}"}) {
+    SCOPED_TRACE(text);
+    const array_t tokens = parse_expression(text);
+    EXPECT_EQ(entries(machine.dictionary_of(tokens)), entries(from_value(tokens)));
+  }
+  for (const array_t& tokens :
+       {array_t{1}, array_t{1, 2, 1, dictionary_k}, array_t{"a"_name, 1, 2, dictionary_k},
+        array_t{dictionary_k}, array_t{}}) {
+    const auto [failure, expected] = failures(tokens);
+    EXPECT_NE(expected, "(nothing thrown)");
+    EXPECT_EQ(failure, expected);
+  }
+
+  const array_t tokens = parse_expression("{a: 1, b: 2}");
+  const auto blocks = [](auto read) {
+    const test_support::AllocationCounter allocations;
+    read();
+    return allocations.Count();
+  };
+  EXPECT_EQ(blocks([&] { machine.dictionary_of(tokens); }) + 1,
+            blocks([&] { from_value(tokens); }));
+
+  // A host's own `.dictionary` is called as before.
+  machine.override_operator(dictionary_k, [](auto&, auto& count) {
+    return any_regular_t(dictionary_t{{"n"_name, count}});
+  });
+  EXPECT_EQ(machine.dictionary_of(tokens), (dictionary_t{{"n"_name, 2}}));
+  machine.override_operator(dictionary_k, [](auto&, auto&) { return any_regular_t(1); });
+  const auto [failure, expected] = failures(tokens);
+  EXPECT_EQ(failure, expected);
+  EXPECT_NE(failure, "(nothing thrown)");
+}
+
 }  // namespace
 }  // namespace tamrel

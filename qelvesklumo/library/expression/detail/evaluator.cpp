@@ -94,10 +94,30 @@ any_regular_t evaluator_t::value_of(const array_t& expression) {
 }
 
 void evaluator_t::evaluate(const array_t& expression) {
+  evaluate(tokens_t(expression.begin(), expression.end()));
+}
+
+void evaluator_t::evaluate(tokens_t tokens) {
   if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
   if (nesting_m == 0) popped_code_m = 0;
   const scoped_value_t nesting(nesting_m, nesting_m + 1);
-  run(tokens_t(expression.begin(), expression.end()));
+  run(tokens);
+}
+
+// An expression that ends in `.dictionary`, which the host has not overridden, has its entries
+// taken from the stack into the dictionary that is returned, rather than into a value that holds
+// it. The entries, their order and the errors are those of value_of.
+dictionary_t evaluator_t::dictionary_of(const array_t& expression) {
+  const tokens_t tokens(expression.begin(), expression.end());
+  if (operator_at(tokens, tokens.size() - 1) != operator_t::dictionary ||
+      hooks_m->overrides_m.contains(dictionary_k)) {
+    any_regular_t value = value_of(expression);
+    if (dictionary_t* dictionary = value.get_if<dictionary_t>()) return std::move(*dictionary);
+    throw bad_cast(value.type_info(), type_info<dictionary_t>());
+  }
+  const value_stack_t::frame_t frame(stack_m);
+  evaluate(tokens.first(tokens.size() - 1));
+  return make_dictionary(stack_m, pop_count(stack_m));
 }
 
 // Does what `run` does with the program's tokens, with each decision that depends on them alone

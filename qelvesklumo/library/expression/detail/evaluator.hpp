@@ -35,6 +35,7 @@ class evaluator_t {
 
   any_regular_t value_of(const array_t& expression);
   void evaluate(const array_t& expression);
+  dictionary_t dictionary_of(const array_t& expression);
   // The same, for the program of an expression. Inline, since a sheet evaluates one for each cell
   // that it calculates.
   any_regular_t value_of(const program_t& program) {
@@ -42,6 +43,7 @@ class evaluator_t {
     evaluate(program);
     return stack_m.pop();
   }
+  void evaluate(tokens_t tokens);
   void evaluate(const program_t& program) {
     if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
     if (nesting_m == 0) popped_code_m = 0;

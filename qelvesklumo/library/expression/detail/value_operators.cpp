@@ -67,13 +67,18 @@ void array_operator(value_stack_t& stack, std::size_t count) {
                 array_t(std::move_iterator(elements.begin()), std::move_iterator(elements.end())));
 }
 
-void dictionary_operator(value_stack_t& stack, std::size_t count) {
+dictionary_t make_dictionary(value_stack_t& stack, std::size_t count) {
   const auto values = container_contents(stack, 2 * count);
   dictionary_t dictionary;
   for (std::size_t key = 0; key < values.size(); key += 2) {
     dictionary.insert({values[key].cast<name_t>(), std::move(values[key + 1])});
   }
-  stack.replace(values.size(), std::move(dictionary));
+  return dictionary;
+}
+
+void dictionary_operator(value_stack_t& stack, std::size_t count) {
+  dictionary_t dictionary = make_dictionary(stack, count);
+  stack.replace(2 * count, std::move(dictionary));
 }
 
 }  // namespace tamrel::implementation

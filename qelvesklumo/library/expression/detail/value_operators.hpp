@@ -61,5 +61,7 @@ inline std::size_t pop_count(value_stack_t& stack) {
 // destroying it could overflow the call stack.
 void array_operator(value_stack_t& stack, std::size_t count);
 void dictionary_operator(value_stack_t& stack, std::size_t count);
+// The dictionary of the top `count` pairs of a name and a value, which stay on the stack.
+dictionary_t make_dictionary(value_stack_t& stack, std::size_t count);
 
 }  // namespace tamrel::implementation

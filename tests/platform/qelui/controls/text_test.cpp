@@ -1,3 +1,4 @@
+#include <qelcore/string/Strings.h>
 #include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_HotTextButton.h>
 #include <qelui/controls/UI_PictureTextButton.h>
@@ -192,6 +193,30 @@ TEST_F(StaticText, ATextTooLongForAnyFrameShowsAsItsStartAndEnd) {
   const float lines = extents.vertical.length / mControl->GetFont().GetLineHeight();
   EXPECT_NEAR(lines, width / 300, width / 300 / 10);
   EXPECT_LT(qt::GetShapedCharacterCount() - before, 300'000u);
+}
+
+// Given a text to keep, the control takes the marks out of that text's own characters, with the
+// same result as from a view of it.
+TEST_F(StaticText, TakesTheMarksOutOfItsText) {
+  const struct {
+    std::u16string_view source, shown;
+    int mnemonic;
+  } cases[] = {{u"&File", u"File", 0},
+               {u"Save && Quit", u"Save & Quit", kNoMnemonic},
+               {u"A & B", u"A & B", kNoMnemonic},
+               {u"Trail&", u"Trail&", kNoMnemonic},
+               {u"&&&x", u"&x", 1},
+               {u"M&ulti &mark", u"Multi mark", 1},
+               {u"", u"", kNoMnemonic},
+               {u"&", u"&", kNoMnemonic}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(qelcore::string::UTF16to8(each.source));
+    EXPECT_EQ(mControl->UI_ProcessStringAndSetMnemonic(qelcore::UTF16String(each.source)),
+              each.shown);
+    EXPECT_EQ(mControl->GetMnemonicLocation(), each.mnemonic);
+    EXPECT_EQ(mControl->UI_ProcessStringAndSetMnemonic(each.source), each.shown);
+    EXPECT_EQ(mControl->GetMnemonicLocation(), each.mnemonic);
+  }
 }
 
 TEST_F(StaticText, ItsMnemonicFocusesTheNextControl) {
