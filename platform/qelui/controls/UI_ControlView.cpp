@@ -40,10 +40,6 @@ void SetMnemonicKey(UI_ControlView& control, const QKeySequence& key) {
 
 }  // namespace
 
-ui::Connection UI_ControlView::NotifyWhenChanged(ChangeListener listener) {
-  return mChangeListeners.Add(std::move(listener));
-}
-
 ui::Connection UI_ControlView::NotifyHover(HoverListener listener) {
   return mHoverListeners.Add(std::move(listener));
 }

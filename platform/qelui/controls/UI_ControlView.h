@@ -5,6 +5,9 @@
 #include <qelui/controls/UI_ControlMessage.h>
 #include <qelui/ui/UI_SubView.h>
 
+#include <concepts>
+#include <utility>
+
 namespace qelui::controls {
 
 // The index of no character.
@@ -22,7 +25,10 @@ class QELVESKLUMO_API UI_ControlView : public ui::UI_SubView {
   static float DefaultTextSize() { return ui::GetFontSize(DefaultTextSizeId()); }
 
   // Calls `listener` once for each edit by the user, after the value has changed.
-  ui::Connection NotifyWhenChanged(ChangeListener listener);
+  template <std::invocable<const UI_ControlMessage&> Listener>
+  ui::Connection NotifyWhenChanged(Listener listener) {
+    return mChangeListeners.Add(std::move(listener));
+  }
   // Calls `listener` when the pointer comes over the control, and when it leaves.
   ui::Connection NotifyHover(HoverListener listener);
 

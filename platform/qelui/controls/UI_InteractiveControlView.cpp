@@ -1,14 +1,8 @@
 #include <qelui/controls/UI_InteractiveControlView.h>
 
 #include <cmath>
-#include <utility>
 
 namespace qelui::controls {
-
-ui::Connection UI_InteractiveControlView::NotifyWhenChangedInteractively(
-    InteractiveChangeListener listener) {
-  return mInteractiveListeners.Add(std::move(listener));
-}
 
 void UI_InteractiveControlView::BeginInteractiveChange() {
   SendInteractiveChange({*this, InteractiveChange::kBegin});

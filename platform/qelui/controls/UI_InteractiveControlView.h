@@ -11,7 +11,10 @@ class QELVESKLUMO_API UI_InteractiveControlView : public UI_ControlView {
  public:
   UI_InteractiveControlView() = default;
 
-  ui::Connection NotifyWhenChangedInteractively(InteractiveChangeListener listener);
+  template <std::invocable<const UI_InteractiveControlChangedMessage&> Listener>
+  ui::Connection NotifyWhenChangedInteractively(Listener listener) {
+    return mInteractiveListeners.Add(std::move(listener));
+  }
 
   // Each sends its step before it returns.
   void BeginInteractiveChange();

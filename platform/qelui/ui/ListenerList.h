@@ -5,9 +5,11 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace qelui::ui {
@@ -24,19 +26,6 @@ class QELVESKLUMO_API ListenerListBase {
   Connection Add(std::shared_ptr<detail::ListenerSlot> slot);
   void ForEach(const std::function<void(const void* listener)>& call) const;
 
-  // A listener and its slot, made in one block.
-  template <typename Function>
-  class SlotOf final : public detail::ListenerSlot {
-   public:
-    explicit SlotOf(Function listener) : mListener(std::move(listener)) {}
-
-   private:
-    const void* Listener() const noexcept override { return &*mListener; }
-    void DestroyListener() noexcept override { mListener.reset(); }
-
-    std::optional<Function> mListener;
-  };
-
  private:
   // Most lists have one listener at most.
   boost::container::small_vector<std::shared_ptr<detail::ListenerSlot>, 1> mSlots;
@@ -47,18 +36,47 @@ class ListenerList : private ListenerListBase {
  public:
   using Listener = std::function<void(Args...)>;
 
-  // An empty function is not added.
-  Connection Add(Listener listener) {
-    if (!listener) return {};
-    return ListenerListBase::Add(std::make_shared<SlotOf<Listener>>(std::move(listener)));
+  // An empty function is not added. Any other callable is kept as it is, in its slot's block,
+  // rather than in a function that would take a block of its own.
+  template <std::invocable<Args&...> Function>
+  Connection Add(Function listener) {
+    if constexpr (std::is_same_v<Function, Listener> || std::is_pointer_v<Function>) {
+      if (!listener) return {};
+    }
+    return ListenerListBase::Add(std::make_shared<SlotOf<Function>>(std::move(listener)));
   }
 
   // Calls the listeners in the order in which they were added. One that is added meanwhile waits
   // for the next delivery. A listener may destroy the list, which ends the delivery. What a
   // listener throws goes to the error manager, and the others still run.
   void Notify(Args... args) const {
-    ForEach([&](const void* listener) { (*static_cast<const Listener*>(listener))(args...); });
+    ForEach([&](const void* slot) { static_cast<const Slot*>(slot)->Call(args...); });
   }
+
+ private:
+  // A slot that can call its listener whatever its type.
+  class Slot : public detail::ListenerSlot {
+   public:
+    virtual void Call(Args&... args) const = 0;
+
+   private:
+    const void* Listener() const noexcept final { return this; }
+  };
+
+  // A listener and its slot, made in one block.
+  template <typename Function>
+  class SlotOf final : public Slot {
+   public:
+    explicit SlotOf(Function listener) : mListener(std::move(listener)) {}
+
+    void Call(Args&... args) const override { std::invoke(*mListener, args...); }
+
+   private:
+    void DestroyListener() noexcept override { mListener.reset(); }
+
+    // A listener may change what it holds as it runs, as one in a function may.
+    mutable std::optional<Function> mListener;
+  };
 };
 
 }  // namespace qelui::ui

@@ -4,6 +4,7 @@
 #include <qelui/ui/CustomSettings.h>
 #include <qelui/ui/UI_SubView.h>
 #include <tests/platform/qelui/ui/Probe.h>
+#include <tests/support/AllocationCounter.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/HostWindow.h>
 #include <tests/support/ui/Screenshot.h>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <thread>
@@ -61,6 +63,23 @@ TEST(ListenerList, ScopedConnectionFreesItsListener) {
   EXPECT_EQ(held.use_count(), 2);
   connection = {};
   EXPECT_EQ(held.use_count(), 1);
+}
+
+// One that holds more than a std::function keeps in place costs its slot's block alone, and keeps
+// what it changes from one call to the next.
+TEST(ListenerList, KeepsAListenerInItsSlotsBlock) {
+  ListenerList<int> list;
+  int total = 0;
+  const AllocationCounter allocations;
+  const Connection connection =
+      list.Add([&total, steps = std::array<int, 4>{}, count = 0](int step) mutable {
+        steps[count++ % steps.size()] = step;
+        total = steps[0] + steps[1];
+      });
+  EXPECT_EQ(allocations.Count(), 1u);
+  list.Notify(2);
+  list.Notify(3);
+  EXPECT_EQ(total, 5);
 }
 
 // The listener runs on after disconnecting itself, and is freed on its return although its handle
