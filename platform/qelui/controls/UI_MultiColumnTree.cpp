@@ -68,6 +68,7 @@ class RowBlock {
   struct Current {
     ~Current() {
       if (block) block->Release();
+      block = nullptr;
     }
     RowBlock* block = nullptr;
   };
