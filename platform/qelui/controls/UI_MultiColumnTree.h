@@ -6,6 +6,7 @@
 #include <qelui/controls/UI_ControlView.h>
 #include <qelui/paint/Painter.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,10 @@ class UI_MultiColumnTreeRow final : public qelcore::utility::RefCountedObject {
   // What the owner keeps here to know the row by; -1 at first.
   std::int64_t GetTag() const { return mTag; }
   void SetTag(std::int64_t tag) { mTag = tag; }
+
+  // From blocks of rows rather than one by one from the heap: a tree may have a great many.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* row) noexcept;
 
  private:
   friend class UI_MultiColumnTree;

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace qelvesklumo {
@@ -53,7 +54,9 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
     bool visible = true;
     std::size_t place = 0;  // Among the rows of its parent.
     std::vector<RowIndex> children;
-    qelcore::UTF16String label;
+    // Where the label lies in the labels of all rows.
+    std::size_t labelStart = 0;
+    std::size_t labelSize = 0;
     // The value text and the unit text, apart from the label as most rows show neither: a tree
     // keeps a great many rows.
     std::unique_ptr<std::array<qelcore::UTF16String, 2>> cellTexts;
@@ -64,27 +67,22 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
       if (!cellTexts) cellTexts = std::make_unique<std::array<qelcore::UTF16String, 2>>();
       return (*cellTexts)[which];
     }
-    // The label, the value text and the unit text, in this order.
-    template <typename Take>
-    void ForEachText(Take take) const {
-      take(label);
-      if (!cellTexts) return;
-      for (const qelcore::UTF16String& text : *cellTexts) {
-        take(text);
-      }
-    }
   };
   using TreeRow = qelui::controls::UI_MultiColumnTreeRowSharedPtr;
 
   // Takes the row's label from `entry` and follows the cells that it names.
   void CreateRowData(ItemEntry&& entry, const WidgetRequest& request);
+  // The label, the value text and the unit text, in this order.
+  template <typename Take>
+  void ForEachText(const RowData& data, Take take) const;
   // Gives the row and its visible descendants their toolkit rows; all rows for -1.
   void CreateAndAddRows(RowIndex index);
   void UpdateNameColumnWidth();
   bool WidenNameColumnForRow(RowIndex index);
   void ForgetRowTree(RowIndex index);
-  static void JoinRowTexts(const RowData& data, qelcore::UTF16String& out);
-  // Of a row that the control shows, once the control has its text.
+  void JoinRowTexts(const RowData& data, qelcore::UTF16String& out) const;
+  // Of a row that the control shows, once the control has its text; `indent` is the row's.
+  float GetNeededWidth(const TreeRow& row, float indent);
   float GetNeededWidth(const TreeRow& row);
   const TreeRow& FindTreeRow(RowIndex index) const;
   // The top rows for -1.
@@ -107,6 +105,8 @@ class UI_LumoMultiColumnTreeAdapter final : public UI_LumoNodeAdapterBase {
   qelui::controls::UI_MultiColumnTree::CellTextWidths mCellTextWidths;
   boost::intrusive_ptr<qelui::controls::UI_MultiColumnTree> mMultiColumnTree;
   std::vector<RowData> mRows;
+  // The labels of all rows, one after another: a tree keeps a great many, which are never changed.
+  qelcore::UTF16String mLabels;
   std::vector<RowIndex> mTopRows;
   bool mRowsCreated = false;
   qelcore::UTF16String mOnText;
@@ -228,7 +228,9 @@ void UI_LumoMultiColumnTreeAdapter::CreateRowData(ItemEntry&& entry, const Widge
   data.id = id;
   data.parent = parent;
   data.place = place;
-  data.label = std::move(entry.row.text);
+  data.labelStart = mLabels.size();
+  data.labelSize = entry.row.text.size();
+  mLabels += entry.row.text;
 
   // The cells that the row names, found in one pass over its keys and followed in this order.
   const any_regular_t* valueCell = nullptr;
@@ -304,32 +306,48 @@ void UI_LumoMultiColumnTreeAdapter::CreateAndAddRows(RowIndex index) {
   }
 }
 
-void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data, qelcore::UTF16String& out) {
+template <typename Take>
+void UI_LumoMultiColumnTreeAdapter::ForEachText(const RowData& data, Take take) const {
+  take(std::u16string_view(mLabels).substr(data.labelStart, data.labelSize));
+  if (!data.cellTexts) return;
+  for (const qelcore::UTF16String& text : *data.cellTexts) {
+    take(std::u16string_view(text));
+  }
+}
+
+void UI_LumoMultiColumnTreeAdapter::JoinRowTexts(const RowData& data,
+                                                 qelcore::UTF16String& out) const {
   std::size_t length = 0;
-  data.ForEachText([&](const qelcore::UTF16String& text) {
+  ForEachText(data, [&](std::u16string_view text) {
     if (!text.empty()) length += text.size() + 1;
   });
-  // Sized once and written in place: a tree joins the texts of every row it shows.
-  out.resize(length);
-  char16_t* at = out.data();
-  data.ForEachText([&](const qelcore::UTF16String& text) {
+  // Sized once and appended to: a tree joins the texts of every row it shows.
+  out.clear();
+  out.reserve(length);
+  ForEachText(data, [&](std::u16string_view text) {
     if (text.empty()) return;
-    at = std::copy(text.begin(), text.end(), at);
-    *at++ = u' ';
+    out += text;
+    out += u' ';
   });
 }
 
-float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const TreeRow& row) {
+float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const TreeRow& row, float indent) {
   // The row's texts as the tree has them joined: the tree takes them before they are measured.
-  return mCellTextWidths(row->GetText()) + UI_MultiColumnTree::GetCellTextLeftInset() +
-         mMultiColumnTree->GetRowHierarchyIndent(row);
+  return mCellTextWidths(row->GetText()) + UI_MultiColumnTree::GetCellTextLeftInset() + indent;
+}
+
+float UI_LumoMultiColumnTreeAdapter::GetNeededWidth(const TreeRow& row) {
+  return GetNeededWidth(row, mMultiColumnTree->GetRowHierarchyIndent(row));
 }
 
 void UI_LumoMultiColumnTreeAdapter::UpdateNameColumnWidth() {
   // Through the tree's own rows, which are those shown; the widest decides, whatever the order.
+  // Rows of one parent have one indent.
   const auto widen = [this](const std::vector<TreeRow>& rows, const auto& below) -> void {
+    if (rows.empty()) return;
+    const float indent = mMultiColumnTree->GetRowHierarchyIndent(rows.front());
     for (const TreeRow& row : rows) {
-      const float needed = GetNeededWidth(row);
+      const float needed = GetNeededWidth(row, indent);
       if (needed > static_cast<float>(mNameColumnWidth)) mNameColumnWidth = WholePixels(needed);
       below(row->GetChildren(), below);
     }

@@ -12,6 +12,8 @@
 
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace qelui::controls {
 namespace {
@@ -154,6 +156,33 @@ TEST(MultiColumnTree, InsertsAfterTheGivenSiblingAndRemovesWholeBranches) {
   tree->RemoveRow(tree->GetTopRows().front());
   EXPECT_EQ(Texts(tree->GetItems()), (Texts16{u"b", u"c"}));
   EXPECT_TRUE(tree->GetTopRows().front()->IsInTree());
+}
+
+// Rows come from blocks that many rows share: a row that outlives its tree and the other rows of
+// its block keeps its text, and may go on another thread.
+TEST(MultiColumnTree, ARowOutlivesItsTreeAndMayGoOnAnyThread) {
+  std::vector<UI_MultiColumnTreeRowSharedPtr> kept;
+  {
+    auto tree = MakeRef<UI_MultiColumnTree>();
+    NamedRows rows(*tree);
+    UI_MultiColumnTreeRowSharedPtr last;
+    for (int index = 0; index != 300; ++index) {
+      last = rows.Add(u"Row " + std::u16string(1, static_cast<char16_t>(u'a' + index / 100)),
+                      nullptr, last);
+      if (index % 100 == 99) kept.push_back(last);
+    }
+    tree->RemoveRow(kept.front());
+  }
+  ASSERT_EQ(kept.size(), 3U);
+  EXPECT_EQ(kept[0]->GetText(), u"Row a");
+  EXPECT_EQ(kept[2]->GetText(), u"Row c");
+  EXPECT_FALSE(kept[1]->IsInTree());
+  std::thread([rows = std::move(kept)]() mutable { rows.clear(); }).join();
+
+  auto tree = MakeRef<UI_MultiColumnTree>();
+  NamedRows rows(*tree);
+  rows.Add(u"Sky");
+  EXPECT_EQ(Texts(tree->GetItems()), (Texts16{u"Sky"}));
 }
 
 // What the view reads of each row: its text, and whether it can be chosen, which a row without
