@@ -1,3 +1,4 @@
+#include <qelvesklumo/library/layout/detail/overhang.hpp>
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace {
 
 // Where the pass puts a child: in its box,
 struct put_in_box_t {
+  static constexpr bool stores_in_node = false;
+
   [[gnu::always_inline]] void operator()(box_t& child, distance_t position,
                                          distance_t length) const {
     child.position_m = saturate(position);
@@ -20,6 +23,8 @@ struct put_in_box_t {
 // and, in a tree that stores places as it lays them out, in its node too. No later pass moves the
 // child there.
 struct put_in_node_too_t {
+  static constexpr bool stores_in_node = true;
+
   [[gnu::always_inline]] void operator()(box_t& child, distance_t position,
                                          distance_t length) const {
     put_in_box_t()(child, position, length);
@@ -184,6 +189,8 @@ template <class Put>
     } else {
       layout_parallel(parent, put);
     }
+    // Its children are still in the cache, and what they reach is final.
+    if (parent.has_childless_children_m) cover_children<Put::stores_in_node>(tree, parent);
   }
 }
 
