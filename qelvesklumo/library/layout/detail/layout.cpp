@@ -85,7 +85,11 @@ class extra_length_t {
 
   distance_t take_share(const box_t& child) {
     if (!child.takes_share()) return 0;
-    return plain_shares_m-- > 0 ? share_m : last_share_m;
+    // Where the shares change differs from one sequence to the next, which a branch would mostly
+    // guess wrong.
+    const distance_t share = plain_shares_m > 0 ? share_m : last_share_m;
+    --plain_shares_m;
+    return share;
   }
 
  private:
