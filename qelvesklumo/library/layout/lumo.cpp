@@ -6,6 +6,7 @@
 #include <qelvesklumo/library/layout/placeable.hpp>
 #include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -129,11 +130,20 @@ class lumo_t::implementation_t {
     }
   }
 
-  // Returns false, at once, if a placeable destroys the engine.
+  // Returns false, at once, if a placeable destroys the engine. Each placeable lies apart from the
+  // one before, mostly out of the cache, and is reached only through its node, so the sweep asks
+  // ahead for it.
   template <class Call>
   bool visit(implementation::node_range_t nodes, Call call) {
-    for (view_proxy_t* node : nodes) {
-      call(*node);
+    constexpr std::size_t ahead = implementation::prefetch_distance;
+    std::size_t i = 0;
+    for (; i + ahead < nodes.size(); ++i) {
+      __builtin_prefetch(nodes[i + ahead]->placeable_m);
+      call(*nodes[i]);
+      if (abandoned_m) return false;
+    }
+    for (; i != nodes.size(); ++i) {
+      call(*nodes[i]);
       if (abandoned_m) return false;
     }
     return true;
