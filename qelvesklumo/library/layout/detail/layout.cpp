@@ -174,7 +174,8 @@ void layout_leading_run(const container_t& parent, extra_length_t& extra, Put pu
 template <class Put>
 void layout_sequential(const container_t& parent, Put put) {
   extra_length_t extra(parent);
-  layout_trailing_run(parent, extra, put);
+  // Mostly no child is anchored at the end.
+  if (parent.trailing_run_m != 0) layout_trailing_run(parent, extra, put);
   layout_leading_run(parent, extra, put);
 }
 
