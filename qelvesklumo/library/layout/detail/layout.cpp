@@ -183,6 +183,8 @@ void layout_sequential(const container_t& parent, Put put) {
 template <class Put>
 [[gnu::flatten]] void layout_all(box_tree_t& tree, Put put) {
   const bool holds_children = tree.holds_laid_out_children_m;
+  const bool restarts_overhang = tree.restarts_overhang_m;
+  const slice_index_t slice = tree.slice_m;
   for (container_t& parent : tree.parents_m) {
     const int length = parent.box().length_m;
     // Children depend on nothing but their parent's length once the solve is made.
@@ -195,7 +197,9 @@ template <class Put>
       layout_parallel(parent, put);
     }
     // Its children are still in the cache, and what they reach is final.
-    if (parent.has_childless_children_m) cover_children<Put::stores_in_node>(tree, parent);
+    if (parent.has_childless_children_m) {
+      cover_children<Put::stores_in_node>(parent, restarts_overhang, slice);
+    }
   }
 }
 

@@ -36,14 +36,14 @@ inline void cover_parallel(const container_t& container) {
 }
 
 // Grows the overhang of a container whose children are laid out to cover what they draw beyond
-// its edges, from its `fresh_overhang_m` in a tree that `restarts_overhang_m` and otherwise from
-// what its box holds. In a tree that stores places as it lays them out, it writes the overhang into
-// the container's node too.
+// its edges, from its `fresh_overhang_m` if it `restarts` and otherwise from what its box holds. In
+// a tree that stores places as it lays them out, it writes the overhang into the container's node
+// too, in `slice`.
 template <bool stores_overhang>
-[[gnu::always_inline]] inline void cover_children(const box_tree_t& tree,
-                                                  const container_t& container) {
+[[gnu::always_inline]] inline void cover_children(const container_t& container, bool restarts,
+                                                  slice_index_t slice) {
   box_t& parent = container.box();
-  if (tree.restarts_overhang_m) parent.overhang_m = container.fresh_overhang_m;
+  if (restarts) parent.overhang_m = container.fresh_overhang_m;
   if (container.is_sequential_m) {
     cover_leading_edge(parent, container.children_m.front());
     cover_trailing_edge(parent, container.children_m.back());
@@ -51,7 +51,7 @@ template <bool stores_overhang>
     cover_parallel(container);
   }
   if constexpr (stores_overhang) {
-    parent.node_m->place_m.slice_m[tree.slice_m].overhang_m = parent.overhang_m;
+    parent.node_m->place_m.slice_m[slice].overhang_m = parent.overhang_m;
   }
 }
 
