@@ -6,6 +6,7 @@
 #include <qelvesklumo/library/layout/placeable.hpp>
 #include <qelvesklumo/library/values/detail/scoped_value.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -66,7 +67,7 @@ class lumo_t::implementation_t {
     if (!visit(forest_m.twopass_postorder(), second_pass)) return;
     run_slice(request, vertical_slice);
 
-    visit(forest_m.preorder(), [](view_proxy_t& node) { node.placeable_m->place(node.place_m); });
+    place_all();
   }
 
   // Returns false, at once, if a placeable destroys the engine. A placeable that throws leaves
@@ -137,6 +138,22 @@ class lumo_t::implementation_t {
       if (abandoned_m) return false;
     }
     return true;
+  }
+
+  // Stops, at once, if a placeable destroys the engine. Each placeable lies apart from the one
+  // before, mostly out of the cache, and is reached only through its node, so the sweep asks ahead
+  // for it. (Measuring does enough with each node to hide that wait.)
+  void place_all() {
+    const implementation::node_range_t nodes = forest_m.preorder();
+    const auto place = [](view_proxy_t& node) { node.placeable_m->place(node.place_m); };
+    constexpr std::size_t ahead = implementation::prefetch_distance;
+    std::size_t i = 0;
+    for (; i + ahead < nodes.size(); ++i) {
+      __builtin_prefetch(nodes[i + ahead]->placeable_m);
+      place(*nodes[i]);
+      if (abandoned_m) return;
+    }
+    visit(nodes.subspan(i), place);
   }
 
   implementation::forest_t forest_m;

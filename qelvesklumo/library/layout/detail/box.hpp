@@ -111,6 +111,9 @@ struct container_t {
   bool creates_container_m = false;  // As the node's attributes say.
   // Whether layout() left its children as the last layout placed them, at `laid_out_length_m`.
   bool kept_children_m = false;
+  // Whether none of its children has children of its own. Nothing that they reach then moves once
+  // they are laid out, and layout() covers its overhang at once.
+  bool has_childless_children_m = false;
   per_side_t<distance_t> inset_m{};  // Margin and border.
   side_pair_t margin_m;              // As the node's attributes say.
   // The overhang that it starts from in a tree that `restarts_overhang_m`: as measured.
@@ -159,6 +162,9 @@ struct box_tree_t {
   bool nodes_hold_laid_out_children_m = false;
   // The boxes whose guides are stored at each layout, by their place in `boxes_m`.
   std::vector<std::uint32_t> guide_restorers_m;
+  // The containers that have a child with children, by their place in `parents_m`: those that
+  // collect_overhang() covers, as layout() covers the rest.
+  std::vector<std::uint32_t> outer_parents_m;
   // Whether each container whose children are laid out again starts from its `fresh_overhang_m`,
   // rather than from the overhang that its box holds.
   bool restarts_overhang_m = false;

@@ -180,6 +180,16 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
     }
     if (!parent.creates_container_m) tree.has_virtual_parent_m = true;
   }
+  tree.outer_parents_m.clear();
+  for (std::size_t i = 0; i != tree.parents_m.size(); ++i) {
+    container_t& parent = tree.parents_m[i];
+    parent.has_childless_children_m = std::ranges::none_of(
+        parent.children_m,
+        [](const box_t& child) { return child.node_m->visible_child_count_m != 0; });
+    if (!parent.has_childless_children_m) {
+      tree.outer_parents_m.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
   tree.keeps_old_positions_m = keeps_old_positions(tree);
   tree.guide_restorers_m.clear();
   for (std::size_t i = 0; i != tree.boxes_m.size(); ++i) {

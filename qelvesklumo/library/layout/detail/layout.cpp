@@ -1,3 +1,4 @@
+#include <qelvesklumo/library/layout/detail/overhang.hpp>
 #include <qelvesklumo/library/layout/detail/passes.hpp>
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace {
 
 // Where the pass puts a child: in its box,
 struct put_in_box_t {
+  static constexpr bool stores_in_node = false;
+
   [[gnu::always_inline]] void operator()(box_t& child, distance_t position,
                                          distance_t length) const {
     child.position_m = saturate(position);
@@ -20,6 +23,8 @@ struct put_in_box_t {
 // and, in a tree that stores places as it lays them out, in its node too. No later pass moves the
 // child there.
 struct put_in_node_too_t {
+  static constexpr bool stores_in_node = true;
+
   [[gnu::always_inline]] void operator()(box_t& child, distance_t position,
                                          distance_t length) const {
     put_in_box_t()(child, position, length);
@@ -80,7 +85,11 @@ class extra_length_t {
 
   distance_t take_share(const box_t& child) {
     if (!child.takes_share()) return 0;
-    return plain_shares_m-- > 0 ? share_m : last_share_m;
+    // Where the shares change differs from one sequence to the next, which a branch would mostly
+    // guess wrong.
+    const distance_t share = plain_shares_m > 0 ? share_m : last_share_m;
+    --plain_shares_m;
+    return share;
   }
 
  private:
@@ -165,7 +174,8 @@ void layout_leading_run(const container_t& parent, extra_length_t& extra, Put pu
 template <class Put>
 void layout_sequential(const container_t& parent, Put put) {
   extra_length_t extra(parent);
-  layout_trailing_run(parent, extra, put);
+  // Mostly no child is anchored at the end.
+  if (parent.trailing_run_m != 0) layout_trailing_run(parent, extra, put);
   layout_leading_run(parent, extra, put);
 }
 
@@ -173,6 +183,8 @@ void layout_sequential(const container_t& parent, Put put) {
 template <class Put>
 [[gnu::flatten]] void layout_all(box_tree_t& tree, Put put) {
   const bool holds_children = tree.holds_laid_out_children_m;
+  const bool restarts_overhang = tree.restarts_overhang_m;
+  const slice_index_t slice = tree.slice_m;
   for (container_t& parent : tree.parents_m) {
     const int length = parent.box().length_m;
     // Children depend on nothing but their parent's length once the solve is made.
@@ -183,6 +195,10 @@ template <class Put>
       layout_sequential(parent, put);
     } else {
       layout_parallel(parent, put);
+    }
+    // Its children are still in the cache, and what they reach is final.
+    if (parent.has_childless_children_m) {
+      cover_children<Put::stores_in_node>(parent, restarts_overhang, slice);
     }
   }
 }

@@ -58,12 +58,14 @@ bool align_children(const container_t& parent);
 
 // Gives every child its length and its position within its parent, from the lengths of the roots.
 // In a tree that stores places as it lays them out, it writes those of the children into their
-// nodes too.
+// nodes too. It covers the overhang of each container whose children have none, as
+// collect_overhang() does.
 void layout(box_tree_t& tree);
 
-// Grows each container's overhang to cover what its children draw beyond its edges. A container
-// whose children layout() kept keeps what it covered. In a tree that stores places as it lays them
-// out, it writes each overhang that it covers into the container's node too.
+// Grows each container's overhang to cover what its children draw beyond its edges, for those with
+// a child that has children; layout() has covered the rest. A container whose children layout()
+// kept keeps what it covered. In a tree that stores places as it lays them out, it writes each
+// overhang that it covers into the container's node too.
 void collect_overhang(box_tree_t& tree);
 
 // Writes the results back to the nodes, in the form that placeables receive.
