@@ -11,15 +11,6 @@
 #include <utility>
 
 namespace tamrel::implementation {
-namespace {
-
-// Equal texts are the same bytes, so an input that holds one already need not be given a copy.
-bool holds_same_text(const any_regular_t& held, const any_regular_t& value) {
-  const string_t* text = held.get_if<string_t>();
-  return text && value.holds<string_t>() && *text == value.cast<string_t>();
-}
-
-}  // namespace
 
 // Inlined, since every cell's calculation passes through here.
 [[gnu::always_inline]] inline any_regular_t calculator_t::calculate_expression(
@@ -142,9 +133,7 @@ void calculator_t::calculate_outputs(const cell_store_t::cell_list_t& outputs) {
       cell->contributing_m |= condition_contributing_m;
     }
     cell_t* input = cell->interface_input_m;
-    if (input && input->linked_m && !holds_same_text(input->value_m, cell->value_m)) {
-      input->value_m = cell->value_m;
-    }
+    if (input && input->linked_m) input->value_m = cell->value_m;
   }
 }
 
