@@ -2,6 +2,8 @@
 
 #include <qelvesklumo/library/property_model/sheet.hpp>
 
+#include <utility>
+
 namespace tamrel {
 namespace {
 
@@ -25,10 +27,10 @@ add_relation_proc_t make_add_relation_proc(sheet_t& sheet) {
 
 add_interface_proc_t make_add_interface_proc(sheet_t& sheet) {
   return [&sheet](name_t name, bool linked, const line_position_t& initializer_position,
-                  const array_t& initializer, const line_position_t& expression_position,
-                  const array_t& expression, const string_t&, const string_t&) {
-    sheet.add_interface(name, linked, initializer_position, initializer, expression_position,
-                        expression);
+                  array_t initializer, const line_position_t& expression_position,
+                  array_t expression, const string_t&, const string_t&) {
+    sheet.add_interface(name, linked, initializer_position, std::move(initializer),
+                        expression_position, std::move(expression));
   };
 }
 

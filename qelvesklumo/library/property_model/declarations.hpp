@@ -35,10 +35,11 @@ using add_relation_proc_t =
                          std::span<const parsed_relation_t> terms, const string_t& trail_comment,
                          const string_t& lead_comment)>;
 
+// The parser hands over the two arrays, which the sheet keeps.
 using add_interface_proc_t = boost::function<void(
-    name_t name, bool linked, const line_position_t& initializer_position,
-    const array_t& initializer, const line_position_t& expression_position,
-    const array_t& expression, const string_t& trail_comment, const string_t& lead_comment)>;
+    name_t name, bool linked, const line_position_t& initializer_position, array_t initializer,
+    const line_position_t& expression_position, array_t expression, const string_t& trail_comment,
+    const string_t& lead_comment)>;
 
 // Procedures that make the declaration in `sheet`, which must outlive them. Comments are dropped.
 QELVESKLUMO_API add_relation_proc_t make_add_relation_proc(sheet_t& sheet);

@@ -70,8 +70,8 @@ class QELVESKLUMO_API sheet_t {
   // the input, or what a relate clause derived in its place; either array may be empty. Each update
   // stores the output of a `linked` cell back as its input.
   void add_interface(name_t name, bool linked, const line_position_t& initializer_position,
-                     const array_t& initializer, const line_position_t& expression_position,
-                     const array_t& expression);
+                     array_t initializer, const line_position_t& expression_position,
+                     array_t expression);
   void add_interface(name_t name, any_regular_t value);
 
   // While `conditional` is empty or true, each update uses one of `terms` to derive the cells set

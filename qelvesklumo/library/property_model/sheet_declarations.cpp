@@ -45,9 +45,8 @@ void resolve_variables(const cell_store_t& cells, const array_t& tokens,
 // An expression that a sheet calculates, whose variables are found by name here, once, rather than
 // at each read, and whose operators and built-in functions are found once too. A cell declared
 // later is still found by name.
-formula_t compile(const cell_store_t& cells, const array_t& expression,
-                  const line_position_t& position) {
-  formula_t formula{expression, position};
+formula_t compile(const cell_store_t& cells, array_t expression, const line_position_t& position) {
+  formula_t formula{std::move(expression), position};
   resolve_variables(cells, formula.expression_m, formula.variables_m);
   formula.compiled_m = compiled_expression_t(formula.expression_m);
   return formula;
@@ -123,18 +122,20 @@ void sheet_t::add_invariant(name_t name, const line_position_t& position,
 }
 
 void sheet_t::add_interface(name_t name, bool linked, const line_position_t& initializer_position,
-                            const array_t& initializer, const line_position_t& expression_position,
-                            const array_t& expression) {
+                            array_t initializer, const line_position_t& expression_position,
+                            array_t expression) {
   cell_store_t& cells = impl_m->cells_m;
   cell_set_t::require_room_for(cells.size());
-  cell_t input_half = make_cell(interface_input, name, {initializer, initializer_position});
+  const bool initialized = !initializer.empty();
+  cell_t input_half =
+      make_cell(interface_input, name, {std::move(initializer), initializer_position});
   input_half.linked_m = linked;
-  if (!initializer.empty()) impl_m->calculator_m.initialize_one(input_half);
+  if (initialized) impl_m->calculator_m.initialize_one(input_half);
 
   require_free_name(cells, name, expression.empty() ? &initializer_position : &expression_position);
   cell_t& stored = store_interface(cells, std::move(input_half),
-                                   compile(cells, expression, expression_position));
-  if (!initializer.empty()) impl_m->rank_highest(stored);
+                                   compile(cells, std::move(expression), expression_position));
+  if (initialized) impl_m->rank_highest(stored);
 }
 
 void sheet_t::add_interface(name_t name, any_regular_t value) {

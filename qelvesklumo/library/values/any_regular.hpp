@@ -22,7 +22,7 @@ inline namespace version_1 {
 
 // The universal value: two words that hold one object of any copyable, equality-comparable type.
 // Numbers are held as double and texts as string_t. A value that was moved from is empty. Copies
-// share a long array or a dictionary until one of them is written through.
+// share a text, a long array or a dictionary until one of them is written through.
 class QELVESKLUMO_API any_regular_t {
  public:
   constexpr any_regular_t() noexcept = default;

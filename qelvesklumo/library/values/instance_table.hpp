@@ -27,7 +27,7 @@ constexpr bool is_plain_word() {
 }
 
 // Whether a T lives in the data word, not on the heap. Either way, copying the word moves it.
-// Arrays and dictionaries are stored as the shared ones below.
+// A text is a pointer to units that its copies share; arrays and dictionaries are shared below.
 template <class T>
 inline constexpr bool is_inline = is_plain_word<T>();
 template <>

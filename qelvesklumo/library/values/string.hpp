@@ -6,15 +6,21 @@
 #include <qelvesklumo/library/values/vector.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <iosfwd>
+#include <limits>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tamrel {
 namespace implementation {
 
-// Zero-terminated text that is one pointer wide. It may hold zero units of its own.
+// Zero-terminated text that is one pointer wide. It may hold zero units of its own. Copies share
+// their units, which a text that is written copies first, so that passing a text around costs no
+// allocation; the count of holders is atomic, so that copies may be read on any thread.
 template <class Unit>
 class terminated_text {
  public:
@@ -25,18 +31,27 @@ class terminated_text {
   terminated_text(const Unit* text) : terminated_text(text, length_of(text)) {}
   terminated_text(const Unit* text, std::size_t length) {
     if (length == 0) return;
-    units_m.reserve(length + 1);
-    units_m.insert(units_m.end(), text, text + length);
-    units_m.push_back(0);
+    block_m = block_t::make(length + 1);
+    block_m->fill(text, length);
   }
+  terminated_text(const terminated_text& other) noexcept : block_m(other.block_m) {
+    if (block_m) block_m->holders_m.fetch_add(1, std::memory_order_relaxed);
+  }
+  terminated_text(terminated_text&& other) noexcept
+      : block_m(std::exchange(other.block_m, nullptr)) {}
+  terminated_text& operator=(terminated_text other) noexcept {
+    std::swap(block_m, other.block_m);
+    return *this;
+  }
+  ~terminated_text() { block_t::release(block_m); }
 
-  const Unit* c_str() const noexcept { return units_m.empty() ? &no_text : units_m.data(); }
+  const Unit* c_str() const noexcept { return block_m ? block_m->units() : &no_text; }
   const Unit* begin() const noexcept { return c_str(); }
   const Unit* end() const noexcept { return c_str() + size(); }
 
-  bool empty() const noexcept { return units_m.empty(); }
-  std::size_t size() const noexcept { return less_terminator(units_m.size()); }
-  std::size_t capacity() const noexcept { return less_terminator(units_m.capacity()); }
+  bool empty() const noexcept { return !block_m; }
+  std::size_t size() const noexcept { return block_m ? block_m->length_m : 0; }
+  std::size_t capacity() const noexcept { return block_m ? block_m->room_m - 1 : 0; }
 
   void push_back(Unit unit) { append(&unit, 1); }
   void append(const Unit* text) { append(text, length_of(text)); }
@@ -45,27 +60,62 @@ class terminated_text {
   void append(const Unit* text, std::size_t length) {
     if (length == 0) return;
     const std::size_t kept = size();
-    std::size_t room = units_m.capacity();
-    if (room > kept + length) {
-      units_m.insert(units_m.end() - 1, text, text + length);
+    std::size_t room = block_m ? block_m->room_m : 0;
+    const bool own = block_m && block_m->holders_m.load(std::memory_order_acquire) == 1;
+    if (own && room > kept + length) {
+      std::copy(text, text + length, block_m->units() + kept);
+      block_m->length_m = kept + length;
+      block_m->units()[kept + length] = 0;
       return;
     }
     if (room < kept + length) room = std::max(kept + length, 2 * kept);
     if (room == kept + length) room = std::max<std::size_t>(2 * room, room + 1);
-    vector<Unit> grown;
-    grown.reserve(room);
-    grown.insert(grown.end(), begin(), end());
-    grown.insert(grown.end(), text, text + length);
-    grown.push_back(0);
-    units_m.swap(grown);
+    block_t* grown = block_t::make(room);
+    std::copy(begin(), end(), grown->units());
+    grown->fill_after(kept, text, length);
+    block_t::release(std::exchange(block_m, grown));
   }
 
-  friend bool operator==(const terminated_text&, const terminated_text&) = default;
+  friend bool operator==(const terminated_text& a, const terminated_text& b) noexcept {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
 
  private:
-  static constexpr Unit no_text = 0;
+  // The units follow the block's header, up to `room_m` of them with the terminator.
+  struct block_t {
+    capture_allocator allocator_m;
+    std::atomic<std::size_t> holders_m;
+    std::size_t length_m;
+    std::size_t room_m;
 
-  static std::size_t less_terminator(std::size_t units) noexcept { return units ? units - 1 : 0; }
+    static block_t* make(std::size_t room) {
+      static_assert(alignof(Unit) <= alignof(block_t));
+      if (room > (std::numeric_limits<std::size_t>::max() - sizeof(block_t)) / sizeof(Unit)) {
+        throw std::bad_alloc();
+      }
+      const capture_allocator allocator;
+      return ::new (allocator.allocate(sizeof(block_t) + room * sizeof(Unit)))
+          block_t{allocator, 1, 0, room};
+    }
+
+    static void release(block_t* block) noexcept {
+      if (!block || block->holders_m.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+      const capture_allocator allocator = block->allocator_m;
+      block->~block_t();
+      allocator.deallocate(block);
+    }
+
+    Unit* units() noexcept { return reinterpret_cast<Unit*>(this + 1); }
+
+    void fill(const Unit* text, std::size_t length) noexcept { fill_after(0, text, length); }
+    void fill_after(std::size_t kept, const Unit* text, std::size_t length) noexcept {
+      std::copy(text, text + length, units() + kept);
+      length_m = kept + length;
+      units()[length_m] = 0;
+    }
+  };
+
+  static constexpr Unit no_text = 0;
 
   static std::size_t length_of(const Unit* text) noexcept {
     std::size_t length = 0;
@@ -75,7 +125,7 @@ class terminated_text {
     return length;
   }
 
-  vector<Unit> units_m;
+  block_t* block_m = nullptr;
 };
 
 }  // namespace implementation

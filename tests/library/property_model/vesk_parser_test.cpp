@@ -35,8 +35,8 @@ lines_t declarations_of(const std::string& text) {
                     show(position, expression) + comments(trail, lead));
   };
   suite.add_interface_proc_m = [&](name_t name, bool linked, auto& initializer_position,
-                                   auto& initializer, auto& position, auto& expression, auto& trail,
-                                   auto& lead) {
+                                   const auto& initializer, auto& position, const auto& expression,
+                                   auto& trail, auto& lead) {
     lines.push_back(std::string(linked ? "interface " : "unlinked ") + name.c_str() +
                     show(initializer_position, initializer) + show(position, expression) +
                     comments(trail, lead));

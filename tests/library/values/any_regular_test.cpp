@@ -139,6 +139,33 @@ TEST(AnyRegular, CopiesShareLongArraysAndDictionaries) {
             "tamrel>");
 }
 
+// Texts too, and a text written while it is shared leaves the other copies as they were, also when
+// it is appended to itself.
+TEST(AnyRegular, CopiesShareTexts) {
+  const any_regular_t text = "shared";
+  any_regular_t copy;
+  {
+    const test_support::AllocationCounter allocations;
+    copy = text;
+    EXPECT_EQ(allocations.Count(), 0u);
+  }
+  EXPECT_EQ(copy.cast<string_t>().c_str(), text.cast<string_t>().c_str());
+
+  string_t& written = *copy.get_if<string_t>();
+  written.append(written.c_str(), written.size());
+  written.push_back('!');
+  EXPECT_EQ(text.cast<std::string>(), "shared");
+  EXPECT_EQ(copy.cast<std::string>(), "sharedshared!");
+  EXPECT_EQ(written.c_str()[written.size()], '\0');
+
+  const string_t before = written;
+  written.append("?");
+  EXPECT_EQ(before.view(), "sharedshared!");
+  EXPECT_EQ(written.view(), "sharedshared!?");
+  EXPECT_FALSE(before == written);
+  EXPECT_TRUE(string_t("sharedshared!?") == written);
+}
+
 // A copy with some elements replaced shares the others: it costs, and comparing it costs, what the
 // replaced ones do, and it is in every other way the array that copying and writing would make.
 TEST(AnyRegular, ReplacingElementsSharesTheOthers) {

@@ -66,8 +66,8 @@ bool declaration_parser::is_interface_cell_decl(const string_t& lead_comment,
   is_initializer(initializer_position, initializer);
   is_define_expression(expression_position, expression);
   const string_t trail_comment = require_end_of_decl();
-  add(name, linked, initializer_position, initializer, expression_position, expression,
-      trail_comment, lead_comment);
+  add(name, linked, initializer_position, std::move(initializer), expression_position,
+      std::move(expression), trail_comment, lead_comment);
   return true;
 }
 
