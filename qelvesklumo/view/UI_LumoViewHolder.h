@@ -78,9 +78,11 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
     AdoptAdapter(AdapterPointer(&made, AdapterDeleter{.mInBlocks = true}));
     return made;
   }
+  // For what an adapter keeps as long as it lives, whether the view made the adapter or not.
+  std::pmr::memory_resource& GetAdapterMemory() { return mAdapterMemory; }
 
   // An identifier that is taken already is reported and keeps its node.
-  void InsertControl(const qelcore::UTF16String& identifier, qelui::ui::UI_NodeSharedPtr node);
+  void InsertControl(std::u16string_view identifier, qelui::ui::UI_NodeSharedPtr node);
   qelui::ui::UI_NodeSharedPtr GetControl(std::u16string_view identifier) const;
 
   // The nearest container at or above `parent`, or null.
