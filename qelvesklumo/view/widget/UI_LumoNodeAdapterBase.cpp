@@ -17,7 +17,7 @@ using qelui::controls::UI_ControlView;
 constexpr name_t kHoverCell = "hover"_name;
 
 std::pmr::u16string MakeIdentifier(const dictionary_t& params, UI_LumoViewHolder& view) {
-  std::pmr::u16string id(ReadText(params, "identifier"_name), &view.GetAdapterMemory());
+  std::pmr::u16string id(ReadText(params, "identifier"_name), &view.GetIdentifierMemory());
   if (id.empty()) return std::move(id = qelcore::utility::Guid::CreateUnique().AsView());
   const UTF16String& prefix = view.GetChildrenLayoutIdentifier();
   return prefix.empty() ? std::move(id) : std::move(id.insert(0, prefix + u'_'));
