@@ -78,8 +78,8 @@ void UI_LumoViewHolder::AdoptAdapter(AdapterPointer adapter) {
   mNodeAdapters.emplace_back(std::move(adapter))->FinishConstruction();
 }
 
-void UI_LumoViewHolder::InsertControl(const qelcore::UTF16String& inIdentifier,
-                                      UI_NodeSharedPtr node) {
+void UI_LumoViewHolder::InsertControl(std::u16string_view inIdentifier, UI_NodeSharedPtr node) {
+  // The table keeps its own copy of the identifier, which may be a temporary.
   QEL_ASSERT_MESSAGE(
       mControlMap.find(inIdentifier) == mControlMap.end(),
       "The identifier \"" + qelcore::string::UTF16to8(inIdentifier) + "\" is taken.");

@@ -80,8 +80,10 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
   }
 
   // An identifier that is taken already is reported and keeps its node.
-  void InsertControl(const qelcore::UTF16String& identifier, qelui::ui::UI_NodeSharedPtr node);
+  void InsertControl(std::u16string_view identifier, qelui::ui::UI_NodeSharedPtr node);
   qelui::ui::UI_NodeSharedPtr GetControl(std::u16string_view identifier) const;
+  // Where an adapter keeps its identifier, which lasts as long as the view.
+  std::pmr::memory_resource& GetIdentifierMemory() { return mControlMemory; }
 
   // The nearest container at or above `parent`, or null.
   boost::intrusive_ptr<qelui::ui::UI_Container> GetParentContainer(const WidgetNode& parent) const;
@@ -219,8 +221,9 @@ class QELVESKLUMO_API UI_LumoViewHolder : public std::enable_shared_from_this<UI
     using is_transparent = void;
     bool operator()(std::u16string_view a, std::u16string_view b) const { return a == b; }
   };
-  // The table only grows, as the view's controls are made, and goes with the view: its entries and
-  // their identifiers are taken from blocks of its own rather than one by one from the heap.
+  // The table only grows, as the view's controls are made, and goes with the view: its entries,
+  // their identifiers and the adapters' own are taken from blocks of its own rather than one by one
+  // from the heap.
   std::pmr::monotonic_buffer_resource mControlMemory;
   std::pmr::unordered_map<std::pmr::u16string, qelui::ui::UI_NodeSharedPtr, IdentifierHash,
                           IdentifierEqual>

@@ -40,7 +40,9 @@ Guid Guid::CreateUnique() {
   constexpr std::size_t kDashesAfter[] = {4, 6, 8, 10};
 
   const Bytes id = MakeRandomBytes();
-  std::array<char16_t, 2 * std::tuple_size_v<Bytes> + std::size(kDashesAfter)> text;
+  static_assert(std::tuple_size_v<Text> == 2 * std::tuple_size_v<Bytes> + std::size(kDashesAfter));
+
+  Text text;
   auto* out = text.begin();
   const auto* dash = std::begin(kDashesAfter);
   for (std::size_t index = 0; index != id.size(); ++index) {
@@ -51,7 +53,7 @@ Guid Guid::CreateUnique() {
     *out++ = kDigits[id[index] >> 4];
     *out++ = kDigits[id[index] & 0xf];
   }
-  return Guid(UTF16String(text.begin(), text.end()));
+  return Guid(text);
 }
 
 }  // namespace qelcore::utility

@@ -2,7 +2,8 @@
 
 #include <qelcore/string/Strings.h>
 
-#include <utility>
+#include <array>
+#include <string_view>
 
 namespace qelcore::utility {
 
@@ -11,14 +12,16 @@ class Guid {
  public:
   static Guid CreateUnique();
 
-  // The usual 36 characters: lower-case hexadecimal digits in five groups.
-  UTF16String AsString() const& { return mText; }
-  UTF16String AsString() && { return std::move(mText); }
+  // The usual 36 characters: lower-case hexadecimal digits in five groups. The view is the
+  // identifier's own characters, for a caller that keeps them elsewhere than on the heap.
+  std::u16string_view AsView() const { return {mText.data(), mText.size()}; }
+  UTF16String AsString() const { return UTF16String(AsView()); }
 
  private:
-  explicit Guid(UTF16String text) : mText(std::move(text)) {}
+  using Text = std::array<char16_t, 36>;
+  explicit Guid(const Text& text) : mText(text) {}
 
-  UTF16String mText;
+  Text mText;
 };
 
 }  // namespace qelcore::utility

@@ -10,7 +10,7 @@ namespace qelvesklumo {
 
 WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,
-                                const qelcore::UTF16String& identifier) {
+                                std::u16string_view identifier) {
   UI_LumoViewHolder& view = request.View();
   tamrel::apply_layout_parameters(attributes, request.params);
   return {
@@ -19,8 +19,7 @@ WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_place
                                              isContainer, placeable, request.parent.mReverse),
       .mReverse = value_or(request.params, "reverse"_name, false),
       .mCreatesContainer = attributes.creates_container_m,
-      .mIdentifier =
-          attributes.creates_container_m ? std::u16string_view(identifier) : std::u16string_view(),
+      .mIdentifier = attributes.creates_container_m ? identifier : std::u16string_view(),
       .mParent = request.parent.SharedCopy(),
   };
 }

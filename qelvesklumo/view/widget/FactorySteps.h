@@ -11,6 +11,7 @@
 #include <concepts>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 // The steps that widget factories are made of: create the adapter, add it to the layout, bind it.
@@ -45,7 +46,7 @@ Adapter& CreateAdapter(const DeclaredRequest& request, Arguments&&... arguments)
 // control called `identifier`, which, like `placeable`, must last as long as the view.
 WidgetNode add_widget_placeable(const WidgetRequest& request, tamrel::poly_placeable_t& placeable,
                                 tamrel::layout_attributes_t attributes, bool isContainer,
-                                const qelcore::UTF16String& identifier);
+                                std::u16string_view identifier);
 
 // A placeable for `adapter`, kept by the view, that restates its errors at the position of the
 // request's widget.

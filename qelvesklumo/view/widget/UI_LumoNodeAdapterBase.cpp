@@ -16,11 +16,11 @@ using qelui::controls::UI_ControlView;
 
 constexpr name_t kHoverCell = "hover"_name;
 
-UTF16String MakeIdentifier(const dictionary_t& params, const UI_LumoViewHolder& view) {
-  UTF16String given = ReadText(params, "identifier"_name);
-  if (given.empty()) return qelcore::utility::Guid::CreateUnique().AsString();
+std::pmr::u16string MakeIdentifier(const dictionary_t& params, UI_LumoViewHolder& view) {
+  std::pmr::u16string id(ReadText(params, "identifier"_name), &view.GetIdentifierMemory());
+  if (id.empty()) return std::move(id = qelcore::utility::Guid::CreateUnique().AsView());
   const UTF16String& prefix = view.GetChildrenLayoutIdentifier();
-  return prefix.empty() ? given : prefix + u'_' + given;
+  return prefix.empty() ? std::move(id) : std::move(id.insert(0, prefix + u'_'));
 }
 
 }  // namespace
@@ -161,8 +161,8 @@ void UI_LumoNodeAdapterBase::ApplyCommonLayoutRules(qelui::ui::UI_SubView& contr
 }
 
 void UI_LumoNodeAdapterBase::AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
-                                       const UTF16String& identifier) const {
-  node.UI_SetNodeID(std::u16string_view(identifier));
+                                       std::u16string_view identifier) const {
+  node.UI_SetNodeID(identifier);
   // Shown before it has a parent, the control is not hidden first and shown again.
   node.UI_Show(true);
   mViewHolder.AddToParent(request.parent, &node);

@@ -12,7 +12,9 @@
 #include <qelvesklumo/library/layout/layout_attributes.hpp>
 #include <qelvesklumo/library/layout/place_data.hpp>
 
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,7 +43,7 @@ class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
   virtual ~UI_LumoNodeAdapterBase();
 
   // The widget's "identifier", behind that of the layouts that include it; or else a unique one.
-  const qelcore::UTF16String& GetIdentifier() const { return mIdentifier; }
+  const std::pmr::u16string& GetIdentifier() const { return mIdentifier; }
   const qelcore::UTF16String& GetName() const { return mName; }
   const CommonParameters& GetCommonParameters() const { return *this; }
   UI_LumoViewHolder& GetViewHolder() const { return mViewHolder; }
@@ -108,7 +110,7 @@ class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
   // "theme_name"), the layout binding and the scale, each on whichever of those the control has.
   void TakeControl(qelui::ui::UI_SubView& control);
   void AddToView(const WidgetRequest& request, qelui::ui::UI_Node& node,
-                 const qelcore::UTF16String& identifier) const;
+                 std::u16string_view identifier) const;
 
   // For a widget whose installed node is a group of controls: "value_hover" also follows the
   // pointer over `control`, one of them. TakeControl does this for the installed control itself.
@@ -286,7 +288,8 @@ class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
 
   UI_LumoViewHolder& mViewHolder;
   const qelui::utility::ResourceManager* mResourceManager;
-  qelcore::UTF16String mIdentifier;
+  // In the view's blocks: a widget's identifier lasts as long as the view, and most are made up.
+  std::pmr::u16string mIdentifier;
   qelcore::UTF16String mTooltip;  // Not yet localized.
   CommonSteps mSteps = CommonSteps::All();
   PlaceRule mPlaceRule = PlaceRule::kFromZero;

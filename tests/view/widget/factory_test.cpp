@@ -1,10 +1,17 @@
 #include <qelappsupport/feature/Features.h>
 #include <qelui/controls/UI_Checkbox.h>
 #include <qelui/controls/UI_StaticText.h>
+#include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FactoryToken.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/view/TestView.h>
 #include <qelvesklumo/library/property_model/sheet.hpp>
+
+#include <QWidget>
+
+#include <regex>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -68,6 +75,32 @@ TEST(WidgetFactory, AHostsNodeIsUsedOnlyIfItIsOfTheRightClass) {
 
   EXPECT_EQ(&view.Control("box"), offered.get());
   EXPECT_EQ(view.Control<qelui::controls::UI_StaticText>("text").GetValue(), u"x");
+}
+
+// A widget without an identifier gets a random one of its own, which names its control's widget
+// and its parts', and under which the view finds the control.
+TEST(WidgetFactory, AWidgetWithoutAnIdentifierIsKnownByOneMadeUpForIt) {
+  const TestView view("interface: v: 1;",
+                      "checkbox(name: 'A'); checkbox(name: 'B'); "
+                      "combo_slider(bind: @v, max_value: 10, suffix: 'px');");
+  const std::regex random("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  std::set<std::string> identifiers;
+  std::set<std::string> parts;
+  for (const QWidget* widget : view.Window().findChildren<QWidget*>()) {
+    const std::string name = widget->objectName().toStdString();
+    if (name.empty()) continue;
+    if (name.ends_with("_suffix")) {
+      parts.insert(name.substr(0, name.size() - 7));
+      continue;
+    }
+    EXPECT_TRUE(std::regex_match(name, random)) << name;
+    const auto control = view.Holder().GetControl(qelcore::string::UTF8to16(name));
+    EXPECT_EQ(control ? control->UI_GetPlatformView() : nullptr, widget) << name;
+    identifiers.insert(name);
+  }
+  EXPECT_EQ(identifiers.size(), 3U);
+  EXPECT_EQ(parts.size(), 1U);
+  EXPECT_TRUE(identifiers.contains(*parts.begin()));
 }
 
 TEST(WidgetFactory, EachCellSheetRuleFindsItsOwnSheet) {
