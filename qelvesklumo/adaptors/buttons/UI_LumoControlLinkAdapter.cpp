@@ -56,7 +56,7 @@ UI_LumoControlLinkAdapter::UI_LumoControlLinkAdapter(const DeclaredRequest& requ
     // What only shows a state is no stop for the Tab key.
     mControlLink->SetWantsKeyboardFocus(false);
   }
-  AddToView(request, *mControlLink, GetIdentifier());
+  AddToView(request, *mControlLink, GetIdentifierView());
 }
 
 void UI_LumoControlLinkAdapter::measure(tamrel::extents_t& extents) {

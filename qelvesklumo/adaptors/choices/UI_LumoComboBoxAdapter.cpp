@@ -146,10 +146,10 @@ void UI_LumoComboBoxAdapter::InstallInComposite(const DeclaredRequest& request) 
   }
   attributes.horizontal().alignment_m = tamrel::align_fill;
   mComposite->AddCompositeNodeFacade(mPopup, UI_Composite::Passes::kOne, attributes);
-  mPopup->UI_SetNodeID(std::u16string_view(GetIdentifier()));
+  mPopup->UI_SetNodeID(GetIdentifierView());
   mComposite->UI_Show(true);
   GetViewHolder().AddToParent(request.parent, mComposite.get());
-  GetViewHolder().InsertControl(GetIdentifier(), mPopup);
+  GetViewHolder().InsertControl(GetIdentifierView(), mPopup);
 }
 
 void UI_LumoComboBoxAdapter::place(const tamrel::place_data_t& place) {

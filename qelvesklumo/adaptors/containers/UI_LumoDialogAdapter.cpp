@@ -56,7 +56,7 @@ UI_LumoDialogAdapter::UI_LumoDialogAdapter(const DeclaredRequest& request)
       GetUseVantorPolicy() ? kResizeChildren(request.arguments) == "true" : grow;
 
   mQelDialog = AdoptOrCreate<UI_LumoDialog>(request, MakeDialogOptions(grow));
-  mQelDialog->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifier()));
+  mQelDialog->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifierView()));
   mQelDialog->SetBypassLumoAdjustOnResize(GetUseVantorPolicy());
   mQelDialog->SetResizeChildren(resizeChildren);
 
@@ -65,7 +65,7 @@ UI_LumoDialogAdapter::UI_LumoDialogAdapter(const DeclaredRequest& request)
     view.SetQELLumoRoot(std::make_unique<OwningDialogRoot>(*mQelDialog, request.token));
   }
   mQelDialog->SetQELLumoRoot(view.GetQELLumoRoot());
-  view.InsertControl(GetIdentifier(), mQelDialog->GetViewContainer());
+  view.InsertControl(GetIdentifierView(), mQelDialog->GetViewContainer());
 }
 
 qelui::ui::DialogOptions UI_LumoDialogAdapter::MakeDialogOptions(bool resizable) const {

@@ -84,7 +84,7 @@ WidgetNode QEL_GuideConsumerAdapterFactory(const WidgetRequest& request) {
   auto& placeable =
       request.View().GetAssemblage().emplace<tamrel::poly_placeable_t>(tamrel::placeable(&adapter));
   return add_widget_placeable(request, placeable, adapter.GetDefaultLayoutAttributes(),
-                              /*isContainer=*/true, adapter.GetIdentifier());
+                              /*isContainer=*/true, adapter.GetIdentifierView());
 }
 
 }  // namespace qelvesklumo

@@ -49,7 +49,7 @@ UI_LumoTabViewAdapter::UI_LumoTabViewAdapter(const DeclaredRequest& request)
       mHideProc(RunAtOnce) {
   if (mInTabContainer) {
     TakeControl(*mTabView);
-    request.View().InsertControl(GetIdentifier(), mTabView);
+    request.View().InsertControl(GetIdentifierView(), mTabView);
   } else {
     mTabView = new UI_LumoTabView({});
     mTabView->SetWantsKeyboardFocus(false);
@@ -64,7 +64,7 @@ UI_TabViewSharedPtr UI_LumoTabViewAdapter::AddLegacyPage(const WidgetNode& paren
 
     UI_TabViewSharedPtr page = new UI_TabView;
     page->SetName(mName);
-    page->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifier()));
+    page->UI_SetNodeID(qelcore::string::UTF16to8(GetIdentifierView()));
     page->UI_SetLayoutsChildren(mLayoutChildren);
     container->AddPage(page);
     return page;

@@ -165,7 +165,7 @@ UI_LumoCurvePlotAdapter::UI_LumoCurvePlotAdapter(const DeclaredRequest& request)
   TakeControl(*mCurvePlot);
   mCurvePlot->UI_Show(true);
   GetViewHolder().AddToParent(request.parent, mCurvePlot);
-  GetViewHolder().InsertControl(GetIdentifier(), mCurvePlot);
+  GetViewHolder().InsertControl(GetIdentifierView(), mCurvePlot);
   NameControl(*mCurvePlot, mName);
   ListenInteractively(mCurvePlot->GetCore(), &UI_LumoCurvePlotAdapter::ChangeNotifier);
 }

@@ -98,7 +98,7 @@ UI_LumoHistogramAdapter::UI_LumoHistogramAdapter(const DeclaredRequest& request)
   TakeControl(*mHistogram);
   mHistogram->UI_Show(true);
   GetViewHolder().AddToParent(request.parent, mHistogram);
-  GetViewHolder().InsertControl(GetIdentifier(), mHistogram);
+  GetViewHolder().InsertControl(GetIdentifierView(), mHistogram);
   NameControl(*mHistogram, mName);
 
   FollowNamedCell<bool>(GetTies(), request, CellSheet::kPropertyModel, kPreviewActive,

@@ -158,7 +158,7 @@ void UI_LumoPresetAdapter::BuildControls(const DeclaredRequest& request) {
   Install(request, *mMainView);
   SetupHover(*mPopup);
   if (mMenuButton) SetupHover(*mMenuButton);
-  const auto& identifier = GetIdentifier();
+  const qelcore::UTF16String identifier = GetIdentifier();
   GetViewHolder().InsertControl(identifier + u"_label", mLabel);
   GetViewHolder().InsertControl(identifier + u"_popup", mPopup);
   if (mMenuButton) GetViewHolder().InsertControl(identifier + u"_menu", mMenuButton);

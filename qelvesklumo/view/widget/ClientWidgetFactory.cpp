@@ -30,8 +30,8 @@ WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumo
                                           const WidgetRequest& request) {
   UI_LumoViewHolder& view = request.View();
   UI_QELClientWidgetLumoAdapter& adapter = view.InsertAdapter(std::move(client));
-  if (!view.GetControl(adapter.GetIdentifier())) {
-    view.InsertControl(adapter.GetIdentifier(), adapter.GetContainer());
+  if (!view.GetControl(adapter.GetIdentifierView())) {
+    view.InsertControl(adapter.GetIdentifierView(), adapter.GetContainer());
   }
   adapter.SetWidgetName(request.widget);
   OfferRoot(adapter, view);
@@ -42,7 +42,7 @@ WidgetNode QEL_ClientWidgetAdapterFactory(std::unique_ptr<UI_QELClientWidgetLumo
   // What the host's adapter throws in a layout reaches the host as it is.
   auto& placeable = view.GetAssemblage().emplace<tamrel::poly_placeable_t>(MakePlaceable(adapter));
   WidgetNode node = add_widget_placeable(request, placeable, std::move(attributes),
-                                         adapter.GetIsContainer(), adapter.GetIdentifier());
+                                         adapter.GetIsContainer(), adapter.GetIdentifierView());
   AddKeyHandler(request, node, request.parent.mKeyboardPosition,
                 tamrel::poly_key_handler_t(KeyHandlerAnchor{&adapter}));
   return node;

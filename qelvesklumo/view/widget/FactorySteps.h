@@ -64,7 +64,7 @@ WidgetNode AddLeaf(const WidgetRequest& request, Adapter& adapter,
                    tamrel::layout_attributes_t attributes) {
   return add_widget_placeable(request, KeepWithScriptPosition(request, adapter),
                               std::move(attributes), /*isContainer=*/false,
-                              adapter.GetIdentifier());
+                              adapter.GetIdentifierView());
 }
 
 template <typename Adapter>
@@ -76,7 +76,8 @@ template <typename Adapter>
 WidgetNode AddContainer(const WidgetRequest& request, Adapter& adapter,
                         tamrel::layout_attributes_t attributes) {
   return add_widget_placeable(request, KeepWithScriptPosition(request, adapter),
-                              std::move(attributes), /*isContainer=*/true, adapter.GetIdentifier());
+                              std::move(attributes), /*isContainer=*/true,
+                              adapter.GetIdentifierView());
 }
 
 template <typename Adapter>

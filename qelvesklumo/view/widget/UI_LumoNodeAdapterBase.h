@@ -43,7 +43,9 @@ class QELVESKLUMO_API UI_LumoNodeAdapterBase : protected CommonParameters {
   virtual ~UI_LumoNodeAdapterBase();
 
   // The widget's "identifier", behind that of the layouts that include it; or else a unique one.
-  const std::pmr::u16string& GetIdentifier() const { return mIdentifier; }
+  qelcore::UTF16String GetIdentifier() const { return qelcore::UTF16String(mIdentifier); }
+  // The same characters, where they are kept.
+  std::u16string_view GetIdentifierView() const { return mIdentifier; }
   const qelcore::UTF16String& GetName() const { return mName; }
   const CommonParameters& GetCommonParameters() const { return *this; }
   UI_LumoViewHolder& GetViewHolder() const { return mViewHolder; }
