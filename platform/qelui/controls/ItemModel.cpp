@@ -78,6 +78,19 @@ void ReleaseNode::operator()(Node* node) const {
   }
 }
 
+// Lets go of all of `rows` and their children, as when a whole model or its top rows go: each
+// block goes with its last row, and its entries with it, rather than each emptied on its own first.
+void ReleaseAll(std::vector<NodePtr>& rows) {
+  for (NodePtr& row : rows) {
+    Node* node = row.release();
+    NodeBlock* block = node->block;
+    ReleaseAll(node->children);
+    std::destroy_at(node);
+    if (block->Release()) delete block;
+  }
+  rows.clear();
+}
+
 int Count(const Node& node) { return static_cast<int>(node.children.size()); }
 
 }  // namespace
@@ -91,6 +104,8 @@ class ItemModel::Tree final : public QAbstractItemModel {
  public:
   ItemData rootData;
   Node root{.data = &rootData};
+
+  ~Tree() override { ReleaseAll(root.children); }
 
   Node* Find(const ItemPath& path) {
     Node* node = &root;
@@ -143,7 +158,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
 
   void ResetRows(std::vector<ItemData>& items) {
     beginResetModel();
-    root.children.clear();
+    ReleaseAll(root.children);
     root.children = NodeBlock::Make(root, items);
     endResetModel();
   }

@@ -142,6 +142,23 @@ TEST_F(ItemModelTest, RowsInsertedTogetherComeAndGoOneByOne) {
   mModel.Reset();
   EXPECT_EQ(gone, 4);
   EXPECT_FALSE(copper.isValid());
+
+  // A model that goes lets go of what all its rows hold, below the top ones too, also once some
+  // of them have gone.
+  {
+    ItemModel model;
+    std::vector<ItemData> top = Named({u"Oak", u"Yew", u"Larch"});
+    for (ItemData& row : top) {
+      row.content = new Counted(gone);
+    }
+    model.Insert({}, kNoItem, std::move(top));
+    std::vector<ItemData> below = Named({u"Acorn"});
+    below[0].content = new Counted(gone);
+    model.Insert({0}, 0, std::move(below));
+    model.Remove({}, 1, 1);
+    EXPECT_EQ(gone, 5);
+  }
+  EXPECT_EQ(gone, 8);
 }
 
 // A listener's own change is reported inside the delivery, and later listeners see both.
