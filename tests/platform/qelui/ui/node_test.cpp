@@ -66,19 +66,25 @@ TEST(ListenerList, ScopedConnectionFreesItsListener) {
 }
 
 // One that holds more than a std::function keeps in place costs no block of its own beside its
-// slot, whose blocks hold many: ten such listeners take one new block at most between them. Each
-// keeps what it changes from one call to the next.
+// slot, whose blocks hold many: ten such listeners take one new block at most between them, once
+// the thread has made its first. Each keeps what it changes from one call to the next.
 TEST(ListenerList, KeepsAListenerInItsSlotsBlock) {
+  const auto listenerFor = [](int& total) {
+    return [&total, steps = std::array<int, 4>{}, count = 0](int step) mutable {
+      steps[count++ % steps.size()] = step;
+      total = steps[0] + steps[1];
+    };
+  };
+  ListenerList<int> first;
+  int firstTotal = 0;
+  const Connection firstConnection = first.Add(listenerFor(firstTotal));
+
   std::array<ListenerList<int>, 10> lists;
   std::array<int, 10> totals{};
   std::array<Connection, 10> connections;
   const AllocationCounter allocations;
   for (std::size_t i = 0; i != lists.size(); ++i) {
-    connections[i] = lists[i].Add(
-        [&total = totals[i], steps = std::array<int, 4>{}, count = 0](int step) mutable {
-          steps[count++ % steps.size()] = step;
-          total = steps[0] + steps[1];
-        });
+    connections[i] = lists[i].Add(listenerFor(totals[i]));
   }
   EXPECT_LE(allocations.Count(), 1u);
   for (std::size_t i = 0; i != lists.size(); ++i) {
