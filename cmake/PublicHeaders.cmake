@@ -146,6 +146,7 @@ set(QELVESKLUMO_PUBLIC_PLATFORM_HEADERS
   qelcore/filesupport/Dir.h
   qelcore/filesupport/File.h
   qelcore/string/Strings.h
+  qelcore/utility/BlockAllocator.h
   qelcore/utility/DeleteOnMainThread.h
   qelcore/utility/Flags.h
   qelcore/utility/ImmutableString.h

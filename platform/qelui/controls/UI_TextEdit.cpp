@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace qelui::controls {
 namespace {
@@ -42,10 +43,10 @@ qt::TextField& UI_TextEdit::Field() const {
   return qt::TextField::Of(qt::PeerOf(*this), mMultiLine);
 }
 
-void UI_TextEdit::SetValue(const UTF16String& text) {
+void UI_TextEdit::SetValue(UTF16String text) {
   SetValueKnown();
   if (text == mText) return;
-  mText = text;
+  mText = std::move(text);
   const SilentScope silent;
   qt::TextField& field = Field();
   field.ShowText(qt::ToQt(mText), IsEditing() ? std::optional(field.GetCaret()) : std::nullopt);

@@ -39,7 +39,7 @@ class UI_TextEdit : public UI_InteractiveControlView,
   explicit UI_TextEdit(TextEditFlags flags = {});
 
   // During an edit the caret keeps its place. The text that is shown already changes nothing.
-  void SetValue(const qelcore::UTF16String& text);
+  void SetValue(qelcore::UTF16String text);
   const qelcore::UTF16String& GetValue() const { return mText; }
   // Empties the field.
   void SetValueUnknown() override;

@@ -17,6 +17,7 @@
 // in.
 
 #include <qelcore/config/ErrorManager.h>
+#include <qelcore/utility/BlockAllocator.h>
 #include <qelui/ui/UI_Node.h>
 
 #include <QWidget>
@@ -109,6 +110,12 @@ class Peer final : public Stock, public PeerBase {
     this->setMouseTracking(true);
   }
   ~Peer() override { WidgetDying(); }
+
+  // Qt deletes a child widget through its virtual destructor, and so through these.
+  static void* operator new(std::size_t size) {
+    return qelcore::utility::BlockAllocator::Allocate(size);
+  }
+  static void operator delete(void* peer) noexcept { qelcore::utility::BlockAllocator::Free(peer); }
 
   // So that a host's QLayout leaves room for the node.
   QSize sizeHint() const override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelcore/config/Export.h>
+#include <qelcore/utility/BlockAllocator.h>
 #include <qelui/ui/Connection.h>
 
 #include <boost/container/small_vector.hpp>
@@ -37,13 +38,15 @@ class ListenerList : private ListenerListBase {
   using Listener = std::function<void(Args...)>;
 
   // An empty function is not added. Any other callable is kept as it is, in its slot's block,
-  // rather than in a function that would take a block of its own.
+  // rather than in a function that would take a block of its own; the slots come from blocks of
+  // many.
   template <std::invocable<Args&...> Function>
   Connection Add(Function listener) {
     if constexpr (std::is_same_v<Function, Listener> || std::is_pointer_v<Function>) {
       if (!listener) return {};
     }
-    return ListenerListBase::Add(std::make_shared<SlotOf<Function>>(std::move(listener)));
+    return ListenerListBase::Add(std::allocate_shared<SlotOf<Function>>(
+        qelcore::utility::BlockAllocation<SlotOf<Function>>(), std::move(listener)));
   }
 
   // Calls the listeners in the order in which they were added. One that is added meanwhile waits

@@ -2,6 +2,7 @@
 
 #include <qelcore/config/Export.h>
 #include <qelcore/string/Strings.h>
+#include <qelcore/utility/BlockAllocator.h>
 #include <qelcore/utility/DeleteOnMainThread.h>
 #include <qelui/paint/Geometry.h>
 #include <qelui/ui/KeyboardEvent.h>
@@ -96,6 +97,12 @@ class QELVESKLUMO_API UI_Node : public qelcore::utility::DeleteOnMainThreadRefCo
   // A reference that keeps the node through a call out. Null, and harmless, while the node is being
   // constructed or destroyed.
   [[nodiscard]] UI_NodeSharedPtr UI_Retain() const;
+
+  // A dialog makes and frees its nodes by the hundred, so that they come from blocks.
+  static void* operator new(std::size_t size) {
+    return qelcore::utility::BlockAllocator::Allocate(size);
+  }
+  static void operator delete(void* node) noexcept { qelcore::utility::BlockAllocator::Free(node); }
 
   // The identifier is also the peer's object name.
   void UI_SetNodeID(std::string_view identifier);

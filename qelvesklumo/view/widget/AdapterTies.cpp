@@ -30,15 +30,16 @@ void AdapterTies::AttachView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_v
 
 // Under the same lock as Guard's.
 void AdapterTies::AttachValueView(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_view_t view) {
-  Keep(sheet.monitor_value(cell, [tie = std::weak_ptr(Tie()),
-                                  view = std::move(view)](const any_regular_t& value) mutable {
-    const auto handle = tie.lock();
-    const auto holder = handle ? handle->Lock() : nullptr;
-    if (holder && !holder->HoldDisplay(tie, view, value)) view.display(value);
-  }));
+  Keep(sheet.monitor_value(
+      cell, qelcore::utility::FromBlocks{[tie = std::weak_ptr(Tie()), view = std::move(view)](
+                                             const any_regular_t& value) mutable {
+        const auto handle = tie.lock();
+        const auto holder = handle ? handle->Lock() : nullptr;
+        if (holder && !holder->HoldDisplay(tie, view, value)) view.display(value);
+      }}));
 }
 
-void AdapterTies::ShowBeforeMeasuring(std::function<void()> show) {
+void AdapterTies::ShowHeld(std::function<void()> show) {
   const auto holder = mView.Lock();
   if (!holder) return;
   if (!holder->HoldDisplay(Tie(), show)) show();

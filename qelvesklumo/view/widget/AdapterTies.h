@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelcore/config/Export.h>
+#include <qelcore/utility/BlockAllocator.h>
 #include <qelui/ui/Connection.h>
 #include <qelvesklumo/utility/Values.h>
 #include <qelvesklumo/view/ViewHandle.h>
@@ -35,13 +36,13 @@ class QELVESKLUMO_API AdapterTies {
   // been released or the adapter has gone. Its result is dropped.
   template <typename Function>
   auto Guard(Function function) const {
-    return
+    return qelcore::utility::FromBlocks{
         [tie = std::weak_ptr(Tie()), function = std::move(function)](auto&&... arguments) mutable {
           const auto view = tie.lock();
           if (const auto lock = view ? view->Lock() : nullptr) {
             std::invoke(function, std::forward<decltype(arguments)>(arguments)...);
           }
-        };
+        }};
   }
 
   // Ends the connection when the adapter goes.
@@ -60,16 +61,24 @@ class QELVESKLUMO_API AdapterTies {
   // Calls `show` in the same way: with the values that wait, just before the view is first
   // measured, or at once if it has been. For a text that a control shows, which is costly to lay
   // out and which nothing reads before the measuring. Not once the adapter has gone.
-  void ShowBeforeMeasuring(std::function<void()> show);
+  template <typename Show>
+  void ShowBeforeMeasuring(Show show) {
+    ShowHeld(qelcore::utility::FromBlocks{std::move(show)});
+  }
 
   // Gives `controller` a setter that sets the cell and updates the sheet, and has it follow the
   // cell's enabled state. Throws std::logic_error unless the cell is an input or interface cell.
   void AttachController(tamrel::sheet_t& sheet, name_t cell, tamrel::poly_controller_t controller);
 
  private:
+  void ShowHeld(std::function<void()> show);
+
   // What the guarded functions hold on to, made with the first of them: many adapters have none.
   const std::shared_ptr<const ViewHandle>& Tie() const {
-    if (!mTie) mTie = std::make_shared<const ViewHandle>(mView);
+    if (!mTie) {
+      mTie = std::allocate_shared<const ViewHandle>(qelcore::utility::BlockAllocation<ViewHandle>(),
+                                                    mView);
+    }
     return mTie;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qelcore/string/Strings.h>
+#include <qelcore/utility/BlockAllocator.h>
 #include <qelvesklumo/library/binding/keyboard.hpp>
 #include <qelvesklumo/library/layout/lumo.hpp>
 
@@ -34,7 +35,10 @@ struct WidgetNode {
 
   // A copy of this node for its children to hold as their parent, made once for all of them.
   const std::shared_ptr<const WidgetNode>& SharedCopy() const {
-    if (!mSharedCopy) mSharedCopy = std::make_shared<const WidgetNode>(*this);
+    if (!mSharedCopy) {
+      mSharedCopy = std::allocate_shared<const WidgetNode>(
+          qelcore::utility::BlockAllocation<WidgetNode>(), *this);
+    }
     return mSharedCopy;
   }
   mutable std::shared_ptr<const WidgetNode> mSharedCopy;

@@ -65,21 +65,33 @@ TEST(ListenerList, ScopedConnectionFreesItsListener) {
   EXPECT_EQ(held.use_count(), 1);
 }
 
-// One that holds more than a std::function keeps in place costs its slot's block alone, and keeps
-// what it changes from one call to the next.
+// One that holds more than a std::function keeps in place costs no block of its own beside its
+// slot, whose blocks hold many: ten such listeners take one new block at most between them, once
+// the thread has made its first. Each keeps what it changes from one call to the next.
 TEST(ListenerList, KeepsAListenerInItsSlotsBlock) {
-  ListenerList<int> list;
-  int total = 0;
+  const auto listenerFor = [](int& total) {
+    return [&total, steps = std::array<int, 4>{}, count = 0](int step) mutable {
+      steps[count++ % steps.size()] = step;
+      total = steps[0] + steps[1];
+    };
+  };
+  ListenerList<int> first;
+  int firstTotal = 0;
+  const Connection firstConnection = first.Add(listenerFor(firstTotal));
+
+  std::array<ListenerList<int>, 10> lists;
+  std::array<int, 10> totals{};
+  std::array<Connection, 10> connections;
   const AllocationCounter allocations;
-  const Connection connection =
-      list.Add([&total, steps = std::array<int, 4>{}, count = 0](int step) mutable {
-        steps[count++ % steps.size()] = step;
-        total = steps[0] + steps[1];
-      });
-  EXPECT_EQ(allocations.Count(), 1u);
-  list.Notify(2);
-  list.Notify(3);
-  EXPECT_EQ(total, 5);
+  for (std::size_t i = 0; i != lists.size(); ++i) {
+    connections[i] = lists[i].Add(listenerFor(totals[i]));
+  }
+  EXPECT_LE(allocations.Count(), 1u);
+  for (std::size_t i = 0; i != lists.size(); ++i) {
+    lists[i].Notify(2);
+    lists[i].Notify(3);
+    EXPECT_EQ(totals[i], 5);
+  }
 }
 
 // The listener runs on after disconnecting itself, and is freed on its return although its handle
