@@ -141,19 +141,17 @@ class lumo_t::implementation_t {
   }
 
   // Stops, at once, if a placeable destroys the engine. Each placeable lies apart from the one
-  // before, mostly out of the cache, and is reached only through its node, so the sweep asks ahead
-  // for it. (Measuring does enough with each node to hide that wait.)
+  // before, mostly out of the cache, so the sweep asks ahead for it. (Measuring does enough with
+  // each node to hide that wait.)
   void place_all() {
     const implementation::node_range_t nodes = forest_m.preorder();
-    const auto place = [](view_proxy_t& node) { node.placeable_m->place(node.place_m); };
+    const std::span<poly_placeable_t* const> placeables = forest_m.preorder_placeables();
     constexpr std::size_t ahead = implementation::prefetch_distance;
-    std::size_t i = 0;
-    for (; i + ahead < nodes.size(); ++i) {
-      __builtin_prefetch(nodes[i + ahead]->placeable_m);
-      place(*nodes[i]);
+    for (std::size_t i = 0; i != nodes.size(); ++i) {
+      if (i + ahead < nodes.size()) __builtin_prefetch(placeables[i + ahead]);
+      placeables[i]->place(nodes[i]->place_m);
       if (abandoned_m) return;
     }
-    visit(nodes.subspan(i), place);
   }
 
   implementation::forest_t forest_m;

@@ -55,9 +55,12 @@ void forest_t::update_traversals() {
     list->clear();
     list->reserve(size());
   }
+  preorder_placeables_m.clear();
+  preorder_placeables_m.reserve(size());
 
   for (view_proxy_t* node = skip_hidden(first_root_m); node;) {
     preorder_m.push_back(node);
+    preorder_placeables_m.push_back(node->placeable_m);
     view_proxy_t* child = skip_hidden(node->first_child_m);
     node = child ? child : leave(*node);
   }

@@ -39,6 +39,9 @@ class forest_t {
   view_proxy_t* first_root() const { return first_root_m; }
 
   node_range_t preorder() const { return preorder_m; }
+  // The placeables of preorder(), in the same order: a sweep that calls them need not read each
+  // node for its placeable.
+  std::span<poly_placeable_t* const> preorder_placeables() const { return preorder_placeables_m; }
   node_range_t postorder() const { return postorder_m; }
   node_range_t twopass_postorder() const { return twopass_postorder_m; }
 
@@ -62,6 +65,7 @@ class forest_t {
   std::uint64_t generation_m = 0;
   view_proxy_t* first_root_m = nullptr;
   std::vector<view_proxy_t*> preorder_m;
+  std::vector<poly_placeable_t*> preorder_placeables_m;
   std::vector<view_proxy_t*> postorder_m;
   std::vector<view_proxy_t*> twopass_postorder_m;
   std::vector<view_proxy_t*> level_order_m;
