@@ -26,7 +26,7 @@ class QELVESKLUMO_API BlockAllocator {
   // Larger objects come from the heap as usual, through the same calls.
   static constexpr std::size_t kLargest = 2048;
 
-  // Throws std::bad_alloc as operator new does.
+  // Aligned as std::max_align_t. Throws std::bad_alloc as operator new does.
   static void* Allocate(std::size_t size);
   // For what Allocate gave, or null.
   static void Free(void* object) noexcept;
@@ -57,6 +57,8 @@ struct BlockAllocation {
 // one that holds more than two pointers or cannot be copied byte by byte, comes from blocks.
 template <typename Callable>
 struct FromBlocks : Callable {
+  static_assert(alignof(Callable) <= alignof(std::max_align_t),
+                "blocks give no stricter alignment");
   static void* operator new(std::size_t size) { return BlockAllocator::Allocate(size); }
   static void operator delete(void* callable) noexcept { BlockAllocator::Free(callable); }
 };

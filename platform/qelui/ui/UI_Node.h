@@ -103,6 +103,13 @@ class QELVESKLUMO_API UI_Node : public qelcore::utility::DeleteOnMainThreadRefCo
     return qelcore::utility::BlockAllocator::Allocate(size);
   }
   static void operator delete(void* node) noexcept { qelcore::utility::BlockAllocator::Free(node); }
+  // A host's control that needs a stricter alignment than the blocks give comes from the heap.
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* node, std::align_val_t alignment) noexcept {
+    ::operator delete(node, alignment);
+  }
 
   // The identifier is also the peer's object name.
   void UI_SetNodeID(std::string_view identifier);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <thread>
@@ -123,6 +124,21 @@ TEST(Node, KeepsItsFrameExactlyAndHearsOfANewSizeAtOnce) {
   EXPECT_EQ(probe->UI_GetLocalRectF(false), (RectF32{0, 0, 120.4F, 20}));
   EXPECT_EQ(areas, (std::vector<RectF32>{{0, 0, 120.4F, 20}}));
   EXPECT_EQ(probe->UI_GetPlatformView()->geometry(), QRect(1, 3, 120, 20));
+}
+
+// Nodes come from blocks; a host's control of a stricter alignment than theirs from the heap.
+TEST(Node, AControlOfAStricterAlignmentComesAlignedAndGoesCleanly) {
+  struct alignas(64) Aligned : Probe {
+    std::array<std::byte, 64> line{};
+  };
+  std::vector<UI_NodeSharedPtr> nodes;
+  for (int i = 0; i != 40; ++i) {
+    const auto node = MakeRef<Aligned>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(node.get()) % 64, 0u);
+    nodes.push_back(node);
+    nodes.push_back(MakeRef<Probe>());
+  }
+  nodes.clear();
 }
 
 TEST(Node, TakesAnyFrameAndAnyScale) {
