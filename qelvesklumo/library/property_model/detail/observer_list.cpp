@@ -1,8 +1,67 @@
 #include <qelvesklumo/library/property_model/detail/observer_list.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <new>
 
 namespace tamrel::implementation {
+namespace {
+
+constexpr std::size_t kPieceAlignment = alignof(std::max_align_t);
+// Some forty slots of the usual kinds.
+constexpr std::size_t kBlockBytes = 4096;
+
+constexpr std::size_t aligned(std::size_t bytes) noexcept {
+  return (bytes + kPieceAlignment - 1) & ~(kPieceAlignment - 1);
+}
+
+}  // namespace
+
+// Each piece follows a word that names its block, padded to the alignment of the piece.
+struct slot_pool_t::block_t {
+  static block_t& make(std::size_t room) {
+    return *::new (::operator new(header_bytes() + room)) block_t{.room_m = room};
+  }
+  static constexpr std::size_t header_bytes() noexcept { return aligned(sizeof(block_t)); }
+
+  void* cut(std::size_t bytes) noexcept {
+    std::byte* const start = reinterpret_cast<std::byte*>(this) + header_bytes() + used_m;
+    used_m += bytes;
+    users_m.fetch_add(1, std::memory_order_relaxed);
+    *reinterpret_cast<block_t**>(start) = this;
+    return start + kPieceAlignment;
+  }
+
+  // The pieces not yet freed, and the pool while it cuts from this block.
+  std::atomic<std::size_t> users_m = 0;
+  std::size_t used_m = 0;
+  std::size_t room_m;
+};
+
+void* slot_pool_t::allocate(std::size_t bytes) {
+  const std::size_t piece_bytes = kPieceAlignment + aligned(bytes);
+  const std::size_t shared_room = kBlockBytes - block_t::header_bytes();
+  // A piece that would take much of a block has one of its own.
+  if (piece_bytes > shared_room / 4) return block_t::make(piece_bytes).cut(piece_bytes);
+  if (!current_m || current_m->room_m - current_m->used_m < piece_bytes) {
+    block_t& fresh = block_t::make(shared_room);
+    fresh.users_m.store(1, std::memory_order_relaxed);
+    if (current_m) release(*current_m);
+    current_m = &fresh;
+  }
+  return current_m->cut(piece_bytes);
+}
+
+void slot_pool_t::deallocate(void* piece) noexcept {
+  release(**reinterpret_cast<block_t**>(static_cast<std::byte*>(piece) - kPieceAlignment));
+}
+
+void slot_pool_t::release(block_t& block) noexcept {
+  if (block.users_m.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  block.~block_t();
+  ::operator delete(&block);
+}
 
 void observer_slot_t::call() {
   if (!connected_m) return;
