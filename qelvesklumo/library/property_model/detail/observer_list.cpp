@@ -84,6 +84,9 @@ connection_t observer_list_t::connect_slot(std::shared_ptr<observer_slot_t> slot
     slots_m.erase(ended, slots_m.end());
     purge_size_m = static_cast<std::uint32_t>(std::max(kLeastPurgeSize, 2 * slots_m.size()));
   }
+  // A sheet's list of enabled observers has one for each of a view's controls, so a list doubles
+  // rather than growing by half.
+  if (slots_m.size() == slots_m.capacity()) slots_m.reserve(2 * slots_m.capacity());
   connection_t connection(slot);
   slots_m.push_back(std::move(slot));
   return connection;
