@@ -1,5 +1,7 @@
 #include <qelvesklumo/library/property_model/detail/observer_list.hpp>
 
+#include <qelvesklumo/library/values/detail/poisoning.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -18,19 +20,25 @@ constexpr std::size_t aligned(std::size_t bytes) noexcept {
 
 }  // namespace
 
-// Each piece follows a word that names its block, padded to the alignment of the piece.
+// Each piece follows a word that names its block, padded to the alignment of the piece. What has
+// not been cut yet and what has been freed stay poisoned.
 struct slot_pool_t::block_t {
   static block_t& make(std::size_t room) {
-    return *::new (::operator new(header_bytes() + room)) block_t{.room_m = room};
+    block_t& block = *::new (::operator new(header_bytes() + room)) block_t{.room_m = room};
+    ASAN_POISON_MEMORY_REGION(block.start(), room);
+    return block;
   }
   static constexpr std::size_t header_bytes() noexcept { return aligned(sizeof(block_t)); }
 
+  std::byte* start() noexcept { return reinterpret_cast<std::byte*>(this) + header_bytes(); }
+
   void* cut(std::size_t bytes) noexcept {
-    std::byte* const start = reinterpret_cast<std::byte*>(this) + header_bytes() + used_m;
+    std::byte* const piece = start() + used_m;
+    ASAN_UNPOISON_MEMORY_REGION(piece, bytes);
     used_m += bytes;
     users_m.fetch_add(1, std::memory_order_relaxed);
-    *reinterpret_cast<block_t**>(start) = this;
-    return start + kPieceAlignment;
+    *reinterpret_cast<block_t**>(piece) = this;
+    return piece + kPieceAlignment;
   }
 
   // The pieces not yet freed, and the pool while it cuts from this block.
@@ -53,12 +61,16 @@ void* slot_pool_t::allocate(std::size_t bytes) {
   return current_m->cut(piece_bytes);
 }
 
-void slot_pool_t::deallocate(void* piece) noexcept {
-  release(**reinterpret_cast<block_t**>(static_cast<std::byte*>(piece) - kPieceAlignment));
+void slot_pool_t::deallocate(void* piece, std::size_t bytes) noexcept {
+  std::byte* const start = static_cast<std::byte*>(piece) - kPieceAlignment;
+  block_t& block = **reinterpret_cast<block_t**>(start);
+  ASAN_POISON_MEMORY_REGION(start, kPieceAlignment + aligned(bytes));
+  release(block);
 }
 
 void slot_pool_t::release(block_t& block) noexcept {
   if (block.users_m.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  ASAN_UNPOISON_MEMORY_REGION(block.start(), block.room_m);
   block.~block_t();
   ::operator delete(&block);
 }

@@ -70,7 +70,7 @@ class slot_pool_t {
   // Aligned as new aligns.
   void* allocate(std::size_t bytes);
   // Any thread may free a piece, and the pool need not be alive.
-  static void deallocate(void* piece) noexcept;
+  static void deallocate(void* piece, std::size_t bytes) noexcept;
 
   template <class T>
   struct allocator_t {
@@ -84,7 +84,9 @@ class slot_pool_t {
       static_assert(alignof(T) <= alignof(std::max_align_t));
       return static_cast<T*>(pool_m->allocate(count * sizeof(T)));
     }
-    void deallocate(T* piece, std::size_t) noexcept { slot_pool_t::deallocate(piece); }
+    void deallocate(T* piece, std::size_t count) noexcept {
+      slot_pool_t::deallocate(piece, count * sizeof(T));
+    }
 
     template <class U>
     bool operator==(const allocator_t<U>& other) const noexcept {
