@@ -37,31 +37,38 @@ std::size_t capacity_for(std::size_t count) {
 // next one that it makes: most dictionaries are that small and short-lived, as a view's parameters
 // are, each handed on and freed before the next is read. The block is poisoned while it is kept.
 thread_local void* spare_block = nullptr;
+thread_local std::size_t spare_block_bytes = 0;
 thread_local bool spare_block_ended = false;  // The thread is ending, and keeps nothing more.
 
 struct spare_block_end_t {
-  std::size_t bytes_m;
-
   ~spare_block_end_t() {
     spare_block_ended = true;
     if (void* block = std::exchange(spare_block, nullptr)) {
-      ASAN_UNPOISON_MEMORY_REGION(block, bytes_m);
+      ASAN_UNPOISON_MEMORY_REGION(block, spare_block_bytes);
       capture_allocator().deallocate(block);
     }
   }
 };
 
-void* take_spare_block(std::size_t bytes) noexcept {
+// Arranges for the thread to free its block when it ends, which the runtime may allocate for once.
+void prepare_spare_block() noexcept { thread_local const spare_block_end_t end; }
+
+// The main thread does so as the library loads, so that its first small dictionary costs no more
+// than any other.
+[[maybe_unused]] const bool main_thread_prepared = (prepare_spare_block(), true);
+
+void* take_spare_block() noexcept {
   void* block = std::exchange(spare_block, nullptr);
-  if (block) ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+  if (block) ASAN_UNPOISON_MEMORY_REGION(block, spare_block_bytes);
   return block;
 }
 
 bool keep_spare_block(void* block, std::size_t bytes) noexcept {
   if (spare_block || spare_block_ended) return false;
-  thread_local const spare_block_end_t end{bytes};
+  prepare_spare_block();
   ASAN_POISON_MEMORY_REGION(block, bytes);
   spare_block = block;
+  spare_block_bytes = bytes;
   return true;
 }
 
@@ -78,7 +85,7 @@ struct dictionary_t::header_t {
   static constexpr std::size_t spare_bytes() noexcept { return block_bytes(capacities[0]); }
 
   static header_t* make(std::size_t capacity) {
-    void* block = capacity == capacities[0] ? take_spare_block(spare_bytes()) : nullptr;
+    void* block = capacity == capacities[0] ? take_spare_block() : nullptr;
     if (!block) block = capture_allocator().allocate(block_bytes(capacity));
     auto* header = ::new (block) header_t{.capacity_m = capacity};
     for (node_t& node : header->nodes()) {
