@@ -9,11 +9,9 @@
 
 #include <concepts>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <memory_resource>
 #include <new>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -132,11 +130,14 @@ class QELVESKLUMO_API assemblage_t {
     const operations_t* operations_m;
   };
 
+  // Clean-ups beyond the first few, newest last; each run is twice as long as the one before it.
+  struct run_t;
+
   action_t& push(action_t&& action);
   std::pmr::memory_resource& blocks();
   bool empty() const noexcept { return first_m.empty(); }
-  bool overflowed() const noexcept { return rest_m && !rest_m->empty(); }
-  action_t& newest() noexcept { return overflowed() ? rest_m->back() : first_m.back(); }
+  bool overflowed() const noexcept { return rest_m != nullptr; }
+  action_t& newest() noexcept;
   void drop_newest() noexcept;
 
   // Made for the first object that does not fit in its clean-up: most assemblages have none.
@@ -144,8 +145,9 @@ class QELVESKLUMO_API assemblage_t {
   // Most assemblages hold the few ties of one control, which stay inline. Neither part moves what
   // it holds as it grows or shrinks at the end, so each object stays where it was made.
   boost::container::static_vector<action_t, 4> first_m;
-  // Made when `first_m` is full, since even an empty deque allocates; empty unless it is full.
-  std::optional<std::deque<action_t>> rest_m;
+  // The newest run of those that come after `first_m`, made when it is full; null while it is not.
+  // A run that its last clean-up leaves empty goes.
+  run_t* rest_m = nullptr;
 };
 
 }  // namespace tamrel

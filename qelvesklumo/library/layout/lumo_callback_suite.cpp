@@ -25,9 +25,9 @@ void add_layout_cell(sheet_t& sheet, cell_type_t type, name_t name, const line_p
 lumo_callback_suite_t make_layout_callback_suite(const create_view_proc_t& create_view,
                                                  sheet_t& layout_sheet,
                                                  virtual_machine_t& machine) {
-  const auto add_view = [create_view, &machine](const boost::any& parent, const line_position_t&,
-                                                name_t widget_name, const array_t& parameters,
-                                                const string_t&, const string_t&) {
+  auto add_view = [create_view, &machine](const boost::any& parent, const line_position_t&,
+                                          name_t widget_name, const array_t& parameters,
+                                          const string_t&, const string_t&) {
     return create_view(parent, widget_name, machine.dictionary_of(parameters));
   };
   const auto add_cell = [&layout_sheet](cell_type_t type, name_t name,
@@ -36,7 +36,7 @@ lumo_callback_suite_t make_layout_callback_suite(const create_view_proc_t& creat
     add_layout_cell(layout_sheet, type, name, position, expression);
   };
   return {
-      .add_view_proc_m = add_view,
+      .add_view_proc_m = std::move(add_view),
       .add_cell_proc_m = add_cell,
       .finalize_sheet_proc_m = [&layout_sheet] { layout_sheet.update(); },
       .add_relation_proc_m = make_add_relation_proc(layout_sheet),

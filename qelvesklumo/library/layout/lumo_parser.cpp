@@ -14,8 +14,9 @@ namespace {
 
 class lumo_parser : public implementation::declaration_parser {
  public:
-  lumo_parser(std::istream& in, const line_position_t& position, lumo_callback_suite_t suite)
-      : declaration_parser(in, position), suite_m(std::move(suite)) {
+  // `suite` must outlive the parser.
+  lumo_parser(std::istream& in, const line_position_t& position, const lumo_callback_suite_t& suite)
+      : declaration_parser(in, position), suite_m(suite) {
     set_keyword_lookup(is_lumo_keyword);
   }
 
@@ -101,7 +102,7 @@ class lumo_parser : public implementation::declaration_parser {
     };
   }
 
-  const lumo_callback_suite_t suite_m;
+  const lumo_callback_suite_t& suite_m;
   // Of the view being read. A view's arguments have been handed on before its nested views are
   // read, so they all share one buffer.
   array_t parameters_m;

@@ -1,10 +1,13 @@
 #include <qelvesklumo/library/values/dictionary.hpp>
 
+#include <qelvesklumo/library/values/detail/poisoning.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace tamrel {
 namespace {
@@ -30,6 +33,45 @@ std::size_t capacity_for(std::size_t count) {
   return *capacity;
 }
 
+// Each thread keeps the block of the last dictionary of the least capacity that it freed, for the
+// next one that it makes: most dictionaries are that small and short-lived, as a view's parameters
+// are, each handed on and freed before the next is read. The block is poisoned while it is kept.
+thread_local void* spare_block = nullptr;
+thread_local std::size_t spare_block_bytes = 0;
+thread_local bool spare_block_ended = false;  // The thread is ending, and keeps nothing more.
+
+struct spare_block_end_t {
+  ~spare_block_end_t() {
+    spare_block_ended = true;
+    if (void* block = std::exchange(spare_block, nullptr)) {
+      ASAN_UNPOISON_MEMORY_REGION(block, spare_block_bytes);
+      capture_allocator().deallocate(block);
+    }
+  }
+};
+
+// Arranges for the thread to free its block when it ends, which the runtime may allocate for once.
+void prepare_spare_block() noexcept { thread_local const spare_block_end_t end; }
+
+// The main thread does so as the library loads, so that its first small dictionary costs no more
+// than any other.
+[[maybe_unused]] const bool main_thread_prepared = (prepare_spare_block(), true);
+
+void* take_spare_block() noexcept {
+  void* block = std::exchange(spare_block, nullptr);
+  if (block) ASAN_UNPOISON_MEMORY_REGION(block, spare_block_bytes);
+  return block;
+}
+
+bool keep_spare_block(void* block, std::size_t bytes) noexcept {
+  if (spare_block || spare_block_ended) return false;
+  prepare_spare_block();
+  ASAN_POISON_MEMORY_REGION(block, bytes);
+  spare_block = block;
+  spare_block_bytes = bytes;
+  return true;
+}
+
 }  // namespace
 
 // The start of the block; one node for each bucket follows it. Every node is on one of the two
@@ -37,8 +79,14 @@ std::size_t capacity_for(std::size_t count) {
 struct dictionary_t::header_t {
   using enum node_t::state_t;
 
+  static constexpr std::size_t block_bytes(std::size_t capacity) noexcept {
+    return sizeof(header_t) + capacity * sizeof(node_t);
+  }
+  static constexpr std::size_t spare_bytes() noexcept { return block_bytes(capacities[0]); }
+
   static header_t* make(std::size_t capacity) {
-    void* block = capture_allocator().allocate(sizeof(header_t) + capacity * sizeof(node_t));
+    void* block = capacity == capacities[0] ? take_spare_block() : nullptr;
+    if (!block) block = capture_allocator().allocate(block_bytes(capacity));
     auto* header = ::new (block) header_t{.capacity_m = capacity};
     for (node_t& node : header->nodes()) {
       link_after(*header->unused_m.prev_m, *::new (&node) node_t);
@@ -130,7 +178,10 @@ dictionary_t::~dictionary_t() {
   // A free node holds a name and an empty value, neither of which has anything to undo: only the
   // entries in use are destroyed, so that freeing a sparse table reads only the nodes that it uses.
   std::destroy(begin(), end());
-  capture_allocator().deallocate(header_m);
+  if (header_m->capacity_m != capacities[0] ||
+      !keep_spare_block(header_m, header_t::spare_bytes())) {
+    capture_allocator().deallocate(header_m);
+  }
 }
 
 dictionary_t::iterator dictionary_t::begin() noexcept {

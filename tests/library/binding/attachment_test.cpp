@@ -49,21 +49,26 @@ TEST(Assemblage, CleansUpNewestFirstAndOnce) {
   EXPECT_EQ(held.use_count(), 1);
 }
 
+// As many as a view's, which fill several of the runs that follow the first few.
 TEST(Assemblage, KeepsWhatItMakesWhereItWasMade) {
-  std::string read;
+  constexpr int count = 150;
+  std::vector<int> read;
   {
     assemblage_t assemblage;
     std::vector<std::string*> made;
-    for (char name = 'a'; name != 'k'; ++name) {
-      std::string& text = assemblage.emplace<std::string>(1, name);
+    for (int i = 0; i != count; ++i) {
+      std::string& text = assemblage.emplace<std::string>(std::to_string(i));
       made.push_back(&text);
-      assemblage.cleanup([&read, &text] { read += text; });
+      assemblage.cleanup([&read, &text] { read.push_back(std::stoi(text)); });
     }
-    for (std::size_t i = 0; i != made.size(); ++i) {
-      EXPECT_EQ(*made[i], std::string(1, static_cast<char>('a' + i)));
+    for (int i = 0; i != count; ++i) {
+      EXPECT_EQ(*made[i], std::to_string(i));
     }
   }
-  EXPECT_EQ(read, "jihgfedcba");
+  ASSERT_EQ(read.size(), count);
+  for (int i = 0; i != count; ++i) {
+    EXPECT_EQ(read[i], count - 1 - i);
+  }
 }
 
 TEST(View, RefusesAValueThatIsNotOfItsModelType) {

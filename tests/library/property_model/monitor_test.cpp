@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tamrel {
 namespace {
@@ -172,6 +174,44 @@ TEST(SheetMonitor, TellsApartInputsThroughoutAFullSheet) {
   checked.monitor_invariant_dependent("c509"_name, record(valid));
   checked.edit("c509"_name, 9);
   EXPECT_EQ(valid, (flags_t{true, true, false}));
+}
+
+// Observers of every kind and size share their memory, which a connection may hold past the sheet.
+TEST(SheetMonitor, ConnectionsOutliveTheSheetAndItsObservers) {
+  constexpr int count = 150;
+  auto sheet = std::make_unique<test_sheet_t>("interface: " + numbered(count, "c# : #;") +
+                                              "output: " + numbered(count, "o# <== c#;"));
+  const auto held = std::make_shared<int>(0);
+  std::vector<connection_t> connections;
+  std::array<double, 200> large{};
+  for (int i = 0; i != count; ++i) {
+    const name_t input(("c" + std::to_string(i)).c_str());
+    const name_t output(("o" + std::to_string(i)).c_str());
+    connections.push_back(sheet->monitor_value(output, [held](const any_regular_t&) {}));
+    connections.push_back(sheet->monitor_enabled(input, {}, [held](bool) {}));
+    if (i % 50 == 0) {
+      connections.push_back(sheet->monitor_value(output, [held, large](const any_regular_t& value) {
+        EXPECT_EQ(large[0], 0.0);
+        (void)value;
+      }));
+      connections.push_back(sheet->monitor_contributing(output, {}, [held](const auto&) {}));
+      connections.push_back(sheet->monitor_invariant_dependent(output, [held](bool) {}));
+    }
+  }
+  long kept = 0;
+  for (std::size_t i = 0; i != connections.size(); ++i) {
+    if (i % 3 == 0) connections[i].disconnect();
+    kept += i % 3 != 0;
+  }
+  sheet->edit("c0"_name, 7);
+  EXPECT_EQ(held.use_count(), 1 + kept);
+
+  sheet.reset();
+  EXPECT_EQ(held.use_count(), 1);
+  for (const connection_t& connection : connections) {
+    EXPECT_FALSE(connection.connected());
+    connection.disconnect();
+  }
 }
 
 TEST(SheetContributing, FollowsTheOutputsOrElseTheInterfaceCells) {

@@ -9,6 +9,10 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace tamrel {
 namespace {
@@ -106,6 +110,7 @@ TEST(Dictionary, EqualityIgnoresOrderButNotTypes) {
 }
 
 TEST(Dictionary, OnlyGrowthAllocates) {
+  const dictionary_t spare_taken = replay("x");  // Whatever small block the thread kept.
   const test_support::AllocationCounter allocations;
   const dictionary_t empty;
   dictionary_t dictionary = empty;
@@ -116,6 +121,36 @@ TEST(Dictionary, OnlyGrowthAllocates) {
   }
   dictionary.erase("a"_name);
   EXPECT_EQ(allocations.Count(), 1u);
+}
+
+// A thread keeps the block of the last small dictionary that it freed for the next one that it
+// makes, which then iterates as one made in a new block does.
+TEST(Dictionary, ASmallOneTakesTheBlockThatTheThreadLastFreed) {
+  const char* const histories[] = {"a d g", "b a -a d", "g d a -d -g a b", "x"};
+  for (const char* history : histories) {
+    SCOPED_TRACE(history);
+    const dictionary_t fresh = replay(history);
+    std::string reused_order;
+    { const dictionary_t earlier = replay("e f -e h"); }
+    std::vector<std::pair<name_t, bool>> steps;  // Whether each inserts or erases its key.
+    std::istringstream words(history);
+    for (std::string word; words >> word;) {
+      steps.emplace_back(name_t(word.substr(word.starts_with('-'))), !word.starts_with('-'));
+    }
+    const test_support::AllocationCounter allocations;
+    {
+      dictionary_t reused;
+      for (const auto& [key, inserts] : steps) {
+        inserts ? void(reused.insert({key, 1})) : void(reused.erase(key));
+      }
+      EXPECT_EQ(allocations.Count(), 0u);
+      reused_order = keys_of(reused);
+    }
+    EXPECT_EQ(reused_order, keys_of(fresh));
+  }
+  // Another thread frees what it kept when it ends.
+  std::thread([] { replay("a b"); }).join();
+  std::thread([] { dictionary_t(replay("a")).insert({"b"_name, 1}); }).join();
 }
 
 TEST(Dictionary, ReadersTellAbsentKeysFromOtherTypes) {

@@ -15,9 +15,9 @@ cell_t& monitored(cell_t* cell, name_t name) {
 }
 
 template <std::invocable Callback>
-connection_t call_and_connect(observer_list_t& observers, Callback callback) {
+connection_t call_and_connect(observer_list_t& observers, slot_pool_t& pool, Callback callback) {
   callback();
-  return observers.connect(std::move(callback));
+  return observers.connect(pool, std::move(callback));
 }
 
 // The cells that count as just edited whenever one input is, of which an update relates some.
@@ -88,7 +88,7 @@ connection_t monitors_t::monitor_value(name_t name, sheet_t::value_observer_t ob
     const any_regular_t value = cell.value_m;  // The observer may replace the cell's own.
     require_callable(observer)(value);
   };
-  return call_and_connect(cell.value_observers_m, std::move(tell));
+  return call_and_connect(cell.value_observers_m, slots_m, std::move(tell));
 }
 
 connection_t monitors_t::monitor_enabled(name_t name, std::span<const name_t> touched,
@@ -97,8 +97,9 @@ connection_t monitors_t::monitor_enabled(name_t name, std::span<const name_t> to
   const auto connect = [&]<class Touched>(Touched touched_inputs) {
     enabled_filter_t filter(cell.index_m, std::move(touched_inputs), std::move(observer));
     filter.tell(reported_m);
-    return enabled_observers_m.connect(
-        [this, filter = std::move(filter)]() mutable { filter.tell_if_changed(newest_m); });
+    return enabled_observers_m.connect(slots_m, [this, filter = std::move(filter)]() mutable {
+      filter.tell_if_changed(newest_m);
+    });
   };
   if (touched.empty()) return connect(no_touched_cells_t());
 
@@ -115,7 +116,7 @@ connection_t monitors_t::monitor_contributing(name_t name, const dictionary_t& m
   auto tell = [this, &cell, mark, observer = std::move(observer)] {
     require_callable(observer)(contributing_set(mark, cell.contributing_m));
   };
-  return call_and_connect(cell.dependency_observers().contributing_m, std::move(tell));
+  return call_and_connect(cell.dependency_observers().contributing_m, slots_m, std::move(tell));
 }
 
 connection_t monitors_t::monitor_invariant_dependent(name_t name,
@@ -124,7 +125,7 @@ connection_t monitors_t::monitor_invariant_dependent(name_t name,
   auto tell = [&cell, observer = std::move(observer)] {
     require_callable(observer)(cell.invariant_ok_m);
   };
-  return call_and_connect(cell.dependency_observers().invariant_m, std::move(tell));
+  return call_and_connect(cell.dependency_observers().invariant_m, slots_m, std::move(tell));
 }
 
 // Each piece of news is marked as delivered before its observers run, since they may update.

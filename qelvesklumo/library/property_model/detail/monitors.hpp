@@ -47,6 +47,7 @@ class monitors_t {
   void report(cell_t& cell) const;
 
   cell_store_t& cells_m;
+  slot_pool_t slots_m;  // Where the slots of every observer of the sheet are made.
   observer_list_t enabled_observers_m;
   input_roles_t newest_m;    // Of the newest update to have calculated everything.
   input_roles_t reported_m;  // Of the newest update to have been reported in full.

@@ -5,6 +5,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +54,56 @@ class observer_slot_for_t final : public observer_slot_t {
   std::optional<Callback> callback_m;
 };
 
+// Memory for the slots of one sheet's observers, cut from blocks of a few kilobytes, so that
+// connecting a control's observers costs a block now and then rather than one each. A connection
+// may keep its slot's memory past the sheet, so each block counts what is cut from it and goes when
+// the last piece has gone and the pool has moved on from it or gone itself.
+class slot_pool_t {
+ public:
+  slot_pool_t() noexcept = default;
+  slot_pool_t(const slot_pool_t&) = delete;
+  slot_pool_t& operator=(const slot_pool_t&) = delete;
+  ~slot_pool_t() {
+    if (current_m) release(*current_m);
+  }
+
+  // Aligned as new aligns.
+  void* allocate(std::size_t bytes);
+  // Any thread may free a piece, and the pool need not be alive.
+  static void deallocate(void* piece, std::size_t bytes) noexcept;
+
+  template <class T>
+  struct allocator_t {
+    using value_type = T;
+
+    explicit allocator_t(slot_pool_t& pool) noexcept : pool_m(&pool) {}
+    template <class U>
+    allocator_t(const allocator_t<U>& other) noexcept : pool_m(other.pool_m) {}
+
+    T* allocate(std::size_t count) {
+      static_assert(alignof(T) <= alignof(std::max_align_t));
+      return static_cast<T*>(pool_m->allocate(count * sizeof(T)));
+    }
+    void deallocate(T* piece, std::size_t count) noexcept {
+      slot_pool_t::deallocate(piece, count * sizeof(T));
+    }
+
+    template <class U>
+    bool operator==(const allocator_t<U>& other) const noexcept {
+      return pool_m == other.pool_m;
+    }
+
+    slot_pool_t* pool_m;  // Only for allocating: freeing goes by the piece.
+  };
+
+ private:
+  struct block_t;
+
+  static void release(block_t& block) noexcept;
+
+  block_t* current_m = nullptr;
+};
+
 // Callbacks in order of connection. They take no argument: each reads what it reports when it is
 // called, so that it is up to date even if an earlier one has updated the sheet again. A cell that
 // nobody watches costs an empty vector, and a notification of it nothing. Belongs to the thread of
@@ -72,8 +123,10 @@ class observer_list_t {
   ~observer_list_t() { disconnect_all(); }
 
   template <std::invocable Callback>
-  connection_t connect(Callback callback) {
-    return connect_slot(std::make_shared<observer_slot_for_t<Callback>>(std::move(callback)));
+  connection_t connect(slot_pool_t& pool, Callback callback) {
+    using slot_t = observer_slot_for_t<Callback>;
+    return connect_slot(
+        std::allocate_shared<slot_t>(slot_pool_t::allocator_t<slot_t>(pool), std::move(callback)));
   }
   void disconnect_all() noexcept {
     if (!slots_m.empty()) disconnect_slots();
