@@ -1,16 +1,11 @@
 #include <qelcore/utility/BlockAllocator.h>
 
+#include <qelcore/debug/Poisoning.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define QELCORE_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
-#else
-#define QELCORE_POISON(address, size) ((void)(address), (void)(size))
-#endif
 
 namespace qelcore::utility {
 namespace {
@@ -48,7 +43,7 @@ class alignas(std::max_align_t) Block {
   }
 
   void Give(void* object) noexcept {
-    QELCORE_POISON(object, mSlotSize - sizeof(Header));
+    ASAN_POISON_MEMORY_REGION(object, mSlotSize - sizeof(Header));
     Release();
   }
 

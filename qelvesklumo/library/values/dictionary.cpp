@@ -1,6 +1,6 @@
 #include <qelvesklumo/library/values/dictionary.hpp>
 
-#include <qelvesklumo/library/values/detail/poisoning.hpp>
+#include <qelcore/debug/Poisoning.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include <qelvesklumo/library/property_model/detail/observer_list.hpp>
 
-#include <qelvesklumo/library/values/detail/poisoning.hpp>
+#include <qelcore/debug/Poisoning.h>
 
 #include <algorithm>
 #include <atomic>
