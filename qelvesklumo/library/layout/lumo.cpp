@@ -62,7 +62,7 @@ class lumo_t::implementation_t {
     run_slice(request, horizontal_slice);
 
     const auto second_pass = [this](view_proxy_t& node) {
-      if (measure_vertical_pass(node, scratch_m)) ++measurements_m[vertical_slice];
+      if (measure_vertical_pass(node, scratch_m, remeasured_m)) ++measurements_m[vertical_slice];
     };
     if (!visit(forest_m.twopass_postorder(), second_pass)) return;
     run_slice(request, vertical_slice);
@@ -76,7 +76,7 @@ class lumo_t::implementation_t {
     // A count moves once however many of the slice's measurements changed.
     per_slice_t<bool> changed{};
     const auto measure = [this, &changed](view_proxy_t& node) {
-      const per_slice_t<bool> node_changed = measure_pass(node, scratch_m);
+      const per_slice_t<bool> node_changed = measure_pass(node, scratch_m, remeasured_m);
       changed[horizontal_slice] |= node_changed[horizontal_slice];
       changed[vertical_slice] |= node_changed[vertical_slice];
     };
@@ -106,7 +106,8 @@ class lumo_t::implementation_t {
     if (solved.repeats(slice_request)) return;
 
     try {
-      box_tree_t& tree = solved.prepare(forest_m, slice, slice_request);
+      box_tree_t& tree =
+          solved.prepare(forest_m, slice, slice_request, remeasured_m.nodes_m[slice]);
       size_first_root(tree, slice_request.length_m);
       layout(tree);
       collect_overhang(tree);
@@ -158,6 +159,7 @@ class lumo_t::implementation_t {
   per_slice_t<implementation::solved_slice_t> solved_m;
   per_slice_t<std::uint64_t> measurements_m{};  // Raised whenever a slice's may have changed.
   extents_t scratch_m;
+  implementation::remeasured_t remeasured_m;
   std::optional<request_t> pending_m;
   bool running_m = false;
   bool abandoned_m = false;

@@ -162,9 +162,11 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   const auto load_children = [&](const box_t* parent, std::size_t count) {
     const std::span<box_t> children = std::span(tree.boxes_m).subspan(loaded, count);
     for (box_t& child : children) {
-      view_proxy_t& node = *nodes[loaded++];
+      view_proxy_t& node = *nodes[loaded];
+      node.box_index_m[slice] = static_cast<std::uint32_t>(loaded++);
       load(child, node, parent, slice);
-      if (node.visible_child_count_m != 0) tree.parents_m.push_back(load_container(child, slice));
+      child.has_children_m = node.visible_child_count_m != 0;
+      if (child.has_children_m) tree.parents_m.push_back(load_container(child, slice));
     }
     return children;
   };
@@ -199,7 +201,8 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   }
 }
 
-bool refresh_boxes(box_tree_t& tree, bool just_measured) {
+bool refresh_boxes(box_tree_t& tree, bool just_measured,
+                   std::span<view_proxy_t* const> remeasured) {
   tree.nodes_hold_guides_m = false;
   bool counted_as_before = true;
   // A leaf's guides are listed as its measurements are read, in the lists that it had, over the
@@ -213,19 +216,26 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured) {
   const bool loaded_measurements = std::exchange(tree.loaded_measurements_m, just_measured);
   const bool keeps_leaves = just_measured && loaded_measurements && !tree.keeps_old_positions_m;
   const std::size_t first_kept = keeps_leaves ? tree.root_count() : tree.boxes_m.size();
-  // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them.
+  // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them,
+  // and it reads no other leaf's node than those that were remeasured.
   const std::span<box_t> boxes = tree.boxes_m;
+  for (view_proxy_t* node : remeasured) {
+    const std::uint32_t index = node->box_index_m[tree.slice_m];
+    if (index < boxes.size() && boxes[index].node_m == node) boxes[index].is_remeasured_m = true;
+  }
+  const auto reads_node = [&](std::size_t i) {
+    return i < first_kept || boxes[i].has_children_m || boxes[i].is_remeasured_m;
+  };
   const auto load_all = [&](auto slice, auto is_just_measured) {
     for (std::size_t i = 0; i != boxes.size(); ++i) {
-      if (i + prefetch_distance < boxes.size()) {
+      if (i + prefetch_distance < boxes.size() && reads_node(i + prefetch_distance)) {
         __builtin_prefetch(
             &boxes[i + prefetch_distance].node_m->attributes_m.extents_m.slice_m[slice]);
       }
       box_t& box = boxes[i];
+      if (!reads_node(i)) continue;
+      box.is_remeasured_m = false;
       view_proxy_t& node = *box.node_m;
-      if (i >= first_kept && node.visible_child_count_m == 0 && !node.remeasured_m[slice]) {
-        continue;
-      }
       node.remeasured_m[slice] = false;
       const bool counted = load_measurements<slice, is_just_measured>(box, node);
       if (counted && box.lists_measured_guides_m != 0) {

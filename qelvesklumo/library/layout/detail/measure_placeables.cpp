@@ -53,7 +53,7 @@ void reset(place_data_t::slice_t& slice, bool is_twopass) {
 }  // namespace
 
 // The placeable measures into `scratch`, so that a measurement that has not changed is not copied.
-per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch, remeasured_t& remeasured) {
   reset(scratch.horizontal());
   reset(scratch.vertical());
   node.placeable_m->measure(scratch);
@@ -62,7 +62,7 @@ per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
   const per_slice_t<bool> changed{take(extents.horizontal(), scratch.horizontal()),
                                   take(extents.vertical(), scratch.vertical())};
   for (const slice_index_t slice : {horizontal_slice, vertical_slice}) {
-    if (changed[slice]) node.remeasured_m[slice] = true;
+    if (changed[slice]) remeasured.mark(node, slice);
   }
   for (place_data_t::slice_t& slice : node.place_m.slice_m) {
     reset(slice, node.is_twopass_m);
@@ -74,13 +74,13 @@ per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch) {
   return changed;
 }
 
-bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch) {
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch, remeasured_t& remeasured) {
   extents_t& extents = node.attributes_m.extents_m;
   scratch = extents;
   poly_cast<placeable_twopass>(*node.placeable_m).measure_vertical(scratch, node.place_m);
   if (scratch.vertical() == extents.vertical()) return false;
   extents.vertical() = scratch.vertical();
-  node.remeasured_m[vertical_slice] = true;
+  remeasured.mark(node, vertical_slice);
   return true;
 }
 

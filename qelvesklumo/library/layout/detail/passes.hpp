@@ -5,23 +5,43 @@
 #include <qelvesklumo/library/layout/detail/solve_record.hpp>
 #include <qelvesklumo/library/layout/lumo.hpp>
 
+#include <span>
+#include <utility>
+#include <vector>
+
 // The passes of a layout, in the order in which they run. Those from build_boxes() on run for the
 // horizontal slice and then, after measure_vertical_pass(), for the vertical one. They allocate
 // only when some list has to be longer than it ever was.
 
 namespace tamrel::implementation {
 
+// The nodes that are marked remeasured in each slice, each once, so that reading the boxes again
+// need look at no other leaf's node.
+struct remeasured_t {
+  void mark(view_proxy_t& node, slice_index_t slice) {
+    if (!node.remeasured_m[slice]) list(node, slice);
+  }
+  // Mostly one node in a thousand is remeasured, so this stays out of the measuring pass.
+  [[gnu::noinline]] void list(view_proxy_t& node, slice_index_t slice) {
+    node.remeasured_m[slice] = true;
+    nodes_m[slice].push_back(&node);
+  }
+
+  per_slice_t<std::vector<view_proxy_t*>> nodes_m;
+};
+
 // Has the node's placeable measure it, and forgets what is known of its size and place. Returns for
 // each slice whether the measurement differs from the one before, and marks the node remeasured in
 // each that does. `scratch` is working storage. If the placeable throws, the node keeps all that
 // it had.
-per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch);
+per_slice_t<bool> measure_pass(view_proxy_t& node, extents_t& scratch, remeasured_t& remeasured);
 
 // Has a two-pass placeable measure its height for the width it got. `scratch` is working storage.
 // Returns whether the measurement differs from the one before, and marks the node remeasured if so.
-bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch);
+bool measure_vertical_pass(view_proxy_t& node, extents_t& scratch, remeasured_t& remeasured);
 
-// Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled.
+// Makes `tree` a copy of that slice of the visible nodes, with alignments and gaps settled. Every
+// visible node is then no longer marked remeasured in the slice.
 void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 
 // As build_boxes(), for a tree that it made from the same traversals of `forest`: only what the
@@ -29,7 +49,9 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree);
 // were `just_measured`, and not laid out since, have the frames that measure_pass() left. Returns
 // whether every leaf has as many guides as before. If so, the guide lists are also as
 // prepare_guides() would leave them, which need not run; they are where they were, and as long.
-bool refresh_boxes(box_tree_t& tree, bool just_measured);
+// `remeasured` lists those of the slice's nodes that are marked remeasured, if not more; none of
+// the tree's nodes is marked afterwards.
+bool refresh_boxes(box_tree_t& tree, bool just_measured, std::span<view_proxy_t* const> remeasured);
 
 // Takes into a tree that build_boxes() made what the last layout left in its nodes, and the layout
 // pass starts from: lengths, positions and overhangs.

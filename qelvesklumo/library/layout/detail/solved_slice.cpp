@@ -18,7 +18,8 @@ void solved_slice_t::restart_heights() {
 }
 
 box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
-                                    const slice_request_t& request) {
+                                    const slice_request_t& request,
+                                    std::vector<view_proxy_t*>& remeasured) {
   const bool was_finished = std::exchange(last_request_m, std::nullopt).has_value();
   const bool held_children = std::exchange(tree_m.holds_laid_out_children_m, false);
   tree_m.nodes_hold_laid_out_children_m = tree_m.restarts_overhang_m = false;
@@ -51,10 +52,11 @@ box_tree_t& solved_slice_t::prepare(const forest_t& forest, slice_index_t slice,
   built_traversals_m.reset();  // Until the boxes and their lists are whole again.
   if (is_built) {
     nodes_hold_guides = tree_m.nodes_hold_guides_m;
-    counted_as_before = refresh_boxes(tree_m, request.measured_m);
+    counted_as_before = refresh_boxes(tree_m, request.measured_m, remeasured);
   } else {
     build_boxes(forest, slice, tree_m);
   }
+  remeasured.clear();
   if (!counted_as_before) {
     nodes_hold_guides &= prepare_guides(tree_m);
     // The boxes or their lists are not those that the last solve went through.

@@ -45,8 +45,10 @@ class solved_slice_t {
   }
 
   // Returns the tree, solved for `request` and holding the lengths, positions and overhangs that
-  // the layout pass starts from. Throws what solve() throws.
-  box_tree_t& prepare(const forest_t& forest, slice_index_t slice, const slice_request_t& request);
+  // the layout pass starts from. Throws what solve() throws. `remeasured` lists the nodes that are
+  // marked remeasured in the slice; once the boxes have read them, it is emptied.
+  box_tree_t& prepare(const forest_t& forest, slice_index_t slice, const slice_request_t& request,
+                      std::vector<view_proxy_t*>& remeasured);
 
   // To be called once the layout pass has finished the slice for `request`.
   void finished(const slice_request_t& request) { last_request_m = request; }

@@ -5,6 +5,7 @@
 #include <qelvesklumo/library/layout/placeable_fwd.hpp>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tamrel::implementation {
 
@@ -35,6 +36,9 @@ struct alignas(64) view_proxy_t {
   view_proxy_t* first_child_m = nullptr;
   view_proxy_t* last_child_m = nullptr;
   view_proxy_t* next_sibling_m = nullptr;
+
+  // Kept by build_boxes(): where its box lies in each slice's tree, as last built.
+  per_slice_t<std::uint32_t> box_index_m{};
 };
 
 // The natural lengths, the placed widths, and the height and top, on the first line; the rest of
