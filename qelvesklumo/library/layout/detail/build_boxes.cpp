@@ -219,10 +219,13 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
   // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them,
   // and it reads no other leaf's node than those that were remeasured.
   const std::span<box_t> boxes = tree.boxes_m;
-  for (view_proxy_t* node : remeasured) {
-    const std::uint32_t index = node->box_index_m[tree.slice_m];
-    if (index < boxes.size() && boxes[index].node_m == node) boxes[index].is_remeasured_m = true;
-  }
+  const auto mark_listed = [&](bool listed) {
+    for (view_proxy_t* node : remeasured) {
+      const std::uint32_t index = node->box_index_m[tree.slice_m];
+      if (index < boxes.size() && boxes[index].node_m == node)
+        boxes[index].is_remeasured_m = listed;
+    }
+  };
   const auto reads_node = [&](std::size_t i) {
     return i < first_kept || boxes[i].has_children_m || boxes[i].is_remeasured_m;
   };
@@ -234,7 +237,6 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
       }
       box_t& box = boxes[i];
       if (!reads_node(i)) continue;
-      box.is_remeasured_m = false;
       view_proxy_t& node = *box.node_m;
       node.remeasured_m[slice] = false;
       const bool counted = load_measurements<slice, is_just_measured>(box, node);
@@ -244,6 +246,7 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
       counted_as_before &= counted;
     }
   };
+  mark_listed(true);
   for_slice(tree.slice_m, [&](auto slice) {
     if (just_measured) {
       load_all(slice, std::true_type());
@@ -251,6 +254,7 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
       load_all(slice, std::false_type());
     }
   });
+  mark_listed(false);
   for (container_t& container : tree.parents_m) {
     load_insets(container, tree.slice_m);
   }
