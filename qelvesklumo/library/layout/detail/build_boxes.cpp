@@ -222,8 +222,10 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
   const auto mark_listed = [&](bool listed) {
     for (view_proxy_t* node : remeasured) {
       const std::uint32_t index = node->box_index_m[tree.slice_m];
-      if (index < boxes.size() && boxes[index].node_m == node)
+      // Only a node that has a box in this tree is marked.
+      if (index < boxes.size() && boxes[index].node_m == node) {
         boxes[index].is_remeasured_m = listed;
+      }
     }
   };
   const auto reads_node = [&](std::size_t i) {

@@ -21,7 +21,8 @@ struct remeasured_t {
   void mark(view_proxy_t& node, slice_index_t slice) {
     if (!node.remeasured_m[slice]) list(node, slice);
   }
-  // Mostly one node in a thousand is remeasured, so this stays out of the measuring pass.
+
+  // Mostly few nodes measure otherwise than before, so this stays out of the measuring pass.
   [[gnu::noinline]] void list(view_proxy_t& node, slice_index_t slice) {
     node.remeasured_m[slice] = true;
     nodes_m[slice].push_back(&node);
