@@ -37,7 +37,7 @@ compiled_expression_t::compiled_expression_t(const array_t& expression)
 }
 
 const array_t& compiled_expression_t::tokens() const noexcept {
-  return program_m ? program_m->tokens_m : tokens_m;
+  return program_m ? program_m->tokens() : tokens_m;
 }
 
 any_regular_t virtual_machine_t::value_of(const compiled_expression_t& expression) {

@@ -15,7 +15,7 @@
 namespace tamrel {
 namespace implementation {
 class evaluator_t;
-struct program_t;
+class program_t;
 }  // namespace implementation
 
 using variable_lookup_t = std::function<any_regular_t(name_t)>;

@@ -97,14 +97,13 @@ void sheet_t::update() {
   try {
     impl->calculator_m.begin_update();
     roles.related_m = impl->relations_m.resolve(impl->calculator_m);
-    impl->calculator_m.calculate_outputs(*outputs);
+    roles.active_m = impl->calculator_m.calculate_outputs(*outputs);
     roles.invalid_m = contributing_to_false_invariants(impl->cells_m);
   } catch (...) {
     impl->monitors_m.report_failure(*outputs);
     throw;
   }
   roles.self_read_m = impl->calculator_m.self_read_inputs();
-  roles.active_m = impl->cells_m.contributing_to_results();
   roles.active_m |= roles.related_m;
   impl->monitors_m.report(*outputs, roles);
 }

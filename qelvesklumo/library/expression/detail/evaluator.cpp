@@ -124,12 +124,12 @@ dictionary_t evaluator_t::dictionary_of(const array_t& expression) {
 // already taken.
 void evaluator_t::run(const program_t& start) {
   const program_t* program = &start;
-  const instruction_t* at = program->instructions_m.data();
-  const instruction_t* end = at + program->instructions_m.size();
+  const instruction_t* at = program->instructions().data();
+  const instruction_t* end = at + program->instructions().size();
   while (at != end) {
     if (!hooks_m->overrides_m.empty()) {
-      const tokens_t tokens(program->tokens_m.begin(), program->tokens_m.end());
-      return run(tokens.subspan(static_cast<std::size_t>(at - program->instructions_m.data())));
+      const tokens_t tokens(program->tokens().begin(), program->tokens().end());
+      return run(tokens.subspan(static_cast<std::size_t>(at - program->instructions().data())));
     }
     const instruction_t& instruction = *at;
     double number = 0;
@@ -188,8 +188,8 @@ void evaluator_t::run(const program_t& start) {
         if (nesting_m == virtual_machine_t::max_nesting) throw_nested_too_deeply();
         ++nesting_m;
         program = &chosen;
-        at = program->instructions_m.data();
-        end = at + program->instructions_m.size();
+        at = program->instructions().data();
+        end = at + program->instructions().size();
         continue;
       }
       case instruction_kind_t::logical:

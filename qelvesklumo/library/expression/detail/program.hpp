@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <new>
+#include <span>
 
 namespace tamrel::implementation {
 
-struct program_t;
+class program_t;
 
 // What the evaluator does when it comes to a token, decided once from that token and those that
 // follow it, which is all that the decision depends on.
@@ -34,23 +35,57 @@ enum class instruction_kind_t : std::uint8_t {
 
 struct instruction_t {
   instruction_kind_t kind;
-  operator_t code = operator_t::none;
   bool ends_code = false;  // A branch whose operator is the last token.
-  double number = 0;
-  name_t name;
-  array_function_t builtin = nullptr;
-  int count = -1;
-  const program_t* first = nullptr;
-  const program_t* second = nullptr;
-  const any_regular_t* token = nullptr;  // That of a push, in the program's tokens.
+  operator_t code = operator_t::none;
+  // What the kind works on.
+  union {
+    double number = 0;
+    name_t name;
+    array_function_t builtin;
+    const program_t* first;
+    const any_regular_t* token;  // That of a push, in the program's tokens.
+  };
+  union {
+    int count = -1;  // Of a call.
+    const program_t* second;  // Of a branch.
+  };
 };
 
 // A token array with the instruction for each of its tokens, and the code that they run, made
-// likewise.
-struct program_t {
+// likewise. The instructions follow the program in its allocation, which starts a cache line, so
+// that a short program is read from a line or two; the programs that it owns follow them.
+class program_t {
+ public:
+  // A program whose instructions push the tokens, with room for the programs of the arrays among
+  // them.
+  static std::unique_ptr<program_t> make(const array_t& tokens);
+  void operator delete(program_t* program, std::destroying_delete_t) noexcept;
+
+  const array_t& tokens() const noexcept { return tokens_m; }
+  std::span<instruction_t> instructions() noexcept { return {first_instruction(), size_m}; }
+  std::span<const instruction_t> instructions() const noexcept {
+    return {const_cast<program_t*>(this)->first_instruction(), size_m};
+  }
+
+  // Takes a program that the instructions run, within the room that `make` left.
+  void adopt(std::unique_ptr<program_t> nested) noexcept;
+
+ private:
+  explicit program_t(const array_t& tokens) : size_m(static_cast<std::uint32_t>(tokens.size())), tokens_m(tokens) {}
+  ~program_t();
+
+  static constexpr std::align_val_t alignment{64};
+
+  instruction_t* first_instruction() noexcept { return reinterpret_cast<instruction_t*>(this + 1); }
+  program_t** first_nested() noexcept {
+    return reinterpret_cast<program_t**>(first_instruction() + size_m);
+  }
+
+  std::uint32_t size_m;
+  std::uint32_t nested_m = 0;
   array_t tokens_m;
-  std::vector<instruction_t> instructions_m;
-  std::vector<std::unique_ptr<program_t>> nested_m;
 };
+
+static_assert(sizeof(instruction_t) == 24 && sizeof(program_t) % alignof(instruction_t) == 0);
 
 }  // namespace tamrel::implementation

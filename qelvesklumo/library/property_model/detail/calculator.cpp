@@ -114,6 +114,7 @@ void calculator_t::initialize_one(cell_t& cell) {
 }
 
 void calculator_t::begin_update() {
+  ++updates_begun_m;
   condition_contributing_m = {};
   self_read_inputs_m = {};
   for (cell_t* cell : cells_m.calculated()) {
@@ -126,15 +127,25 @@ bool calculator_t::test_condition(const formula_t& condition, cell_set_t& inputs
   return result_as<bool>(calculate_expression(condition), condition.position_m);
 }
 
-void calculator_t::calculate_outputs(const cell_store_t::cell_list_t& outputs) {
+// The results' sets are gathered on the way, while each output's lines are at hand. A set does not
+// change once its cell is up to date, unless a hook adds cells or begins an update of its own: then
+// they are gathered again.
+cell_set_t calculator_t::calculate_outputs(const cell_store_t::cell_list_t& outputs) {
+  const std::size_t cells = cells_m.size();
+  const std::size_t update = updates_begun_m;
+  const access_specifier_t result_kind = cells_m.result_kind();
+  cell_set_t results;
   for (cell_t* cell : outputs) {
     if (!cell->evaluated_m) {
       calculate(*cell);
       cell->contributing_m |= condition_contributing_m;
     }
+    if (cell->kind_m == result_kind) results |= cell->contributing_m;
     cell_t* input = cell->interface_input_m;
     if (input && input->linked_m) input->value_m = cell->value_m;
   }
+  if (cells_m.size() != cells || updates_begun_m != update) return cells_m.contributing_to_results();
+  return results;
 }
 
 any_regular_t calculator_t::calculate_interface(const cell_t& cell) {

@@ -41,8 +41,9 @@ class calculator_t {
   // The inputs that decided which clauses apply. Every cell calculated from now on depends on them.
   void set_condition_inputs(const cell_set_t& inputs) { condition_contributing_m = inputs; }
 
-  // Brings each output up to date in turn, and the input half that is linked to it.
-  void calculate_outputs(const cell_store_t::cell_list_t& outputs);
+  // Brings each output up to date in turn, and the input half that is linked to it. Returns the
+  // input halves on which the sheet's results then depend, as `contributing_to_results` gives them.
+  cell_set_t calculate_outputs(const cell_store_t::cell_list_t& outputs);
 
   // The input halves that their own output halves have read since the update began.
   const cell_set_t& self_read_inputs() const noexcept { return self_read_inputs_m; }
@@ -105,6 +106,7 @@ class calculator_t {
       nullptr;  // Where the innermost calculation gathers what it reads.
   cell_set_t condition_contributing_m;
   cell_set_t self_read_inputs_m;
+  std::size_t updates_begun_m = 0;
 };
 
 }  // namespace tamrel::implementation

@@ -64,10 +64,10 @@ std::shared_ptr<const cell_store_t::cell_list_t> cell_store_t::outputs() {
 }
 
 cell_set_t cell_store_t::contributing_to_results() const {
-  const access_specifier_t result_kind = has_outputs_m ? output : interface_output;
+  const access_specifier_t results = result_kind();
   cell_set_t inputs;
   for (const cell_t* cell : calculated_m) {
-    if (cell->kind_m == result_kind) inputs |= cell->contributing_m;
+    if (cell->kind_m == results) inputs |= cell->contributing_m;
   }
   return inputs;
 }

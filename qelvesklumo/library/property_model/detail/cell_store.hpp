@@ -79,6 +79,9 @@ class cell_store_t {
   // The input halves on which the sheet's results depend. The results are the output cells or, in a
   // sheet that has none, the interface cells.
   cell_set_t contributing_to_results() const;
+  access_specifier_t result_kind() const noexcept {
+    return has_outputs_m ? access_specifier_t::output : access_specifier_t::interface_output;
+  }
 
   std::size_t size() const noexcept { return size_m; }
   cell_t& operator[](std::size_t index) noexcept {
