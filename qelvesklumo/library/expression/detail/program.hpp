@@ -46,7 +46,7 @@ struct instruction_t {
     const any_regular_t* token;  // That of a push, in the program's tokens.
   };
   union {
-    int count = -1;  // Of a call.
+    int count = -1;           // Of a call.
     const program_t* second;  // Of a branch.
   };
 };
@@ -71,7 +71,8 @@ class program_t {
   void adopt(std::unique_ptr<program_t> nested) noexcept;
 
  private:
-  explicit program_t(const array_t& tokens) : size_m(static_cast<std::uint32_t>(tokens.size())), tokens_m(tokens) {}
+  explicit program_t(const array_t& tokens)
+      : size_m(static_cast<std::uint32_t>(tokens.size())), tokens_m(tokens) {}
   ~program_t();
 
   static constexpr std::align_val_t alignment{64};

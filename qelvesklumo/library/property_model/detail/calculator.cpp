@@ -144,7 +144,8 @@ cell_set_t calculator_t::calculate_outputs(const cell_store_t::cell_list_t& outp
     cell_t* input = cell->interface_input_m;
     if (input && input->linked_m) input->value_m = cell->value_m;
   }
-  if (cells_m.size() != cells || updates_begun_m != update) return cells_m.contributing_to_results();
+  if (cells_m.size() != cells || updates_begun_m != update)
+    return cells_m.contributing_to_results();
   return results;
 }
 

@@ -72,8 +72,22 @@ struct alignas(64) cell_t {
            kind_m == access_specifier_t::invariant;
   }
 
-  // A cell starts a cache line. The first holds what finding a cell reads and what every update
-  // reads and writes.
+  // Few cells are watched for what they depend on or for the invariants that bear on them, so
+  // those lists are made on the first such connection, and every other cell carries a null.
+  struct dependency_observers_t {
+    observer_list_t contributing_m;
+    observer_list_t invariant_m;
+  };
+
+  dependency_observers_t& dependency_observers() {
+    if (!dependency_observers_m)
+      dependency_observers_m = std::make_unique<dependency_observers_t>();
+    return *dependency_observers_m;
+  }
+
+  // A cell starts a cache line. An update reads and writes three of a calculated cell's lines: the
+  // first, which also holds what finding a cell reads; the second, with the value; and the one
+  // where the formula's code ends and the set of its inputs begins. Its report reads the first two.
   access_specifier_t kind_m;
   bool evaluated_m = false;     // `value_m` has been calculated since the update began.
   bool resolved_m = false;      // No further term may derive this cell in this update.
@@ -84,45 +98,32 @@ struct alignas(64) cell_t {
   std::size_t index_m = 0;
   cell_t* interface_input_m = nullptr;  // Of an output half; otherwise null.
   std::size_t pending_relations_m = 0;  // The clauses that must be resolved before calculating.
-  const term_t* term_m = nullptr;       // The term that derives this cell in this update, if any,
-  std::size_t term_element_m = 0;       // and the cell's place among its targets.
+  std::unique_ptr<dependency_observers_t> dependency_observers_m;
   // The second line holds what a value observer reads when it is connected and called.
-  observer_list_t value_observers_m;
+  alignas(64) observer_list_t value_observers_m;
   any_regular_t value_m;
+  // Then what only setting, relating and initializing read.
   priority_t priority_m = 0;
   std::vector<relate_clause_t*> relations_m;
-  formula_t formula_m;  // The definition; of an input half, the initializer.
-
-  // Few cells are watched for what they depend on or for the invariants that bear on them, so
-  // those lists are made on the first such connection, and every other cell carries a null.
-  struct dependency_observers_t {
-    observer_list_t contributing_m;
-    observer_list_t invariant_m;
-  };
-  std::unique_ptr<dependency_observers_t> dependency_observers_m;
-
-  dependency_observers_t& dependency_observers() {
-    if (!dependency_observers_m)
-      dependency_observers_m = std::make_unique<dependency_observers_t>();
-    return *dependency_observers_m;
-  }
-
+  const term_t* term_m = nullptr;  // The term that derives this cell in this update, if any,
+  std::size_t term_element_m = 0;  // and the cell's place among its targets.
   // The plain inputs that the initializer of an interface input has ever read, made when it first
   // reads one. Null for every other cell: a plain input depends on itself alone, and the other
   // kinds are not initialized again.
   std::unique_ptr<cell_set_t> init_dependencies_m;
-
+  formula_t formula_m;  // The definition; of an input half, the initializer.
   // Last, since it needs no destructor and seldom more than its first words: the lines that
   // a sheet's end reads again are then few.
   cell_set_t contributing_m;  // The input halves on which the value depends.
 };
 
-// The first line ends where the value observers begin, and the value ends the second.
-// Neither type has a virtual base, so offsetof is exact for it.
+// The value ends the second line; the formula's variables begin the fifth, which its code and the
+// first two words of the inputs' set share. Neither type has a virtual base, so offsetof is exact.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(cell_t, value_observers_m) == 64);
 static_assert(offsetof(cell_t, value_m) + sizeof(any_regular_t) <= 128);
+static_assert(offsetof(cell_t, formula_m) + offsetof(formula_t, variables_m) == 256);
+static_assert(offsetof(cell_t, contributing_m) + 16 <= 320);
 #pragma GCC diagnostic pop
 
 }  // namespace tamrel::implementation

@@ -131,7 +131,9 @@ connection_t monitors_t::monitor_invariant_dependent(name_t name,
 // Each piece of news is marked as delivered before its observers run, since they may update.
 // Inlined into the report of an update, which calls it for every output.
 [[gnu::always_inline]] inline void monitors_t::report(cell_t& cell) const {
-  const bool ok = !failed_m && !cell.contributing_m.intersects(newest_m.invalid_m);
+  // A cell's own set lies on a line that the report need not read when every invariant holds.
+  const bool ok = !failed_m && (newest_m.invalid_m.empty() ||
+                                !cell.contributing_m.intersects(newest_m.invalid_m));
   if (std::exchange(cell.invariant_ok_m, ok) != ok && cell.dependency_observers_m) {
     cell.dependency_observers_m->invariant_m.notify();
   }
