@@ -64,13 +64,14 @@ class program_t {
   const array_t& tokens() const noexcept { return tokens_m; }
   std::span<instruction_t> instructions() noexcept { return {first_instruction(), size_m}; }
   std::span<const instruction_t> instructions() const noexcept {
-    return {const_cast<program_t*>(this)->first_instruction(), size_m};
+    return {reinterpret_cast<const instruction_t*>(this + 1), size_m};
   }
 
   // Takes a program that the instructions run, within the room that `make` left.
   void adopt(std::unique_ptr<program_t> nested) noexcept;
 
  private:
+  // The maker's budget keeps a program's tokens far below the reach of the count.
   explicit program_t(const array_t& tokens)
       : size_m(static_cast<std::uint32_t>(tokens.size())), tokens_m(tokens) {}
   ~program_t();
