@@ -94,8 +94,6 @@ struct alignas(64) box_t {
   std::uint8_t anchored_m : 2 = 0;     // A bit for each side.
   std::uint8_t guided_from_m : 2 = 0;  // A bit for each side.
   bool has_children_m : 1 = false;
-  // Whether its node is listed as remeasured: set by refresh_boxes() for the length of its sweep.
-  bool is_remeasured_m : 1 = false;
 };
 
 static_assert(sizeof(box_t) == 64);
