@@ -153,6 +153,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   tree.slice_m = slice;
   tree.nodes_hold_guides_m = false;
   tree.has_virtual_parent_m = false;
+  tree.reloaded_all_m = true;
   tree.boxes_m.assign(nodes.size(), box_t());
   tree.parents_m.clear();
   tree.parents_m.reserve(nodes.size());
@@ -216,6 +217,9 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
   const bool loaded_measurements = std::exchange(tree.loaded_measurements_m, just_measured);
   const bool keeps_leaves = just_measured && loaded_measurements && !tree.keeps_old_positions_m;
   const std::span<box_t> boxes = tree.boxes_m;
+  const auto index_of = [&](const box_t& box) {
+    return static_cast<std::uint32_t>(&box - boxes.data());
+  };
   const auto load_one = [&](auto slice, auto is_just_measured, box_t& box) {
     view_proxy_t& node = *box.node_m;
     node.remeasured_m[slice] = false;
@@ -237,6 +241,7 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
     for (container_t& container : tree.parents_m) {
       load_insets(container, slice);
     }
+    tree.reloaded_all_m = true;
   };
   // Reads the roots, the containers with their insets while their nodes are in the cache, and the
   // leaves that were remeasured, but no box of any other leaf.
@@ -244,6 +249,7 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
     const std::size_t root_count = tree.root_count();
     for (box_t& root : boxes.first(root_count)) {
       load_one(slice, is_just_measured, root);
+      if (!root.has_children_m) tree.reloaded_leaves_m.push_back(index_of(root));
     }
     const std::span<container_t> parents = tree.parents_m;
     for (std::size_t i = 0; i != parents.size(); ++i) {
@@ -252,7 +258,7 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
             &parents[i + prefetch_distance].box().node_m->attributes_m.extents_m.slice_m[slice]);
       }
       container_t& container = parents[i];
-      if (static_cast<std::size_t>(container.box_m - boxes.data()) >= root_count) {
+      if (index_of(container.box()) >= root_count) {
         load_one(slice, is_just_measured, container.box());
       }
       load_insets(container, slice);
@@ -264,6 +270,7 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
       if (index >= root_count && index < boxes.size() && boxes[index].node_m == node &&
           !boxes[index].has_children_m) {
         load_one(slice, is_just_measured, boxes[index]);
+        tree.reloaded_leaves_m.push_back(index);
       }
     }
   };
