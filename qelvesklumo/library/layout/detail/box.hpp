@@ -94,8 +94,6 @@ struct alignas(64) box_t {
   std::uint8_t anchored_m : 2 = 0;     // A bit for each side.
   std::uint8_t guided_from_m : 2 = 0;  // A bit for each side.
   bool has_children_m : 1 = false;
-  // Whether its node is listed as remeasured: set by refresh_boxes() for the length of its sweep.
-  bool is_remeasured_m : 1 = false;
 };
 
 static_assert(sizeof(box_t) == 64);
@@ -168,6 +166,10 @@ struct box_tree_t {
   // The containers that have a child with children, by their place in `parents_m`: those that
   // collect_overhang() covers, as layout() covers the rest.
   std::vector<std::uint32_t> outer_parents_m;
+  // The leaves whose natural lengths may differ from those that the last solve of the tree started
+  // from, by their place in `boxes_m`, unless it `reloaded_all_m`: no other leaf's do.
+  std::vector<std::uint32_t> reloaded_leaves_m;
+  bool reloaded_all_m = true;
   // Whether each container whose children are laid out again starts from its `fresh_overhang_m`,
   // rather than from the overhang that its box holds.
   bool restarts_overhang_m = false;

@@ -153,6 +153,7 @@ void build_boxes(const forest_t& forest, slice_index_t slice, box_tree_t& tree) 
   tree.slice_m = slice;
   tree.nodes_hold_guides_m = false;
   tree.has_virtual_parent_m = false;
+  tree.reloaded_all_m = true;
   tree.boxes_m.assign(nodes.size(), box_t());
   tree.parents_m.clear();
   tree.parents_m.reserve(nodes.size());
@@ -215,51 +216,78 @@ bool refresh_boxes(box_tree_t& tree, bool just_measured,
   // the rest. (A box read otherwise may hold the natural length that its node had as a parent.)
   const bool loaded_measurements = std::exchange(tree.loaded_measurements_m, just_measured);
   const bool keeps_leaves = just_measured && loaded_measurements && !tree.keeps_old_positions_m;
-  const std::size_t first_kept = keeps_leaves ? tree.root_count() : tree.boxes_m.size();
-  // The nodes lie apart from the boxes, mostly out of the cache, so the sweep asks ahead for them,
-  // and it reads no other leaf's node than those that were remeasured.
   const std::span<box_t> boxes = tree.boxes_m;
-  const auto mark_listed = [&](bool listed) {
-    for (view_proxy_t* node : remeasured) {
-      const std::uint32_t index = node->box_index_m[tree.slice_m];
-      // Only a node that has a box in this tree is marked.
-      if (index < boxes.size() && boxes[index].node_m == node) {
-        boxes[index].is_remeasured_m = listed;
-      }
+  const auto index_of = [&](const box_t& box) {
+    return static_cast<std::uint32_t>(&box - boxes.data());
+  };
+  const auto load_one = [&](auto slice, auto is_just_measured, box_t& box) {
+    view_proxy_t& node = *box.node_m;
+    node.remeasured_m[slice] = false;
+    const bool counted = load_measurements<slice, is_just_measured>(box, node);
+    if (counted && box.lists_measured_guides_m != 0) {
+      list_measured_guides(box, node.attributes_m.extents_m.slice_m[slice]);
     }
+    counted_as_before &= counted;
   };
-  const auto reads_node = [&](std::size_t i) {
-    return i < first_kept || boxes[i].has_children_m || boxes[i].is_remeasured_m;
-  };
+  // The nodes lie apart from the boxes, mostly out of the cache, so each sweep asks ahead for them.
   const auto load_all = [&](auto slice, auto is_just_measured) {
     for (std::size_t i = 0; i != boxes.size(); ++i) {
-      if (i + prefetch_distance < boxes.size() && reads_node(i + prefetch_distance)) {
+      if (i + prefetch_distance < boxes.size()) {
         __builtin_prefetch(
             &boxes[i + prefetch_distance].node_m->attributes_m.extents_m.slice_m[slice]);
       }
-      box_t& box = boxes[i];
-      if (!reads_node(i)) continue;
-      view_proxy_t& node = *box.node_m;
-      node.remeasured_m[slice] = false;
-      const bool counted = load_measurements<slice, is_just_measured>(box, node);
-      if (counted && box.lists_measured_guides_m != 0) {
-        list_measured_guides(box, box.node_m->attributes_m.extents_m.slice_m[slice]);
+      load_one(slice, is_just_measured, boxes[i]);
+    }
+    for (container_t& container : tree.parents_m) {
+      load_insets(container, slice);
+    }
+    tree.reloaded_all_m = true;
+  };
+  // Reads the roots, the containers with their insets while their nodes are in the cache, and the
+  // leaves that were remeasured, but no box of any other leaf.
+  const auto load_kept = [&](auto slice, auto is_just_measured) {
+    const std::size_t root_count = tree.root_count();
+    for (box_t& root : boxes.first(root_count)) {
+      load_one(slice, is_just_measured, root);
+      if (!root.has_children_m) tree.reloaded_leaves_m.push_back(index_of(root));
+    }
+    const std::span<container_t> parents = tree.parents_m;
+    for (std::size_t i = 0; i != parents.size(); ++i) {
+      if (i + prefetch_distance < parents.size()) {
+        __builtin_prefetch(
+            &parents[i + prefetch_distance].box().node_m->attributes_m.extents_m.slice_m[slice]);
       }
-      counted_as_before &= counted;
+      container_t& container = parents[i];
+      if (index_of(container.box()) >= root_count) {
+        load_one(slice, is_just_measured, container.box());
+      }
+      load_insets(container, slice);
+    }
+    for (view_proxy_t* node : remeasured) {
+      const std::uint32_t index = node->box_index_m[slice];
+      // Only a node that has a box in this tree is marked, and one that is a root or has children
+      // is read above.
+      if (index >= root_count && index < boxes.size() && boxes[index].node_m == node &&
+          !boxes[index].has_children_m) {
+        load_one(slice, is_just_measured, boxes[index]);
+        tree.reloaded_leaves_m.push_back(index);
+      }
     }
   };
-  mark_listed(true);
   for_slice(tree.slice_m, [&](auto slice) {
+    const auto load = [&](auto is_just_measured) {
+      if (keeps_leaves) {
+        load_kept(slice, is_just_measured);
+      } else {
+        load_all(slice, is_just_measured);
+      }
+    };
     if (just_measured) {
-      load_all(slice, std::true_type());
+      load(std::true_type());
     } else {
-      load_all(slice, std::false_type());
+      load(std::false_type());
     }
   });
-  mark_listed(false);
-  for (container_t& container : tree.parents_m) {
-    load_insets(container, tree.slice_m);
-  }
   if (counted_as_before) {
     std::ranges::copy(tree.guide_store_m, tree.fresh_guide_store_m.begin());
   }

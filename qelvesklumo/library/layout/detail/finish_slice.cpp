@@ -28,7 +28,13 @@ namespace {
   // Mostly the list is as it was, and is left alone. Lists are mostly of one guide or none, for
   // which a loop is quicker than a block copy.
   const std::span<const int> guides = final_guides(box, slice);
-  if (std::ranges::equal(guides, placed.guide_set_m)) return;
+  if (guides.size() == placed.guide_set_m.size()) {
+    const int* const kept = placed.guide_set_m.data();
+    std::size_t same = 0;
+    while (same != guides.size() && kept[same] == guides[same])
+      ++same;
+    if (same == guides.size()) return;
+  }
   placed.guide_set_m.clear();
   for (const int guide : guides) {
     placed.guide_set_m.push_back(guide);

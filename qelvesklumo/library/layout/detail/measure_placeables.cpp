@@ -23,19 +23,11 @@ void reset(extents_t::slice_t& slice) {
   slice.guide_set_m.clear();
 }
 
-bool same_guides(const guide_set_t& kept, const guide_set_t& measured) {
-  if (kept.size() != measured.size()) return false;
-  for (std::size_t i = 0; i != kept.size(); ++i) {
-    if (kept[i] != measured[i]) return false;
-  }
-  return true;
-}
-
 // Mostly nothing changes.
 [[gnu::always_inline]] inline bool take(extents_t::slice_t& kept,
                                         const extents_t::slice_t& measured) {
   if (std::memcmp(&kept, &measured, numbers_size) == 0 &&
-      same_guides(kept.guide_set_m, measured.guide_set_m)) {
+      kept.guide_set_m == measured.guide_set_m) {
     return false;
   }
   kept = measured;

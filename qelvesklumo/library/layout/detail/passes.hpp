@@ -16,7 +16,7 @@
 namespace tamrel::implementation {
 
 // The nodes that are marked remeasured in each slice, each once, so that reading the boxes again
-// need look at no other leaf's node.
+// need look at no other leaf's box or node.
 struct remeasured_t {
   void mark(view_proxy_t& node, slice_index_t slice) {
     if (!node.remeasured_m[slice]) list(node, slice);

@@ -148,18 +148,17 @@ class recorded_solve_t {
       record_m.fresh_guides_m.resize(tree_m.guide_store_m.size());
     }
 
-    std::vector<int>& naturals = record_m.natural_lengths_m;
-    naturals.resize(boxes.size());
-    for (std::size_t i = 0; i != boxes.size(); ++i) {
-      naturals[i] = boxes[i].natural_length_m;
+    if (valid && !tree_m.reloaded_all_m) {
+      compare_reloaded_natural_lengths();
+    } else {
+      compare_natural_lengths(valid);
     }
+    tree_m.reloaded_leaves_m.clear();
+    tree_m.reloaded_all_m = false;
     if (valid) {
-      for_each_difference(naturals, record_m.fresh_natural_lengths_m,
-                          [this](std::size_t box) { mark(box); });
       for_each_difference(tree_m.guide_store_m, record_m.fresh_guides_m,
                           [this](std::size_t guide) { mark(box_listing(guide)); });
     }
-    std::swap(naturals, record_m.fresh_natural_lengths_m);
     for (std::size_t i = 0; i != parents.size(); ++i) {
       per_side_t<distance_t>& insets = record_m.fresh_insets_m[i];
       const per_side_t<distance_t>& now = parents[i].inset_m;
@@ -169,6 +168,40 @@ class recorded_solve_t {
       insets = now;
     }
     std::ranges::copy(tree_m.guide_store_m, record_m.fresh_guides_m.begin());
+  }
+
+  // Those of every box, which are compared with the recorded ones if they are `valid`.
+  void compare_natural_lengths(bool valid) {
+    const std::vector<box_t>& boxes = tree_m.boxes_m;
+    std::vector<int>& naturals = record_m.natural_lengths_m;
+    naturals.resize(boxes.size());
+    for (std::size_t i = 0; i != boxes.size(); ++i) {
+      naturals[i] = boxes[i].natural_length_m;
+    }
+    if (valid) {
+      for_each_difference(naturals, record_m.fresh_natural_lengths_m,
+                          [this](std::size_t box) { mark(box); });
+    }
+    std::swap(naturals, record_m.fresh_natural_lengths_m);
+  }
+
+  // Those of the containers and of the leaves that were read again: no other box's can differ from
+  // the recorded ones, and these boxes lie apart, mostly out of the cache.
+  void compare_reloaded_natural_lengths() {
+    const std::vector<box_t>& boxes = tree_m.boxes_m;
+    std::vector<int>& fresh = record_m.fresh_natural_lengths_m;
+    const auto compare = [&](std::size_t box) {
+      const int natural = boxes[box].natural_length_m;
+      if (natural == fresh[box]) return;
+      mark(box);
+      fresh[box] = natural;
+    };
+    for (const solve_record_t::container_place_t& place : record_m.containers_m) {
+      compare(place.box_m);
+    }
+    for (const std::uint32_t leaf : tree_m.reloaded_leaves_m) {
+      compare(leaf);
+    }
   }
 
   // The box whose lists hold the guide at `offset` in the store: the last to begin there or

@@ -10,10 +10,11 @@
 namespace tamrel::implementation {
 
 // A node of the forest: what lasts from one layout to the next. What every layout writes and the
-// placeables read comes first, on the node's first two cache lines, so that a layout that only
-// places touches little else of it. The natural lengths, the placed widths and the placed height
-// and top are on the first: all that storing the widths writes, and all that placing a node that
-// reads nothing more of its place takes, since the forest lists the placeables apart.
+// placeables read comes first, on the node's first three cache lines, so that a layout touches
+// little else of it. The natural lengths and the place but for its vertical guides are on the
+// first: all that storing a slice mostly writes, and all that placing a node that reads nothing
+// more of its place takes, since the forest lists the placeables apart. The measurements follow
+// the placeable, so that measuring reads three lines.
 struct alignas(64) view_proxy_t {
   view_proxy_t() = default;
   explicit view_proxy_t(const layout_attributes_t& attributes) : attributes_m(attributes) {}
@@ -41,15 +42,18 @@ struct alignas(64) view_proxy_t {
   per_slice_t<std::uint32_t> box_index_m{};
 };
 
-// The natural lengths, the placed widths, and the height and top, on the first line; the rest of
-// the placed heights on the second. Neither type has a virtual base, so offsetof is exact for it.
+// The natural lengths and the place up to the vertical guides on the first line, the measurements
+// within the next two. No type here has a virtual base, so offsetof is exact for it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(offsetof(place_data_t::slice_t, length_m) == 0);
 static_assert(offsetof(place_data_t::slice_t, position_m) == sizeof(int));
-static_assert(offsetof(view_proxy_t, place_m) + sizeof(place_data_t::slice_t) + 2 * sizeof(int) <=
+static_assert(offsetof(view_proxy_t, place_m) + sizeof(place_data_t::slice_t) +
+                  offsetof(place_data_t::slice_t, guide_set_m) <=
               64);
-static_assert(offsetof(view_proxy_t, place_m) + sizeof(place_data_t) <= 128);
+static_assert(offsetof(view_proxy_t, attributes_m) + offsetof(layout_attributes_t, extents_m) +
+                  sizeof(extents_t) <=
+              192);
 #pragma GCC diagnostic pop
 
 }  // namespace tamrel::implementation
