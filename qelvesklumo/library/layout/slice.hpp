@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -89,11 +90,24 @@ class guide_set_t {
   int& back() noexcept { return data()[size_m - 1]; }
   const int& back() const noexcept { return data()[size_m - 1]; }
 
+  int& at(size_type index) {
+    if (index >= size_m) throw std::out_of_range("guide_set_t: no guide at that index.");
+    return data()[index];
+  }
+  const int& at(size_type index) const {
+    if (index >= size_m) throw std::out_of_range("guide_set_t: no guide at that index.");
+    return data()[index];
+  }
+
   void clear() noexcept { size_m = 0; }
   void push_back(int guide) {
     if (size_m == capacity_m) [[unlikely]]
       grow(size_type{size_m} + 1);
     data()[size_m++] = guide;
+  }
+  int& emplace_back(int guide) {
+    push_back(guide);
+    return back();
   }
   void pop_back() noexcept { --size_m; }
 
@@ -109,6 +123,11 @@ class guide_set_t {
     clear();
     resize(count, value);
   }
+  void assign(std::initializer_list<int> guides) { *this = guides; }
+  template <std::input_iterator Iterator>
+  void assign(Iterator first, Iterator last) {
+    *this = guide_set_t(first, last);
+  }
   iterator insert(const_iterator position, size_type count, int value) {
     const auto index = static_cast<size_type>(position - begin());
     reserve(size_type{size_m} + count);
@@ -119,6 +138,24 @@ class guide_set_t {
     return at;
   }
   iterator insert(const_iterator position, int value) { return insert(position, 1, value); }
+  template <std::input_iterator Iterator>
+  iterator insert(const_iterator position, Iterator first, Iterator last) {
+    const auto index = static_cast<size_type>(position - begin());
+    const guide_set_t guides(first, last);
+    insert(begin() + index, guides.size(), 0);
+    std::copy(guides.begin(), guides.end(), begin() + index);
+    return begin() + index;
+  }
+  iterator erase(const_iterator first, const_iterator last) noexcept {
+    int* const to = begin() + (first - begin());
+    std::move(to + (last - first), end(), to);
+    size_m -= static_cast<std::uint32_t>(last - first);
+    return to;
+  }
+  iterator erase(const_iterator position) noexcept { return erase(position, position + 1); }
+
+  void swap(guide_set_t& other) noexcept { std::swap(*this, other); }
+  friend void swap(guide_set_t& a, guide_set_t& b) noexcept { a.swap(b); }
 
   // Sets are mostly of a guide or two, for which a loop is quicker than a call.
   friend bool operator==(const guide_set_t& a, const guide_set_t& b) noexcept {
@@ -129,6 +166,9 @@ class guide_set_t {
       if (these[i] != those[i]) return false;
     }
     return true;
+  }
+  friend std::strong_ordering operator<=>(const guide_set_t& a, const guide_set_t& b) noexcept {
+    return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
   }
 
  private:

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -21,7 +23,7 @@ TEST(GuideSetTest, EditsAsAVectorDoes) {
     const int value = static_cast<int>(random() % 100) - 50;
     const std::size_t at = expected.empty() ? 0 : random() % (expected.size() + 1);
     const std::size_t count = random() % 3;
-    switch (random() % 8) {
+    switch (random() % 11) {
       case 0:
       case 1:
         guides.push_back(value);
@@ -46,6 +48,29 @@ TEST(GuideSetTest, EditsAsAVectorDoes) {
         expected.assign(count, value);
         break;
       case 6:
+        if (at < expected.size()) {
+          const std::size_t last = std::min(expected.size(), at + count);
+          guides.erase(guides.begin() + at, guides.begin() + last);
+          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at),
+                         expected.begin() + static_cast<std::ptrdiff_t>(last));
+        }
+        break;
+      case 7: {
+        const std::vector<int> more(count + 1, value);
+        guides.insert(guides.begin() + at, more.begin(), more.end());
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), more.begin(),
+                        more.end());
+        break;
+      }
+      case 8: {
+        guide_set_t other = {value, value};
+        other.swap(guides);
+        swap(guides, other);
+        guides.emplace_back(value);
+        expected.push_back(value);
+        break;
+      }
+      case 9:
         if (step % 50 == 0) {
           guides.clear();
           expected.clear();
@@ -78,6 +103,10 @@ TEST(GuideSetTest, ComparesTheGuidesAlone) {
   EXPECT_NE(grown, guide_set_t({1, 3}));
   EXPECT_NE(grown, guide_set_t({1}));
   EXPECT_EQ(guide_set_t(), guide_set_t(grown.begin(), grown.begin()));
+  EXPECT_LT(grown, guide_set_t({1, 3}));
+  EXPECT_GT(grown, guide_set_t({1}));
+  EXPECT_EQ(grown.at(1), 2);
+  EXPECT_THROW((void)grown.at(2), std::out_of_range);
 }
 
 }  // namespace
