@@ -60,6 +60,7 @@ class program_t {
   // them.
   static std::unique_ptr<program_t> make(const array_t& tokens);
   void operator delete(program_t* program, std::destroying_delete_t) noexcept;
+  ~program_t();
 
   const array_t& tokens() const noexcept { return tokens_m; }
   std::span<instruction_t> instructions() noexcept { return {first_instruction(), size_m}; }
@@ -74,7 +75,6 @@ class program_t {
   // The maker's budget keeps a program's tokens far below the reach of the count.
   explicit program_t(const array_t& tokens)
       : size_m(static_cast<std::uint32_t>(tokens.size())), tokens_m(tokens) {}
-  ~program_t();
 
   static constexpr std::align_val_t alignment{64};
 
