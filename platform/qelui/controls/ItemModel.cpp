@@ -21,12 +21,16 @@ struct ReleaseNode {
 };
 using NodePtr = std::unique_ptr<Node, ReleaseNode>;
 
+// What a row shows is in its block, at the node's place among the block's nodes: a list of many
+// rows walks fewer bytes of nodes as it makes and frees them.
 struct Node {
-  ItemData* data = nullptr;  // In its block; the root's is its own, and empty.
   Node* parent = nullptr;
   std::vector<NodePtr> children;
-  NodeBlock* block = nullptr;
+  NodeBlock* block = nullptr;  // Null for the root, which shows nothing.
 };
+
+// What a row shows, in its block.
+ItemData& Data(const Node& node);
 
 // The rows of one insertion. They keep the entries in the vector that they came in, and their nodes
 // are made in one allocation, rather than each moved into one of its own. A row keeps its place in
@@ -43,9 +47,9 @@ class NodeBlock {
     std::vector<NodePtr> rows;
     rows.reserve(items.size());
     auto* block = new NodeBlock(std::move(items));
-    for (ItemData& item : block->mItems) {
-      rows.emplace_back(std::construct_at(&block->mNodes[rows.size()],
-                                          Node{.data = &item, .parent = &parent, .block = block}));
+    for (std::size_t row = 0; row != block->mItems.size(); ++row) {
+      rows.emplace_back(
+          std::construct_at(&block->mNodes[row], Node{.parent = &parent, .block = block}));
     }
     block->mLive = rows.size();
     return rows;
@@ -53,6 +57,8 @@ class NodeBlock {
 
   // Answers whether that was the last row, and the block is to go.
   bool Release() { return --mLive == 0; }
+
+  ItemData& ItemOf(const Node& node) { return mItems[static_cast<std::size_t>(&node - mNodes)]; }
 
   ~NodeBlock() { std::allocator<Node>().deallocate(mNodes, mItems.size()); }
 
@@ -65,9 +71,11 @@ class NodeBlock {
   std::size_t mLive = 0;
 };
 
+ItemData& Data(const Node& node) { return node.block->ItemOf(node); }
+
 void ReleaseNode::operator()(Node* node) const {
   NodeBlock* block = node->block;
-  ItemData& data = *node->data;
+  ItemData& data = Data(*node);
   std::destroy_at(node);  // Its children first, as a node's destructor would.
   if (block->Release()) {
     delete block;
@@ -102,8 +110,7 @@ bool ItemChange::Touches(int row) const {
 // A model index points at the parent of its row, whose children do not move while it lives.
 class ItemModel::Tree final : public QAbstractItemModel {
  public:
-  ItemData rootData;
-  Node root{.data = &rootData};
+  Node root;
 
   ~Tree() override { ReleaseAll(root.children); }
 
@@ -164,7 +171,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
   }
 
   void ChangeRow(const ItemPath& path, Node& node, ItemData& item) {
-    *node.data = std::move(item);
+    Data(node) = std::move(item);
     const QModelIndex index = IndexOf(path);
     Q_EMIT dataChanged(index, index);
   }
@@ -194,7 +201,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override {
     const Node* node = index.isValid() ? NodeAt(index) : nullptr;
     if (!node) return {};
-    const ItemData& item = *node->data;
+    const ItemData& item = Data(*node);
     switch (role) {
       case Qt::DisplayRole:
       case Qt::AccessibleTextRole: return qt::ToQt(item.text);
@@ -206,7 +213,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     const Node* node = index.isValid() ? NodeAt(index) : nullptr;
-    if (!node || !node->data->IsChoosable()) return Qt::NoItemFlags;
+    if (!node || !Data(*node).IsChoosable()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   }
 };
@@ -224,16 +231,16 @@ bool ItemModel::HasRow(int row) const { return row >= 0 && row < Count(mTree->ro
 
 const ItemData& ItemModel::GetItem(int row) const {
   if (!HasRow(row)) throw std::out_of_range("No item has that row.");
-  return *mTree->root.children[row]->data;
+  return Data(*mTree->root.children[row]);
 }
 
-const ItemData& ItemModel::GetItem(const ItemPath& path) const { return *mTree->Get(path).data; }
+const ItemData& ItemModel::GetItem(const ItemPath& path) const { return Data(mTree->Get(path)); }
 
 std::vector<ItemData> ItemModel::GetRows(const ItemPath& parent) const {
   std::vector<ItemData> rows;
   if (const Node* node = mTree->Find(parent)) {
     for (const auto& child : node->children) {
-      rows.push_back(*child->data);
+      rows.push_back(Data(*child));
     }
   }
   return rows;
@@ -274,7 +281,7 @@ void ItemModel::Reset(std::vector<ItemData> items) {
 
 void ItemModel::Set(const ItemPath& path, ItemData item) {
   Node* node = path.empty() ? nullptr : mTree->Find(path);
-  if (!node || *node->data == item) return;
+  if (!node || Data(*node) == item) return;
   mTree->ChangeRow(path, *node, item);
   ItemPath parent = path;
   const int row = parent.back();
@@ -307,7 +314,7 @@ QAbstractItemModel& ItemModel::GetQtModel() const { return *mTree; }
 ItemData ItemModel::ItemAt(const QModelIndex& index) {
   const auto* tree = dynamic_cast<const Tree*>(index.model());
   const Node* node = tree && index.isValid() ? tree->NodeAt(index) : nullptr;
-  return node ? *node->data : ItemData{};
+  return node ? Data(*node) : ItemData{};
 }
 
 }  // namespace qelui::controls

@@ -31,7 +31,8 @@ constexpr PixelParameter<double> kListWidth{"width"_name, kNoDefault, "The width
 constexpr PixelParameter<double> kListHeight{"height"_name, kNoDefault, "The height."};
 
 // A row's text is its "name", which must be a string; an item without a "value" has no row.
-constexpr ItemRules kListItemRules{.missingValue = "Every item must have a value"};
+constexpr ItemRules kListItemRules{.missingValue = "Every item must have a value",
+                                   .keepElement = false};
 
 constexpr ParameterInfo kParameters[] = {
     kItems,     kCharacters, kLines,      kOrientation, kUseCheckboxes,
@@ -103,14 +104,20 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   // The rows' texts are measured only where the width comes from them: a list of many rows at a
   // given size measures none but those that it draws.
   const bool measured = !mGivenWidth;
-  // Each row is read once: its text, moved to the list, and its value, which stays here.
+  // Each row is read once: its text, moved to the list, and its value, which stays here, compared
+  // with the first row's type and with the value to select while it is at hand.
   mValues.clear();
   mValues.reserve(items.size());
   std::vector<ItemData> rows;
   rows.reserve(items.size());
   std::size_t longest = 0;
+  int otherTypes = 0;
+  const std::optional<any_regular_t>& last = GetLastValue();
+  std::vector<std::size_t> selected;
   const auto keep = [&](ItemEntry&& entry) {
     longest = std::max(longest, entry.row.text.size());
+    if (!mValues.empty() && mValues.front().type_info() != entry.value.type_info()) ++otherTypes;
+    if (last && entry.value == *last) selected.push_back(mValues.size());
     mValues.push_back(std::move(entry.value));
     rows.push_back(std::move(entry.row));
   };
@@ -123,9 +130,9 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   }
   mListBox->AppendItems(std::move(rows));
 
-  for (const any_regular_t& value : mValues) {
-    QEL_ASSERT_MESSAGE(mValues.front().type_info() == value.type_info(),
-                       "Types of all item values must be same");
+  for (int report = 0; report != otherTypes; ++report) {
+    qelcore::debug::DoSimpleAssert("mValues.front().type_info() == value.type_info()",
+                                   "Types of all item values must be same");
   }
   const float widest = measured ? mListBox->GetWidestTextWidth() : 0;
 
@@ -155,7 +162,9 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   mListHeight = std::max(0, Truncated(std::ceil(height)));
   if (mListBox->IsHorizontal()) std::swap(mListWidth, mListHeight);
 
-  if (const auto& last = GetLastValue()) Select(*last);
+  for (const std::size_t row : selected) {
+    mListBox->SelectItem(row, true, true);
+  }
 }
 
 bool UI_LumoListBoxAdapter::Select(const any_regular_t& value) {

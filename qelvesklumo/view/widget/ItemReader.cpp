@@ -46,10 +46,30 @@ std::optional<ColorRGBA> ReadColor(const dictionary_t& item) {
   return complete ? std::optional(color) : std::nullopt;
 }
 
+// What every entry reads of its element, found in one walk over its keys rather than a lookup
+// each: a list of many rows reads many small dictionaries once.
+struct ItemKeys {
+  const any_regular_t* name = nullptr;
+  const any_regular_t* value = nullptr;
+};
+
+// Throws bad_cast where the element is no dictionary.
+ItemKeys FindKeys(const any_regular_t& element) {
+  ItemKeys keys;
+  for (const auto& [key, value] : element.cast<dictionary_t>()) {
+    if (key == "name"_name) {
+      keys.name = &value;
+    } else if (key == "value"_name) {
+      keys.value = &value;
+    }
+  }
+  return keys;
+}
+
 // The name of an element, or null where it has none that is a string. Throws bad_cast where the
-// element is no dictionary, or where the rules refuse its name.
-const string_t* CheckItem(const any_regular_t& element, const ItemRules& rules) {
-  const any_regular_t* given = find_value(element.cast<dictionary_t>(), "name"_name);
+// rules refuse its name.
+const string_t* CheckItem(const ItemKeys& keys, const ItemRules& rules) {
+  const any_regular_t* given = keys.name;
   const string_t* name = given ? given->get_if<string_t>() : nullptr;
   if (!name && (rules.nameRequired || (given && rules.nameTyped))) {
     (void)(given ? *given : any_regular_t()).cast<string_t>();  // Throws bad_cast.
@@ -57,9 +77,9 @@ const string_t* CheckItem(const any_regular_t& element, const ItemRules& rules) 
   return name;
 }
 
-// Fills a new entry from an element that CheckItem has passed.
-void FillEntry(ItemEntry& entry, const any_regular_t& element, const string_t* name,
-               const ItemRules& rules) {
+// Fills a new entry from an element whose keys CheckItem has passed.
+void FillEntry(ItemEntry& entry, const any_regular_t& element, const ItemKeys& keys,
+               const string_t* name, const ItemRules& rules) {
   const auto& item = element.cast<dictionary_t>();
   if (name) {
     entry.row.text =
@@ -67,15 +87,16 @@ void FillEntry(ItemEntry& entry, const any_regular_t& element, const string_t* n
   }
   if (rules.picture) entry.row.iconName = ReadPicture(item, rules.picture);
   if (rules.color) entry.row.color = ReadColor(item);
-  if (const any_regular_t* value = find_value(item, "value"_name)) entry.value = *value;
-  entry.element = element;
+  if (keys.value) entry.value = *keys.value;
+  if (rules.keepElement) entry.element = element;
 }
 
 }  // namespace
 
 ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
+  const ItemKeys keys = FindKeys(element);
   ItemEntry entry;
-  FillEntry(entry, element, CheckItem(element, rules), rules);
+  FillEntry(entry, element, keys, CheckItem(keys, rules), rules);
   return entry;
 }
 
@@ -84,13 +105,14 @@ void ReadItems(const array_t& items, const ItemRules& rules,
   int count = 0;
   const auto read = [&](const auto& self, const array_t& elements, int parent) -> void {
     for (const any_regular_t& element : elements) {
-      if (!rules.missingValue.empty() && !find_value(element.cast<dictionary_t>(), "value"_name)) {
+      const ItemKeys keys = FindKeys(element);
+      if (!rules.missingValue.empty() && !keys.value) {
         qelcore::debug::DoSimpleAssert("value", rules.missingValue);
         continue;
       }
-      const string_t* name = CheckItem(element, rules);
+      const string_t* name = CheckItem(keys, rules);
       ItemEntry entry;
-      FillEntry(entry, element, name, rules);
+      FillEntry(entry, element, keys, name, rules);
       entry.parent = parent;
       const int index = count++;
       take(std::move(entry));

@@ -37,6 +37,8 @@ struct ItemRules {
   // The key of the rows below each row, an array of elements like the others; empty for a flat
   // list. A value there of another type gives no rows.
   name_t children;
+  // Whether each entry keeps its element, for a widget that reads keys of its own there.
+  bool keepElement = true;
 };
 
 // One element of "items".
@@ -45,8 +47,8 @@ struct ItemEntry {
   qelui::controls::ItemData row;
   // Its "value", or the empty value.
   any_regular_t value;
-  // The whole element, a dictionary, for the keys that only one widget reads. Copies of the
-  // element share its dictionary.
+  // The whole element, a dictionary, for the keys that only one widget reads; empty where the rules
+  // keep no elements. Copies of the element share its dictionary.
   any_regular_t element;
   // Where the rules read rows below rows: the index of the entry above this one, or -1 for a top
   // row. An entry comes before those below it, and these before its next sibling.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -126,6 +127,26 @@ TEST(List, RowsAndValuesStayTogetherWhenAnItemIsFaulty) {
   EXPECT_EQ(list.GetItemCount(), 1u);
   view.Set("pick", 1);
   EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{0});
+}
+
+TEST(List, ValuesOfAnotherTypeAreEachReportedAndTheValueShownFindsItsRows) {
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  {
+    const ExpectedReports reports{ExpectedReports::RecordAll{}};
+    view.Set("items", Value("[{name: 'A', value: 2}, {name: 'B', value: 'two'}, "
+                            "{name: 'C', value: 2}, {name: 'D', value: @two}]"));
+    EXPECT_EQ(std::ranges::count_if(reports.Reports(),
+                                    [](const std::string& report) {
+                                      return report.find("Types of all item values must be same") !=
+                                             std::string::npos;
+                                    }),
+              2);
+    EXPECT_EQ(reports.Count(), 2);
+  }
+  // Each row of the value is selected in turn, as the value comes back: the last one stays.
+  EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{2});
+  EXPECT_EQ(view.Cell("pick"), 2);
+  EXPECT_EQ(view.Control<UI_ListBox>("list").GetItemCount(), 4u);
 }
 
 TEST(List, WithoutItemsItIsEmptyAndNeverSetsItsCell) {
