@@ -34,13 +34,13 @@ struct ItemData {
   qelcore::UTF16String text;
   // The name of an image resource, or empty.
   qelcore::UTF16String iconName;
-  // A view in place of the text, or null.
-  boost::intrusive_ptr<ItemContent> content;
   // A swatch, which takes the place of the icon.
   std::optional<paint::ColorRGBA> color;
   bool disabled = false;
   // In a list with check boxes: whether the row's box is ticked.
   bool checked = false;
+  // A view in place of the text, or null.
+  boost::intrusive_ptr<ItemContent> content;
   // An entry without text that is chosen like any other, and no separator.
   bool blank = false;
 
