@@ -23,60 +23,49 @@ TEST(GuideSetTest, EditsAsAVectorDoes) {
     const int value = static_cast<int>(random() % 100) - 50;
     const std::size_t at = expected.empty() ? 0 : random() % (expected.size() + 1);
     const std::size_t count = random() % 3;
+    // The same edit of the set and of the vector.
+    const auto edit = [&](const auto& change) {
+      change(guides);
+      change(expected);
+    };
+    const auto offset = static_cast<std::ptrdiff_t>(at);
     switch (random() % 11) {
       case 0:
-      case 1:
-        guides.push_back(value);
-        expected.push_back(value);
-        break;
+      case 1: edit([&](auto& sequence) { sequence.push_back(value); }); break;
       case 2:
-        guides.insert(guides.begin() + at, count, value);
-        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), count, value);
+        edit([&](auto& sequence) { sequence.insert(sequence.begin() + offset, count, value); });
         break;
-      case 3:
-        guides.resize(at, value);
-        expected.resize(at, value);
-        break;
+      case 3: edit([&](auto& sequence) { sequence.resize(at, value); }); break;
       case 4:
-        if (!expected.empty()) {
-          guides.pop_back();
-          expected.pop_back();
-        }
+        if (!expected.empty()) edit([](auto& sequence) { sequence.pop_back(); });
         break;
-      case 5:
-        guides.assign(count, value);
-        expected.assign(count, value);
-        break;
+      case 5: edit([&](auto& sequence) { sequence.assign(count, value); }); break;
       case 6:
         if (at < expected.size()) {
-          const std::size_t last = std::min(expected.size(), at + count);
-          guides.erase(guides.begin() + at, guides.begin() + last);
-          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at),
-                         expected.begin() + static_cast<std::ptrdiff_t>(last));
+          const auto last = static_cast<std::ptrdiff_t>(std::min(expected.size(), at + count));
+          edit([&](auto& sequence) {
+            sequence.erase(sequence.begin() + offset, sequence.begin() + last);
+          });
         }
         break;
       case 7: {
         const std::vector<int> more(count + 1, value);
-        guides.insert(guides.begin() + at, more.begin(), more.end());
-        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), more.begin(),
-                        more.end());
+        edit([&](auto& sequence) {
+          sequence.insert(sequence.begin() + offset, more.begin(), more.end());
+        });
         break;
       }
       case 8: {
         guide_set_t other = {value, value};
         other.swap(guides);
         swap(guides, other);
-        guides.emplace_back(value);
-        expected.push_back(value);
+        edit([&](auto& sequence) { sequence.emplace_back(value); });
         break;
       }
       case 9:
-        if (step % 50 == 0) {
-          guides.clear();
-          expected.clear();
-        }
+        if (step % 50 == 0) edit([](auto& sequence) { sequence.clear(); });
         break;
-      default: guides = {value, value + 1, value + 2}; expected = {value, value + 1, value + 2};
+      default: edit([&](auto& sequence) { sequence = {value, value + 1, value + 2}; });
     }
     ASSERT_EQ(contents(guides), expected) << "step " << step;
 
