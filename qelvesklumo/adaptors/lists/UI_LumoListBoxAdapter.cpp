@@ -105,35 +105,38 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
   // given size measures none but those that it draws.
   const bool measured = !mGivenWidth;
   // Each row is read once: its text, moved to the list, and its value, which stays here, compared
-  // with the first row's type and with the value to select while it is at hand.
+  // with the value to select while it is at hand. A value of another type than the first is
+  // reported as it is read, before the item's name.
   mValues.clear();
   mValues.reserve(items.size());
   std::vector<ItemData> rows;
   rows.reserve(items.size());
   std::size_t longest = 0;
-  int otherTypes = 0;
+  std::optional<tamrel::type_info_t> firstType;
+  const auto check = [&](const any_regular_t* value) {
+    if (!value) return;  // The rules leave no item without one.
+    if (!firstType) {
+      firstType = value->type_info();
+    } else {
+      QEL_ASSERT_MESSAGE(*firstType == value->type_info(), "Types of all item values must be same");
+    }
+  };
   const std::optional<any_regular_t>& last = GetLastValue();
   std::vector<std::size_t> selected;
   const auto keep = [&](ItemEntry&& entry) {
     longest = std::max(longest, entry.row.text.size());
-    if (!mValues.empty() && mValues.front().type_info() != entry.value.type_info()) ++otherTypes;
     if (last && entry.value == *last) selected.push_back(mValues.size());
     mValues.push_back(std::move(entry.value));
     rows.push_back(std::move(entry.row));
   };
   // An item that throws keeps the rows before it.
   try {
-    ReadItems(items, kListItemRules, keep);
+    ReadItems(items, kListItemRules, keep, check);
   } catch (...) {
     mListBox->AppendItems(std::move(rows));
     throw;
   }
   mListBox->AppendItems(std::move(rows));
-
-  for (int report = 0; report != otherTypes; ++report) {
-    qelcore::debug::DoSimpleAssert("mValues.front().type_info() == value.type_info()",
-                                   "Types of all item values must be same");
-  }
   const float widest = measured ? mListBox->GetWidestTextWidth() : 0;
 
   // Beside the text, a row has its insets, and the list its frame.

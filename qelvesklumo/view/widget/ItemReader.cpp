@@ -101,7 +101,8 @@ ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
 }
 
 void ReadItems(const array_t& items, const ItemRules& rules,
-               const std::function<void(ItemEntry&&)>& take) {
+               const std::function<void(ItemEntry&&)>& take,
+               const std::function<void(const any_regular_t*)>& check) {
   int count = 0;
   const auto read = [&](const auto& self, const array_t& elements, int parent) -> void {
     for (const any_regular_t& element : elements) {
@@ -110,6 +111,7 @@ void ReadItems(const array_t& items, const ItemRules& rules,
         qelcore::debug::DoSimpleAssert("value", rules.missingValue);
         continue;
       }
+      if (check) check(keys.value);
       const string_t* name = CheckItem(keys, rules);
       ItemEntry entry;
       FillEntry(entry, element, keys, name, rules);

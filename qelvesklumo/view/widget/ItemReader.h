@@ -88,9 +88,12 @@ class ItemList {
 
 // Reads the elements of `items` as `rules` say, and the rows below them, in the order of the
 // entries of an ItemList, and hands each entry to `take` as it is read: for a widget that keeps
-// what it needs of them its own way. Throws as ItemList::Assign does.
+// what it needs of them its own way. `check`, where given, sees each element's "value", or null, as
+// soon as the rule of a missing value has passed it and before its name is read. Throws as
+// ItemList::Assign does.
 void ReadItems(const array_t& items, const ItemRules& rules,
-               const std::function<void(ItemEntry&&)>& take);
+               const std::function<void(ItemEntry&&)>& take,
+               const std::function<void(const any_regular_t*)>& check = {});
 
 // Reads one element as `rules` say. Throws bad_cast for an element that is no dictionary, and
 // where the rules require a name and there is no string.

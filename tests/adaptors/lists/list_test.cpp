@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -147,6 +148,24 @@ TEST(List, ValuesOfAnotherTypeAreEachReportedAndTheValueShownFindsItsRows) {
   EXPECT_EQ(SelectionOf(view), UI_ListBox::Selection{2});
   EXPECT_EQ(view.Cell("pick"), 2);
   EXPECT_EQ(view.Control<UI_ListBox>("list").GetItemCount(), 4u);
+}
+
+// Each item's value is checked as the item is read, before its name: the reports come in the
+// order of the items, and one of an item whose name then fails comes too.
+TEST(List, AValueOfAnotherTypeIsReportedWhereItsItemIs) {
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  const ExpectedReports reports{ExpectedReports::RecordAll{}};
+  EXPECT_THROW(view.Set("items", Value("[{name: 'A', value: 2}, {name: 'B', value: 'two'}, "
+                                       "{name: 'C'}, {name: 3, value: false}, {name: 'E'}]")),
+               tamrel::bad_cast);
+  ASSERT_EQ(reports.Count(), 3);
+  const auto says = [&](int report, std::string_view text) {
+    return reports.Reports()[static_cast<std::size_t>(report)].find(text) != std::string::npos;
+  };
+  EXPECT_TRUE(says(0, "Types of all item values must be same"));
+  EXPECT_TRUE(says(1, "Every item must have a value"));
+  EXPECT_TRUE(says(2, "Types of all item values must be same"));
+  EXPECT_EQ(view.Control<UI_ListBox>("list").GetItemCount(), 2u);
 }
 
 TEST(List, WithoutItemsItIsEmptyAndNeverSetsItsCell) {
