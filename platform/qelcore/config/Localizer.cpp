@@ -26,8 +26,10 @@ UTF16String Localizer::GetLocalizedString(std::string_view key) const {
   return string::UTF8to16(equals == key.npos ? key : key.substr(equals + 1));
 }
 
-UTF16String Localize(std::string_view text) {
-  UTF16String translation = Localizer::Get()->GetLocalizedString(text);
+UTF16String Localize(std::string_view text) { return Localize(*Localizer::Get(), text); }
+
+UTF16String Localize(const Localizer& localizer, std::string_view text) {
+  UTF16String translation = localizer.GetLocalizedString(text);
   if (translation.empty()) return string::UTF8to16(text);
   return translation;
 }

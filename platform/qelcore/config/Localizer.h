@@ -26,5 +26,7 @@ class QELVESKLUMO_API Localizer {
 
 // The translation of `text`, or `text` itself if the translation is empty.
 QELVESKLUMO_API UTF16String Localize(std::string_view text);
+// The same by `localizer`: for many texts, which one localizer translates, fetched once.
+QELVESKLUMO_API UTF16String Localize(const Localizer& localizer, std::string_view text);
 
 }  // namespace qelcore::config

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <set>
+#include <span>
 #include <vector>
 
 class QFontMetricsF;
@@ -140,8 +141,9 @@ class QELVESKLUMO_API UI_ListBox : public UI_ControlView, public UI_TextControlB
   RectF32 GetMaxSize() const;
   // The width of a text row's text, in the list's font.
   float GetTextWidth(std::size_t index) const;
-  // The greatest GetTextWidth of all rows, measured in one walk.
-  float GetWidestTextWidth() const;
+  // The greatest width of the texts of `rows` in the list's font, as GetTextWidth measures a row's:
+  // for rows about to be appended, measured in one walk where they lie together.
+  float GetWidestTextWidth(std::span<const ItemData> rows) const;
   // What a text row takes across beside its text: its insets, its check box and the list's frame.
   float GetTextRoom() const;
   // What the list's frame takes, across and along alike: both of its sides.

@@ -59,11 +59,11 @@ float UI_ListBox::GetRowsLength() const {
   return (mStarts.empty() ? 0 : mStarts.back()) + GetFrameRoom();
 }
 
-float UI_ListBox::GetWidestTextWidth() const {
+float UI_ListBox::GetWidestTextWidth(std::span<const ItemData> rows) const {
   const QFontMetricsF metrics(GetFont().GetQFont());
   float widest = 0;
-  for (int index = 0; index < mRows.GetRowCount(); ++index) {
-    widest = std::max(widest, TextWidthOf(mRows.GetItem(index), metrics));
+  for (const ItemData& row : rows) {
+    widest = std::max(widest, TextWidthOf(row, metrics));
   }
   return widest;
 }

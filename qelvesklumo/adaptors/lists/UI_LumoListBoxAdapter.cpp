@@ -136,8 +136,9 @@ void UI_LumoListBoxAdapter::SetItemList(const array_t& items) {
     mListBox->AppendItems(std::move(rows));
     throw;
   }
+  // Measured where the rows lie together, before the list takes them.
+  const float widest = measured ? mListBox->GetWidestTextWidth(rows) : 0;
   mListBox->AppendItems(std::move(rows));
-  const float widest = measured ? mListBox->GetWidestTextWidth() : 0;
 
   // Beside the text, a row has its insets, and the list its frame.
   const float frame = mListBox->GetFrameRoom();

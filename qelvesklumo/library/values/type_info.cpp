@@ -26,6 +26,8 @@ bool type_instance_t::requires_std_rtti() const noexcept {
 }
 
 bool operator==(const type_instance_t& a, const type_instance_t& b) noexcept {
+  // Most comparisons are of a record with itself, as of the values of one list.
+  if (&a == &b) return true;
   if (a.type_info_m || b.type_info_m) {
     return a.type_info_m && b.type_info_m && *a.type_info_m == *b.type_info_m;
   }

@@ -1,19 +1,21 @@
 #include <qelvesklumo/view/widget/ItemReader.h>
 
+#include <qelcore/config/Localizer.h>
 #include <qelcore/debug/Assert.h>
 #include <qelcore/string/Strings.h>
 #include <qelvesklumo/view/UI_LumoViewHolder.h>
 #include <qelvesklumo/view/widget/FollowCell.h>
-#include <qelvesklumo/view/widget/Localization.h>
 #include <qelvesklumo/library/expression/stream_error.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 
 namespace qelvesklumo {
 namespace {
 
+using qelcore::config::Localizer;
 using qelui::controls::ItemData;
 using qelui::paint::ColorRGBA;
 
@@ -77,13 +79,20 @@ const string_t* CheckItem(const ItemKeys& keys, const ItemRules& rules) {
   return name;
 }
 
-// Fills a new entry from an element whose keys CheckItem has passed.
+// The localizer of the names, where the rules localize them: fetched once for all the items that
+// are read together.
+std::shared_ptr<const Localizer> LocalizerFor(const ItemRules& rules) {
+  return rules.localize ? Localizer::Get() : nullptr;
+}
+
+// Fills a new entry from an element whose keys CheckItem has passed; `localizer` translates its
+// name, unless it is null.
 void FillEntry(ItemEntry& entry, const any_regular_t& element, const ItemKeys& keys,
-               const string_t* name, const ItemRules& rules) {
+               const string_t* name, const ItemRules& rules, const Localizer* localizer) {
   const auto& item = element.cast<dictionary_t>();
   if (name) {
-    entry.row.text =
-        rules.localize ? Localized(name->view()) : qelcore::string::UTF8to16(name->view());
+    entry.row.text = localizer ? qelcore::config::Localize(*localizer, name->view())
+                               : qelcore::string::UTF8to16(name->view());
   }
   if (rules.picture) entry.row.iconName = ReadPicture(item, rules.picture);
   if (rules.color) entry.row.color = ReadColor(item);
@@ -96,7 +105,7 @@ void FillEntry(ItemEntry& entry, const any_regular_t& element, const ItemKeys& k
 ItemEntry ReadItem(const any_regular_t& element, const ItemRules& rules) {
   const ItemKeys keys = FindKeys(element);
   ItemEntry entry;
-  FillEntry(entry, element, keys, CheckItem(keys, rules), rules);
+  FillEntry(entry, element, keys, CheckItem(keys, rules), rules, LocalizerFor(rules).get());
   return entry;
 }
 
@@ -104,6 +113,7 @@ void ReadItems(const array_t& items, const ItemRules& rules,
                const std::function<void(ItemEntry&&)>& take,
                const std::function<void(const any_regular_t*)>& check) {
   int count = 0;
+  const std::shared_ptr<const Localizer> localizer = LocalizerFor(rules);
   const auto read = [&](const auto& self, const array_t& elements, int parent) -> void {
     for (const any_regular_t& element : elements) {
       const ItemKeys keys = FindKeys(element);
@@ -114,7 +124,7 @@ void ReadItems(const array_t& items, const ItemRules& rules,
       if (check) check(keys.value);
       const string_t* name = CheckItem(keys, rules);
       ItemEntry entry;
-      FillEntry(entry, element, keys, name, rules);
+      FillEntry(entry, element, keys, name, rules, localizer.get());
       entry.parent = parent;
       const int index = count++;
       take(std::move(entry));

@@ -1,3 +1,4 @@
+#include <qelcore/config/Localizer.h>
 #include <qelui/controls/UI_ListBox.h>
 #include <tests/support/ExpectedReports.h>
 #include <tests/support/ui/Screenshot.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -166,6 +168,25 @@ TEST(List, AValueOfAnotherTypeIsReportedWhereItsItemIs) {
   EXPECT_TRUE(says(1, "Every item must have a value"));
   EXPECT_TRUE(says(2, "Types of all item values must be same"));
   EXPECT_EQ(view.Control<UI_ListBox>("list").GetItemCount(), 2u);
+}
+
+// The host's localizer translates the name of every row, and a name that it does not know stays.
+TEST(List, TheHostsLocalizerTranslatesEachRowsName) {
+  struct French : qelcore::config::Localizer {
+    qelcore::UTF16String GetLocalizedString(std::string_view key) const override {
+      return key == "$$$/fruit/Apple=Apple" ? u"Pomme" : key == "Cherry" ? u"Cerise" : u"";
+    }
+  };
+  const auto previous = qelcore::config::Localizer::Set(std::make_shared<French>());
+  TestView view(kModel, "list(identifier: 'list', bind: @pick, items: @items);");
+  view.Set("items", Value("[{name: '$$$/fruit/Apple=Apple', value: 1}, {name: 'Banana', value: 2},"
+                          " {name: 'Cherry', value: 3}]"));
+  qelcore::config::Localizer::Set(previous);
+  const auto& list = view.Control<UI_ListBox>("list");
+  ASSERT_EQ(list.GetItemCount(), 3u);
+  EXPECT_EQ(list.GetItemText(0), u"Pomme");
+  EXPECT_EQ(list.GetItemText(1), u"Banana");
+  EXPECT_EQ(list.GetItemText(2), u"Cerise");
 }
 
 TEST(List, WithoutItemsItIsEmptyAndNeverSetsItsCell) {
