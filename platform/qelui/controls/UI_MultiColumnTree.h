@@ -80,7 +80,8 @@ class UI_MultiColumnTree : public UI_ControlView {
 
   // Measures texts in one font as GetCellTextWidth does, for the many rows of a tree: it shapes
   // each letter and each pair of letters once and adds up their advances, where the letters are of
-  // scripts that are laid out a pair at a time; a text of other letters it shapes whole.
+  // scripts that are laid out a pair at a time; a text of other letters, or with a pair that the
+  // font makes one shape of, it shapes whole.
   class CellTextWidths {
    public:
     explicit CellTextWidths(const paint::FontP& font);

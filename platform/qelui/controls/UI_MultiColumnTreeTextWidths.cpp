@@ -1,11 +1,16 @@
 // How a multi-column tree measures the texts of its cells: a measure of many short texts, each of
-// which is the sum of its letters' advances and of what each pair of them adds, kept per font.
+// which is the sum of its letters' advances and of what each pair of them adds, kept per font. A
+// pair that the font lays out as a shape of its own, a ligature, is no such sum: the letters beside
+// it may kern against the ligature otherwise than against its letters, and a text that has one is
+// shaped whole.
 
 #include <qelui/controls/UI_MultiColumnTree.h>
 
 #include <qelui/paint/Font.h>
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <array>
 #include <cmath>
@@ -13,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace qelui::controls {
 
@@ -43,13 +49,15 @@ bool IsPairedLetter(char16_t letter) {
 }  // namespace
 
 struct UI_MultiColumnTree::CellTextWidths::Cache {
-  explicit Cache(const QFont& font) : metrics(font) {
+  explicit Cache(const QFont& font) : font(font), metrics(font) {
     advances.fill(kUnknown);
     tablePairs.fill(kUnknown);
   }
 
   // Quiet, so that a sum over letters that includes one not yet measured is itself unknown.
   static constexpr qreal kUnknown = std::numeric_limits<qreal>::quiet_NaN();
+  // What a ligature adds, so that a sum over letters that includes one is no width.
+  static constexpr qreal kLigature = std::numeric_limits<qreal>::infinity();
 
   static bool IsKnown(qreal value) { return !std::isnan(value); }
 
@@ -93,7 +101,7 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
                           letter];
       previous = letter;
     }
-    return width;
+    return std::isinf(width) ? kUnknown : width;
   }
 
   [[gnu::noinline]] qreal MappedPair(char16_t first, char16_t second) {
@@ -104,13 +112,41 @@ struct UI_MultiColumnTree::CellTextWidths::Cache {
 
   [[gnu::noinline]] qreal MeasurePair(char16_t first, char16_t second) {
     const char16_t both[] = {first, second};
+    if (Glyphs({both, 2}) != std::vector{Glyph(first), Glyph(second)}) return kLigature;
     return Whole({both, 2}) - Advance(first) - Advance(second);
   }
 
+  // The shapes of `text` as the font lays it out.
+  std::vector<quint32> Glyphs(std::u16string_view text) const {
+    QTextLayout layout(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QList<quint32> indexes = run.glyphIndexes();
+      glyphs.insert(glyphs.end(), indexes.begin(), indexes.end());
+    }
+    return glyphs;
+  }
+
+  // The one shape of a letter on its own, or none where it takes more or fewer.
+  quint32 Glyph(char16_t letter) {
+    const auto [at, added] = glyphs.try_emplace(letter, kNoGlyph);
+    if (added) {
+      const std::vector<quint32> shapes = Glyphs({&letter, 1});
+      if (shapes.size() == 1) at->second = shapes.front();
+    }
+    return at->second;
+  }
+  static constexpr quint32 kNoGlyph = std::numeric_limits<quint32>::max();
+
+  QFont font;
   QFontMetricsF metrics;
   std::array<qreal, kEndOfPairedLetters - kFirstPairedLetter> advances;
   std::array<qreal, std::size_t{kTableLetters - kFirstPairedLetter} * kTableLetters> tablePairs;
   std::unordered_map<std::uint32_t, qreal> pairs;
+  std::unordered_map<char16_t, quint32> glyphs;
 };
 
 UI_MultiColumnTree::CellTextWidths::CellTextWidths(const paint::FontP& font)
@@ -137,7 +173,7 @@ float UI_MultiColumnTree::CellTextWidths::operator()(std::u16string_view text) {
     if (previous != 0) width += cache.Pair(previous, letter);
     previous = letter;
   }
-  return static_cast<float>(width);
+  return static_cast<float>(std::isinf(width) ? cache.Whole(text) : width);
 }
 
 }  // namespace qelui::controls

@@ -86,7 +86,8 @@ std::vector<std::u16string> Texts(const UI_MultiColumnTree::Items& items,
 using Texts16 = std::vector<std::u16string>;
 
 // A row's text is measured by its advance, which is as wide as the text that the font lays out,
-// also where the measure of many rows adds up the advances of letters and pairs.
+// also where the measure of many rows adds up the advances of letters and pairs, and where a pair
+// is a ligature that the letter before it kerns against.
 TEST(MultiColumnTree, MeasuresARowsTextAsTheFontDoes) {
   for (const float size : {11.0F, 13.0F, 18.0F}) {
     const paint::FontP font(ui::GetFontName(), {}, size);
@@ -94,7 +95,7 @@ TEST(MultiColumnTree, MeasuresARowsTextAsTheFontDoes) {
     for (const std::u16string_view text :
          {u"Width 2.50 cm ", u"AVATAR Tow WAVE ", u"fi ffl 1234567890 ", u"", u"ÅÄÖ ßüé ",
           u"Ли́ния Tête-à-tête ", u"e\u0301 \u05e9\u05dc\u05d5\u05dd", u"LT AV Yo To Wa ",
-          u"Width 2.50 cm "}) {
+          u"Äflßo,eKt3q&rAklY", u"b7Aflzv:)", u"lkÄfim", u"Width 2.50 cm "}) {
       EXPECT_NEAR(UI_MultiColumnTree::GetCellTextWidth(font, text), font.GetWidth(text), 0.01F)
           << size;
       EXPECT_NEAR(widths(text), font.GetWidth(text), 0.01F) << size;
