@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace qelui::controls {
 namespace {
@@ -21,13 +22,33 @@ struct ReleaseNode {
 };
 using NodePtr = std::unique_ptr<Node, ReleaseNode>;
 
+// A row's children, kept apart, since most rows have none: a list of many rows makes and frees
+// smaller nodes. Those of a row without any are the one empty set.
+class Children {
+ public:
+  const std::vector<NodePtr>& Rows() const { return mRows ? *mRows : kNone; }
+  std::vector<NodePtr>& Rows() {
+    if (!mRows) mRows = std::make_unique<std::vector<NodePtr>>();
+    return *mRows;
+  }
+  bool IsEmpty() const { return !mRows || mRows->empty(); }
+  std::size_t Size() const { return mRows ? mRows->size() : 0; }
+  const NodePtr& operator[](std::size_t row) const { return (*mRows)[row]; }
+
+ private:
+  static const std::vector<NodePtr> kNone;
+  std::unique_ptr<std::vector<NodePtr>> mRows;
+};
+
 // What a row shows is in its block, at the node's place among the block's nodes: a list of many
 // rows walks fewer bytes of nodes as it makes and frees them.
 struct Node {
   Node* parent = nullptr;
-  std::vector<NodePtr> children;
+  Children children;
   NodeBlock* block = nullptr;  // Null for the root, which shows nothing.
 };
+
+const std::vector<NodePtr> Children::kNone;
 
 // What a row shows, in its block.
 ItemData& Data(const Node& node);
@@ -92,14 +113,14 @@ void ReleaseAll(std::vector<NodePtr>& rows) {
   for (NodePtr& row : rows) {
     Node* node = row.release();
     NodeBlock* block = node->block;
-    ReleaseAll(node->children);
+    if (!node->children.IsEmpty()) ReleaseAll(node->children.Rows());
     std::destroy_at(node);
     if (block->Release()) delete block;
   }
   rows.clear();
 }
 
-int Count(const Node& node) { return static_cast<int>(node.children.size()); }
+int Count(const Node& node) { return static_cast<int>(node.children.Size()); }
 
 }  // namespace
 
@@ -112,7 +133,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
  public:
   Node root;
 
-  ~Tree() override { ReleaseAll(root.children); }
+  ~Tree() override { ReleaseAll(root.children.Rows()); }
 
   Node* Find(const ItemPath& path) {
     Node* node = &root;
@@ -147,26 +168,28 @@ class ItemModel::Tree final : public QAbstractItemModel {
     const auto count = static_cast<int>(items.size());
     beginInsertRows(IndexOf(path), row, row + count - 1);
     std::vector<NodePtr> nodes = NodeBlock::Make(parent, items);
-    if (parent.children.empty()) {
-      parent.children = std::move(nodes);  // The first rows need no second vector.
+    std::vector<NodePtr>& children = parent.children.Rows();
+    if (children.empty()) {
+      children = std::move(nodes);  // The first rows need no second vector.
     } else {
-      parent.children.insert(parent.children.begin() + row, std::make_move_iterator(nodes.begin()),
-                             std::make_move_iterator(nodes.end()));
+      children.insert(children.begin() + row, std::make_move_iterator(nodes.begin()),
+                      std::make_move_iterator(nodes.end()));
     }
     endInsertRows();
   }
 
   void RemoveRows(const ItemPath& path, Node& parent, int first, int count) {
     beginRemoveRows(IndexOf(path), first, first + count - 1);
-    const auto begin = parent.children.begin() + first;
-    parent.children.erase(begin, begin + count);
+    std::vector<NodePtr>& children = parent.children.Rows();
+    const auto begin = children.begin() + first;
+    children.erase(begin, begin + count);
     endRemoveRows();
   }
 
   void ResetRows(std::vector<ItemData>& items) {
     beginResetModel();
-    ReleaseAll(root.children);
-    root.children = NodeBlock::Make(root, items);
+    ReleaseAll(root.children.Rows());
+    root.children.Rows() = NodeBlock::Make(root, items);
     endResetModel();
   }
 
@@ -186,7 +209,7 @@ class ItemModel::Tree final : public QAbstractItemModel {
     if (!index.isValid()) return {};
     const auto* parent = static_cast<const Node*>(index.internalPointer());
     if (parent == &root) return {};
-    const auto& siblings = parent->parent->children;
+    const auto& siblings = parent->parent->children.Rows();
     const auto found = std::ranges::find(siblings, parent, &NodePtr::get);
     return createIndex(static_cast<int>(found - siblings.begin()), 0, parent->parent);
   }
@@ -239,7 +262,7 @@ const ItemData& ItemModel::GetItem(const ItemPath& path) const { return Data(mTr
 std::vector<ItemData> ItemModel::GetRows(const ItemPath& parent) const {
   std::vector<ItemData> rows;
   if (const Node* node = mTree->Find(parent)) {
-    for (const auto& child : node->children) {
+    for (const auto& child : std::as_const(node->children).Rows()) {
       rows.push_back(Data(*child));
     }
   }
@@ -274,7 +297,7 @@ void ItemModel::Remove(const ItemPath& parent, int first, int count) {
 }
 
 void ItemModel::Reset(std::vector<ItemData> items) {
-  if (items.empty() && mTree->root.children.empty()) return;
+  if (items.empty() && mTree->root.children.IsEmpty()) return;
   mTree->ResetRows(items);
   Changed({ItemChange::Kind::kReset, {}});
 }
